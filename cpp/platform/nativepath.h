@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// Program strings keep the backslashes they are built with ("LUMBALib\\",
+// ini prefixes ending in "\\"); this turns one into a path for the file system.
+std::string NativePath(const std::string &path);
+
+// The file's own name: the text after the last backslash, or after the last
+// slash, of the path (the whole path when it has neither).
+std::string FileNameOfPath(const std::string &path);

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// Default stream formatting: six significant digits, %g rules, trailing zeros
+// dropped, and an exponent of at least three digits (1.23457e+006, 1e-005).
+std::string FormatNumber(double x);
+
+// The C library's atof prefix rules, decimal only (no hex, no "inf" or "nan")
+// and independent of the locale: leading white space skipped, the longest
+// prefix that forms a decimal number converted, 0 when there is none.
+double ParseNumber(const char *text);
+double ParseNumber(const std::string &text);
+
+// The C library's atoi prefix rules; a value outside the int range is clamped.
+int ParseInt(const char *text);
+int ParseInt(const std::string &text);

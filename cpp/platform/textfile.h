@@ -1,0 +1,13 @@
+#pragma once
+#include <istream>
+#include <string>
+
+// Line end of every text file the system writes.
+inline constexpr const char *kCrLf = "\r\n";
+
+// Reads one line without its line end: LF ends a line and one CR before it is
+// dropped. False at the end of the stream when nothing was read.
+bool ReadLineDropCR(std::istream &in, std::string &line);
+
+// The text with a CR put before every LF (the CR LF form of an LF text).
+std::string InsertCR(const std::string &text);

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The run log: the only global state of a program besides the PDF error jump.
+namespace runlog {
+extern std::ostringstream os; // every text sent, in order, for the whole run
+extern std::string fileLOG;   // path of the log file
+} // namespace runlog
+
+// Appends the text to the in-memory log and echoes it to the console; adds no
+// line end of its own.
+void SendLog(const std::string &text);
+
+void SetFileLog(const std::string &path);
+
+// Rewrites the log file with the whole log so far, each line end as CR LF.
+void WriteLog();
+
+// Local date and time, asctime layout with a zero-padded day, ending in a line end.
+std::string Ahora();
+
+// File-open guard: "Could not open file %s\n" on the error stream and exit
+// code 1 when the stream did not open; nothing otherwise.
+void assure(const std::ifstream &in, const std::string &name);
+void assure(const std::ofstream &out, const std::string &name);
+void assure(const std::FILE *file, const std::string &name);
+
+// Closes a written file and ends the program with exit code 1 when a write or
+// the close failed, so that a lost file is never taken for a written one.
+void assure_closed(std::ofstream &out, const std::string &name);

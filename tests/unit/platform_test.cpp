@@ -1,0 +1,102 @@
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/nativepath.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace {
+
+// %.6g with the exponent padded to three digits: the reference the formatter
+// must agree with.
+std::string PrintfReference(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.6g", x);
+  std::string s = buffer;
+  const auto e = s.find('e');
+  if (e != std::string::npos && s.size() - (e + 2) < 3)
+    s.insert(e + 2, 3 - (s.size() - (e + 2)), '0');
+  return s;
+}
+
+TEST(FormatNumber, AgreesWithPrintfOnHardCases) {
+  const struct {
+    double x;
+    const char *expected;
+  } cases[] = {
+      {999999.5, "1e+006"},         {1234567.891, "1.23457e+006"}, {0.0001, "0.0001"},
+      {9.99999e-05, "9.99999e-005"}, {1e-05, "1e-005"},            {123456, "123456"},
+      {-0.0, "-0"},                 {1e+100, "1e+100"},            {0.1 + 0.2, "0.3"},
+      {2.5, "2.5"},                 {-1234.5678, "-1234.57"},      {100, "100"},
+      {1e6, "1e+006"},              {999999, "999999"},            {0.000123456789, "0.000123457"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(FormatNumber(c.x), c.expected) << c.x;
+    EXPECT_EQ(FormatNumber(c.x), PrintfReference(c.x)) << c.x;
+  }
+}
+
+TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {
+  const struct {
+    const char *text;
+    double expected;
+  } cases[] = {
+      {"0x10", 0},        {"inf", 0},     {"nan", 0},    {" 12.5e3x", 12500}, {"-.5", -0.5},
+      {"12.5abc", 12.5},  {"abc", 0},     {" -3e2", -300}, {"+7", 7},         {"1e", 1},
+      {"1e+", 1},         {".", 0},       {"", 0},       {"\t5", 5},          {"3.", 3},
+      {"1,5", 1},         {"-6666", -6666}, {"1e-400", 0},
+  };
+  const char *saved = std::setlocale(LC_ALL, nullptr);
+  const std::string savedLocale = saved ? saved : "C";
+  for (const char *locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    std::setlocale(LC_ALL, locale);
+    for (const auto &c : cases)
+      EXPECT_EQ(ParseNumber(c.text), c.expected) << '"' << c.text << "\" in " << locale;
+  }
+  std::setlocale(LC_ALL, savedLocale.c_str());
+  EXPECT_TRUE(ParseNumber("1e400") > 1e308);
+}
+
+TEST(ParseInt, AtoiPrefixRules) {
+  EXPECT_EQ(ParseInt(" 2,"), 2);
+  EXPECT_EQ(ParseInt("002"), 2);
+  EXPECT_EQ(ParseInt("-6666"), -6666);
+  EXPECT_EQ(ParseInt("x1"), 0);
+  EXPECT_EQ(ParseInt("3.9"), 3);
+  EXPECT_EQ(ParseInt("99999999999"), 2147483647);
+  EXPECT_EQ(ParseInt("-99999999999"), -2147483647 - 1);
+}
+
+TEST(NativePath, BackslashesBecomeSlashes) {
+  EXPECT_EQ(NativePath("C:\\a\\LUMBALib\\x.lib"), "C:/a/LUMBALib/x.lib");
+  EXPECT_EQ(NativePath("plain"), "plain");
+  EXPECT_EQ(FileNameOfPath("dir\\sub\\file.lib"), "file.lib");
+  EXPECT_EQ(FileNameOfPath("dir/sub/file.lib"), "file.lib");
+  EXPECT_EQ(FileNameOfPath("a/b\\c.csv"), "c.csv");
+  EXPECT_EQ(FileNameOfPath("file"), "file");
+}
+
+TEST(TextFile, ReaderDropsOneCrAndWriterInsertsCr) {
+  std::istringstream in("a\r\nb\n\r\r\nlast");
+  std::string line;
+  std::vector<std::string> lines;
+  while (ReadLineDropCR(in, line))
+    lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "\r", "last"}));
+  EXPECT_EQ(InsertCR("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(InsertCR(""), "");
+}
+
+TEST(Clock, AsctimeLayoutWithZeroPaddedDay) {
+  // 2026-01-02 02:03:55 UTC; the tests run with TZ=UTC.
+  EXPECT_EQ(AsctimeText(1767319435), "Fri Jan 02 02:03:55 2026\n");
+  SetFixedClock(1767319435);
+  EXPECT_EQ(ClockNow(), 1767319435);
+  ClearFixedClock();
+}
+
+} // namespace
