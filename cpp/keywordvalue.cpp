@@ -1,0 +1,132 @@
+#include "keywordvalue.h"
+
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "platform/numtext.h"
+
+namespace {
+
+const std::string::size_type kMaxLastItem = 100;
+
+// The text without its first and last character; empty when it has fewer than two.
+std::string WithoutEnds(const std::string &text) {
+  if (text.size() < 2)
+    return std::string();
+  return text.substr(1, text.size() - 2);
+}
+
+// The items of a list text: brackets dropped, split at every comma regardless of
+// quotes, blanks kept, the last item cut to 100 characters. At least one item.
+std::vector<std::string> ListItems(const std::string &listText) {
+  const std::string inner = WithoutEnds(listText);
+  std::vector<std::string> items;
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type comma = inner.find(',', start);
+    if (comma == std::string::npos)
+      break;
+    items.push_back(inner.substr(start, comma - start));
+    start = comma + 1;
+  }
+  items.push_back(inner.substr(start, kMaxLastItem));
+  return items;
+}
+
+// Replaces quoted entries by their text between the quotes, from the first entry
+// on; stops at the first entry without a quote, and, when stopAtUnclosed, at the
+// first entry whose quote is not closed. An unclosed quote otherwise gives the
+// rest after it.
+void UnquoteEntries(std::vector<std::string> &entries, bool stopAtUnclosed) {
+  for (std::string &entry : entries) {
+    const std::string::size_type q1 = entry.find('"');
+    if (q1 == std::string::npos)
+      return;
+    const std::string::size_type q2 = entry.find('"', q1 + 1);
+    if (q2 == std::string::npos) {
+      if (stopAtUnclosed)
+        return;
+      entry = entry.substr(q1 + 1);
+    } else {
+      entry = entry.substr(q1 + 1, q2 - q1 - 1);
+    }
+  }
+}
+
+} // namespace
+
+void KeywordValue::Reset() {
+  type = 0;
+  num = 0.0;
+  text = " ";
+  ref = " ";
+  refid = 0;
+  cod = " ";
+  codpos = 0;
+  lnum.clear();
+  lref.clear();
+  ltext.clear();
+  lrefid.clear();
+}
+
+void KeywordValue::Init(int newType, std::string newText) {
+  Reset();
+  type = newType;
+  text = std::move(newText);
+  switch (type) {
+  case kTypeNUM:
+    num = ParseNumber(text);
+    break;
+  case kTypeREF:
+    ref = WithoutEnds(text); // the enclosing double quotes
+    break;
+  case kTypeCOD:
+    cod = text;
+    break;
+  case kTypeLNUM:
+    pLNUM(text);
+    break;
+  case kTypeLREF:
+    pLREF(text);
+    break;
+  case kTypeLTEXT:
+    pLTEXT(text);
+    break;
+  default: // TEXT and unknown types keep only the text
+    break;
+  }
+}
+
+void KeywordValue::pLNUM(const std::string &listText) {
+  for (const std::string &item : ListItems(listText))
+    lnum.push_back(ParseNumber(item));
+}
+
+void KeywordValue::pLREF(const std::string &listText) {
+  std::vector<std::string> entries = ListItems(listText);
+  UnquoteEntries(entries, true);
+  for (std::string &entry : entries)
+    lref.push_back(std::move(entry));
+}
+
+void KeywordValue::pLTEXT(const std::string &listText) {
+  std::vector<std::string> entries = ListItems(listText);
+  UnquoteEntries(entries, false);
+  for (std::string &entry : entries)
+    ltext.push_back(std::move(entry));
+}
+
+void KeywordValue::TEST() const {
+  std::cout << "TYPE = " << type << "\n";
+  std::cout << "NUM = " << FormatNumber(num) << "\n";
+  std::cout << "TEXT = " << text << "\n";
+  std::cout << "REF = " << ref << "\n";
+  std::cout << "COD = " << cod << "\n";
+  for (std::deque<double>::size_type i = 0; i < lnum.size(); ++i)
+    std::cout << "LNUM[" << i << "]" << FormatNumber(lnum[i]) << "\n";
+  for (std::deque<std::string>::size_type i = 0; i < lref.size(); ++i)
+    std::cout << "LREF[" << i << "]" << lref[i] << "\n";
+  for (std::deque<std::string>::size_type i = 0; i < ltext.size(); ++i)
+    std::cout << "LTEXT[" << i << "]" << ltext[i] << "\n";
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <deque>
+#include <string>
+
+// Value types of a keyword (also field 4 of a keyword line of the definitions file).
+enum KeywordType {
+  kTypeNUM = 1,
+  kTypeTEXT = 2,
+  kTypeREF = 3,
+  kTypeCOD = 4,
+  kTypeLNUM = 5,
+  kTypeLREF = 6,
+  kTypeLTEXT = 7
+};
+
+// The typed value of one keyword of one object: the value text as read and the
+// value parsed by its type. A single blank " " marks an undefined text.
+class KeywordValue {
+public:
+  int id = -1111;   // keyword id from the definitions file; -1111 not set
+  int type = 0;     // KeywordType; 0 after Reset
+  double num = 0.0; // NUM value
+  std::string text; // the value text as read, for every type
+  std::string ref;  // REF: the object name
+  int refid = 0;    // REF: store index of the object named by ref
+  std::string cod;  // COD: the code word
+  int codpos = 0;   // COD: 1-based position of cod among the keyword's code words
+  std::deque<double> lnum;
+  std::deque<std::string> lref;
+  std::deque<std::string> ltext;
+  std::deque<int> lrefid; // LREF: store indices of the objects named by lref
+  bool given = false;     // read from the input file (not a default or set in code)
+
+  KeywordValue() = default;
+
+  // Clears the value; id and given keep their values.
+  void Reset();
+
+  // Reset, then stores type and text and parses the text by type.
+  void Init(int type, std::string text);
+
+  // List parsers, given the whole list text with its enclosing brackets; each
+  // appends to its list.
+  void pLNUM(const std::string &listText);
+  void pLREF(const std::string &listText);
+  void pLTEXT(const std::string &listText);
+
+  // Debug dump to the standard output. The parentheses keep the name clear of
+  // a function-like TEST macro (the unit test framework defines one).
+  void(TEST)() const;
+};

@@ -1,0 +1,184 @@
+#include <deque>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "keywordvalue.h"
+
+namespace {
+
+TEST(KeywordValue, ConstructionAndReset) {
+  KeywordValue v;
+  EXPECT_EQ(v.id, -1111);
+  EXPECT_FALSE(v.given);
+  EXPECT_EQ(v.text, "");
+
+  v.id = 7;
+  v.given = true;
+  v.Init(kTypeLREF, "( \"Z1\" )");
+  v.lrefid.push_back(3);
+  v.refid = 4;
+  v.codpos = 2;
+  EXPECT_EQ(v.id, 7);
+  EXPECT_TRUE(v.given); // Init leaves given as the caller set it
+
+  v.Reset();
+  EXPECT_EQ(v.id, 7);
+  EXPECT_TRUE(v.given);
+  EXPECT_EQ(v.type, 0);
+  EXPECT_EQ(v.num, 0.0);
+  EXPECT_EQ(v.text, " ");
+  EXPECT_EQ(v.ref, " ");
+  EXPECT_EQ(v.cod, " ");
+  EXPECT_EQ(v.refid, 0);
+  EXPECT_EQ(v.codpos, 0);
+  EXPECT_TRUE(v.lnum.empty());
+  EXPECT_TRUE(v.lref.empty());
+  EXPECT_TRUE(v.ltext.empty());
+  EXPECT_TRUE(v.lrefid.empty());
+}
+
+TEST(KeywordValue, NumberTakesTheLongestNumericPrefix) {
+  const struct {
+    const char *text;
+    double expected;
+  } cases[] = {
+      {"12.5abc", 12.5}, {"abc", 0.0}, {" -3e2", -300.0}, {"", 0.0},
+      {"1e", 1.0},       {".5", 0.5},  {"0x10", 0.0},     {"1.23457e+006", 1234570.0},
+  };
+  for (const auto &c : cases) {
+    KeywordValue v;
+    v.Init(kTypeNUM, c.text);
+    EXPECT_EQ(v.num, c.expected) << c.text;
+    EXPECT_EQ(v.text, c.text);
+    EXPECT_EQ(v.type, kTypeNUM);
+  }
+}
+
+TEST(KeywordValue, TextReferenceAndCode) {
+  KeywordValue v;
+  v.Init(kTypeTEXT, "\"Office 1\"");
+  EXPECT_EQ(v.text, "\"Office 1\"");
+  EXPECT_EQ(v.ref, " ");
+  EXPECT_EQ(v.cod, " ");
+
+  v.Init(kTypeCOD, "YES");
+  EXPECT_EQ(v.cod, "YES");
+
+  const struct {
+    const char *text;
+    const char *ref;
+  } refs[] = {
+      {"\"Zone 1\"", "Zone 1"},
+      {"\"A\" ", "A\""}, // the last two characters are dropped whatever they are
+      {"x", ""},
+      {"", ""},
+  };
+  for (const auto &c : refs) {
+    v.Init(kTypeREF, c.text);
+    EXPECT_EQ(v.ref, c.ref) << c.text;
+  }
+
+  v.Init(99, "free");
+  EXPECT_EQ(v.type, 99);
+  EXPECT_EQ(v.text, "free");
+}
+
+TEST(KeywordValue, NumberLists) {
+  const struct {
+    const char *text;
+    std::deque<double> expected;
+  } cases[] = {
+      {"(5)", {5}},
+      {"5", {0}}, // its single character is both brackets
+      {"( )", {0}},
+      {"(1,2,)", {1, 2, 0}},
+      {"( 1, 2, 3 )", {1, 2, 3}},
+      {"( 1 , 2 )", {1, 2}},
+      {"{ 1.5, -2e-1 }", {1.5, -0.2}},
+      {"(a, 4)", {0, 4}},
+      {"", {0}},
+      {"(", {0}},
+  };
+  for (const auto &c : cases) {
+    KeywordValue v;
+    v.Init(kTypeLNUM, c.text);
+    EXPECT_EQ(v.lnum, c.expected) << c.text;
+  }
+}
+
+TEST(KeywordValue, OnlyTheLastListItemIsCutTo100Characters) {
+  const std::string a(150, 'a');
+  const std::string b(150, 'b');
+  KeywordValue v;
+  v.Init(kTypeLTEXT, "(" + a + "," + b + ")");
+  ASSERT_EQ(v.ltext.size(), 2u);
+  EXPECT_EQ(v.ltext[0], a);
+  EXPECT_EQ(v.ltext[1], std::string(100, 'b'));
+
+  // 99 blanks and "23" are 101 characters: the cut leaves " ... 2".
+  v.Init(kTypeLNUM, "(1," + std::string(99, ' ') + "23)");
+  EXPECT_EQ(v.lnum, (std::deque<double>{1, 2}));
+}
+
+TEST(KeywordValue, TextAndReferenceListQuotes) {
+  const struct {
+    const char *text;
+    std::deque<std::string> ltext;
+    std::deque<std::string> lref;
+  } cases[] = {
+      {"( \"a\", \"b c\" )", {"a", "b c"}, {"a", "b c"}},
+      {"( a, b )", {" a", " b "}, {" a", " b "}},
+      // the comma inside the quotes splits; an unclosed quote gives the rest
+      {"( \"a,b\" )", {"a", " "}, {" \"a", "b\" "}},
+      // an entry without a quote ends the visit: both stay raw
+      {"( x, \"y\" )", {" x", " \"y\" "}, {" x", " \"y\" "}},
+      // an unclosed first entry ends the reference visit at once
+      {"( \"a, \"b\" )", {"a", "b"}, {" \"a", " \"b\" "}},
+      {"( \"Z1\", \"Z2\" )", {"Z1", "Z2"}, {"Z1", "Z2"}},
+      {"( \"Z1\", Z2 )", {"Z1", " Z2 "}, {"Z1", " Z2 "}},
+      {"", {""}, {""}},
+  };
+  for (const auto &c : cases) {
+    KeywordValue t;
+    t.Init(kTypeLTEXT, c.text);
+    EXPECT_EQ(t.ltext, c.ltext) << c.text;
+    KeywordValue r;
+    r.Init(kTypeLREF, c.text);
+    EXPECT_EQ(r.lref, c.lref) << c.text;
+    EXPECT_TRUE(r.lrefid.empty());
+  }
+}
+
+TEST(KeywordValue, InitReplacesAListAndTheParsersAppend) {
+  KeywordValue v;
+  v.Init(kTypeLNUM, "(1, 2)");
+  v.Init(kTypeLNUM, "(3)");
+  EXPECT_EQ(v.lnum, (std::deque<double>{3}));
+  v.pLNUM("(4, 5)");
+  EXPECT_EQ(v.lnum, (std::deque<double>{3, 4, 5}));
+  v.pLTEXT("(\"t\")");
+  v.pLREF("(\"r\")");
+  EXPECT_EQ(v.ltext, (std::deque<std::string>{"t"}));
+  EXPECT_EQ(v.lref, (std::deque<std::string>{"r"}));
+}
+
+TEST(KeywordValue, TestDumpsToStandardOutput) {
+  KeywordValue v;
+  v.Init(kTypeLNUM, "(1234567, 1e-5)");
+  v.ltext.push_back("t");
+  v.lref.push_back("r");
+  testing::internal::CaptureStdout();
+  (v.TEST)(); // the test framework owns the TEST macro
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "TYPE = 5\n"
+                                                    "NUM = 0\n"
+                                                    "TEXT = (1234567, 1e-5)\n"
+                                                    "REF =  \n"
+                                                    "COD =  \n"
+                                                    "LNUM[0]1.23457e+006\n"
+                                                    "LNUM[1]1e-005\n"
+                                                    "LREF[0]r\n"
+                                                    "LTEXT[0]t\n");
+}
+
+} // namespace
