@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libraryindex.h"
+
+// Reader of the default-values library file: single named numbers and texts.
+// An absent name gives -5555 or "-5555".
+class PROJECTDefaults {
+public:
+  // Loads the file and adds its values to those already held, then takes the
+  // file's digest and seal verdict. The platform code has no effect. A file
+  // that cannot be opened ends the program.
+  void Init(const std::string &path, int platform);
+
+  bool IsOriginal() const { return sealok_; }
+  const std::string &Digest() const { return digest_; }
+
+  double Value(std::string_view name) const;
+  double Value(int position) const;
+  std::string TValue(std::string_view name) const;
+  std::string TValue(int position) const;
+  int Vint(std::string_view name) const;
+  int Vint(int position) const;
+
+  // Empties the values and names; digest and seal verdict stay.
+  void Clear();
+
+  // Places a value at a position of the number or the text list.
+  void InsertDefault(double number, int position);
+  void InsertDefault(const std::string &text, int position);
+
+  // Debug dump to standard output in name order.
+  // The parentheses keep the name clear of a function-like TEST macro (the unit
+  // test framework defines one).
+  void(TEST)() const;
+
+private:
+  void AddLine(const std::string &path, int lineNumber, const std::string &line);
+
+  std::string digest_;
+  bool sealok_ = false;
+  LibraryIndex numericNames_;
+  LibraryIndex textNames_;
+  std::vector<double> numbers_;
+  std::vector<std::string> texts_;
+};

@@ -1,0 +1,129 @@
+#include "libraryline.h"
+
+#include <cmath>
+
+#include "platform/fatal.h"
+#include "platform/numtext.h"
+
+namespace {
+
+bool IsFieldBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number that starts the text: sign, digits with an
+// optional point, and an exponent only when digits follow it; 0 when the text
+// does not start with a number.
+std::size_t NumberLength(const char *text) {
+  const char *p = text;
+  if (*p == '+' || *p == '-')
+    ++p;
+  std::size_t digits = 0;
+  while (IsDigit(*p)) {
+    ++p;
+    ++digits;
+  }
+  if (*p == '.') {
+    ++p;
+    while (IsDigit(*p)) {
+      ++p;
+      ++digits;
+    }
+  }
+  if (digits == 0)
+    return 0;
+  if (*p == 'e' || *p == 'E') {
+    const char *q = p + 1;
+    if (*q == '+' || *q == '-')
+      ++q;
+    if (IsDigit(*q)) {
+      while (IsDigit(*q))
+        ++q;
+      p = q;
+    }
+  }
+  return static_cast<std::size_t>(p - text);
+}
+
+bool ClosesQuotedText(std::string_view token, bool firstToken) {
+  if (token.size() > 1)
+    return token.back() == '"';
+  return token == "\"" && !firstToken;
+}
+
+} // namespace
+
+void LibraryLine::SkipBlanks() {
+  while (position_ < text_.size() && IsFieldBlank(text_[position_]))
+    ++position_;
+}
+
+bool LibraryLine::NextToken(std::string_view &token) {
+  SkipBlanks();
+  if (position_ >= text_.size())
+    return false;
+  const std::size_t start = position_;
+  while (position_ < text_.size() && !IsFieldBlank(text_[position_]))
+    ++position_;
+  token = std::string_view(text_).substr(start, position_ - start);
+  return true;
+}
+
+bool LibraryLine::NextInt(int &value) {
+  std::string_view token;
+  if (!NextToken(token))
+    return false;
+  value = ParseInt(std::string(token));
+  return true;
+}
+
+LibraryField LibraryLine::NextNumber(double &value) {
+  SkipBlanks();
+  if (position_ >= text_.size())
+    return LibraryField::kEnd;
+  const char *start = text_.c_str() + position_;
+  const std::size_t length = NumberLength(start);
+  if (length == 0)
+    return LibraryField::kNotANumber;
+  value = ParseNumber(start);
+  position_ += length;
+  return LibraryField::kNumber;
+}
+
+bool LibraryLine::NextQuotedText(std::string &text) {
+  std::string words;
+  std::string_view token;
+  bool firstToken = true;
+  while (NextToken(token)) {
+    words += ' ';
+    words += token;
+    if (ClosesQuotedText(token, firstToken)) {
+      // Drop the blank put before the first token, the opening and the closing quote.
+      text = words.size() <= 3 ? std::string() : words.substr(2, words.size() - 3);
+      return true;
+    }
+    firstToken = false;
+  }
+  text.clear();
+  return false;
+}
+
+int TruncateToInt(double value) {
+  if (std::isnan(value))
+    return 0;
+  if (value >= static_cast<double>(INT_MAX))
+    return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN))
+    return INT_MIN;
+  return static_cast<int>(value);
+}
+
+void CheckLibraryPosition(const std::string &path, int lineNumber, int position) {
+  if (position <= kLibraryMaxPosition)
+    return;
+  FatalStop("ERROR: Position " + std::to_string(position) + " out of range in library file " +
+                path + ", line " + std::to_string(lineNumber) + "\n",
+            false);
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the library readers give for a value, table or cell they do not hold.
+inline constexpr double kLibraryMissingNumber = -5555;
+inline constexpr int kLibraryMissingInt = -5555;
+inline constexpr const char *kLibraryMissingText = "-5555";
+
+// Highest position a library line may give: beyond it the file is taken as
+// broken rather than filling the gap up to it.
+inline constexpr int kLibraryMaxPosition = 100000;
+
+// What the next numeric field of a library line held.
+enum class LibraryField { kNumber, kEnd, kNotANumber };
+
+// Reads the fields of one library line from left to right. Blanks, tabs and
+// CRs separate the fields.
+class LibraryLine {
+public:
+  explicit LibraryLine(const std::string &text) : text_(text) {}
+
+  // The next field; false when the line has none left.
+  bool NextToken(std::string_view &token);
+
+  // The next field read as a whole number (atoi rules); false when the line has
+  // no field left.
+  bool NextInt(int &value);
+
+  // The number that starts at the next field (atof rules). On kNotANumber the
+  // cursor stays on that field; on kEnd the line has no field left.
+  LibraryField NextNumber(double &value);
+
+  // A text written between double quotes: the tokens up to the one that closes
+  // it, joined by single blanks, without the quotes. False (and an empty text)
+  // when the line ends before the closing quote.
+  bool NextQuotedText(std::string &text);
+
+  // The line from the character right after the last field read.
+  std::string Rest() const { return text_.substr(position_); }
+
+private:
+  void SkipBlanks();
+
+  const std::string &text_;
+  std::size_t position_ = 0;
+};
+
+// Truncation toward zero, held to the int range (NaN gives 0).
+int TruncateToInt(double value);
+
+// Places a value at a position of a reader's list: below 0 nothing is stored;
+// within the list it replaces the one there; at or beyond the end copies of
+// the value are appended until it stands at that position.
+template <typename T> void PlaceAtPosition(std::vector<T> &list, const T &value, int position) {
+  if (position < 0)
+    return;
+  const std::size_t at = static_cast<std::size_t>(position);
+  if (at < list.size()) {
+    list[at] = value;
+    return;
+  }
+  list.resize(at + 1, value);
+}
+
+// Ends the program with a message naming the file and line when a library
+// line gives a position above kLibraryMaxPosition.
+void CheckLibraryPosition(const std::string &path, int lineNumber, int position);

@@ -1,0 +1,152 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "PROJECTLibraryDef.h"
+#include "settings.h"
+
+namespace {
+
+const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/libraries/";
+
+std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The seal check reads its salt from the settings.
+void LoadDevelopmentSettings() {
+  LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
+}
+
+// md5sum of the file: the outside reference for the digest.
+std::string Md5sum(const std::string &path) {
+  std::FILE *pipe = popen(("md5sum '" + path + "'").c_str(), "r");
+  if (pipe == nullptr)
+    return "md5sum failed";
+  char hex[33] = {};
+  const std::size_t read = std::fread(hex, 1, 32, pipe);
+  pclose(pipe);
+  return std::string(hex, read);
+}
+
+PROJECTDefaults Loaded(const std::string &file) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kFixtures + file, 0);
+  return defaults;
+}
+
+class DefaultsFromFile : public ::testing::TestWithParam<const char *> {
+protected:
+  void SetUp() override {
+    LoadDevelopmentSettings();
+    defaults.Init(kFixtures + GetParam(), 0);
+  }
+  PROJECTDefaults defaults;
+};
+
+INSTANTIATE_TEST_SUITE_P(LfAndCrLf, DefaultsFromFile,
+                         ::testing::Values("defaults.lib", "defaults_crlf.lib"));
+
+TEST(DefaultsFixture, CrLfFixtureReallyHasCrLf) {
+  EXPECT_NE(ReadFile(kFixtures + "defaults_crlf.lib").find("\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(kFixtures + "defaults.lib").find('\r'), std::string::npos);
+}
+
+TEST_P(DefaultsFromFile, NumbersByName) {
+  const struct {
+    const char *name;
+    double expected;
+  } cases[] = {
+      {"dVERSION", 4}, // index 0 was replaced by dVERSION2; the name keeps index 0
+      {"dVERSION2", 4},
+      {"dBOTH", 0.35},
+      {"dGAP", 7.5},
+      {"dNOTNUM", 0},
+      {"dTRUNC", -2.9},
+      {"dSCI", -0.0015},
+      {"dversion", -5555},
+      {"dNONE", -5555},
+      {"dNEG", -5555},
+      {"dINDENTED", -5555},
+      {"dTYPE3", -5555},
+      {"dMISSING", -5555},
+      {"dNOT_HW_INSUL_TYPE", -5555},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(defaults.Value(c.name), c.expected) << c.name;
+}
+
+TEST_P(DefaultsFromFile, TextsByName) {
+  const struct {
+    const char *name;
+    const char *expected;
+  } cases[] = {
+      {"dNOT_HW_INSUL_TYPE", "FACTORY FOAM"},
+      {"dBOTH", "text of both"},
+      {"dEMPTY", ""},
+      {"dSPACE", " "},
+      {"dTAB", "a b"},
+      {"dOPEN", "-5555"},
+      {"dVERSION", "-5555"},
+      {"dNONE", "-5555"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(defaults.TValue(c.name), c.expected) << c.name;
+}
+
+TEST_P(DefaultsFromFile, PositionsAndGaps) {
+  EXPECT_EQ(defaults.Value(7), 9); // the later line of a name, by position only
+  EXPECT_EQ(defaults.Value(2), 7.5);
+  EXPECT_EQ(defaults.Value(3), 7.5);
+  EXPECT_EQ(defaults.Value(13), -5555);
+  EXPECT_EQ(defaults.Value(-1), -5555);
+  EXPECT_EQ(defaults.TValue(0), "FACTORY FOAM");
+  EXPECT_EQ(defaults.TValue(6), "-5555");
+}
+
+TEST_P(DefaultsFromFile, VintTruncatesTowardZero) {
+  EXPECT_EQ(defaults.Vint("dPOS"), 2);
+  EXPECT_EQ(defaults.Vint("dTRUNC"), -2);
+  EXPECT_EQ(defaults.Vint("dNONE"), -5555);
+  EXPECT_EQ(defaults.Vint(12), 2);
+}
+
+TEST_P(DefaultsFromFile, DigestIsTheMd5OfTheFile) {
+  EXPECT_EQ(defaults.Digest(), Md5sum(kFixtures + GetParam()));
+}
+
+TEST(Defaults, InitAddsToWhatIsHeld) {
+  PROJECTDefaults defaults = Loaded("defaults.lib");
+  defaults.Init(kFixtures + "defaults_more.lib", 0);
+  EXPECT_EQ(defaults.Value("dLATE"), 5);
+  EXPECT_EQ(defaults.Value("dBOTH"), 5); // position 1 replaced
+  EXPECT_EQ(defaults.Value("dVERSION"), 8);
+  EXPECT_EQ(defaults.TValue("dBOTH"), "text of both");
+}
+
+TEST(Defaults, ClearEmptiesValuesButKeepsDigestAndVerdict) {
+  PROJECTDefaults defaults = Loaded("defaults.lib");
+  const std::string digest = defaults.Digest();
+  const bool original = defaults.IsOriginal();
+  defaults.Clear();
+  EXPECT_EQ(defaults.Value("dVERSION"), -5555);
+  EXPECT_EQ(defaults.Value(0), -5555);
+  EXPECT_EQ(defaults.TValue("dBOTH"), "-5555");
+  EXPECT_EQ(defaults.Vint("dPOS"), -5555);
+  EXPECT_EQ(defaults.Digest(), digest);
+  EXPECT_EQ(defaults.IsOriginal(), original);
+}
+
+TEST(DefaultsDeathTest, MissingFileStopsThroughTheGuard) {
+  PROJECTDefaults defaults;
+  EXPECT_EXIT(defaults.Init("no\\such\\defaults.lib", 0), testing::ExitedWithCode(1),
+              "^Could not open file no\\\\such\\\\defaults.lib\n$");
+}
+
+} // namespace

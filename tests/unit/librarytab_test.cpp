@@ -1,0 +1,299 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "PROJECTLibraryTab.h"
+#include "runlog.h"
+#include "settings.h"
+
+namespace {
+
+const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/libraries/";
+
+std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The seal check reads its salt from the settings.
+void LoadDevelopmentSettings() {
+  LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
+}
+
+// md5sum of the file: the outside reference for the digest.
+std::string Md5sum(const std::string &path) {
+  std::FILE *pipe = popen(("md5sum '" + path + "'").c_str(), "r");
+  if (pipe == nullptr)
+    return "md5sum failed";
+  char hex[33] = {};
+  const std::size_t read = std::fread(hex, 1, 32, pipe);
+  pclose(pipe);
+  return std::string(hex, read);
+}
+
+// Death tests match the standard error only; the stops under test write to
+// the standard output.
+void StdoutToStderr() {
+  std::fflush(stdout);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+PROJECTTables Loaded(const std::string &file) {
+  LoadDevelopmentSettings();
+  PROJECTTables tables;
+  tables.Init(kFixtures + file, 0);
+  return tables;
+}
+
+class TablesFromFile : public ::testing::TestWithParam<const char *> {
+protected:
+  void SetUp() override {
+    LoadDevelopmentSettings();
+    tables.Init(kFixtures + GetParam(), 0);
+  }
+  PROJECTTables tables;
+};
+
+INSTANTIATE_TEST_SUITE_P(LfAndCrLf, TablesFromFile,
+                         ::testing::Values("tables.lib", "tables_crlf.lib"));
+
+TEST(TablesFixture, CrLfFixtureReallyHasCrLf) {
+  const std::string text = ReadFile(kFixtures + "tables_crlf.lib");
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(kFixtures + "tables.lib").find('\r'), std::string::npos);
+}
+
+TEST_P(TablesFromFile, NumericCellsByNameRowAndColumn) {
+  const struct {
+    const char *name;
+    int row;
+    int column;
+    double expected;
+  } cases[] = {
+      {"tGRID", 1, 1, 1},
+      {"tGRID", 2, 3, 6},
+      {"tGRID", 2, 1, 4},
+      {"tGRID", 1, 4, 4},
+      {"tGRID", 1, 6, 6},
+      {"tGRID", 3, 1, -5555},
+      {"tGRID", 2, 4, -5555},
+      {"tGRID", -1, 1, -5555},
+      {"tGRID", 1, -1, -5555},
+      {"tGRID", -1, -1, -5555},
+      {"tgrid", 1, 1, -5555},
+      {"tNONE", 1, 1, -5555},
+      {"tSHORT", 1, 1, 7},
+      {"tSHORT", 1, 2, 8},
+      {"tSHORT", 1, 3, 8},
+      {"tSHORT", 1, 4, 8},
+      {"tSHORT", 1, 5, -5555},
+      {"tBAD", 1, 1, 1.5},
+      {"tBAD", 1, 2, 0},
+      {"tBAD", 1, 3, 0},
+      {"tEMPTY", 1, 1, -5555},
+      {"tSCI", 1, 1, 1000},
+      {"tSCI", 1, 2, -0.025},
+      {"tSCI", 1, 3, 4},
+      {"tTAB", 1, 1, 5},
+      {"tTAB", 1, 2, 6},
+      {"tEXTRA", 1, 2, 2},
+      {"tEXTRA", 2, 1, -5555},
+      {"tHUGE", 100000, 100000, 1.25},
+      {"tHUGE", 100001, 1, -5555},
+      {"tNEGROWS", 1, 1, -5555},
+      {"tWORDS", 1, 1, -5555},
+      {"tINDENTED", 1, 1, -5555},
+      {"tTYPE3", 1, 1, -5555},
+      {"tNOTYPE", 1, 1, -5555},
+      {"tNEG", 1, 1, -5555},
+      {"tHDR", 1, 1, -5555},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(tables.Value(c.name, c.row, c.column), c.expected)
+        << c.name << " R " << c.row << " C " << c.column;
+}
+
+TEST_P(TablesFromFile, VintTruncatesTowardZero) {
+  EXPECT_EQ(tables.Vint("tTRUNC", 1, 1), 2);
+  EXPECT_EQ(tables.Vint("tTRUNC", 1, 2), -2);
+  EXPECT_EQ(tables.Vint("tNONE", 1, 1), -5555);
+  EXPECT_EQ(tables.Vint("tTRUNC", 1, 3), -5555);
+  EXPECT_EQ(tables.Vint(4, 1, 1), 2);
+}
+
+TEST_P(TablesFromFile, TextCells) {
+  const struct {
+    const char *name;
+    int row;
+    int column;
+    const char *expected;
+  } cases[] = {
+      {"tWORDS", 1, 1, "a b"},        {"tWORDS", 1, 2, ""},      {"tWORDS", 1, 3, " "},
+      {"tWORDS", 1, 4, "-5555"},      {"tMONTHS", 1, 1, "Jan"},  {"tMONTHS", 2, 1, "two words"},
+      {"tMONTHS", 1, 3, "two words"}, {"tMONTHS", 2, 2, "x"},    {"tMONTHS", 3, 1, "-5555"},
+      {"tGRID", 2, 1, "t2"},          {"tOPEN", 1, 1, "closed"}, {"tOPEN", 1, 2, ""},
+      {"tTABTEXT", 1, 1, "a b"},      {"tSHORT", 1, 1, "-5555"}, {"tNONE", 1, 1, "-5555"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(tables.TValue(c.name, c.row, c.column), c.expected)
+        << c.name << " R " << c.row << " C " << c.column;
+}
+
+TEST_P(TablesFromFile, TextTablesByPosition) {
+  EXPECT_EQ(tables.TValue(0, 1, 1), "a b");
+  EXPECT_EQ(tables.TValue(1, 2, 1), "two words");
+  EXPECT_EQ(tables.TValue(4, 1, 1), "a b");
+  EXPECT_EQ(tables.TValue(5, 1, 1), "-5555");
+  EXPECT_EQ(tables.TValue(12, 1, 1), "-5555");
+  EXPECT_EQ(tables.TValue(-1, 1, 1), "-5555");
+}
+
+TEST_P(TablesFromFile, RowCountOfTextTablesOnly) {
+  EXPECT_EQ(tables.nRows("tMONTHS"), 2);
+  EXPECT_EQ(tables.nRows("tGRID"), 3); // the text table of that name
+  EXPECT_EQ(tables.nRows("tSHORT"), -5555);
+  EXPECT_EQ(tables.nRows("tNONE"), -5555);
+}
+
+TEST_P(TablesFromFile, PositionsDuplicatesAndGaps) {
+  // The first line of a name decides its position; a later one is reached by position.
+  EXPECT_EQ(tables.Value("tDUP", 1, 1), 1);
+  EXPECT_EQ(tables.Value(8, 1, 1), 2);
+  // The later line at one index replaces the earlier; both names give it.
+  EXPECT_EQ(tables.Value("tSAME", 1, 1), 20);
+  EXPECT_EQ(tables.Value("tSAME2", 1, 1), 20);
+  // Position 2 lies in the gap before tTHREE at 3: a copy of it.
+  EXPECT_EQ(tables.Value(2, 1, 1), 33);
+  EXPECT_EQ(tables.Value(3, 1, 1), 33);
+  EXPECT_EQ(tables.Value(1, 1, 4), 8); // tSHORT replaced the gap copy at 1
+  EXPECT_EQ(tables.Value(17, 1, 1), -5555);
+  EXPECT_EQ(tables.Value(18, 1, 1), -5555);
+  EXPECT_EQ(tables.Value(-1, 1, 1), -5555);
+}
+
+TEST_P(TablesFromFile, DigestIsTheMd5OfTheFile) {
+  EXPECT_EQ(tables.Digest(), Md5sum(kFixtures + GetParam()));
+}
+
+TEST(Tables, ValueModChangesOneCellInMemory) {
+  PROJECTTables tables = Loaded("tables.lib");
+  tables.ValueMod("tGRID", 1, 3, 0.2);
+  EXPECT_EQ(tables.Value("tGRID", 1, 3), 0.2);
+  tables.ValueMod("tGRID", 1, 5, 0.5); // reads on into row 2
+  EXPECT_EQ(tables.Value("tGRID", 2, 2), 0.5);
+  tables.ValueMod("tGRID", 3, 1, 9); // outside: nothing
+  tables.ValueMod("tGRID", -1, 1, 9);
+  tables.ValueMod("tNONE", 1, 1, 9);
+  tables.ValueMod("tWORDS", 1, 1, 9); // text table only
+  EXPECT_EQ(tables.Value("tGRID", 3, 1), -5555);
+  EXPECT_EQ(tables.Value("tNONE", 1, 1), -5555);
+  EXPECT_EQ(tables.TValue("tWORDS", 1, 1), "a b");
+  // A cell filled by repetition changes alone.
+  tables.ValueMod("tSHORT", 1, 3, 9);
+  EXPECT_EQ(tables.Value("tSHORT", 1, 2), 8);
+  EXPECT_EQ(tables.Value("tSHORT", 1, 3), 9);
+  EXPECT_EQ(tables.Value("tSHORT", 1, 4), 8);
+  // A gap copy is a table of its own.
+  tables.ValueMod(2, 1, 1, 44);
+  EXPECT_EQ(tables.Value(2, 1, 1), 44);
+  EXPECT_EQ(tables.Value("tTHREE", 1, 1), 33);
+
+  tables.TValueMod("tMONTHS", 1, 2, "Mar");
+  tables.TValueMod(1, 3, 1, "never");
+  tables.TValueMod("tOPEN", 1, 2, "now closed");
+  EXPECT_EQ(tables.TValue("tMONTHS", 1, 2), "Mar");
+  EXPECT_EQ(tables.TValue("tMONTHS", 3, 1), "-5555");
+  EXPECT_EQ(tables.TValue("tOPEN", 1, 2), "now closed");
+}
+
+TEST(Tables, InitAddsToWhatIsHeld) {
+  PROJECTTables tables = Loaded("tables.lib");
+  tables.Init(kFixtures + "tables_more.lib", 0);
+  EXPECT_EQ(tables.Value("tOTHER", 1, 1), 99);
+  EXPECT_EQ(tables.Value("tGRID", 1, 1), 99); // position 0 replaced
+  EXPECT_EQ(tables.Value("tTHREE", 1, 1), -1);
+  EXPECT_EQ(tables.Value("tSHORT", 1, 1), 7);
+  EXPECT_EQ(tables.TValue("tLATE", 1, 1), "late");
+  EXPECT_EQ(tables.Digest(), Md5sum(kFixtures + "tables_more.lib"));
+}
+
+TEST(Tables, ClearEmptiesTablesButKeepsDigestAndVerdict) {
+  PROJECTTables tables = Loaded("tables.lib");
+  const std::string digest = tables.Digest();
+  const bool original = tables.IsOriginal();
+  tables.Clear();
+  EXPECT_EQ(tables.Value("tGRID", 1, 1), -5555);
+  EXPECT_EQ(tables.Value(0, 1, 1), -5555);
+  EXPECT_EQ(tables.TValue("tWORDS", 1, 1), "-5555");
+  EXPECT_EQ(tables.TValue(0, 1, 1), "-5555");
+  EXPECT_EQ(tables.nRows("tMONTHS"), -5555);
+  EXPECT_EQ(tables.Digest(), digest);
+  EXPECT_EQ(tables.IsOriginal(), original);
+}
+
+TEST(Tables, EmptyReaderAndCopies) {
+  const PROJECTTables empty;
+  EXPECT_EQ(empty.Value("tGRID", 1, 1), -5555);
+  EXPECT_EQ(empty.nRows("tGRID"), -5555);
+  const PROJECTTables original = Loaded("tables.lib");
+  PROJECTTables copy = original;
+  copy.ValueMod("tGRID", 1, 1, 5);
+  EXPECT_EQ(copy.Value("tGRID", 1, 1), 5);
+  EXPECT_EQ(original.Value("tGRID", 1, 1), 1);
+}
+
+TEST(TablesDeathTest, RowOrColumnZeroStopsWithTheTableAndIndices) {
+  SetFileLog("librarytab_wrongindex.log");
+  std::remove("librarytab_wrongindex.log");
+  PROJECTTables tables = Loaded("tables.lib");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        tables.Value("tGRID", 0, 1);
+      },
+      testing::ExitedWithCode(1), "^\n\nWrong index in Table: tGRID R: 0 C: 1\n\n$");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        tables.TValue("tMONTHS", 2, 0);
+      },
+      testing::ExitedWithCode(1), "^\n\nWrong index in Table: tMONTHS R: 2 C: 0\n\n$");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        tables.ValueMod("tEMPTY", 0, 0, 1);
+      },
+      testing::ExitedWithCode(1), "^\n\nWrong index in Table: tEMPTY R: 0 C: 0\n\n$");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        tables.Vint(1, 0, 3);
+      },
+      testing::ExitedWithCode(1), "^\n\nWrong index in Table: tSHORT R: 0 C: 3\n\n$");
+  // The stop leaves the log file alone.
+  EXPECT_FALSE(std::ifstream("librarytab_wrongindex.log").is_open());
+  SetFileLog("");
+}
+
+TEST(TablesDeathTest, MissingFileStopsThroughTheGuard) {
+  PROJECTTables tables;
+  EXPECT_EXIT(tables.Init("no\\such\\library.lib", 0), testing::ExitedWithCode(1),
+              "^Could not open file no\\\\such\\\\library.lib\n$");
+}
+
+TEST(TablesDeathTest, PositionFarBeyondAnyTableStops) {
+  PROJECTTables tables;
+  const std::string path = kFixtures + "tables_farposition.lib";
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        tables.Init(path, 0);
+      },
+      testing::ExitedWithCode(1), "Position 100001 out of range in library file .*, line 2");
+}
+
+} // namespace
