@@ -1,0 +1,34 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "keywordvalue.h"
+#include "sline.h"
+
+// Keyword values of one object by keyword name, in ascending byte order of the
+// names (the order the model writers and the final resolution walk). The
+// transparent comparison lets lookups by a string_view or a literal build no
+// string.
+using KeywordMap = std::map<std::string, KeywordValue, std::less<>>;
+
+// One object of a store: its header's name and class, its keyword values and
+// copies of its lines (header, then every comment, keyword and continuation
+// line up to its end line, which is not included).
+class BObject {
+public:
+  std::string name = " ";
+  int classindex = 0; // class id; the class definition is classes[classindex - 1]
+  std::string classname = " ";
+  KeywordMap keys;
+  std::deque<SLINE> lines;
+
+  BObject() = default;
+
+  // Names " ", class 0, no values, no lines.
+  void Reset();
+
+  // Writes an empty line to the standard output.
+  void TEST() const;
+};

@@ -1,0 +1,56 @@
+#include "ruvo.h"
+
+#include <fstream>
+
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "runlog.h"
+
+void RUVO::ReadDefinitions(const std::string &definitions) {
+  std::ifstream in(NativePath(definitions), std::ios::binary);
+  assure(in, definitions);
+  csvlines.clear();
+  ReadDefinitionLines(in, csvlines);
+}
+
+void RUVO::DefProceso() {
+  classes.clear();
+  GroupDefinitions(csvlines, classes);
+  definitionIndex.Build(classes);
+}
+
+void RUVO::Init_NOT(const std::string &definitions) {
+  errors.Init();
+  ReadDefinitions(definitions);
+  DefProceso();
+  csvlines.clear();
+}
+
+const DefinitionIndex &RUVO::Definitions() const {
+  if (definitionIndex.ClassCount() != classes.size())
+    definitionIndex.Build(classes);
+  return definitionIndex;
+}
+
+const BObject &RUVO::ObjectAt(const int object) const {
+  if (object < 0 || static_cast<std::size_t>(object) >= objects.size())
+    FatalStop("Object index " + std::to_string(object) + " is outside the store of " +
+                  std::to_string(objects.size()) + " objects\n",
+              true);
+  return objects[static_cast<std::size_t>(object)];
+}
+
+BObject &RUVO::ObjectAt(const int object) {
+  return const_cast<BObject &>(static_cast<const RUVO &>(*this).ObjectAt(object));
+}
+
+const Objeto *RUVO::ClassOf(const BObject &object) const {
+  if (object.classindex < 1 || static_cast<std::size_t>(object.classindex) > classes.size())
+    return nullptr;
+  return &classes[static_cast<std::size_t>(object.classindex - 1)];
+}
+
+const std::vector<int> &RUVO::KeywordRows(const BObject &object,
+                                          const std::string_view keyword) const {
+  return Definitions().KeywordRows(object.classindex - 1, keyword);
+}

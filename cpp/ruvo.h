@@ -1,0 +1,121 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BObject.h"
+#include "cvline.h"
+#include "definitionindex.h"
+#include "definitions.h"
+#include "keywordvalue.h"
+#include "objectnameindex.h"
+#include "ruvoerror.h"
+#include "sline.h"
+
+// The object store of one file in the keyword/object text format: the
+// program's definitions, the input lines, the objects with their keyword
+// values and the finding lists. Objects are addressed by their 0-based store
+// index, keywords by name.
+class RUVO {
+public:
+  std::deque<BObject> objects; // input order; position = store index
+  std::vector<Objeto> classes; // definitions-file order; position = class id - 1
+  RUVOERROR errors;
+  std::string defsdigest;       // MD5 of the definitions file
+  std::vector<SLINE> lines;     // every input line; position names a line in messages
+  std::deque<CSVLINE> csvlines; // definitions lines while they are read
+  std::string inpfile;
+  std::string bdlfile = "default.bdl";
+  std::string errfile;
+  bool sealok = false; // definitions file passed its seal check
+
+  RUVO() = default;
+
+  // Reading (one call on a new store). Init reads, checks, completes and lists
+  // an input file; with errors it ends the run after the listing. Init_NOT
+  // prepares an empty store from the definitions alone for building in code.
+  void Init(const std::string &input, const std::string &definitions);
+  void Init_NOT(const std::string &definitions);
+
+  // Steps of the reading.
+  void DefProceso();
+  void InpProceso();
+  void AddObj();
+  void AddKey(BObject &object, int &line, int classposition);
+
+  // Checks. ComKey checks the value of an input line, ComKeyExe a value set in
+  // code; Require counts objects and required keywords; CODREFid resolves code
+  // positions and references over the whole store.
+  void ComKey(BObject &object, KeywordValue &value, int line, int classposition, int row);
+  void ComKeyExe(const std::string &keyword, KeywordValue &value, int object, int classposition,
+                 int row);
+  void Require();
+  void CODREFid();
+
+  // Default values for every keyword an object lacks: all objects (with
+  // progress dots) or one.
+  void Fill();
+  void FillId(int object);
+
+  // Listing ".bdl" and error file ".err"; BDL and WriteBdl end the run when
+  // the store holds an error. Parar writes the stop report of an update.
+  void BDL();
+  void WriteBdl();
+  void WriteErr() const;
+  void Parar() const;
+
+  // Typed queries by object index and keyword name. An index outside the
+  // store or a keyword the object lacks ends the run with a message.
+  double Vnum(int object, std::string_view keyword) const;
+  int Vint(int object, std::string_view keyword) const;
+  std::string Vtext(int object, std::string_view keyword) const;
+  std::string Vref(int object, std::string_view keyword) const;
+  int Vrefid(int object, std::string_view keyword) const;
+  std::string Vcod(int object, std::string_view keyword) const;
+  int Vcodid(int object, std::string_view keyword) const;
+  std::string Vcod(int object, std::string_view keyword, int n) const;
+  std::deque<double> Vlnum(int object, std::string_view keyword) const;
+  std::deque<std::string> Vlref(int object, std::string_view keyword) const;
+  std::deque<std::string> Vltext(int object, std::string_view keyword) const;
+  std::deque<int> Vlrefid(int object, std::string_view keyword) const;
+  double V1lnum(int object, std::string_view keyword, int n) const;
+  int V1lint(int object, std::string_view keyword, int n) const;
+  std::string V1lref(int object, std::string_view keyword, int n) const;
+  std::string V1ltext(int object, std::string_view keyword, int n) const;
+  std::deque<double> Vlnum_Mul(int object, std::string_view keyword, double factor) const;
+  std::deque<double> Vlnum_Div(int object, std::string_view keyword, double divisor) const;
+  bool IsOriginal() const { return sealok; }
+
+  // The object at a store index; an index outside the store ends the run with
+  // a message (the log file rewritten first).
+  const BObject &ObjectAt(int object) const;
+  BObject &ObjectAt(int object);
+
+  // The definition of the object's class and the rows of its keyword
+  // definitions named `keyword` (empty for a class the definitions lack).
+  const Objeto *ClassOf(const BObject &object) const;
+  const std::vector<int> &KeywordRows(const BObject &object, std::string_view keyword) const;
+
+  // Debug aids that no run calls.
+  void KeywordTest(int object, const std::string &keyword) const;
+  void TEST();
+
+private:
+  // The value of a keyword of an object; ends the run when it is absent.
+  const KeywordValue &Lookup(int object, std::string_view keyword) const;
+  // The value text of a list element query; ends the run when n is outside the list.
+  template <typename List>
+  const typename List::value_type &Element(int object, std::string_view keyword, const List &list,
+                                           int n) const;
+  const DefinitionIndex &Definitions() const;
+  void CheckPoint();
+  void DigestAndSealDefinitions(const std::string &definitions);
+  void ReadDefinitions(const std::string &definitions);
+  void SyncReadIndex();
+
+  mutable DefinitionIndex definitionIndex; // rebuilt when `classes` changes size
+  ObjectNameIndex readIndex;               // objects by name and class, for ComKey
+  std::size_t readIndexCount = 0;          // objects already in readIndex
+};

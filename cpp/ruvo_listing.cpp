@@ -1,0 +1,174 @@
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "runlog.h"
+#include "ruvo.h"
+
+namespace {
+
+// Digits the listing gives a line number: ceil(log10(x) + 0.00001), the number
+// of decimal digits of x below 99998; 1 for 0 (an empty input).
+int NumberWidth(const std::size_t x) {
+  if (x == 0)
+    return 1;
+  return static_cast<int>(std::ceil(std::log10(static_cast<double>(x)) + 0.00001));
+}
+
+// "[", the line number right-aligned to the width of the line count, "]  ".
+std::string NumberField(const std::size_t j, const int width) {
+  const int blanks = width - NumberWidth(j);
+  return "[" + std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ') +
+         std::to_string(j) + "]  ";
+}
+
+bool HasError(const std::string &listtext) {
+  return listtext.find("*** ERROR") != std::string::npos;
+}
+
+bool HasFinding(const std::string &listtext) {
+  return HasError(listtext) || listtext.find("**  WARN  ") != std::string::npos ||
+         listtext.find("*   CWARN ") != std::string::npos;
+}
+
+// Puts the text of every line finding (kinds 0 and 1) of a list into its line.
+template <typename Records>
+void MarkLines(const Records &records, const std::string &head, const std::string &tail,
+               std::vector<SLINE> &lines) {
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    const auto &record = records[n];
+    if (record.kind > 1 || record.place < 0 ||
+        static_cast<std::size_t>(record.place) >= lines.size())
+      continue;
+    SLINE &line = lines[static_cast<std::size_t>(record.place)];
+    line.listtext = head + std::to_string(n + 1) + tail + "(" + record.message + "): " + line.raw;
+  }
+}
+
+template <typename Records> void AppendStoreFindings(const Records &records, std::string &out) {
+  for (const auto &record : records)
+    if (record.kind > 1)
+      out += record.message + kCrLf;
+}
+
+// Parts 2 to 8 of the listing and the error file: the store findings and the counts.
+std::string Tail(const RUVOERROR &errors) {
+  std::string out = std::string(kCrLf) + kCrLf + kCrLf;
+  AppendStoreFindings(errors.errors, out);
+  AppendStoreFindings(errors.warnings, out);
+  AppendStoreFindings(errors.cwarnings, out);
+  out += std::string(kCrLf) + kCrLf + kCrLf;
+  out +=
+      "  *** ERRORS     *** Number of errors:    " + std::to_string(errors.errors.size()) + kCrLf;
+  out +=
+      "  *** WARNINGS   *** Number of warnings:  " + std::to_string(errors.warnings.size()) + kCrLf;
+  out += "  *** CWARNINGS  *** Number of cwarnings: " + std::to_string(errors.cwarnings.size()) +
+         kCrLf;
+  out += std::string("  END") + kCrLf;
+  return out;
+}
+
+void WriteWholeFile(const std::string &path, const std::string &text) {
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
+  assure(out, path);
+  out << text;
+  assure_closed(out, path);
+}
+
+// The stop report's banner: 17 lines of 70 characters.
+std::string Banner() {
+  const char *const texts[] = {
+      "",
+      "",
+      "   KORVAL OBJECT STORE",
+      "",
+      "   A value set during the calculation does not fit the",
+      "   definitions of its keyword. The run goes on, but its",
+      "   results may be wrong.",
+      "",
+      "   The first error found is shown below. Please report it",
+      "   together with the input file and the run log.",
+      "",
+      "",
+      "",
+      "",
+      "",
+  };
+  const std::string border(70, '*');
+  std::string out = border + kCrLf;
+  for (const char *text : texts) {
+    std::string line = std::string("*") + text;
+    line.resize(69, ' ');
+    out += line + "*" + kCrLf;
+  }
+  out += border + kCrLf;
+  return out;
+}
+
+} // namespace
+
+void RUVO::BDL() {
+  MarkLines(errors.errors, "*** ERROR ", " *** : ", lines);
+  WriteBdl();
+  MarkLines(errors.warnings, "**  WARN  ", "  ** : ", lines);
+  WriteBdl();
+  MarkLines(errors.cwarnings, "*   CWARN ", "   * : ", lines);
+  WriteBdl();
+}
+
+void RUVO::WriteBdl() {
+  const int width = NumberWidth(lines.size());
+  std::string out;
+  int counter = 0;
+  for (std::size_t j = 1; j <= lines.size(); ++j) {
+    const std::string &listtext = lines[j - 1].listtext;
+    out += (HasError(listtext) ? " * " : "   ") + NumberField(j, width) + listtext + kCrLf;
+    if (++counter > 200) {
+      SendLog(".");
+      counter = 0;
+    }
+  }
+  out += Tail(errors);
+  WriteWholeFile(bdlfile, out);
+  WriteErr();
+  if (errors.errors.empty())
+    return;
+  FatalStop("\n\n\nRUVO_b02. 2001\n" + inpfile + " has got errors.\nPlease, see " + bdlfile +
+                " or " + errfile + " to check and correct them...\n\n",
+            true);
+}
+
+void RUVO::WriteErr() const {
+  const int width = NumberWidth(lines.size());
+  std::string out;
+  for (std::size_t j = 1; j <= lines.size(); ++j) {
+    const std::string &listtext = lines[j - 1].listtext;
+    if (HasFinding(listtext))
+      out += " * " + NumberField(j, width) + listtext + kCrLf;
+  }
+  out += Tail(errors);
+  WriteWholeFile(errfile, out);
+}
+
+void RUVO::Parar() const {
+  const std::string message = errors.errors.empty() ? std::string() : errors.errors.front().message;
+  const std::string line = "  *** ERROR ***  " + message;
+  WriteWholeFile(errfile, Banner() + kCrLf + kCrLf + kCrLf + line + kCrLf);
+  std::cout << "\n\n\n" << line << std::endl;
+}
+
+void RUVO::TEST() {
+  std::cout << "Writing TEST" << std::endl;
+  std::string out = std::string("TEST") + kCrLf + std::to_string(objects.size()) + kCrLf;
+  for (const BObject &object : objects) {
+    out += object.name + " = " + object.classname + "   " + kCrLf;
+    for (const auto &[keyword, value] : object.keys)
+      out += std::to_string(value.id) + " " + keyword + " = " + value.text + kCrLf;
+    out += kCrLf;
+  }
+  WriteWholeFile("TEST.bdl", out);
+  BDL();
+}

@@ -1,0 +1,183 @@
+#include <fstream>
+#include <utility>
+
+#include "linepasses.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "runlog.h"
+#include "ruvo.h"
+
+namespace {
+
+// The input path with its last four characters (its extension) replaced by the
+// suffix; a shorter path gets the suffix appended.
+std::string DerivedPath(const std::string &input, const std::string &suffix) {
+  if (input.size() < 4)
+    return input + suffix;
+  return input.substr(0, input.size() - 4) + suffix;
+}
+
+// One "." in the run log after every 41st object.
+class ObjectDots {
+public:
+  void Count() {
+    if (++count > 40) {
+      SendLog(".");
+      count = 0;
+    }
+  }
+
+private:
+  int count = 0;
+};
+
+} // namespace
+
+void RUVO::Init(const std::string &input, const std::string &definitions) {
+  errors.Init();
+  std::ifstream defs(NativePath(definitions), std::ios::binary);
+  assure(defs, definitions);
+  SendLog("\n  Initializing Matrix...");
+  csvlines.clear();
+  ReadDefinitionLines(defs, csvlines);
+  defs.close();
+  DigestAndSealDefinitions(definitions);
+  DefProceso();
+  csvlines.clear();
+  SendLog(" OK\n  Reading Input file...");
+
+  std::ifstream in(NativePath(input), std::ios::binary);
+  assure(in, input);
+  inpfile = input;
+  bdlfile = DerivedPath(input, ".bdl");
+  errfile = DerivedPath(input, ".err");
+  lines.clear();
+  objects.clear();
+  readIndex.Clear();
+  readIndexCount = 0;
+  std::string text;
+  while (ReadLineDropCR(in, text)) {
+    SLINE line;
+    line.raw = text;
+    line.listtext = text;
+    line.content = std::move(text);
+    line.number = static_cast<int>(lines.size()) + 1;
+    lines.push_back(std::move(line));
+  }
+  in.close();
+  SendLog(" OK\n  Processing Input file...\n");
+  InpProceso();
+  SendLog("  OK!\n");
+}
+
+void RUVO::CheckPoint() {
+  if (errors.errors.empty() && errors.warnings.empty() && errors.cwarnings.empty())
+    return;
+  errors.AddEWC();
+  BDL();
+}
+
+void RUVO::InpProceso() {
+  if (!lines.empty()) {
+    std::vector<int> badLines;
+    RunLinePasses(lines, badLines);
+    for (const int line : badLines) {
+      Serror error;
+      error.Init(0, -1, 1, line);
+      errors.errors.push_back(error);
+    }
+  }
+  CheckPoint();
+  SendLog("    Adding Objects...");
+  AddObj();
+  SendLog(" OK\n");
+  CheckPoint();
+  Require();
+  CheckPoint();
+  SendLog("\n    Assigning Default values to keywords...");
+  Fill();
+  SendLog(" OK\n");
+  CheckPoint();
+  SendLog("\n    Checking Code Keywords...");
+  CODREFid();
+  SendLog(" OK\n");
+  SendLog("    Writing BDL...");
+  BDL();
+  SendLog(" OK\n");
+}
+
+void RUVO::AddObj() {
+  ObjectDots dots;
+  const int count = static_cast<int>(lines.size());
+  int line = 0;
+  while (line < count) {
+    const SLINE &header = lines[static_cast<std::size_t>(line)];
+    if (header.kind != kLineHeader) {
+      ++line;
+      continue;
+    }
+    const int classposition = Definitions().ClassPosition(header.classword);
+    if (classposition < 0) {
+      Serror error;
+      error.Init(1, -3, 1, line);
+      errors.errors.push_back(error);
+      ++line;
+      continue;
+    }
+    BObject object;
+    object.name = header.objname;
+    object.classname = header.classword;
+    object.classindex = classes[static_cast<std::size_t>(classposition)].id;
+    object.lines.push_back(header);
+    AddKey(object, line, classposition);
+    objects.push_back(std::move(object));
+    dots.Count();
+  }
+}
+
+// Takes the lines after the header at `line` up to the first line that is not a
+// comment, keyword or continuation line (or the end of the input); `line` is
+// left at that line.
+void RUVO::AddKey(BObject &object, int &line, const int classposition) {
+  const int count = static_cast<int>(lines.size());
+  const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;
+  for (++line; line < count; ++line) {
+    SLINE &input = lines[static_cast<std::size_t>(line)];
+    if (input.kind == kLineComment || input.kind == kLineContinuation) {
+      object.lines.push_back(input);
+      continue;
+    }
+    if (input.kind != kLineKeyword)
+      return;
+    const std::vector<int> &rows = Definitions().KeywordRows(classposition, input.keyword);
+    for (const int row : rows) {
+      const Propiedad &definition = props[static_cast<std::size_t>(row)];
+      input.keytype = definition.type;
+      const auto parseAndCheck = [&](KeywordValue &value) {
+        value.given = true;
+        value.Init(definition.type, input.value);
+        ComKey(object, value, line, classposition, row);
+        value.id = definition.id;
+      };
+      // The first value of a keyword stays; a later one is parsed and checked
+      // all the same. A new value is made in its own map node, taken out of
+      // the map while it is checked (the check looks up the object's other
+      // keywords), so that it is never copied.
+      const auto [slot, added] = object.keys.try_emplace(input.keyword);
+      if (added) {
+        KeywordMap::node_type node = object.keys.extract(slot);
+        parseAndCheck(node.mapped());
+        object.keys.insert(std::move(node));
+      } else {
+        KeywordValue later;
+        parseAndCheck(later);
+      }
+    }
+    if (rows.empty()) {
+      Serror error;
+      error.Init(1, -4, 1, line);
+      errors.errors.push_back(error);
+    }
+    object.lines.push_back(input);
+  }
+}
