@@ -124,6 +124,10 @@ const Propiedad *DefinitionAt(const std::vector<Objeto> &classes, const int clas
 } // namespace
 
 void RUVO::SyncReadIndex() {
+  if (readIndexCount > objects.size()) { // objects were taken out in code: index afresh
+    readIndex.Clear();
+    readIndexCount = 0;
+  }
   for (; readIndexCount < objects.size(); ++readIndexCount) {
     const BObject &object = objects[readIndexCount];
     readIndex.Add(object.name, object.classname, static_cast<int>(readIndexCount));
