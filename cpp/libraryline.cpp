@@ -11,41 +11,6 @@ bool IsFieldBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the decimal number that starts the text: sign, digits with an
-// optional point, and an exponent only when digits follow it; 0 when the text
-// does not start with a number.
-std::size_t NumberLength(const char *text) {
-  const char *p = text;
-  if (*p == '+' || *p == '-')
-    ++p;
-  std::size_t digits = 0;
-  while (IsDigit(*p)) {
-    ++p;
-    ++digits;
-  }
-  if (*p == '.') {
-    ++p;
-    while (IsDigit(*p)) {
-      ++p;
-      ++digits;
-    }
-  }
-  if (digits == 0)
-    return 0;
-  if (*p == 'e' || *p == 'E') {
-    const char *q = p + 1;
-    if (*q == '+' || *q == '-')
-      ++q;
-    if (IsDigit(*q)) {
-      while (IsDigit(*q))
-        ++q;
-      p = q;
-    }
-  }
-  return static_cast<std::size_t>(p - text);
-}
 
 bool ClosesQuotedText(std::string_view token, bool firstToken) {
   if (token.size() > 1)
@@ -84,7 +49,7 @@ LibraryField LibraryLine::NextNumber(double &value) {
   if (position_ >= text_.size())
     return LibraryField::kEnd;
   const char *start = text_.c_str() + position_;
-  const std::size_t length = NumberLength(start);
+  const std::size_t length = DecimalNumberLength(start);
   if (length == 0)
     return LibraryField::kNotANumber;
   value = ParseNumber(start);

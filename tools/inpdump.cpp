@@ -2,9 +2,12 @@
 // input file of the keyword/object text format.
 //
 //   inpdump DEFINITIONS.csv [INPUT.inp]
+//   inpdump --store DEFINITIONS.csv INPUT.inp
 //
 // Prints the classes with their keywords and code words, then for each input
 // line its number, kind, status, object name, class word, keyword and value.
+// The store mode reads the input into an object store as the programs do and
+// prints the objects with their values.
 
 #include <cstdio>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "definitions.h"
+#include "inpdump_store.h"
 #include "linepasses.h"
 #include "platform/nativepath.h"
 #include "platform/numtext.h"
@@ -106,8 +110,12 @@ void DumpInput(const std::string &path) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: inpdump DEFINITIONS.csv [INPUT.inp]\n");
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "--store" && argc == 4)
+    return DumpStore(argv[2], argv[3]);
+  if (argc < 2 || argc > 3 || mode == "--store") {
+    std::fprintf(stderr, "usage: inpdump DEFINITIONS.csv [INPUT.inp]\n"
+                         "       inpdump --store DEFINITIONS.csv INPUT.inp\n");
     return 1;
   }
   DumpDefinitions(argv[1]);

@@ -38,18 +38,10 @@ std::string FormatNumber(double x) {
   return PadExponent(buffer, static_cast<std::size_t>(r.ptr - buffer));
 }
 
-double ParseNumber(const char *text) {
-  if (text == nullptr)
-    return 0.0;
+std::size_t DecimalNumberLength(const char *text) {
   const char *p = text;
-  while (IsCSpace(*p))
+  if (*p == '+' || *p == '-')
     ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') {
-    negative = (*p == '-');
-    ++p;
-  }
-  const char *start = p;
   std::size_t mantissaDigits = 0;
   while (IsDigit(*p)) {
     ++p;
@@ -63,7 +55,7 @@ double ParseNumber(const char *text) {
     }
   }
   if (mantissaDigits == 0)
-    return 0.0;
+    return 0;
   if (*p == 'e' || *p == 'E') {
     const char *q = p + 1;
     if (*q == '+' || *q == '-')
@@ -74,12 +66,26 @@ double ParseNumber(const char *text) {
       p = q;
     }
   }
+  return static_cast<std::size_t>(p - text);
+}
+
+double ParseNumber(const char *text) {
+  if (text == nullptr)
+    return 0.0;
+  while (IsCSpace(*text))
+    ++text;
+  const std::size_t length = DecimalNumberLength(text);
+  if (length == 0)
+    return 0.0;
+  const bool negative = (*text == '-');
+  const char *start = (*text == '+' || *text == '-') ? text + 1 : text;
+  const char *end = text + length;
   double value = 0.0;
-  const std::from_chars_result r = std::from_chars(start, p, value, std::chars_format::general);
+  const std::from_chars_result r = std::from_chars(start, end, value, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
     // Beyond the double range: HUGE_VAL or 0 as atof gives, through the C locale.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const std::string prefix(start, p);
+    const std::string prefix(start, end);
     value = strtod_l(prefix.c_str(), nullptr, cLocale);
   }
   return negative ? -value : value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // Default stream formatting: six significant digits, %g rules, trailing zeros
@@ -10,6 +11,11 @@ std::string FormatNumber(double x);
 // prefix that forms a decimal number converted, 0 when there is none.
 double ParseNumber(const char *text);
 double ParseNumber(const std::string &text);
+
+// Length of the decimal number at the very start of the text (sign, digits
+// with an optional point, an exponent only when digits follow it); 0 when the
+// text does not start with one. No white space is skipped.
+std::size_t DecimalNumberLength(const char *text);
 
 // The C library's atoi prefix rules; a value outside the int range is clamped.
 int ParseInt(const char *text);
