@@ -1,0 +1,3 @@
+#include "activity.h"
+
+void ACTIVITY::Init(PROJECTDefaults &, PROJECTTables &, PROJECTTables &, RUVO &) {}

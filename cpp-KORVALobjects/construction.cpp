@@ -1,0 +1,6 @@
+#include "construction.h"
+
+// A construction has no calculation of its own.
+void CONSTRUCTION::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+
+void CONSTRUCTION::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}

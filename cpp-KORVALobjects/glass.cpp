@@ -1,0 +1,6 @@
+#include "glass.h"
+
+// A glazing has no calculation of its own.
+void GLASS::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+
+void GLASS::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}

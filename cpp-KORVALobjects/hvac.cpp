@@ -1,0 +1,20 @@
+#include "hvac.h"
+
+void HVAC::Init(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &, PROJECTTables &) {}
+
+void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &,
+                     PROJECTTables &) {}
+
+void HVAC::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
+
+void HVAC::fSolarGainCheck(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
+
+void HVAC::Calc_Overheating(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
+
+void HVAC::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
+
+void HVAC::TEST() const {
+  LUMBAObject::TEST();
+  for (const ZONE &zone : zones)
+    zone.TEST();
+}

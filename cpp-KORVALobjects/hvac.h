@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "LUMBAObject.h"
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "ruvo.h"
+#include "zone.h"
+
+// An HVAC system with the zones it serves.
+class HVAC : public LUMBAObject {
+public:
+  std::vector<ZONE> zones;
+  bool flag = true; // true at set-up
+
+  // Validates and completes the system's input (obsolete types, bivalent sources).
+  void Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTDefaults &unloaded,
+            PROJECTTables &guide);
+  // NOT-FUEL "GAS" on the GENERAL object when the system burns natural gas.
+  void Init_fuel(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                 PROJECTDefaults &unloaded, PROJECTTables &guide);
+  void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
+  void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                       PROJECTTables &guide);
+  void Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                        PROJECTTables &guide);
+  // Appends the notional system to the notional store; position is the actual
+  // system object's index in the input store.
+  void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
+                int position);
+
+  // Header dump, then the dumps of the zones served.
+  void(TEST)() const;
+};

@@ -1,0 +1,3 @@
+#include "pvs.h"
+
+void PVS::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

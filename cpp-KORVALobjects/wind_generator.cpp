@@ -1,0 +1,3 @@
+#include "wind_generator.h"
+
+void WIND_GENERATOR::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -1,0 +1,3 @@
+#include "window.h"
+
+void WINDOW::Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -1,0 +1,11 @@
+#include "zone.h"
+
+void ZONE::Init(PROJECTDefaults &, PROJECTTables &, PROJECTTables &, RUVO &) {}
+
+void ZONE::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
+
+void ZONE::TEST() const {
+  LUMBAObject::TEST();
+  for (const WALL &wall : walls)
+    wall.TEST();
+}

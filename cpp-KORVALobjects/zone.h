@@ -1,0 +1,21 @@
+#pragma once
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "ruvo.h"
+#include "space.h"
+
+// A thermal zone served by an HVAC system.
+class ZONE : public SPACE {
+public:
+  // Completes the zone's input: activity values, schedules, ventilation type,
+  // service strategy and the hot-water system check.
+  void Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity, RUVO &ruvo);
+
+  // Appends the notional zone to the notional store; position is the actual
+  // zone object's index in the input store.
+  void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
+                int position);
+
+  // Header dump, then the dumps of the walls.
+  void(TEST)() const;
+};

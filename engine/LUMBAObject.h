@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Positions of the record header.
+enum HeaderPosition : int {
+  kObject = 0,           // the record's own object in the input store
+  kOrdinal = 1,          // place among the records of its kind under the same parent
+  kParent = 2,           // parent object, or 0
+  kGrandparent = 3,      // grandparent object, or 0
+  kGreatGrandparent = 4, // great-grandparent object, or 0
+  kParentOrdinal = 5,    // ordinal of the parent record, or 0
+  kGeneral = 6,          // last GENERAL object read before this one, or -1
+  kCompliance = 7,       // last COMPLIANCE object read before this one, or -1
+};
+
+// The header that opens every component record of the engine: eight object
+// indices and ordinals that locate the record's own object, its parents and
+// the GENERAL and COMPLIANCE objects in the project's input store. A new
+// header is all zeros.
+class LUMBAObject {
+public:
+  std::array<std::int32_t, 8> pos{};
+
+  int ObjectIndex() const { return pos[kObject]; }
+  int Ordinal() const { return pos[kOrdinal]; }
+  int ParentIndex() const { return pos[kParent]; }
+  int GrandparentIndex() const { return pos[kGrandparent]; }
+  int GreatGrandparentIndex() const { return pos[kGreatGrandparent]; }
+  int ParentOrdinal() const { return pos[kParentOrdinal]; }
+  int GeneralIndex() const { return pos[kGeneral]; }
+  int ComplianceIndex() const { return pos[kCompliance]; }
+
+  // Debug dump to the standard output: a blank, the object index, " [", the
+  // ordinal, "] " and a line end. The parentheses keep the name clear of a
+  // function-like TEST macro (the unit test framework defines one).
+  void(TEST)() const;
+
+  // The text with a CR put before every LF, as a text-mode write on a CR LF
+  // system stores it; the hand-off key files digest this form.
+  static std::string md5ready(const std::string &text);
+};

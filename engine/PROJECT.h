@@ -1,0 +1,160 @@
+#pragma once
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DATA.h"
+#include "DATA_REC.h"
+#include "LUMBAObject.h"
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "activity.h"
+#include "cchp_generator.h"
+#include "cold_generator.h"
+#include "compliance.h"
+#include "construction.h"
+#include "dhw_generator.h"
+#include "general.h"
+#include "glass.h"
+#include "hvac.h"
+#include "metered_data.h"
+#include "pvs.h"
+#include "rec_project.h"
+#include "rec_user.h"
+#include "ruvo.h"
+#include "solar_collector.h"
+#include "wind_generator.h"
+#include "zulkeys.h"
+
+// One building as the engine calculates it: its object stores and the tree of
+// component records that wrap the input store's objects. Every value lives as
+// a keyword of the input store; the records only locate their objects.
+class PROJECT {
+public:
+  LUMBAObject header; // not filled by Init
+  DATA_REC datarec;   // comparison values of the recommendations
+
+  RUVO ruvo;       // the input store, on which every step works
+  RUVO ruvoNot;    // the notional building
+  RUVO ruvoSpare;  // not used
+  RUVO ruvo2017;   // the 2017 reference building
+  ZULKEYS zulkeys; // filled at the start of Init
+
+  // Component records, each list in input order.
+  std::vector<CONSTRUCTION> constructions;
+  std::vector<GLASS> glasses;
+  std::vector<COLD_GENERATOR> coldGenerators;
+  std::vector<DHW_GENERATOR> dhwGenerators;
+  std::vector<CHP_GENERATOR> chpGenerators;
+  std::vector<PVS> pvSystems;
+  std::vector<WIND_GENERATOR> windGenerators;
+  std::vector<HVAC> hvacs;
+  std::vector<SOLAR_COLLECTOR> solarCollectors;
+  std::vector<ACTIVITY> activities;
+  std::vector<METERED_DATA> meteredData;
+  std::vector<GENERAL> generals;
+  std::vector<COMPLIANCE> compliances;
+  std::vector<REC_USER> recUsers;
+
+  REC_PROJECT recProject; // filled by Create_RecProject
+
+  int generalIndex = 0;    // the last GENERAL object read; project-level keywords live there
+  int complianceIndex = 0; // the last COMPLIANCE object read
+  int recProjectIndex = 0; // the object made by Create_RecProject
+
+  double qPrimDhw = 0; // hot-water primary energy total
+  double qPrimPvMax = 0;
+  double qPrimPv = 0;
+
+  std::stringstream scratch; // emptied by the full pass; read by no step
+
+  std::string processedModelFile; // "_BDL.inp" of a "/W" run
+  bool writeProcessedModel = false;
+
+  PROJECT() = default;
+  PROJECT(const PROJECT &) = delete;
+  PROJECT &operator=(const PROJECT &) = delete;
+
+  // Reads the definitions and the input file into the input store and builds
+  // the component tree. coolSetPointMode ("NORMAL", "MIXED-MODE") is written
+  // as COOL-SET-POINT-MODE and runKind ("REF", "NOT") as NOT-TYPE on the
+  // GENERAL object; an empty text writes nothing. The platform code is not
+  // used. A "/W" run writes the processed model and ends here with exit code 1.
+  void Init(const std::string &definitions, const std::string &input, int platform,
+            PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+            PROJECTDefaults &unloaded, PROJECTTables &guide, const std::string &coolSetPointMode,
+            const std::string &runKind);
+  // The same with no run kind.
+  void Init(const std::string &definitions, const std::string &input, int platform,
+            PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+            PROJECTDefaults &unloaded, PROJECTTables &guide, const std::string &coolSetPointMode);
+
+  // Empties the fourteen component lists and clears the processed-model flag;
+  // the stores, the key lists and the file names stay.
+  void Reset();
+
+  // Run kind keywords on the GENERAL object.
+  void SetNotCase(int notCase);
+  void SetCoolSetPointMode(const std::string &mode);
+
+  // Appends the "Recommendation Project" object with its class defaults and
+  // fills the REC_PROJECT record.
+  void Create_RecProject();
+
+  // Does nothing.
+  void DtoV();
+
+  // Records in INTERFACE-VAL-OK whether the input file matches its signature file.
+  void INP_Validate(const std::string &input, const std::string &signature);
+
+  // Debug dumps of the component records to the standard output. The
+  // parentheses keep the name clear of a function-like TEST macro.
+  void(TEST)() const;
+  void Names() const;
+
+  // The calculation of the whole building.
+  void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide);
+  void f_WALL_netarea(PROJECTDefaults &defaults, PROJECTTables &tables);
+  void fSC_WALL_connection(PROJECTDefaults &defaults, PROJECTTables &tables);
+  void fSC_ZONE_connection(PROJECTDefaults &defaults, PROJECTTables &tables);
+  void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide);
+  void Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide);
+  void fQ_PRIM_PV();
+  void fQ_PRIM_PV_MAX();
+
+  // Comparison buildings.
+  void Notional(const std::string &file, const std::string &definitions, PROJECTDefaults &defaults,
+                PROJECTTables &tables);
+  void Notional2017(const std::string &file, const std::string &definitions,
+                    PROJECTDefaults &defaults, PROJECTTables &tables);
+  void Reference(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide);
+
+  // Building totals and regulation results.
+  void fBUILDING_ENVIRONMENT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  void fMAIN_FUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  void fIF_RB_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void fREF_CO2(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &reference);
+  void fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &defaults, PROJECTTables &tables);
+
+  // Improvement recommendations against the comparison building.
+  void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+
+  // Hand-off files.
+  std::string fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store,
+                         const std::string &kind);
+  void fWriteQORgenFile(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store,
+                        const std::string &file, const std::string &audit);
+
+  // Reports.
+  void PDF_Report(const std::string &input, DATA &data);
+  void PDF_DataReflection(const std::string &input, PROJECTDefaults &defaults,
+                          PROJECTTables &tables);
+  void Results1(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+  void Results(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables,
+               PROJECT &comparison);
+  void Results_dhw(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+  void Results_ovh(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+  void Results_rer(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+  void dataref_csv(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+  void dataref_htm(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+};

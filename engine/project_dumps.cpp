@@ -1,0 +1,4 @@
+#include "PROJECT.h"
+
+void PROJECT::TEST() const {}
+void PROJECT::Names() const {}

@@ -1,0 +1,49 @@
+// Project operations of the later passes: comparison buildings, regulation
+// results, recommendations, hand-off files and reports. Each stays empty until
+// its pass is written.
+#include "PROJECT.h"
+
+void PROJECT::Notional(const std::string &, const std::string &, PROJECTDefaults &,
+                       PROJECTTables &) {}
+
+void PROJECT::Notional2017(const std::string &, const std::string &, PROJECTDefaults &,
+                           PROJECTTables &) {}
+
+void PROJECT::Reference(PROJECTDefaults &, PROJECTTables &, PROJECTTables &) {}
+
+void PROJECT::fBUILDING_ENVIRONMENT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+
+void PROJECT::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+
+void PROJECT::fIF_RB_CHECK(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+void PROJECT::fREF_CO2(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &) {
+  return std::string();
+}
+
+void PROJECT::fWriteQORgenFile(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &,
+                               const std::string &) {}
+
+void PROJECT::PDF_Report(const std::string &, DATA &) {}
+
+void PROJECT::PDF_DataReflection(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::Results1(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::Results(const std::string &, PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+void PROJECT::Results_dhw(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::Results_ovh(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::Results_rer(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::dataref_csv(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
+
+void PROJECT::dataref_htm(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
