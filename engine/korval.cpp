@@ -1,0 +1,8 @@
+#include "korval.h"
+
+KORVAL::KORVAL() : platform_(1) {}
+
+int korval(int argc, char **argv) {
+  KORVAL driver;
+  return driver.Run(argc, argv);
+}

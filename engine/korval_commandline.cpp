@@ -1,0 +1,41 @@
+#include "korval_commandline.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/textfile.h"
+
+int OptionIndex(const std::string &option) {
+  if (option.size() != 2 || option[0] != '/')
+    return -1;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(option[1])));
+  if (letter == '\0')
+    return -1;
+  const char *found = std::strchr(kOptionLetters, letter);
+  return found == nullptr ? -1 : static_cast<int>(found - kOptionLetters);
+}
+
+bool ReadIniLines(std::istream &in, IniLines &lines) {
+  std::string line[3];
+  int count = 0;
+  while (count < 3 && ReadLineDropCR(in, line[count]))
+    ++count;
+  if (count < 2)
+    return false;
+  lines.libraryDirectory = line[0];
+  lines.inputFile = line[1];
+  lines.logDirectory = count == 3 ? line[2] : line[0];
+  return true;
+}
+
+std::string IniRewriteText(const std::string &currentDirectory, const std::string &inputFile) {
+  const std::string directory = currentDirectory + "\\";
+  const std::string input = directory + inputFile;
+  return directory + kCrLf + input + kCrLf + directory + kCrLf;
+}
+
+bool HasExtension(const std::string &inputFile) { return inputFile.size() >= 4; }
+
+std::string DerivedFileName(const std::string &inputFile, const std::string &suffix) {
+  return inputFile.substr(0, inputFile.size() - 4) + suffix;
+}

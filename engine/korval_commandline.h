@@ -1,0 +1,37 @@
+#pragma once
+#include <istream>
+#include <string>
+
+// The engine's command line, ini file and derived file names, as plain
+// functions of their texts.
+
+// Option letters in the order of their index: "/?" 0, "/F" 1, "/I" 2, "/W" 3.
+inline constexpr const char *kOptionLetters = "?FIW";
+enum KorvalOption : int { kOptionHelp = 0, kOptionFile = 1, kOptionIni = 2, kOptionWrite = 3 };
+
+// The index of the option in kOptionLetters, the letter taken in either case;
+// -1 when the option is not exactly a slash and one of those letters.
+int OptionIndex(const std::string &option);
+
+// The three directory and file lines of an ini file.
+struct IniLines {
+  std::string libraryDirectory; // prefix of "LUMBALib\\" and "csv\\"
+  std::string inputFile;
+  std::string logDirectory; // prefix of "KORVALIE.log"
+};
+
+// Reads up to three lines of an ini file. With two lines the log directory is
+// the library directory. False (lines untouched) with fewer than two lines.
+bool ReadIniLines(std::istream &in, IniLines &lines);
+
+// The text of "KORVALIE.ini" that a "/F" run writes: the current directory
+// and a backslash, that text and the input name as typed, and the first line
+// again, each line ended by CR LF.
+std::string IniRewriteText(const std::string &currentDirectory, const std::string &inputFile);
+
+// True when the name has four characters to replace by a suffix.
+bool HasExtension(const std::string &inputFile);
+
+// The input name with its last four characters replaced by the suffix; the
+// name must have them (HasExtension).
+std::string DerivedFileName(const std::string &inputFile, const std::string &suffix);

@@ -1,0 +1,146 @@
+#include <fstream>
+
+#include "korval.h"
+#include "korval_commandline.h"
+#include "platform/console.h"
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "runlog.h"
+
+namespace {
+
+constexpr const char *kLogName = "KORVALIE.log";
+constexpr const char *kIniName = "KORVALIE.ini";
+
+[[noreturn]] void StopShortInputName(const std::string &inputFile) {
+  FatalStop("ERROR: Input file name \"" + inputFile +
+                "\" is too short: it must end in an extension of four characters such as "
+                ".inp\n",
+            false);
+}
+
+} // namespace
+
+std::string KORVAL::show_help() {
+  return std::string(
+             "KORVALIE is a computer program that provides an analysis of a building's energy "
+             "consumption for regulatory purposes in the Republic of Ireland. KORVALIE estimates "
+             "the monthly energy use and carbon emissions of a building when given a description "
+             "of the building's geometry, construction, and its building services equipment. "
+             "KORVALIE was originally based on the Dutch methodology NEN 2916:1998, Energy "
+             "Performance of Non-Residential Buildings. It has been developed in order to comply "
+             "with the emerging CEN standards, where a full description of the methodology "
+             "implemented in KORVALIE can be found. The purpose of the program is to aid in the "
+             "analysis of energy usage in buildings through a simplified calculation that "
+             "maintains simplicity and consistency for the user.\n"
+             "\n"
+             "KORVALIE /?|/F|/I source                                                \n"
+             "\n"
+             "  /?      Displays this help                                          \n"
+             "  /F      To run an input INP file specified as the second parameter  \n"
+             "  /I      To run KORVALIE with the configuration of the KORVALIE.ini file \n"
+             "          supplied as the second parameter.                           \n"
+             "  source  Specifies the INP file or INI file required by the previous \n"
+             "          options.                                                    \n"
+             "\n"
+             "   e.g. KORVALIE.exe /F inp\\test.inp                             \n"
+             "   e.g. KORVALIE.exe /I KORVALIE.ini                                \n"
+             "\n"
+             "KORVALIE.exe ") +
+         kKorvalVersion + "\n\n";
+}
+
+void KORVAL::Init(int argc, char **argv) {
+  processedModel_ = false;
+  SetFileLog(kLogName);
+  SendLog("\n\n");
+
+  defaultsPath_ = "LUMBALib\\LUMBAIElibraryDef.lib";
+  tablesPath_ = "LUMBALib\\LUMBAIElibraryTab.lib";
+  guideTablesPath_ = "LUMBALib\\LUMBAIElibraryTabHVG.lib";
+  activityPath_ = "LUMBALib\\ACTlibraryTab.lib";
+  definitionsPath_ = "csv\\korvalie.csv";
+
+  SendLog(show_help());
+  ReadCommandLine(argc, argv);
+
+  SetFileLog(logDirectory_ + kLogName);
+  WriteLog();
+
+  SetPaths();
+
+  SendLog(std::string("KORVALIE ") + kKorvalVersion + " RUN on: " + Ahora() + "\n" +
+          "File: " + inputFile_ + "\n\n");
+  WriteLog();
+}
+
+// Option and file name; the usage text is already logged, so a wrong command
+// line ends the run with no further message and the log file unwritten.
+void KORVAL::ReadCommandLine(int argc, char **argv) {
+  if (argc < 3)
+    ExitProgram(1);
+  option_ = ::OptionIndex(argv[1]);
+  if (option_ < 0 || option_ == kOptionHelp)
+    ExitProgram(1);
+
+  switch (option_) {
+  case kOptionFile:
+  case kOptionWrite:
+    libraryDirectory_.clear();
+    logDirectory_.clear();
+    inputFile_ = argv[2];
+    processedModel_ = option_ == kOptionWrite;
+    break;
+  case kOptionIni:
+    iniFile_ = argv[2];
+    ReadIniFile();
+    break;
+  }
+  // Every derived name replaces the input's last four characters.
+  if (!HasExtension(inputFile_))
+    StopShortInputName(inputFile_);
+  if (option_ == kOptionFile)
+    RewriteIniFile();
+}
+
+// "KORVALIE.ini" in the current directory: the directory with a backslash,
+// that text with the input name as typed, and the first line again.
+void KORVAL::RewriteIniFile() const {
+  const std::string directory = CurrentDirectory();
+  if (directory.empty())
+    FatalStop("ERROR: The current directory could not be read for " + std::string(kIniName) + "\n",
+              false);
+  std::ofstream out(NativePath(kIniName), std::ios::binary | std::ios::trunc);
+  assure(out, kIniName);
+  out << IniRewriteText(directory, inputFile_);
+  assure_closed(out, kIniName);
+}
+
+void KORVAL::ReadIniFile() {
+  std::ifstream in(NativePath(iniFile_), std::ios::binary);
+  assure(in, iniFile_);
+  IniLines lines;
+  if (!ReadIniLines(in, lines)) {
+    SendLog("ERROR: Wrong ini file\n");
+    ExitProgram(1);
+  }
+  libraryDirectory_ = lines.libraryDirectory;
+  inputFile_ = lines.inputFile;
+  logDirectory_ = lines.logDirectory;
+}
+
+// The library directory before every library and definitions path, and the
+// names derived from the input file.
+void KORVAL::SetPaths() {
+  defaultsPath_ = libraryDirectory_ + defaultsPath_;
+  tablesPath_ = libraryDirectory_ + tablesPath_;
+  guideTablesPath_ = libraryDirectory_ + guideTablesPath_;
+  activityPath_ = libraryDirectory_ + activityPath_;
+  definitionsPath_ = libraryDirectory_ + definitionsPath_;
+
+  processedModelFile_ = DerivedFileName(inputFile_, "_BDL.inp");
+  referenceFile_ = DerivedFileName(inputFile_, "_ref.inp");
+  complianceFile_ = DerivedFileName(inputFile_, "_tolvek.inp");
+  notionalFile_ = DerivedFileName(inputFile_, "_not.inp");
+  certificateFile_ = DerivedFileName(inputFile_, "_qor.inp");
+}
