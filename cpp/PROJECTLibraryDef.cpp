@@ -1,34 +1,23 @@
 #include "PROJECTLibraryDef.h"
 
-#include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "filetext.h"
 #include "libraryline.h"
 #include "libraryseal.h"
-#include "platform/nativepath.h"
 #include "platform/numtext.h"
-#include "platform/textfile.h"
-#include "runlog.h"
 
 void PROJECTDefaults::Init(const std::string &path, int /*platform*/) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  assure(in, path);
-  std::string line;
-  int lineNumber = 0;
-  while (ReadLineDropCR(in, line)) {
-    ++lineNumber;
-    // The seal line and every comment begin with "$" in their very first character.
-    if (!line.empty() && line[0] == '$')
-      continue;
-    AddLine(path, lineNumber, line);
-  }
-  in.close();
-  LibraryDigestAndSeal(path, digest_, sealok_);
+  // One reading: the lines parsed, the digest and the seal all come from these bytes.
+  const std::string text = ReadFileText(path);
+  ForEachLibraryLine(text, [this](const std::string &line) { AddLine(line); });
+  LibraryDigestAndSeal(path, text, digest_, sealok_);
 }
 
 // One value line: type, index, name and the value. A line without all three
 // header fields, or without its value, stores nothing.
-void PROJECTDefaults::AddLine(const std::string &path, int lineNumber, const std::string &line) {
+void PROJECTDefaults::AddLine(const std::string &line) {
   LibraryLine fields(line);
   int type = 0;
   int position = 0;
@@ -37,9 +26,9 @@ void PROJECTDefaults::AddLine(const std::string &path, int lineNumber, const std
     return;
   if (!fields.NextInt(position) || !fields.NextToken(name))
     return;
-  if (position < 0)
+  // A negative, absurd or overflowing index skips the line.
+  if (!LibraryPositionFits(position))
     return;
-  CheckLibraryPosition(path, lineNumber, position);
   if (type == 1) {
     double number = 0;
     const LibraryField field = fields.NextNumber(number);
@@ -63,7 +52,7 @@ void PROJECTDefaults::InsertDefault(double number, int position) {
 }
 
 void PROJECTDefaults::InsertDefault(const std::string &text, int position) {
-  PlaceAtPosition(texts_, text, position);
+  PlaceAtPosition(texts_, std::make_shared<const std::string>(text), position);
 }
 
 double PROJECTDefaults::Value(std::string_view name) const {
@@ -83,7 +72,7 @@ std::string PROJECTDefaults::TValue(std::string_view name) const {
 std::string PROJECTDefaults::TValue(int position) const {
   if (position < 0 || position >= static_cast<int>(texts_.size()))
     return kLibraryMissingText;
-  return texts_[static_cast<std::size_t>(position)];
+  return *texts_[static_cast<std::size_t>(position)];
 }
 
 int PROJECTDefaults::Vint(std::string_view name) const { return TruncateToInt(Value(name)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +38,14 @@ public:
   void(TEST)() const;
 
 private:
-  void AddLine(const std::string &path, int lineNumber, const std::string &line);
+  void AddLine(const std::string &line);
 
   std::string digest_;
   bool sealok_ = false;
   LibraryIndex numericNames_;
   LibraryIndex textNames_;
   std::vector<double> numbers_;
-  std::vector<std::string> texts_;
+  // Shared, so that the copies filling a gap below a text's position cost no
+  // copy of the text.
+  std::vector<std::shared_ptr<const std::string>> texts_;
 };

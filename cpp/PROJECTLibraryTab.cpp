@@ -1,33 +1,21 @@
 #include "PROJECTLibraryTab.h"
 
-#include <fstream>
 #include <iostream>
 
+#include "filetext.h"
 #include "libraryline.h"
 #include "libraryseal.h"
-#include "platform/nativepath.h"
-#include "platform/textfile.h"
-#include "runlog.h"
 
 void PROJECTTables::Init(const std::string &path, int /*platform*/) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  assure(in, path);
-  std::string line;
-  int lineNumber = 0;
-  while (ReadLineDropCR(in, line)) {
-    ++lineNumber;
-    // The seal line and every comment begin with "$" in their very first character.
-    if (!line.empty() && line[0] == '$')
-      continue;
-    AddLine(path, lineNumber, line);
-  }
-  in.close();
-  LibraryDigestAndSeal(path, digest_, sealok_);
+  // One reading: the lines parsed, the digest and the seal all come from these bytes.
+  const std::string text = ReadFileText(path);
+  ForEachLibraryLine(text, [this](const std::string &line) { AddLine(line); });
+  LibraryDigestAndSeal(path, text, digest_, sealok_);
 }
 
 // One table line: type, index, name, rows, columns, then the cells. A line
 // without all five header fields stores nothing.
-void PROJECTTables::AddLine(const std::string &path, int lineNumber, const std::string &line) {
+void PROJECTTables::AddLine(const std::string &line) {
   LibraryLine fields(line);
   int type = 0;
   int position = 0;
@@ -39,9 +27,9 @@ void PROJECTTables::AddLine(const std::string &path, int lineNumber, const std::
   if (!fields.NextInt(position) || !fields.NextToken(name) || !fields.NextInt(rows) ||
       !fields.NextInt(columns))
     return;
-  if (position < 0)
+  // A negative, absurd or overflowing index or shape skips the line.
+  if (!LibraryPositionFits(position) || !LibraryShapeFits(rows, columns))
     return;
-  CheckLibraryPosition(path, lineNumber, position);
   const std::string tableName(name);
   Tabla table;
   if (type == 1) {

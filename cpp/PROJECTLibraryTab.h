@@ -51,7 +51,7 @@ public:
   void TEST1() const;
 
 private:
-  void AddLine(const std::string &path, int lineNumber, const std::string &line);
+  void AddLine(const std::string &line);
   const Tabla *NumericAt(int position) const;
   const Tabla *TextAt(int position) const;
   Tabla *NumericAt(int position);

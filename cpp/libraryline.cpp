@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -10,7 +9,6 @@ namespace {
 bool IsFieldBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
-
 
 bool ClosesQuotedText(std::string_view token, bool firstToken) {
   if (token.size() > 1)
@@ -85,10 +83,9 @@ int TruncateToInt(double value) {
   return static_cast<int>(value);
 }
 
-void CheckLibraryPosition(const std::string &path, int lineNumber, int position) {
-  if (position <= kLibraryMaxPosition)
-    return;
-  FatalStop("ERROR: Position " + std::to_string(position) + " out of range in library file " +
-                path + ", line " + std::to_string(lineNumber) + "\n",
-            false);
+bool LibraryPositionFits(int position) { return position >= 0 && position <= kLibraryMaxPosition; }
+
+bool LibraryShapeFits(int rows, int columns) {
+  return rows >= 0 && columns >= 0 &&
+         static_cast<long long>(rows) * static_cast<long long>(columns) <= kLibraryMaxCells;
 }

@@ -5,14 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "textlines.h"
+
 // What the library readers give for a value, table or cell they do not hold.
 inline constexpr double kLibraryMissingNumber = -5555;
 inline constexpr int kLibraryMissingInt = -5555;
 inline constexpr const char *kLibraryMissingText = "-5555";
 
-// Highest position a library line may give: beyond it the file is taken as
-// broken rather than filling the gap up to it.
+// Highest position a library line may give, and most cells a table line may
+// declare: a line beyond them is taken as broken and skipped, rather than
+// filling the gap up to it or reserving its cells.
 inline constexpr int kLibraryMaxPosition = 100000;
+inline constexpr long long kLibraryMaxCells = 1000000;
 
 // What the next numeric field of a library line held.
 enum class LibraryField { kNumber, kEnd, kNotANumber };
@@ -66,6 +70,20 @@ template <typename T> void PlaceAtPosition(std::vector<T> &list, const T &value,
   list.resize(at + 1, value);
 }
 
-// Ends the program with a message naming the file and line when a library
-// line gives a position above kLibraryMaxPosition.
-void CheckLibraryPosition(const std::string &path, int lineNumber, int position);
+// Whether a line's index can be placed: from 0 to kLibraryMaxPosition. An
+// index beyond the int range reads as INT_MAX or INT_MIN and fails.
+bool LibraryPositionFits(int position);
+
+// Whether a table line's shape can be held: rows and columns from 0 and at
+// most kLibraryMaxCells cells, the product taken in 64 bits.
+bool LibraryShapeFits(int rows, int columns);
+
+// Calls add(line) for every line of a library file's text except the seal line
+// and the comments, which begin with "$" in their very first character.
+template <typename AddLine> void ForEachLibraryLine(const std::string &text, AddLine add) {
+  TextLines lines(text);
+  std::string line;
+  while (lines.Next(line))
+    if (line.empty() || line[0] != '$')
+      add(line);
+}

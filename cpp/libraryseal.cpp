@@ -1,9 +1,11 @@
 #include "libraryseal.h"
 
+#include "platform/nativepath.h"
 #include "zuld5.h"
 
-void LibraryDigestAndSeal(const std::string &path, std::string &digest, bool &sealok) {
+void LibraryDigestAndSeal(const std::string &path, const std::string &text, std::string &digest,
+                          bool &sealok) {
   ZULD5::Init();
-  digest = ZULD5::hash(path.c_str());
-  sealok = ZULD5::flibcheck(path.c_str());
+  digest = ZULD5::hash(text);
+  sealok = ZULD5::flibcheck(FileNameOfPath(path), text);
 }

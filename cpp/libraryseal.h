@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
-// The MD5 digest of a library file (32 lower-case hexadecimal characters) and
-// the verdict of its seal check. The path is the program string of the file.
-void LibraryDigestAndSeal(const std::string &path, std::string &digest, bool &sealok);
+// The MD5 digest (32 lower-case hexadecimal characters) and the seal verdict
+// of a library file, both taken from the file's whole text as it was read for
+// parsing, so that the three see the same bytes. The path is the program
+// string of the file; its name enters the seal.
+void LibraryDigestAndSeal(const std::string &path, const std::string &text, std::string &digest,
+                          bool &sealok);

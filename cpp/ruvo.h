@@ -88,6 +88,20 @@ public:
   std::deque<double> Vlnum_Div(int object, std::string_view keyword, double divisor) const;
   bool IsOriginal() const { return sealok; }
 
+  // Value updates: set or replace one keyword of an object from a value text,
+  // checked like an input value; a keyword the class does not define is an
+  // error. While the store holds an error every update writes the stop report;
+  // the run goes on. ModKeyInp also marks a value it replaces as given.
+  void ModKey(int object, const std::string &keyword, const std::string &text);
+  void ModKeyInp(int object, const std::string &keyword, const std::string &text);
+
+  // Model writers in the keyword/object text format, each line ended by CR LF:
+  // every keyword the classes define, or only the given ones. String_INP_MOD
+  // is the text of Write_INP_MOD without its date line, with LF line ends.
+  void Write_INP(const std::string &path) const;
+  void Write_INP_MOD(const std::string &path) const;
+  std::string String_INP_MOD() const;
+
   // The object at a store index; an index outside the store ends the run with
   // a message (the log file rewritten first).
   const BObject &ObjectAt(int object) const;
@@ -114,6 +128,7 @@ private:
   void DigestAndSealDefinitions(const std::string &definitions);
   void ReadDefinitions(const std::string &definitions);
   void SyncReadIndex();
+  void UpdateKey(int object, const std::string &keyword, const std::string &text, bool markGiven);
 
   mutable DefinitionIndex definitionIndex; // rebuilt when `classes` changes size
   ObjectNameIndex readIndex;               // objects by name and class, for ComKey

@@ -17,52 +17,56 @@ namespace {
 } // namespace
 
 void Tabla::SetShape(const std::string &name, int type, int rows, int columns) {
-  name_ = name;
+  cells_ = std::make_shared<Cells>();
+  cells_->name = name;
   type_ = type;
   // A negative count is outside the format: such a table holds no cell.
   rows_ = rows < 0 ? 0 : rows;
   columns_ = columns < 0 ? 0 : columns;
 }
 
+Tabla::Cells &Tabla::OwnCells() {
+  if (cells_.use_count() > 1)
+    cells_ = std::make_shared<Cells>(*cells_);
+  return *cells_;
+}
+
 void Tabla::Add(const std::string &name, int rows, int columns, const std::string &cells) {
-  numbers_.clear();
-  texts_.clear();
   SetShape(name, 1, rows, columns);
+  std::vector<double> &numbers = cells_->numbers;
   LibraryLine line(cells);
   double last = 0;
-  while (static_cast<long long>(numbers_.size()) < CellCount()) {
+  while (static_cast<long long>(numbers.size()) < CellCount()) {
     double value = 0;
     const LibraryField field = line.NextNumber(value);
     if (field == LibraryField::kEnd)
       break;
     if (field == LibraryField::kNotANumber) {
-      numbers_.push_back(0);
+      numbers.push_back(0);
       last = 0;
       break;
     }
-    numbers_.push_back(value);
+    numbers.push_back(value);
     last = value;
   }
-  numberFill_ = last;
+  cells_->numberFill = last;
 }
 
 void Tabla::AddText(const std::string &name, int rows, int columns, const std::string &cells) {
-  numbers_.clear();
-  texts_.clear();
-  numberFill_ = 0;
   SetShape(name, 2, rows, columns);
+  std::vector<std::string> &texts = cells_->texts;
   LibraryLine line(cells);
-  while (static_cast<long long>(texts_.size()) < CellCount()) {
+  while (static_cast<long long>(texts.size()) < CellCount()) {
     std::string text;
     if (!line.NextQuotedText(text))
       break;
-    texts_.push_back(text);
+    texts.push_back(text);
   }
 }
 
 long long Tabla::CellPosition(int row, int column) const {
   if (row == 0 || column == 0)
-    WrongIndexStop(name_, row, column);
+    WrongIndexStop(cells_->name, row, column);
   const long long count = CellCount();
   if (static_cast<long long>(row) * column > count)
     return -1;
@@ -77,17 +81,19 @@ double Tabla::Value(int row, int column) const {
   const long long flat = CellPosition(row, column);
   if (flat < 0)
     return kLibraryMissingNumber;
-  if (flat < static_cast<long long>(numbers_.size()))
-    return numbers_[static_cast<std::size_t>(flat)];
-  return numberFill_;
+  const std::vector<double> &numbers = cells_->numbers;
+  if (flat < static_cast<long long>(numbers.size()))
+    return numbers[static_cast<std::size_t>(flat)];
+  return cells_->numberFill;
 }
 
 std::string Tabla::TValue(int row, int column) const {
   const long long flat = CellPosition(row, column);
   if (flat < 0)
     return kLibraryMissingText;
-  if (flat < static_cast<long long>(texts_.size()))
-    return texts_[static_cast<std::size_t>(flat)];
+  const std::vector<std::string> &texts = cells_->texts;
+  if (flat < static_cast<long long>(texts.size()))
+    return texts[static_cast<std::size_t>(flat)];
   return std::string();
 }
 
@@ -95,20 +101,22 @@ void Tabla::ValueMod(int row, int column, double value) {
   const long long flat = CellPosition(row, column);
   if (flat < 0)
     return;
+  Cells &cells = OwnCells();
   const std::size_t at = static_cast<std::size_t>(flat);
-  if (at >= numbers_.size())
-    numbers_.resize(at + 1, numberFill_);
-  numbers_[at] = value;
+  if (at >= cells.numbers.size())
+    cells.numbers.resize(at + 1, cells.numberFill);
+  cells.numbers[at] = value;
 }
 
 void Tabla::TValueMod(int row, int column, const std::string &text) {
   const long long flat = CellPosition(row, column);
   if (flat < 0)
     return;
+  Cells &cells = OwnCells();
   const std::size_t at = static_cast<std::size_t>(flat);
-  if (at >= texts_.size())
-    texts_.resize(at + 1);
-  texts_[at] = text;
+  if (at >= cells.texts.size())
+    cells.texts.resize(at + 1);
+  cells.texts[at] = text;
 }
 
 void Tabla::TEST() const {

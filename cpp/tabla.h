@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
   void TValueMod(int row, int column, const std::string &text);
 
   int Type() const { return type_; }
-  const std::string &Name() const { return name_; }
+  const std::string &Name() const { return cells_->name; }
   int nRows() const { return rows_; }
   int nColumns() const { return columns_; }
 
@@ -36,19 +37,27 @@ public:
   void(TEST)() const;
 
 private:
+  // The name and cells, shared by the copies of a table (a reader fills the
+  // gap below a table's position with copies of it) until one of them is
+  // changed.
+  struct Cells {
+    std::string name;
+    // Only the cells the line held are kept; every later cell of the table is
+    // the fill value.
+    std::vector<double> numbers;
+    double numberFill = 0;
+    std::vector<std::string> texts;
+  };
+
   void SetShape(const std::string &name, int type, int rows, int columns);
   long long CellCount() const { return static_cast<long long>(rows_) * columns_; }
   // The flat position of the cell, or -1 when it lies outside the table.
   long long CellPosition(int row, int column) const;
+  // The cells of this table alone, copied first when another table shares them.
+  Cells &OwnCells();
 
   int type_ = 0;
-  std::string name_;
   int rows_ = 0;
   int columns_ = 0;
-  // Only the cells the line held are kept; every later cell of the table is
-  // the fill value, so a line that declares far more cells than it holds
-  // costs nothing.
-  std::vector<double> numbers_;
-  double numberFill_ = 0;
-  std::vector<std::string> texts_;
+  std::shared_ptr<Cells> cells_ = std::make_shared<Cells>();
 };

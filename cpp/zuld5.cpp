@@ -1,14 +1,14 @@
 #include "zuld5.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
+#include "filetext.h"
 #include "md5.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "runlog.h"
 #include "settings.h"
+#include "textlines.h"
 
 namespace {
 
@@ -47,25 +47,26 @@ std::string Finish(MD5 &context) {
   return context.hex_digest();
 }
 
-// The first line of the file, and every other line followed by one LF.
-void ReadSealedFile(const char *path, std::string &firstLine, std::string &body) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  assure(in, path);
+// The first line of the text, and every other line followed by one LF.
+void SplitSealed(const std::string &text, std::string &firstLine, std::string &body) {
+  TextLines lines(text);
   firstLine.clear();
   body.clear();
-  if (!ReadLineDropCR(in, firstLine))
+  if (!lines.Next(firstLine))
     return;
   std::string line;
-  while (ReadLineDropCR(in, line)) {
+  while (lines.Next(line)) {
     body += line;
     body += '\n';
   }
 }
 
-bool SealCheck(const char *path, const char *tag, int rounds) {
+// The seal rule, one for every file: the first line is the tag and the chain
+// over the file's name and the rest of its text.
+bool SealCheck(const std::string &name, const std::string &text, const char *tag, int rounds) {
   std::string firstLine, body;
-  ReadSealedFile(path, firstLine, body);
-  const std::string expected = tag + ZULD5::fzulhash(FileNameOfPath(path), body, rounds);
+  SplitSealed(text, firstLine, body);
+  const std::string expected = tag + ZULD5::fzulhash(name, body, rounds);
   return firstLine == expected;
 }
 
@@ -73,19 +74,16 @@ bool SealCheck(const char *path, const char *tag, int rounds) {
 void SealWrite(const char *path, const char *tag, int rounds) {
   std::string body;
   {
-    std::ifstream in(NativePath(path), std::ios::binary);
-    assure(in, path);
+    const std::string text = ReadFileText(path);
+    TextLines lines(text);
     std::string line;
-    while (ReadLineDropCR(in, line)) {
+    while (lines.Next(line)) {
       body += line;
       body += '\n';
     }
   }
   const std::string sealLine = tag + ZULD5::fzulhash(FileNameOfPath(path), body, rounds);
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-  assure(out, path);
-  out << InsertCR(sealLine + "\n" + body);
-  assure_closed(out, path);
+  WriteFileText(path, InsertCR(sealLine + "\n" + body));
 }
 
 } // namespace
@@ -136,7 +134,13 @@ std::string ZULD5::fzulhash(const std::string &name, const std::string &body, in
   return chain;
 }
 
-bool ZULD5::flibcheck(const char *path) { return SealCheck(path, kSealTag, kSealRounds); }
+bool ZULD5::flibcheck(const char *path) {
+  return flibcheck(FileNameOfPath(path), ReadFileText(path));
+}
+
+bool ZULD5::flibcheck(const std::string &name, const std::string &text) {
+  return SealCheck(name, text, kSealTag, kSealRounds);
+}
 
 void ZULD5::flibprotect(const char *path, const std::string &passphrase) {
   if (passphrase != SealSalt())
@@ -144,7 +148,9 @@ void ZULD5::flibprotect(const char *path, const std::string &passphrase) {
   SealWrite(path, kSealTag, kSealRounds);
 }
 
-bool ZULD5::fcertcheck(const char *path) { return SealCheck(path, kCertTag, kCertRounds); }
+bool ZULD5::fcertcheck(const char *path) {
+  return SealCheck(FileNameOfPath(path), ReadFileText(path), kCertTag, kCertRounds);
+}
 
 void ZULD5::fcertprotect(const char *path, const std::string &passphrase) {
   if (passphrase != CertSealPassphrase())

@@ -33,6 +33,9 @@ public:
   // rounds over the file's name and its other lines, each ended by one LF. A
   // file that cannot be opened ends the program through the file-open guard.
   static bool flibcheck(const char *path);
+  // The same check on a file's whole text already in memory; name is the
+  // file's name as it enters the seal (FileNameOfPath of its path).
+  static bool flibcheck(const std::string &name, const std::string &text);
   // Seals the file in place when the passphrase is the seal salt; does
   // nothing otherwise. The file is rewritten with CR LF line ends.
   static void flibprotect(const char *path, const std::string &passphrase);

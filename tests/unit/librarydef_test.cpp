@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "PROJECTLibraryDef.h"
+#include "library_seal_support.h"
 #include "settings.h"
 
 namespace {
@@ -147,6 +148,71 @@ TEST(DefaultsDeathTest, MissingFileStopsThroughTheGuard) {
   PROJECTDefaults defaults;
   EXPECT_EXIT(defaults.Init("no\\such\\defaults.lib", 0), testing::ExitedWithCode(1),
               "^Could not open file no\\\\such\\\\defaults.lib\n$");
+}
+
+// A negative, absurd or overflowing index skips its line: no stop, no value,
+// no name, and no index wrapped onto another value.
+TEST(Defaults, LinesWithAbsurdIndexAreSkipped) {
+  const PROJECTDefaults defaults = Loaded("defaults_absurd.lib");
+  const struct {
+    const char *name;
+    double expected;
+  } cases[] = {
+      {"dKEEP", 1},       {"dFARPOS", -5555},  {"dHUGEPOS", -5555},
+      {"dNEGPOS", -5555}, {"dWRAPPOS", -5555}, {"dLAST", 6},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(defaults.Value(c.name), c.expected) << c.name;
+  EXPECT_EQ(defaults.Value(0), 1) << "a wrapped index must not replace position 0";
+  EXPECT_EQ(defaults.TValue("dWRAPTEXT"), "-5555");
+  EXPECT_EQ(defaults.TValue(0), "last") << "a copy of the text at 100000";
+  EXPECT_EQ(defaults.TValue("dLASTTEXT"), "last");
+  EXPECT_EQ(defaults.Value(100001), -5555);
+}
+
+constexpr const char *kSealedDefaultsBody = "$ sealed defaults\n1 0 dA 0.5\n2 0 dT \"t\"\n";
+
+TEST(DefaultsSeal, SealedLibraryPassesAndATamperedOneReportsFalse) {
+  LoadDevelopmentSettings();
+  const std::string path = library_test::Directory() + "LUMBAIElibraryDef.lib";
+  const std::string sealed = library_test::SealedText("LUMBAIElibraryDef.lib", kSealedDefaultsBody);
+  const struct {
+    const char *what;
+    std::string bytes;
+    bool original;
+  } forms[] = {
+      {"sealed", sealed, true},
+      {"a value tampered after sealing", std::string(sealed).replace(sealed.find("0.5"), 3, "0.6"),
+       false},
+      {"no seal line", kSealedDefaultsBody, false},
+  };
+  for (const auto &form : forms) {
+    library_test::WriteText(path, form.bytes);
+    PROJECTDefaults defaults;
+    defaults.Init(path, 0);
+    EXPECT_EQ(defaults.IsOriginal(), form.original) << form.what;
+    EXPECT_EQ(defaults.Digest(), Md5sum(path)) << form.what;
+    EXPECT_EQ(defaults.TValue("dT"), "t") << form.what << ": loaded whatever the verdict";
+  }
+}
+
+TEST(DefaultsSealDeathTest, FileIsReadOnceForLinesDigestAndSeal) {
+  LoadDevelopmentSettings();
+  const std::string path = library_test::Directory() + "Once.lib";
+  library_test::MakePipe(path);
+  const std::string text = library_test::SealedText("Once.lib", kSealedDefaultsBody);
+  EXPECT_EXIT(
+      {
+        bool ok = false;
+        library_test::LoadFromPipeReadOnce(path, text, [&](const std::string &file) {
+          PROJECTDefaults defaults;
+          defaults.Init(file, 0);
+          ok = defaults.IsOriginal() && defaults.Digest() == ZULD5::hash(text) &&
+               defaults.Value("dA") == 0.5 && defaults.TValue("dT") == "t";
+        });
+        std::exit(ok ? 0 : 2);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 } // namespace

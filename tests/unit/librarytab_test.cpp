@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "PROJECTLibraryTab.h"
+#include "library_seal_support.h"
+#include "platform/textfile.h"
 #include "runlog.h"
 #include "settings.h"
 
@@ -102,8 +104,8 @@ TEST_P(TablesFromFile, NumericCellsByNameRowAndColumn) {
       {"tTAB", 1, 2, 6},
       {"tEXTRA", 1, 2, 2},
       {"tEXTRA", 2, 1, -5555},
-      {"tHUGE", 100000, 100000, 1.25},
-      {"tHUGE", 100001, 1, -5555},
+      {"tHUGE", 1, 1, -5555}, // 1e10 cells, beyond 32 bits: the line is skipped
+      {"tHUGE", 100000, 100000, -5555},
       {"tNEGROWS", 1, 1, -5555},
       {"tWORDS", 1, 1, -5555},
       {"tINDENTED", 1, 1, -5555},
@@ -285,15 +287,116 @@ TEST(TablesDeathTest, MissingFileStopsThroughTheGuard) {
               "^Could not open file no\\\\such\\\\library.lib\n$");
 }
 
-TEST(TablesDeathTest, PositionFarBeyondAnyTableStops) {
-  PROJECTTables tables;
-  const std::string path = kFixtures + "tables_farposition.lib";
+TEST(Tables, PositionFarBeyondAnyTableIsSkipped) {
+  PROJECTTables tables = Loaded("tables_farposition.lib");
+  EXPECT_EQ(tables.Value("tFAR", 1, 1), -5555);
+  EXPECT_EQ(tables.Value(100001, 1, 1), -5555);
+}
+
+// A negative, absurd or overflowing index or shape skips its line: no stop, no
+// table, no name, and no position wrapped onto another table.
+TEST(Tables, LinesWithAbsurdIndexOrShapeAreSkipped) {
+  PROJECTTables tables = Loaded("tables_absurd.lib");
+  const struct {
+    const char *name;
+    int row;
+    int column;
+    double expected;
+  } cases[] = {
+      {"tKEEP", 1, 1, 1},
+      {"tFARPOS", 1, 1, -5555},
+      {"tHUGEPOS", 1, 1, -5555},
+      {"tNEGPOS", 1, 1, -5555},
+      {"tWRAPPOS", 1, 1, -5555},
+      {"tWRAPROWS", 1, 1, -5555},
+      {"tWRAPCELLS", 1, 1, -5555},
+      {"tMAXSHAPE", 1, 1, -5555},
+      {"tNEGCOLS", 1, 1, -5555},
+      {"tTOOMANY", 1, 1, -5555},
+      {"tLIMIT", 1, 1, 11},
+      {"tLIMIT", 1000, 1000, 12},
+      {"tLIMIT", 1000, 1001, -5555},
+      {"tLAST", 1, 2, 14},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(tables.Value(c.name, c.row, c.column), c.expected)
+        << c.name << " R " << c.row << " C " << c.column;
+  EXPECT_EQ(tables.TValue("tTEXTWRAP", 1, 1), "-5555");
+  EXPECT_EQ(tables.TValue("tTEXTHUGE", 1, 1), "-5555");
+  EXPECT_EQ(tables.TValue("tLASTTEXT", 1, 1), "last");
+  EXPECT_EQ(tables.Value(0, 1, 1), 1) << "a wrapped index must not replace position 0";
+  EXPECT_EQ(tables.Value(1, 1, 1), 11) << "the gap copies of tLIMIT";
+  EXPECT_EQ(tables.Value(6, 1, 1), 11);
+}
+
+// The largest table the reader holds, with a copy of another table in each of
+// the 100000 positions below it, loads and changes cell by cell in memory.
+TEST(Tables, LargestShapeAndFarthestPositionStayCheap) {
+  PROJECTTables tables = Loaded("tables_absurd.lib");
+  tables.ValueMod("tLIMIT", 1000, 1000, 5);
+  EXPECT_EQ(tables.Value("tLIMIT", 1000, 1000), 5);
+  EXPECT_EQ(tables.Value("tLIMIT", 999, 1000), 12);
+  EXPECT_EQ(tables.Value(99999, 1, 3), -5555) << "a copy of tLAST: 2 cells";
+  EXPECT_EQ(tables.Value(99999, 1, 2), 14);
+  tables.ValueMod(99999, 1, 2, 7); // one gap copy changes alone
+  EXPECT_EQ(tables.Value(99999, 1, 2), 7);
+  EXPECT_EQ(tables.Value(99998, 1, 2), 14);
+  EXPECT_EQ(tables.Value("tLAST", 1, 2), 14);
+}
+
+constexpr const char *kSealedTablesBody = "$ sealed tables\n1 0 tA 1 2 5 6\n2 0 tT 1 1 \"t\"\n";
+
+TEST(TablesSeal, SealedLibraryPassesAndATamperedOneReportsFalse) {
+  LoadDevelopmentSettings();
+  const std::string dir = library_test::Directory();
+  const std::string path = dir + "LUMBAIElibraryTab.lib";
+  const std::string sealed = library_test::SealedText("LUMBAIElibraryTab.lib", kSealedTablesBody);
+  const struct {
+    const char *what;
+    std::string bytes;
+    bool original;
+  } forms[] = {
+      {"sealed", sealed, true},
+      {"sealed, CR LF", InsertCR(sealed), true},
+      {"a cell tampered after sealing", std::string(sealed).replace(sealed.find("5 6"), 3, "5 7"),
+       false},
+      {"a line added", sealed + "1 1 tB 1 1 1\n", false},
+      {"no seal line", kSealedTablesBody, false},
+  };
+  for (const auto &form : forms) {
+    library_test::WriteText(path, form.bytes);
+    PROJECTTables tables;
+    tables.Init(path, 0);
+    EXPECT_EQ(tables.IsOriginal(), form.original) << form.what;
+    EXPECT_EQ(tables.Digest(), Md5sum(path)) << form.what;
+    EXPECT_EQ(tables.Value("tA", 1, 1), 5) << form.what << ": loaded whatever the verdict";
+  }
+  // Another name under which the same bytes were not sealed.
+  library_test::WriteText(dir + "Renamed.lib", sealed);
+  PROJECTTables renamed;
+  renamed.Init(dir + "Renamed.lib", 0);
+  EXPECT_FALSE(renamed.IsOriginal());
+}
+
+// The file is read once: its lines, its digest and its seal come from the same
+// bytes, so a file that can be read only once loads whole and passes its seal.
+TEST(TablesSealDeathTest, FileIsReadOnceForLinesDigestAndSeal) {
+  LoadDevelopmentSettings();
+  const std::string path = library_test::Directory() + "Once.lib";
+  library_test::MakePipe(path);
+  const std::string text = library_test::SealedText("Once.lib", kSealedTablesBody);
   EXPECT_EXIT(
       {
-        StdoutToStderr();
-        tables.Init(path, 0);
+        bool ok = false;
+        library_test::LoadFromPipeReadOnce(path, text, [&](const std::string &file) {
+          PROJECTTables tables;
+          tables.Init(file, 0);
+          ok = tables.IsOriginal() && tables.Digest() == ZULD5::hash(text) &&
+               tables.Value("tA", 1, 2) == 6 && tables.TValue("tT", 1, 1) == "t";
+        });
+        std::exit(ok ? 0 : 2);
       },
-      testing::ExitedWithCode(1), "Position 100001 out of range in library file .*, line 2");
+      testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -201,6 +201,33 @@ TEST_F(Seal, CertificateSealIsASeparateLongerChain) {
   EXPECT_FALSE(ZULD5::fcertcheck(lib.c_str()));
 }
 
+// The check of a text in memory is the check of the file: the same verdicts
+// for the same bytes, the name given as it enters the seal.
+TEST_F(Seal, TextFormGivesTheVerdictOfThePathForm) {
+  const std::string path = Sealed("LUMBAIElibraryTab.lib");
+  const std::string good = ReadBytes(path);
+  std::string changed = good;
+  changed[good.find("NJ")] = 'M';
+  const struct {
+    const char *what;
+    std::string name;
+    std::string bytes;
+  } forms[] = {
+      {"sealed", "LUMBAIElibraryTab.lib", good},
+      {"LF line ends", "LUMBAIElibraryTab.lib", WithLfLineEnds(good)},
+      {"another name", "LUMBAIElibraryTab.LIB", good},
+      {"a changed byte", "LUMBAIElibraryTab.lib", changed},
+      {"empty", "LUMBAIElibraryTab.lib", ""},
+  };
+  for (const auto &form : forms) {
+    const std::string file = dir + form.name;
+    WriteBytes(file, form.bytes);
+    EXPECT_EQ(ZULD5::flibcheck(form.name, form.bytes), ZULD5::flibcheck(file.c_str())) << form.what;
+  }
+  EXPECT_TRUE(ZULD5::flibcheck("LUMBAIElibraryTab.lib", good));
+  EXPECT_FALSE(ZULD5::flibcheck("LUMBAIElibraryTab.lib", changed));
+}
+
 TEST_F(Seal, MissingFileEndsTheProgramThroughTheGuard) {
   EXPECT_EXIT(ZULD5::flibcheck("no\\such\\file.lib"), testing::ExitedWithCode(1),
               "^Could not open file no\\\\such\\\\file.lib\n$");

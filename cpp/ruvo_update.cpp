@@ -1,0 +1,51 @@
+#include <utility>
+
+#include "ruvo.h"
+
+void RUVO::ModKey(const int object, const std::string &keyword, const std::string &text) {
+  UpdateKey(object, keyword, text, false);
+}
+
+void RUVO::ModKeyInp(const int object, const std::string &keyword, const std::string &text) {
+  UpdateKey(object, keyword, text, true);
+}
+
+// Sets the keyword from the text once per definition of that name in the
+// object's class. A new value is checked and inserted (not given); an existing
+// one is parsed again in place and keeps its id and given flag, the checks'
+// refid and codpos going back to 0. A keyword the class does not define is an
+// error of the update. While the store holds any error, every update ends with
+// the stop report.
+void RUVO::UpdateKey(const int object, const std::string &keyword, const std::string &text,
+                     const bool markGiven) {
+  BObject &target = ObjectAt(object);
+  // A copy: the checks may look keywords up in the definitions again.
+  const std::vector<int> rows = KeywordRows(target, keyword); // empty without a class
+  for (const int row : rows) {
+    const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
+    KeywordValue value;
+    value.Reset();
+    value.Init(definition.type, text);
+    value.id = definition.id;
+    ComKeyExe(keyword, value, object, target.classindex - 1, row);
+    const auto held = target.keys.find(keyword);
+    if (held == target.keys.end()) {
+      target.keys.emplace(keyword, std::move(value));
+      continue;
+    }
+    held->second.Init(definition.type, text);
+    if (markGiven)
+      held->second.given = true;
+  }
+  if (rows.empty()) {
+    Serror error;
+    error.Init(4, -3, 0, object);
+    error.subject = keyword;
+    error.message = "Unknown keyword: " + keyword;
+    errors.errors.push_back(error);
+  }
+  if (errors.errors.empty())
+    return;
+  errors.AddEWC();
+  Parar();
+}

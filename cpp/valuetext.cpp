@@ -1,0 +1,47 @@
+#include "valuetext.h"
+
+#include <iterator>
+
+#include "platform/numtext.h"
+
+namespace {
+
+// "{ ", the entries as `entry` writes them joined by ", ", then " }".
+template <typename Iterator, typename Entry>
+std::string ListText(Iterator first, const Iterator last, Entry entry) {
+  std::string text = "{ ";
+  for (Iterator at = first; at != last; ++at) {
+    if (at != first)
+      text += ", ";
+    text += entry(*at);
+  }
+  return text + " }";
+}
+
+template <typename Numbers> std::string NumberEntries(const Numbers &values) {
+  return ListText(std::begin(values), std::end(values),
+                  [](const double value) { return NumberText(value); });
+}
+
+template <typename Texts> std::string QuotedEntries(const Texts &texts) {
+  return ListText(texts.begin(), texts.end(),
+                  [](const std::string &text) { return ReferenceText(text); });
+}
+
+} // namespace
+
+std::string NumberText(const double value) { return FormatNumber(value); }
+
+std::string NumberListText(const std::deque<double> &values) { return NumberEntries(values); }
+
+std::string NumberListText(const std::vector<double> &values) { return NumberEntries(values); }
+
+std::string NumberListText(const std::array<double, 12> &values) { return NumberEntries(values); }
+
+std::string NumberListText(const double (&values)[12]) { return NumberEntries(values); }
+
+std::string TextListText(const std::deque<std::string> &texts) { return QuotedEntries(texts); }
+
+std::string TextListText(const std::vector<std::string> &texts) { return QuotedEntries(texts); }
+
+std::string ReferenceText(const std::string &name) { return "\"" + name + "\""; }

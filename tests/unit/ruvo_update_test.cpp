@@ -1,0 +1,197 @@
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "ruvo_test_support.h"
+#include "valuetext.h"
+
+namespace {
+
+using store_test::AddObject;
+using store_test::ReadFile;
+using store_test::SourcePath;
+using store_test::WorkPath;
+
+constexpr int kZone = 2;
+
+std::string UpdatePath(const std::string &name) {
+  return SourcePath("tests/fixtures/update/" + name);
+}
+
+// The stop report's last line as the error file holds it.
+std::string ReportEnd(const std::string &message) {
+  return "\r\n\r\n\r\n  *** ERROR ***  " + message + "\r\n";
+}
+
+bool EndsWith(const std::string &text, const std::string &end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The two zones of the model read from their input file: Zone 1 (object 1)
+// gives AREA, Zone 2 (object 2) gives a reference to Zone 1, a code word and
+// a monthly list.
+class StoreUpdate : public store_test::StoreTest {
+protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    const std::string input = store_test::CopyToWork(UpdatePath("model.inp"), "update_model.inp");
+    store.Init(input, UpdatePath("model.csv"));
+    ASSERT_TRUE(store.errors.errors.empty());
+    std::remove(store.errfile.c_str());
+  }
+
+  std::string ErrorFile() const { return ReadFile(store.errfile); }
+
+  RUVO store;
+  const int zone1 = 1;
+  const int zone2 = 2;
+};
+
+TEST(StoreUpdateInCode, AddsAKeywordNotGivenInItsSortedPlaceWithTheResultsOfItsCheck) {
+  RUVO store;
+  store.Init_NOT(UpdatePath("model.csv"));
+  AddObject(store, "Building", 1, {{"INTERFACE-VERSION", kTypeTEXT, "\"2.1\""}});
+  const int zone = AddObject(store, "Zone 1", kZone,
+                             {{"AREA", kTypeNUM, "10"}, {"KWH-HEATCOOL", kTypeNUM, "3"}});
+  const int other = AddObject(store, "Zone 2", kZone, {});
+
+  store.ModKey(zone, "KWH-HEAT", NumberText(1234567));
+  store.ModKey(zone, "KWH-HEAT-M", NumberListText(std::vector<double>(12, 0.5)));
+  store.ModKey(other, "NEIGHBOUR", ReferenceText("Zone 1"));
+  store.ModKey(other, "ACTIVITY", "CELLULAR");
+
+  std::string order;
+  for (const auto &entry : store.objects[zone].keys)
+    order += entry.first + " ";
+  EXPECT_EQ(order, "AREA KWH-HEAT KWH-HEAT-M KWH-HEATCOOL ");
+  const KeywordValue &added = store.objects[zone].keys.at("KWH-HEAT");
+  EXPECT_FALSE(added.given);
+  EXPECT_EQ(added.id, 204);
+  EXPECT_EQ(added.type, kTypeNUM);
+  EXPECT_EQ(added.text, "1.23457e+006") << "the store keeps the text as given";
+  EXPECT_DOUBLE_EQ(store.Vnum(zone, "KWH-HEAT"), 1234570);
+  EXPECT_EQ(store.Vlnum(zone, "KWH-HEAT-M").size(), 12u);
+  // A new value carries what its check found.
+  EXPECT_EQ(store.Vrefid(other, "NEIGHBOUR"), zone);
+  EXPECT_EQ(store.objects[other].keys.at("ACTIVITY").codpos, 2);
+  EXPECT_EQ(store.Vcodid(other, "ACTIVITY"), 12);
+  EXPECT_TRUE(store.errors.errors.empty());
+  EXPECT_TRUE(store.errors.warnings.empty());
+}
+
+TEST_F(StoreUpdate, ReplacesAValueKeepingItsIdAndGiven) {
+  store.ModKey(zone1, "AREA", "20");
+  const KeywordValue &area = store.objects[zone1].keys.at("AREA");
+  EXPECT_EQ(area.text, "20");
+  EXPECT_DOUBLE_EQ(area.num, 20);
+  EXPECT_EQ(area.id, 201);
+  EXPECT_TRUE(area.given);
+
+  // A default stays not given under ModKey; ModKeyInp marks it given. Both
+  // keep the id the value had (a default filled in carries none).
+  const int defaultId = store.objects[zone1].keys.at("KWH-HEAT").id;
+  store.ModKey(zone1, "KWH-HEAT", "7");
+  EXPECT_FALSE(store.objects[zone1].keys.at("KWH-HEAT").given);
+  store.ModKeyInp(zone1, "KWH-HEAT", "8");
+  EXPECT_TRUE(store.objects[zone1].keys.at("KWH-HEAT").given);
+  EXPECT_DOUBLE_EQ(store.Vnum(zone1, "KWH-HEAT"), 8);
+  EXPECT_EQ(store.objects[zone1].keys.at("KWH-HEAT").id, defaultId);
+  EXPECT_TRUE(store.errors.errors.empty());
+  EXPECT_FALSE(std::ifstream(store.errfile).is_open()) << "no error, no stop report";
+}
+
+TEST_F(StoreUpdate, ReparsesAReferenceAndACodeWordInPlace) {
+  ASSERT_EQ(store.Vrefid(zone2, "NEIGHBOUR"), zone1);
+  ASSERT_EQ(store.objects[zone2].keys.at("ACTIVITY").codpos, 2);
+  store.ModKey(zone2, "NEIGHBOUR", ReferenceText("Zone 2"));
+  store.ModKey(zone2, "ACTIVITY", "OPEN-PLAN");
+  EXPECT_EQ(store.Vref(zone2, "NEIGHBOUR"), "Zone 2");
+  EXPECT_EQ(store.Vtext(zone2, "NEIGHBOUR"), "\"Zone 2\"");
+  EXPECT_EQ(store.Vrefid(zone2, "NEIGHBOUR"), 0) << "the check's result is not carried over";
+  EXPECT_EQ(store.Vcod(zone2, "ACTIVITY"), "OPEN-PLAN");
+  EXPECT_EQ(store.objects[zone2].keys.at("ACTIVITY").codpos, 0);
+  EXPECT_EQ(store.Vcodid(zone2, "ACTIVITY"), 11);
+  EXPECT_TRUE(store.errors.errors.empty());
+}
+
+TEST_F(StoreUpdate, UnknownKeywordIsAnErrorWithTheStopReportAndTheRunGoesOn) {
+  const KeywordMap before = store.objects[zone1].keys;
+  testing::internal::CaptureStdout();
+  store.ModKey(zone1, "NO-SUCH-KEYWORD", "1");
+  const std::string shown = testing::internal::GetCapturedStdout();
+
+  ASSERT_EQ(store.errors.errors.size(), 1u);
+  const Serror &error = store.errors.errors[0];
+  EXPECT_EQ(error.kind, 4);
+  EXPECT_EQ(error.code, -3);
+  EXPECT_EQ(error.fromCode, 0);
+  EXPECT_EQ(error.place, zone1);
+  EXPECT_EQ(error.subject, "NO-SUCH-KEYWORD");
+  EXPECT_EQ(error.message, "Unknown keyword: NO-SUCH-KEYWORD") << "no object suffix";
+  EXPECT_EQ(store.objects[zone1].keys.size(), before.size());
+  EXPECT_EQ(store.objects[zone1].keys.count("NO-SUCH-KEYWORD"), 0u);
+  EXPECT_EQ(shown, "\n\n\n  *** ERROR ***  Unknown keyword: NO-SUCH-KEYWORD\n");
+  EXPECT_TRUE(EndsWith(ErrorFile(), ReportEnd("Unknown keyword: NO-SUCH-KEYWORD")));
+
+  // Every later update writes the report again, naming the first error.
+  std::remove(store.errfile.c_str());
+  testing::internal::CaptureStdout();
+  store.ModKey(zone2, "AREA", "3");
+  store.ModKey(zone2, "OTHER", "3");
+  testing::internal::GetCapturedStdout();
+  EXPECT_DOUBLE_EQ(store.Vnum(zone2, "AREA"), 3);
+  EXPECT_EQ(store.errors.errors.size(), 2u);
+  EXPECT_TRUE(EndsWith(ErrorFile(), ReportEnd("Unknown keyword: NO-SUCH-KEYWORD")));
+}
+
+TEST_F(StoreUpdate, ValueBeyondItsLimitsIsStoredAndReported) {
+  store.ModKey(zone1, "AREA", "25000"); // above the warning maximum only
+  EXPECT_EQ(store.errors.warnings.size(), 1u);
+  EXPECT_EQ(store.errors.warnings[0].kind, 5);
+  EXPECT_EQ(store.errors.warnings[0].place, zone1);
+  EXPECT_FALSE(std::ifstream(store.errfile).is_open()) << "a warning writes no report";
+
+  testing::internal::CaptureStdout();
+  store.ModKey(zone1, "AREA", "-1");
+  store.ModKey(zone2, "ACTIVITY", "ATRIUM");
+  testing::internal::GetCapturedStdout();
+  EXPECT_DOUBLE_EQ(store.Vnum(zone1, "AREA"), -1) << "never rejected";
+  EXPECT_EQ(store.Vcod(zone2, "ACTIVITY"), "ATRIUM");
+  ASSERT_EQ(store.errors.errors.size(), 2u);
+  EXPECT_EQ(store.errors.errors[0].message, "Keyword out of range [objeto]-[AREA] info: ");
+  EXPECT_EQ(store.errors.errors[1].message, "Code unknown [objeto]-[ACTIVITY] info: ATRIUM");
+  EXPECT_EQ(store.errors.warnings[0].message, "Other warnings [objeto]-[AREA]");
+  EXPECT_TRUE(EndsWith(ErrorFile(), ReportEnd("Keyword out of range [objeto]-[AREA] info: ")));
+}
+
+// Death tests match the standard error only; the fatal stops write to the
+// standard output through the run log.
+void StdoutToStderr() {
+  std::fflush(stdout);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+TEST_F(StoreUpdate, ObjectOutsideTheStoreStops) {
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        store.ModKey(3, "AREA", "1");
+      },
+      testing::ExitedWithCode(1), "Object index 3 is outside the store of 3 objects");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        store.ModKeyInp(-1, "AREA", "1");
+      },
+      testing::ExitedWithCode(1), "Object index -1 is outside the store");
+}
+
+TEST(StoreUpdateInCodeDeathTest, ErrorInAStoreBuiltInCodeEndsTheRunAtItsReport) {
+  RUVO store;
+  store.Init_NOT(UpdatePath("model.csv"));
+  const int zone = AddObject(store, "Zone 1", kZone, {});
+  EXPECT_EXIT(store.ModKey(zone, "NO-SUCH-KEYWORD", "1"), testing::ExitedWithCode(1),
+              "Could not open file");
+}
+
+} // namespace
