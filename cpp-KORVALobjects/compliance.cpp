@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "platform/numtext.h"
-#include "store_update.h"
 
 // Nothing to set up on a COMPLIANCE object.
 void COMPLIANCE::Init(PROJECTTables &, RUVO &) {}
@@ -25,7 +24,7 @@ void COMPLIANCE::fCalcInf(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     area += zoneArea;
   }
   const double average = area > 0 ? weighted / area : 0;
-  UpdateKeyword(ruvo, ObjectIndex(), "Q50-INF-AVE", FormatNumber(average));
+  ruvo.ModKey(ObjectIndex(), "Q50-INF-AVE", FormatNumber(average));
 }
 
 void COMPLIANCE::fWriteInputFile_IR(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &,

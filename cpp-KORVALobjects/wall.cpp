@@ -1,7 +1,6 @@
 #include "wall.h"
 
 #include "platform/numtext.h"
-#include "store_update.h"
 
 void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
@@ -13,7 +12,7 @@ void WALL::fNET_AREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     area -= ruvo.Vnum(door.ObjectIndex(), "AREA") * ruvo.Vnum(door.ObjectIndex(), "MULTIPLIER");
   if (area < 0)
     area = 0;
-  UpdateKeyword(ruvo, ObjectIndex(), "NET-AREA", FormatNumber(area));
+  ruvo.ModKey(ObjectIndex(), "NET-AREA", FormatNumber(area));
 }
 
 void WALL::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &) {}

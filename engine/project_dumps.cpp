@@ -1,4 +1,87 @@
+// Debug dumps of the component tree to the standard output.
+#include <cstddef>
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "PROJECT.h"
 
-void PROJECT::TEST() const {}
-void PROJECT::Names() const {}
+namespace {
+
+template <typename Record> void DumpAll(const std::vector<Record> &records) {
+  for (const Record &record : records)
+    record.TEST();
+}
+
+// One line: name, " Id: ", object index, the place in the list from 1 over
+// the list's size, and any tail.
+void NameLine(const RUVO &ruvo, const std::string &indent, const LUMBAObject &record,
+              std::size_t place, std::size_t count, const std::string &tail = std::string()) {
+  std::cout << indent << ruvo.ObjectAt(record.ObjectIndex()).name << " Id: " << record.ObjectIndex()
+            << "  " << place + 1 << "/" << count << tail << '\n';
+}
+
+template <typename Record>
+void NameAll(const RUVO &ruvo, const std::string &indent, const std::vector<Record> &records) {
+  for (std::size_t i = 0; i < records.size(); ++i)
+    NameLine(ruvo, indent, records[i], i, records.size());
+}
+
+std::string BridgeCount(std::size_t bridges) { return "  TM: " + std::to_string(bridges); }
+
+void NameWalls(const RUVO &ruvo, const std::vector<WALL> &walls) {
+  for (std::size_t w = 0; w < walls.size(); ++w) {
+    const WALL &wall = walls[w];
+    NameLine(ruvo, "    ", wall, w, walls.size(), BridgeCount(wall.bridges.size()));
+    NameAll(ruvo, "        ", wall.bridges);
+    for (std::size_t i = 0; i < wall.windows.size(); ++i)
+      NameLine(ruvo, "      ", wall.windows[i], i, wall.windows.size(),
+               BridgeCount(wall.windows[i].bridges.size()));
+  }
+}
+
+} // namespace
+
+void PROJECT::TEST() const {
+  DumpAll(constructions);
+  DumpAll(glasses);
+  DumpAll(coldGenerators);
+  DumpAll(dhwGenerators);
+  DumpAll(chpGenerators);
+  DumpAll(pvSystems);
+  DumpAll(windGenerators);
+  DumpAll(solarCollectors);
+  DumpAll(activities);
+  DumpAll(hvacs);
+  DumpAll(recUsers);
+  DumpAll(meteredData);
+}
+
+void PROJECT::Names() const {
+  NameAll(ruvo, "", constructions);
+  NameAll(ruvo, "", glasses);
+  NameAll(ruvo, "", coldGenerators);
+  NameAll(ruvo, "", recUsers);
+  for (std::size_t i = 0; i < dhwGenerators.size(); ++i) {
+    NameLine(ruvo, "", dhwGenerators[i], i, dhwGenerators.size());
+    NameAll(ruvo, "  ", dhwGenerators[i].solarSystems);
+  }
+  NameAll(ruvo, "", pvSystems);
+  NameAll(ruvo, "", windGenerators);
+  NameAll(ruvo, "", solarCollectors);
+  NameAll(ruvo, "", activities);
+  NameAll(ruvo, "", chpGenerators);
+  for (std::size_t i = 0; i < meteredData.size(); ++i) {
+    NameLine(ruvo, "", meteredData[i], i, meteredData.size());
+    NameAll(ruvo, "  ", meteredData[i].meters);
+  }
+  if (!generals.empty())
+    NameAll(ruvo, "", generals.front().measures);
+  for (std::size_t h = 0; h < hvacs.size(); ++h) {
+    NameLine(ruvo, "", hvacs[h], h, hvacs.size());
+    for (std::size_t z = 0; z < hvacs[h].zones.size(); ++z) {
+      NameLine(ruvo, "  ", hvacs[h].zones[z], z, hvacs[h].zones.size());
+      NameWalls(ruvo, hvacs[h].zones[z].walls);
+    }
+  }
+}

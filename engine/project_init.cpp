@@ -1,4 +1,364 @@
+// Reading a project: the input store and the tree of component records.
+#include <cstddef>
+#include <string>
+#include <utility>
+
 #include "PROJECT.h"
+#include "object_kinds.h"
+#include "platform/fatal.h"
+#include "runlog.h"
+
+namespace {
+
+// The libraries handed to the set-up calls of the records.
+struct SetupLibraries {
+  PROJECTDefaults &defaults;
+  PROJECTTables &tables;
+  PROJECTTables &activity;
+  PROJECTDefaults &unloaded;
+  PROJECTTables &guide;
+};
+
+// Builds the component tree of a project from its store, one object at a
+// time in input order. A child is attached to the last record of its parent
+// kind made so far; a child with no such record ends the run.
+class TreeBuilder {
+public:
+  TreeBuilder(PROJECT &project, const SetupLibraries &libraries,
+              const std::string &coolSetPointMode, const std::string &runKind)
+      : project_(project), ruvo_(project.ruvo), libraries_(libraries),
+        coolSetPointMode_(coolSetPointMode), runKind_(runKind) {}
+
+  void Add(int object);
+
+private:
+  template <typename Record> Record NewRecord(int object, std::size_t ordinal) const {
+    Record record;
+    record.pos[kObject] = object;
+    record.pos[kOrdinal] = static_cast<int>(ordinal);
+    record.pos[kGeneral] = lastGeneral_;
+    record.pos[kCompliance] = lastCompliance_;
+    return record;
+  }
+  template <typename Record> void AppendToProject(std::vector<Record> &list, int object) {
+    list.push_back(NewRecord<Record>(object, list.size()));
+  }
+
+  void AddHvac(int object);
+  void AddZone(int object);
+  void AddWall(int object);
+  void AddWindow(int object);
+  void AddDoor(int object);
+  void AddWallBridge(int object);
+  void AddWindowBridge(int object);
+  void AddDoorBridge(int object);
+  void AddFan(int object);
+  void AddDhwGenerator(int object);
+  void AddSolarSystem(int object);
+  void AddGeneral(int object);
+  void AddCompliance(int object);
+  void AddChpGenerator(int object);
+  void AddActivity(int object);
+  void AddMeteredData(int object);
+  void AddMeter(int object);
+  void AddImprovementMeasure(int object);
+
+  HVAC &CurrentHvac(int object) const;
+  ZONE &CurrentZone(int object) const;
+  WALL &CurrentWall(int object) const;
+  bool TakesChild(const WALL &wall, bool bridge) const;
+  void WarnNotExternal(const char *label, int object, const WALL &wall) const;
+  [[noreturn]] void NoParent(int object, ObjectKind parent) const;
+
+  PROJECT &project_;
+  RUVO &ruvo_;
+  const SetupLibraries &libraries_;
+  const std::string &coolSetPointMode_;
+  const std::string &runKind_;
+  int lastGeneral_ = -1;
+  int lastCompliance_ = -1;
+};
+
+void TreeBuilder::Add(const int object) {
+  switch (ruvo_.ObjectAt(object).classindex) {
+  case kKindHvac:
+    return AddHvac(object);
+  case kKindConstruction:
+    return AppendToProject(project_.constructions, object);
+  case kKindGlass:
+    return AppendToProject(project_.glasses, object);
+  case kKindWall:
+    return AddWall(object);
+  case kKindWallBridge:
+    return AddWallBridge(object);
+  case kKindWindow:
+    return AddWindow(object);
+  case kKindWindowBridge:
+    return AddWindowBridge(object);
+  case kKindZone:
+    return AddZone(object);
+  case kKindFan:
+    return AddFan(object);
+  case kKindColdGenerator:
+    return AppendToProject(project_.coldGenerators, object);
+  case kKindDhwGenerator:
+    return AddDhwGenerator(object);
+  case kKindSolarSystem:
+    return AddSolarSystem(object);
+  case kKindPhotovoltaic:
+    return AppendToProject(project_.pvSystems, object);
+  case kKindGeneral:
+    return AddGeneral(object);
+  case kKindCompliance:
+    return AddCompliance(object);
+  case kKindDoor:
+    return AddDoor(object);
+  case kKindDoorBridge:
+    return AddDoorBridge(object);
+  case kKindChpGenerator:
+    return AddChpGenerator(object);
+  case kKindWindGenerator:
+    return AppendToProject(project_.windGenerators, object);
+  case kKindRecUser:
+    return AppendToProject(project_.recUsers, object);
+  case kKindSolarCollector:
+    return AppendToProject(project_.solarCollectors, object);
+  case kKindActivity:
+    return AddActivity(object);
+  case kKindMeteredData:
+    return AddMeteredData(object);
+  case kKindMeter:
+    return AddMeter(object);
+  case kKindImprovementMeasure:
+    return AddImprovementMeasure(object);
+  default:
+    return; // kinds without a record stay in the store only
+  }
+}
+
+void TreeBuilder::AddHvac(const int object) {
+  HVAC record = NewRecord<HVAC>(object, project_.hvacs.size());
+  record.Init(libraries_.defaults, libraries_.tables, ruvo_, libraries_.unloaded, libraries_.guide);
+  project_.hvacs.push_back(std::move(record));
+}
+
+void TreeBuilder::AddZone(const int object) {
+  HVAC &hvac = CurrentHvac(object);
+  ZONE record = NewRecord<ZONE>(object, hvac.zones.size());
+  record.pos[kParent] = hvac.ObjectIndex();
+  record.pos[kParentOrdinal] = hvac.Ordinal();
+  record.Init(libraries_.defaults, libraries_.tables, libraries_.activity, ruvo_);
+  hvac.zones.push_back(std::move(record));
+}
+
+void TreeBuilder::AddWall(const int object) {
+  ZONE &zone = CurrentZone(object);
+  WALL record = NewRecord<WALL>(object, zone.walls.size());
+  record.pos[kParent] = zone.ObjectIndex();
+  record.pos[kGrandparent] = zone.ParentIndex();
+  record.pos[kParentOrdinal] = zone.Ordinal();
+  record.Init(libraries_.defaults, libraries_.tables, ruvo_);
+  zone.walls.push_back(std::move(record));
+}
+
+void TreeBuilder::AddWindow(const int object) {
+  WALL &wall = CurrentWall(object);
+  if (!TakesChild(wall, false))
+    return WarnNotExternal("WINDOW", object, wall);
+  WINDOW record = NewRecord<WINDOW>(object, wall.windows.size());
+  record.pos[kParent] = wall.ObjectIndex();
+  record.pos[kGrandparent] = wall.ParentIndex();
+  record.pos[kGreatGrandparent] = wall.GrandparentIndex();
+  record.pos[kParentOrdinal] = wall.Ordinal();
+  record.Init(libraries_.defaults, libraries_.tables, ruvo_);
+  wall.windows.push_back(std::move(record));
+}
+
+void TreeBuilder::AddDoor(const int object) {
+  WALL &wall = CurrentWall(object);
+  if (!TakesChild(wall, false))
+    return WarnNotExternal("DOOR", object, wall);
+  DOOR record = NewRecord<DOOR>(object, wall.doors.size());
+  record.pos[kParent] = wall.ObjectIndex();
+  record.pos[kGrandparent] = wall.ParentIndex();
+  record.pos[kGreatGrandparent] = wall.GrandparentIndex();
+  record.pos[kParentOrdinal] = wall.Ordinal();
+  wall.doors.push_back(std::move(record));
+}
+
+void TreeBuilder::AddWallBridge(const int object) {
+  WALL &wall = CurrentWall(object);
+  if (!TakesChild(wall, true))
+    return WarnNotExternal("WALL-TM-BRIDGE", object, wall);
+  TM_BRIDGE record = NewRecord<TM_BRIDGE>(object, wall.bridges.size());
+  record.pos[kParent] = wall.ObjectIndex();
+  record.pos[kGrandparent] = wall.ParentIndex();
+  record.pos[kParentOrdinal] = wall.Ordinal();
+  wall.bridges.push_back(record);
+}
+
+void TreeBuilder::AddWindowBridge(const int object) {
+  WALL &wall = CurrentWall(object);
+  if (!TakesChild(wall, true))
+    return WarnNotExternal("WINDOW-TM-BRIDGE", object, wall);
+  if (wall.windows.empty())
+    NoParent(object, kKindWindow);
+  WINDOW &window = wall.windows.back();
+  TM_BRIDGE record = NewRecord<TM_BRIDGE>(object, window.bridges.size());
+  record.pos[kParent] = window.ObjectIndex();
+  record.pos[kGrandparent] = wall.ObjectIndex();
+  record.pos[kParentOrdinal] = window.Ordinal();
+  window.bridges.push_back(record);
+}
+
+void TreeBuilder::AddDoorBridge(const int object) {
+  WALL &wall = CurrentWall(object);
+  if (!TakesChild(wall, true))
+    return WarnNotExternal("DOOR-TM-BRIDGE", object, wall);
+  if (wall.doors.empty())
+    NoParent(object, kKindDoor);
+  DOOR &door = wall.doors.back();
+  TM_BRIDGE record = NewRecord<TM_BRIDGE>(object, door.bridges.size());
+  record.pos[kParent] = door.ObjectIndex();
+  record.pos[kGrandparent] = wall.ObjectIndex();
+  record.pos[kParentOrdinal] = door.Ordinal();
+  door.bridges.push_back(record);
+}
+
+void TreeBuilder::AddFan(const int object) {
+  ZONE &zone = CurrentZone(object);
+  FAN record = NewRecord<FAN>(object, zone.fans.size());
+  record.pos[kParent] = zone.ObjectIndex();
+  record.pos[kParentOrdinal] = zone.Ordinal();
+  zone.fans.push_back(record);
+}
+
+void TreeBuilder::AddDhwGenerator(const int object) {
+  DHW_GENERATOR record = NewRecord<DHW_GENERATOR>(object, project_.dhwGenerators.size());
+  record.Init(libraries_.defaults, libraries_.tables, ruvo_);
+  project_.dhwGenerators.push_back(std::move(record));
+}
+
+void TreeBuilder::AddSolarSystem(const int object) {
+  if (project_.dhwGenerators.empty())
+    NoParent(object, kKindDhwGenerator);
+  DHW_GENERATOR &generator = project_.dhwGenerators.back();
+  SES record = NewRecord<SES>(object, generator.solarSystems.size());
+  record.pos[kParent] = generator.ObjectIndex();
+  record.pos[kParentOrdinal] = generator.Ordinal();
+  generator.solarSystems.push_back(record);
+}
+
+void TreeBuilder::AddGeneral(const int object) {
+  GENERAL record = NewRecord<GENERAL>(object, project_.generals.size());
+  record.pos[kGeneral] = object;
+  lastGeneral_ = object;
+  project_.generalIndex = object;
+  if (!runKind_.empty())
+    ruvo_.ModKey(object, "NOT-TYPE", runKind_);
+  project_.generals.push_back(std::move(record));
+  if (!coolSetPointMode_.empty())
+    project_.SetCoolSetPointMode(coolSetPointMode_);
+}
+
+void TreeBuilder::AddCompliance(const int object) {
+  COMPLIANCE record = NewRecord<COMPLIANCE>(object, project_.compliances.size());
+  record.pos[kCompliance] = 0;
+  lastCompliance_ = object;
+  project_.complianceIndex = object;
+  record.keys.Init();
+  record.Init(libraries_.tables, ruvo_);
+  project_.compliances.push_back(std::move(record));
+}
+
+void TreeBuilder::AddChpGenerator(const int object) {
+  CHP_GENERATOR record = NewRecord<CHP_GENERATOR>(object, project_.chpGenerators.size());
+  record.Init(ruvo_);
+  project_.chpGenerators.push_back(record);
+}
+
+void TreeBuilder::AddActivity(const int object) {
+  ACTIVITY record = NewRecord<ACTIVITY>(object, project_.activities.size());
+  record.Init(libraries_.defaults, libraries_.tables, libraries_.activity, ruvo_);
+  project_.activities.push_back(record);
+}
+
+void TreeBuilder::AddMeteredData(const int object) {
+  METERED_DATA record = NewRecord<METERED_DATA>(object, project_.meteredData.size());
+  record.Init(libraries_.defaults, libraries_.tables, ruvo_);
+  project_.meteredData.push_back(std::move(record));
+}
+
+void TreeBuilder::AddMeter(const int object) {
+  if (project_.meteredData.empty())
+    NoParent(object, kKindMeteredData);
+  METERED_DATA &data = project_.meteredData.back();
+  METER record = NewRecord<METER>(object, data.meters.size());
+  record.pos[kParent] = data.ObjectIndex();
+  record.pos[kParentOrdinal] = data.Ordinal();
+  data.meters.push_back(record);
+}
+
+void TreeBuilder::AddImprovementMeasure(const int object) {
+  if (project_.generals.empty())
+    NoParent(object, kKindGeneral);
+  GENERAL &general = project_.generals.back();
+  IMPROVEMENT_MEASURE record = NewRecord<IMPROVEMENT_MEASURE>(object, general.measures.size());
+  record.pos[kParent] = project_.generalIndex;
+  record.pos[kParentOrdinal] = general.Ordinal();
+  general.measures.push_back(record);
+}
+
+HVAC &TreeBuilder::CurrentHvac(const int object) const {
+  if (project_.hvacs.empty())
+    NoParent(object, kKindHvac);
+  return project_.hvacs.back();
+}
+
+ZONE &TreeBuilder::CurrentZone(const int object) const {
+  if (project_.hvacs.empty() || project_.hvacs.back().zones.empty())
+    NoParent(object, kKindZone);
+  return project_.hvacs.back().zones.back();
+}
+
+WALL &TreeBuilder::CurrentWall(const int object) const {
+  ZONE &zone = CurrentZone(object);
+  if (zone.walls.empty())
+    NoParent(object, kKindWall);
+  return zone.walls.back();
+}
+
+// Openings belong to external walls (TYPE code id 1) only; bridges also to
+// walls on the ground (5).
+bool TreeBuilder::TakesChild(const WALL &wall, const bool bridge) const {
+  const int type = ruvo_.Vcodid(wall.ObjectIndex(), "TYPE");
+  return type == 1 || (bridge && type == 5);
+}
+
+void TreeBuilder::WarnNotExternal(const char *label, const int object, const WALL &wall) const {
+  SendLog(std::string("\nWARNING: Attempt to add ") + label + " " + ruvo_.ObjectAt(object).name +
+          " to non-external envelope " + ruvo_.ObjectAt(wall.ObjectIndex()).name);
+}
+
+void TreeBuilder::NoParent(const int object, const ObjectKind parent) const {
+  const BObject &child = ruvo_.ObjectAt(object);
+  const std::size_t parentClass = static_cast<std::size_t>(parent) - 1;
+  const std::string parentWord =
+      parentClass < ruvo_.classes.size() ? ruvo_.classes[parentClass].name : "parent";
+  FatalStop("\nERROR: " + child.classname + " \"" + child.name + "\" has no " + parentWord +
+                " before it to belong to\n",
+            true);
+}
+
+// The steps after the walk need a GENERAL and a COMPLIANCE object.
+void RequireTopRecords(const PROJECT &project) {
+  if (project.generals.empty())
+    FatalStop("\nERROR: The input file has no GENERAL object\n", true);
+  if (project.compliances.empty())
+    FatalStop("\nERROR: The input file has no COMPLIANCE object\n", true);
+}
+
+} // namespace
 
 void PROJECT::Init(const std::string &definitions, const std::string &input, const int platform,
                    PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
@@ -8,6 +368,47 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, con
        std::string());
 }
 
-void PROJECT::Init(const std::string &, const std::string &, int, PROJECTDefaults &,
-                   PROJECTTables &, PROJECTTables &, PROJECTDefaults &, PROJECTTables &,
-                   const std::string &, const std::string &) {}
+void PROJECT::Init(const std::string &definitions, const std::string &input, int /*platform*/,
+                   PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+                   PROJECTDefaults &unloaded, PROJECTTables &guide,
+                   const std::string &coolSetPointMode, const std::string &runKind) {
+  zulkeys = ZULKEYS();
+  zulkeys.Init();
+
+  SendLog("\n-Initializing RUVO construction... ");
+  ruvo.Init(input, definitions);
+  if (!ruvo.IsOriginal())
+    FatalStop("\nERROR: KORVALIE Matrix is corrupted. Please reinstall KORVALIE \n", false);
+  SendLog("+OK\nCreating KORVAL Objects...");
+
+  const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};
+  TreeBuilder builder(*this, libraries, coolSetPointMode, runKind);
+  int progress = 0;
+  for (std::size_t object = 0; object < ruvo.objects.size(); ++object) {
+    builder.Add(static_cast<int>(object));
+    if (++progress > 40) {
+      SendLog(".");
+      progress = 0;
+    }
+  }
+  RequireTopRecords(*this);
+
+  generals.front().pos[kCompliance] = complianceIndex;
+  generals.front().Init(tables, ruvo);
+  compliances.front().Init(tables, ruvo);
+  if (ruvo.Vcodid(complianceIndex, "EPC-TYPE") != 1)
+    Create_RecProject();
+  SendLog(" OK\n");
+
+  for (HVAC &hvac : hvacs)
+    if (!hvac.zones.empty())
+      hvac.Init_fuel(defaults, tables, ruvo, unloaded, guide);
+  for (DHW_GENERATOR &generator : dhwGenerators)
+    if (ruvo.Vcod(generator.ObjectIndex(), "ACTIVATED") == "YES")
+      generator.Init_fuel(defaults, tables, ruvo, unloaded, guide);
+
+  if (writeProcessedModel) {
+    ruvo.Write_INP_MOD(processedModelFile);
+    ExitProgram(1);
+  }
+}

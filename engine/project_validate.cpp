@@ -1,3 +1,39 @@
-#include "PROJECT.h"
+// The check of an input file against its signature file.
+#include <fstream>
+#include <string>
 
-void PROJECT::INP_Validate(const std::string &, const std::string &) {}
+#include "PROJECT.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "runlog.h"
+#include "zuld5.h"
+
+namespace {
+
+// The first line of the signature file; empty when it cannot be opened.
+std::string SignatureLine(const std::string &signature) {
+  std::ifstream in(NativePath(signature), std::ios::binary);
+  std::string line;
+  if (in)
+    ReadLineDropCR(in, line);
+  return line;
+}
+
+} // namespace
+
+void PROJECT::INP_Validate(const std::string &input, const std::string &signature) {
+  const std::string expected = SignatureLine(signature);
+  std::string outcome = "NO";
+  // Only the interface with code id 2 has a key: the engine's third key text.
+  if (ruvo.Vcodid(generalIndex, "INTERFACE-VAL") == 2 &&
+      ZULD5::keyhash(zulkeys.keysKORVAL.at(2), input.c_str()) == expected)
+    outcome = "YES";
+  ruvo.ModKey(generalIndex, "INTERFACE-VAL-OK", outcome);
+
+  SendLog("\nInput file validated? " + ruvo.Vcod(generalIndex, "INTERFACE-VAL-OK"));
+  if (outcome == "YES")
+    SendLog(", Input file from: " + ruvo.Vcod(generalIndex, "INTERFACE-VAL") + "\n\n");
+  else
+    SendLog("\n\n");
+  WriteLog();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Helpers shared by the project tree tests: a sealed copy of the test
+// definitions, inputs in a work directory, and a project read from them.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The engine's headers come before gtest's, whose TEST macro would take their
+// TEST members.
+#include "PROJECT.h"
+#include "runlog.h"
+#include "settings.h"
+#include "zuld5.h"
+
+#include <gtest/gtest.h>
+
+namespace project_test {
+
+inline std::string FixturePath(const std::string &name) {
+  return std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/project/" + name;
+}
+
+inline std::string WorkPath(const std::string &name) {
+  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/project_tests";
+  ::mkdir(dir.c_str(), 0755);
+  return dir + "/" + name;
+}
+
+inline std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// The part of a log between two texts (both excluded); empty when absent.
+inline std::string Between(const std::string &log, const std::string &from, const std::string &to) {
+  const std::size_t start = log.find(from);
+  if (start == std::string::npos)
+    return std::string();
+  const std::size_t begin = start + from.size();
+  const std::size_t end = log.find(to, begin);
+  return log.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+// Sends the console to the error stream, where a death test matches it.
+inline void ConsoleOnStderr() { dup2(STDERR_FILENO, STDOUT_FILENO); }
+
+// Empties the run log, points its file into the work directory, loads the
+// development settings and seals a copy of the test definitions.
+class ProjectTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    runlog::os.str("");
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    name_ = std::string(test->test_suite_name()) + "." + test->name();
+    for (char &c : name_)
+      if (c == '/')
+        c = '_';
+    logPath = WorkPath(name_ + ".log");
+    std::remove(logPath.c_str());
+    SetFileLog(logPath);
+    LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
+    definitions = WorkPath(name_ + ".csv");
+    WriteFile(definitions, ReadFile(FixturePath("korvalie.csv")));
+    ZULD5::flibprotect(definitions.c_str(), SealSalt());
+  }
+
+  // Writes an input file of the test into the work directory.
+  std::string WriteInput(const std::string &text) {
+    const std::string path = WorkPath(name_ + ".inp");
+    WriteFile(path, text);
+    return path;
+  }
+
+  // A copy of a fixture input in the work directory, where its listing goes.
+  std::string CopyInput(const std::string &fixture) {
+    return WriteInput(ReadFile(FixturePath(fixture)));
+  }
+
+  void Read(PROJECT &project, const std::string &input, const std::string &mode = "NORMAL") {
+    project.Init(definitions, input, 0, defaults, tables, activity, unloaded, guide, mode);
+  }
+  void Read(PROJECT &project, const std::string &input, const std::string &mode,
+            const std::string &runKind) {
+    project.Init(definitions, input, 0, defaults, tables, activity, unloaded, guide, mode, runKind);
+  }
+
+  std::string Log() const { return runlog::os.str(); }
+  std::string LogFile() const { return ReadFile(logPath); }
+
+  std::string logPath;
+  std::string definitions;
+  PROJECTDefaults defaults;
+  PROJECTTables tables;
+  PROJECTTables activity;
+  PROJECTDefaults unloaded;
+  PROJECTTables guide;
+
+private:
+  std::string name_;
+};
+
+// The two objects every input needs.
+inline std::string GeneralAndCompliance(const std::string &epcType = "EPC") {
+  return "\"Project\" = GENERAL\n   INTERFACE-VERSION = \"1.0\"\n   ..\n"
+         "\"Checks\" = COMPLIANCE\n   EPC-TYPE = " +
+         epcType + "\n   ..\n";
+}
+
+inline std::string Object(const std::string &name, const std::string &classword,
+                          const std::string &keywords = std::string()) {
+  return "\"" + name + "\" = " + classword + "\n" + keywords + "   ..\n";
+}
+
+} // namespace project_test
