@@ -1,7 +1,6 @@
 #include "korval.h"
 #include "runlog.h"
 #include "settings.h"
-#include "store_update.h"
 
 namespace {
 
@@ -46,11 +45,11 @@ void KORVAL::fActual_RER() {
   // A "/W" run ends inside Init once the processed model is written.
   actual.Init(definitionsPath_, inputFile_, platform_, defaults_, tables_, activities_,
               unloadedDefaults_, guideTables_, "NORMAL");
-  UpdateKeyword(actual.ruvo, actual.generalIndex, "PATH-FILE-ENGINE", inputFile_);
+  actual.ruvo.ModKey(actual.generalIndex, "PATH-FILE-ENGINE", inputFile_);
   actual.Calc(defaults_, tables_, guideTables_);
 
   if (actual.ruvo.Vcodid(actual.complianceIndex, "RER-RUN") == 1) {
     actual.fRENEWABLE_ENERGY_RATIO(defaults_, tables_);
-    UpdateKeyword(actual.ruvo, actual.complianceIndex, "RER-RUN", "NUMERATOR");
+    actual.ruvo.ModKey(actual.complianceIndex, "RER-RUN", "NUMERATOR");
   }
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # One end-to-end case of the engine driver, run in a fresh directory of its own.
 #
-#   driver_case.sh CASE KORVALIE ZULSEAL INSTALL_DIR SOURCE_DIR WORK_DIR
+#   driver_case.sh CASE KORVALIE ZULSEAL INSTALL_DIR SOURCE_DIR WORK_DIR [EXAMPLE]
 #
-# INSTALL_DIR is the sealed sample installation (LUMBALib/, csv/, settings.ini).
+# INSTALL_DIR is the sealed sample installation (LUMBALib/, csv/, settings.ini);
+# EXAMPLE names a building of examples/ without its extension.
 # Exit code 0 when the case passes; the reason is printed otherwise.
 set -u
 
@@ -13,6 +14,7 @@ zulseal=$3
 install=$4
 source_dir=$5
 work=$6
+example=${7:-}
 
 fixtures=$source_dir/tests/fixtures/driver
 golden=$source_dir/tests/e2e/golden
@@ -76,12 +78,24 @@ sample_install() { # directory
   cp -R "$install/LUMBALib" "$install/csv" "$install/settings.ini" "$1/"
 }
 
-# A library of the fixture installation changed after its seal.
-tampered_library() { # file message
-  fixture_install .
-  echo '1 1 dTAMPERED 1' >>"LUMBALib/$1"
-  run /F house.inp
+# The example building in the current directory under its own name.
+copy_example() {
+  [ -n "$example" ] || fail "no example named"
+  cp "$source_dir/examples/$example.inp" .
+}
+
+# A file of the sample installation changed after its seal.
+tampered_file() { # file
+  sample_install .
+  copy_example
+  printf '$ changed after the seal\r\n' >>"$1"
+  run /F "$example.inp"
   expect_code 1
+}
+
+# A library changed after its seal: its message, the log file written.
+tampered_library() { # file message
+  tampered_file "LUMBALib/$1"
   grep -qxF -- "$2" stdout.txt || fail "no line \"$2\" on the console"
   [ "$(lf_text KORVALIE.log | tail -n 1)" = "$2" ] || fail "the log does not end with \"$2\""
 }
@@ -143,16 +157,76 @@ short_input_name)
   [ ! -e KORVALIE.ini ] || fail "KORVALIE.ini was rewritten"
   ;;
 file_rewrites_ini)
-  # The rewrite comes first; this directory has no installation, so the run
-  # stops afterwards at the first library.
+  # Libraries, definitions, settings and log all relative to this directory.
+  sample_install .
+  copy_example
   echo "old line" >KORVALIE.ini
+  run /F "$example.inp"
+  expect_code 0
+  here=$(pwd -P)
+  printf '%s\\\r\n%s\\%s\r\n%s\\\r\n' "$here" "$here" "$example.inp" "$here" >expected.ini
+  cmp -s KORVALIE.ini expected.ini || fail "KORVALIE.ini is not the three lines expected"
+  expect_file_has KORVALIE.log "Please, wait..."
+  ;;
+file_rewrites_ini_first)
+  # The rewrite comes before the libraries: with none here the run stops at
+  # the first of them, the ini file already written.
   cp "$dev_settings" settings.ini
   run /F house.inp
+  expect_code 1
   here=$(pwd -P)
   printf '%s\\\r\n%s\\house.inp\r\n%s\\\r\n' "$here" "$here" "$here" >expected.ini
   cmp -s KORVALIE.ini expected.ini || fail "KORVALIE.ini is not the three lines expected"
   grep -qxF 'Could not open file LUMBALib\LUMBAIElibraryDef.lib' stderr.txt ||
     fail "no open message for the default-values library"
+  ;;
+ini_three_lines)
+  # The installation where it lies, the input and the log here; every
+  # directory written with backslashes.
+  copy_example
+  here=$(pwd -P | tr / '\\')
+  printf '%s\\\r\n%s\\%s\r\n%s\\\r\n' "$(echo "$install" | tr / '\\')" "$here" \
+    "$example.inp" "$here" >three.ini
+  run /I three.ini
+  expect_code 0
+  [ "$(lf_text KORVALIE.log | tail -n 1)" = "Please, wait..." ] || fail "the run did not end"
+  expect_file_has KORVALIE.log "Initialising Standard Activity Settings... OK"
+  [ -f "$example.bdl" ] || fail "no input listing beside the input"
+  [ ! -e KORVALIE.ini ] || fail "KORVALIE.ini was written"
+  ;;
+write_processed_model)
+  sample_install .
+  copy_example
+  run /W "$example.inp"
+  expect_code 1
+  [ -s "${example}_BDL.inp" ] || fail "${example}_BDL.inp was not written"
+  grep -q "^\"" "${example}_BDL.inp" || fail "${example}_BDL.inp holds no object"
+  ! grep -qF "Done!" stdout.txt || fail "the run went on after the processed model"
+  [ ! -e KORVALIE.ini ] || fail "KORVALIE.ini was written"
+  ;;
+first_pass_golden_log)
+  # Neither run code: the first pass only, its log as the golden file, the
+  # date masked.
+  sample_install .
+  copy_example
+  run /F "$example.inp"
+  expect_code 0
+  lf_text KORVALIE.log | sed 's/ RUN on: .*/ RUN on: <date>/' >masked.log
+  diff -u "$golden/$example.log" masked.log >log.diff || {
+    cat log.diff
+    fail "the log differs from golden/$example.log"
+  }
+  cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
+  for suffix in _not.inp _ref.inp _qor.inp _tolvek.inp _BDL.inp _korval.pdf; do
+    [ ! -e "$example$suffix" ] || fail "$example$suffix was written"
+  done
+  ;;
+tampered_definitions)
+  tampered_file csv/korvalie.csv
+  message="ERROR: KORVALIE Matrix is corrupted. Please reinstall KORVALIE "
+  grep -qxF -- "$message" stdout.txt || fail "no line \"$message\" on the console"
+  ! lf_text KORVALIE.log | grep -qF "Matrix is corrupted" || fail "the log was rewritten"
+  expect_file_has KORVALIE.log "* ACTUAL BUILDING FOR RER ONLY"
   ;;
 ini_lower_case_two_lines)
   # A lower-case option; two lines, the directory written with backslashes:
