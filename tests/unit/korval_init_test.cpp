@@ -85,4 +85,25 @@ TEST(KorvalInit, LogFileHoldsTheUsageTheRunLineAndTheFileLine) {
   EXPECT_EQ(log, crlf);
 }
 
+TEST(KorvalDevFiles, RemovesTheHandOffFilesListingsAndErrorFilesOnly) {
+  const std::string dir = DriverTestDirectory();
+  KORVAL driver;
+  InitFromIni(driver, dir, dir + "\n" + dir + "house.inp\n");
+  const std::vector<std::string> removed = {"house_qor.inp",    "house_qor_inpkey.txt",
+                                            "house_qor.bdl",    "house_qor.err",
+                                            "house_tolvek.inp", "house_tolvek_inpkey.txt",
+                                            "house_tolvek.bdl", "house_tolvek.err",
+                                            "house.bdl",        "house.err"};
+  const std::vector<std::string> kept = {"house.inp", "house_not.inp", "house_ref.inp",
+                                         "KORVALIE.log", "other_qor.inp"};
+  for (const auto &names : {removed, kept})
+    for (const std::string &name : names)
+      std::ofstream(dir + name) << "x";
+  driver.fDeleteDevFiles();
+  for (const std::string &name : removed)
+    EXPECT_FALSE(std::filesystem::exists(dir + name)) << name;
+  for (const std::string &name : kept)
+    EXPECT_TRUE(std::filesystem::exists(dir + name)) << name;
+}
+
 } // namespace
