@@ -14,7 +14,6 @@ using project_test::GeneralAndCompliance;
 using project_test::Object;
 using project_test::ProjectTest;
 using project_test::ReadFile;
-using project_test::WorkPath;
 using project_test::WriteFile;
 
 struct Orphan {
@@ -117,7 +116,7 @@ TEST_F(ProjectTest, InputWithoutGeneralOrComplianceStops) {
 }
 
 TEST_F(ProjectTest, UnsealedDefinitionsStopWithoutRewritingTheLog) {
-  const std::string unsealed = WorkPath("unsealed_korvalie.csv");
+  const std::string unsealed = TestFile("_unsealed.csv");
   WriteFile(unsealed, ReadFile(FixturePath("korvalie.csv")));
   const std::string input = WriteInput(GeneralAndCompliance());
   EXPECT_EXIT(
@@ -133,7 +132,7 @@ TEST_F(ProjectTest, UnsealedDefinitionsStopWithoutRewritingTheLog) {
 
 TEST_F(ProjectTest, ProcessedModelRunWritesTheGivenKeywordsAndStops) {
   const std::string input = CopyInput("tree.inp");
-  const std::string model = WorkPath("tree_BDL.inp");
+  const std::string model = TestFile("_BDL.inp");
   std::remove(model.c_str());
   EXPECT_EXIT(
       {

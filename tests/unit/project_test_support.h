@@ -92,6 +92,9 @@ protected:
     project.Init(definitions, input, 0, defaults, tables, activity, unloaded, guide, mode, runKind);
   }
 
+  // A file of the running test's own in the work directory.
+  std::string TestFile(const std::string &suffix) const { return WorkPath(name_ + suffix); }
+
   std::string Log() const { return runlog::os.str(); }
   std::string LogFile() const { return ReadFile(logPath); }
 

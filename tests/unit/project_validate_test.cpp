@@ -9,7 +9,6 @@ namespace {
 using project_test::GeneralAndCompliance;
 using project_test::Object;
 using project_test::ProjectTest;
-using project_test::WorkPath;
 using project_test::WriteFile;
 
 TEST(LumbaObject, Md5readyPutsACarriageReturnBeforeEveryLineFeed) {
@@ -42,8 +41,8 @@ protected:
     runlog::os.str("");
     return input;
   }
-  std::string Signature(const std::string &text) {
-    const std::string path = WorkPath("signature.txt");
+  std::string Signature(const std::string &text, const std::string &name = "signature") {
+    const std::string path = TestFile("_" + name + ".txt");
     WriteFile(path, text);
     return path;
   }
@@ -66,7 +65,7 @@ TEST_F(InputValidation, AnythingElseIsRecordedAsNo) {
   for (char &c : upper)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (const std::string &signature :
-       {Signature(upper), Signature("0123"), WorkPath("no_such_signature.txt")}) {
+       {Signature(upper, "upper"), Signature("0123", "short"), TestFile("_missing.txt")}) {
     runlog::os.str("");
     project.INP_Validate(input, signature);
     EXPECT_EQ(project.ruvo.Vcod(0, "INTERFACE-VAL-OK"), "NO");
