@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,28 +13,11 @@
 
 namespace {
 
+using test_files::LoadDevelopmentSettings;
+using test_files::Md5sum;
+using test_files::ReadFile;
+
 const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/libraries/";
-
-std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The seal check reads its salt from the settings.
-void LoadDevelopmentSettings() {
-  LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
-}
-
-// md5sum of the file: the outside reference for the digest.
-std::string Md5sum(const std::string &path) {
-  std::FILE *pipe = popen(("md5sum '" + path + "'").c_str(), "r");
-  if (pipe == nullptr)
-    return "md5sum failed";
-  char hex[33] = {};
-  const std::size_t read = std::fread(hex, 1, 32, pipe);
-  pclose(pipe);
-  return std::string(hex, read);
-}
 
 PROJECTDefaults Loaded(const std::string &file) {
   LoadDevelopmentSettings();

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the project tree tests: a sealed copy of the test
 // definitions, inputs in a work directory, and a project read from them.
+#include "test_files.h"
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,9 @@
 
 namespace project_test {
 
+using test_files::ReadFile;
+using test_files::WriteFile;
+
 inline std::string FixturePath(const std::string &name) {
   return std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/project/" + name;
 }
@@ -27,16 +31,6 @@ inline std::string WorkPath(const std::string &name) {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/project_tests";
   ::mkdir(dir.c_str(), 0755);
   return dir + "/" + name;
-}
-
-inline std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
 }
 
 // The part of a log between two texts (both excluded); empty when absent.

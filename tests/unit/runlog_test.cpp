@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,10 +12,7 @@
 
 namespace {
 
-std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_files::ReadFile;
 
 class RunLog : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the object store tests.
+#include "test_files.h"
 #include <cstdio>
 #include <fstream>
 #include <initializer_list>
@@ -18,6 +19,9 @@
 
 namespace store_test {
 
+using test_files::ReadFile;
+using test_files::WriteFile;
+
 inline std::string SourcePath(const std::string &relative) {
   return std::string(KORVAL_SOURCE_DIR) + "/" + relative;
 }
@@ -31,16 +35,6 @@ inline std::string WorkPath(const std::string &name) {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/store_tests";
   ::mkdir(dir.c_str(), 0755);
   return dir + "/" + name;
-}
-
-inline std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
 }
 
 // Copies a fixture into the work directory, so that its listing is written there.
