@@ -1,3 +1,4 @@
+#include "filetext.h"
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -71,13 +72,6 @@ std::string Tail(const RUVOERROR &errors) {
   return out;
 }
 
-void WriteWholeFile(const std::string &path, const std::string &text) {
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-  assure(out, path);
-  out << text;
-  assure_closed(out, path);
-}
-
 // The stop report's banner: 17 lines of 70 characters.
 std::string Banner() {
   const char *const texts[] = {
@@ -132,7 +126,7 @@ void RUVO::WriteBdl() {
     }
   }
   out += Tail(errors);
-  WriteWholeFile(bdlfile, out);
+  WriteFileText(bdlfile, out);
   WriteErr();
   if (errors.errors.empty())
     return;
@@ -150,13 +144,13 @@ void RUVO::WriteErr() const {
       out += " * " + NumberField(j, width) + listtext + kCrLf;
   }
   out += Tail(errors);
-  WriteWholeFile(errfile, out);
+  WriteFileText(errfile, out);
 }
 
 void RUVO::Parar() const {
   const std::string message = errors.errors.empty() ? std::string() : errors.errors.front().message;
   const std::string line = "  *** ERROR ***  " + message;
-  WriteWholeFile(errfile, Banner() + kCrLf + kCrLf + kCrLf + line + kCrLf);
+  WriteFileText(errfile, Banner() + kCrLf + kCrLf + kCrLf + line + kCrLf);
   std::cout << "\n\n\n" << line << std::endl;
 }
 
@@ -169,6 +163,6 @@ void RUVO::TEST() {
       out += std::to_string(value.id) + " " + keyword + " = " + value.text + kCrLf;
     out += kCrLf;
   }
-  WriteWholeFile("TEST.bdl", out);
+  WriteFileText("TEST.bdl", out);
   BDL();
 }
