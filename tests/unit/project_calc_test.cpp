@@ -1,0 +1,193 @@
+// The calculation order of one building: building sums, zone corners, net
+// wall areas, the log of the steps and the solar-gain and overheating passes.
+#include <cstddef>
+#include <string>
+
+#include "project_test_support.h"
+
+namespace {
+
+using project_test::Object;
+using project_test::ProjectTest;
+using project_test::ReadFile;
+using project_test::WriteFile;
+
+std::string CalcFixture(const std::string &name) {
+  return std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/project_calc/" + name;
+}
+
+// The project tests with the definitions that carry the calculated keywords.
+class ProjectCalcTest : public ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    WriteFile(definitions, ReadFile(CalcFixture("korvalie.csv")));
+    ZULD5::flibprotect(definitions.c_str(), SealSalt());
+  }
+
+  void ReadFixture(PROJECT &project) {
+    Read(project, WriteInput(ReadFile(CalcFixture("calc.inp"))));
+  }
+  void Calc(PROJECT &project) { project.Calc(defaults, tables, guide); }
+};
+
+int ObjectNamed(const PROJECT &project, const std::string &name) {
+  for (std::size_t i = 0; i < project.ruvo.objects.size(); ++i)
+    if (project.ruvo.objects[i].name == name)
+      return static_cast<int>(i);
+  ADD_FAILURE() << "no object " << name;
+  return 0;
+}
+
+double General(const PROJECT &project, const std::string &keyword) {
+  return project.ruvo.Vnum(project.generalIndex, keyword);
+}
+
+double ValueOf(const PROJECT &project, const std::string &name, const std::string &keyword) {
+  return project.ruvo.Vnum(ObjectNamed(project, name), keyword);
+}
+
+// The value text of a keyword as the store holds it.
+std::string TextOf(const PROJECT &project, const std::string &name, const std::string &keyword) {
+  const BObject &object = project.ruvo.ObjectAt(ObjectNamed(project, name));
+  const auto found = object.keys.find(keyword);
+  return found == object.keys.end() ? std::string("<absent>") : found->second.text;
+}
+
+TEST_F(ProjectCalcTest, BuildingSumsWeightZonesAndRoofsByEveryMultiplier) {
+  PROJECT project;
+  ReadFixture(project);
+  Calc(project);
+  // Office 100 x 2 x 3 = 600, Store 20; roofs 50 x 2 x 2 x 3 = 600 and 10.
+  EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 620);
+  EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 610);
+  // 3 storeys x 4 corners over 2 x 3 + 1 weighted zones, six digits.
+  EXPECT_EQ(TextOf(project, "Office", "N-CORNERS"), "1.71429");
+  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "1.71429");
+}
+
+TEST_F(ProjectCalcTest, NetAreaOfEveryServedWallLessItsOpenings) {
+  PROJECT project;
+  ReadFixture(project);
+  Calc(project);
+  EXPECT_DOUBLE_EQ(ValueOf(project, "Office roof", "NET-AREA"), 40);
+  EXPECT_DOUBLE_EQ(ValueOf(project, "Office wall", "NET-AREA"), 30);
+  EXPECT_DOUBLE_EQ(ValueOf(project, "Office floor", "NET-AREA"), 100);
+  EXPECT_DOUBLE_EQ(ValueOf(project, "Store roof", "NET-AREA"), 0); // door larger than the roof
+}
+
+TEST_F(ProjectCalcTest, ZoneNoSystemServesGetsCornersButAddsNothing) {
+  PROJECT project;
+  ReadFixture(project);
+  const std::string storeRoofBefore = TextOf(project, "Store roof", "NET-AREA");
+  project.hvacs[1].zones.clear();
+  Calc(project);
+  EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 600);
+  EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 600);
+  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "2"); // 12 / 6
+  EXPECT_EQ(TextOf(project, "Store roof", "NET-AREA"), storeRoofBefore);
+}
+
+TEST_F(ProjectCalcTest, WithoutSystemsSumsAreZeroAndCornersAreFourPerStorey) {
+  PROJECT project;
+  ReadFixture(project);
+  const std::string netBefore = TextOf(project, "Office roof", "NET-AREA");
+  project.hvacs.clear();
+  Calc(project);
+  EXPECT_EQ(TextOf(project, "Project", "BUILDING-AREA-CALC"), "0");
+  EXPECT_EQ(TextOf(project, "Project", "TOTAL-ROOF-AREA"), "0");
+  EXPECT_EQ(TextOf(project, "Office", "N-CORNERS"), "12");
+  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "12");
+  EXPECT_EQ(TextOf(project, "Office roof", "NET-AREA"), netBefore);
+  // The totals still run.
+  EXPECT_EQ(TextOf(project, "Checks", "Q50-INF-AVE"), "5.55556");
+}
+
+// Corners for the weighted zone counts of the worked cases.
+TEST_F(ProjectCalcTest, CornersOfWeightedZoneCounts) {
+  struct Case {
+    std::string storeys, systemMultiplier;
+    int zones;
+    std::string corners;
+  };
+  const Case cases[] = {
+      {"3", "2", 2, "3"},       // C = 4
+      {"1", "1", 3, "1.33333"}, // 4 / 3 with six digits
+      {"2", "1", 1, "8"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.corners);
+    std::string input =
+        Object("Project", "GENERAL",
+               "   INTERFACE-VERSION = \"1.0\"\n   MAX-STOREY = " + c.storeys + "\n") +
+        Object("Checks", "COMPLIANCE") +
+        Object("System", "HVAC-SYSTEM", "   MULTIPLIER = " + c.systemMultiplier + "\n");
+    for (int z = 0; z < c.zones; ++z)
+      input += Object("Zone " + std::to_string(z), "ZONE", "   AREA = 10\n");
+    PROJECT project;
+    Read(project, WriteInput(input));
+    Calc(project);
+    EXPECT_EQ(TextOf(project, "Zone 0", "N-CORNERS"), c.corners);
+  }
+}
+
+TEST_F(ProjectCalcTest, StepsLogOnOneLineAndEndWithDone) {
+  PROJECT project;
+  ReadFixture(project);
+  const std::size_t before = Log().size();
+  Calc(project);
+  EXPECT_EQ(Log().substr(before), "Starting calculation... OK\nDone\n");
+  // The log file is left to the run sequence.
+  EXPECT_EQ(LogFile().find("Starting calculation"), std::string::npos);
+}
+
+TEST_F(ProjectCalcTest, TotalStepsRunAfterTheComponents) {
+  PROJECT project;
+  ReadFixture(project);
+  Calc(project);
+  // Air permeability of every ZONE object: (5 x 80 x 2 + 10 x 20) / (160 + 20).
+  EXPECT_EQ(TextOf(project, "Checks", "Q50-INF-AVE"), "5.55556");
+}
+
+TEST_F(ProjectCalcTest, SecondCalculationOfTheSameStoreChangesNothing) {
+  PROJECT project;
+  ReadFixture(project);
+  Calc(project);
+  const std::string first = project.ruvo.String_INP_MOD();
+  Calc(project);
+  EXPECT_EQ(project.ruvo.String_INP_MOD(), first);
+}
+
+TEST_F(ProjectCalcTest, SolarGainPassWritesNoProjectKeyword) {
+  PROJECT project;
+  ReadFixture(project);
+  Calc(project);
+  const std::string before = project.ruvo.String_INP_MOD();
+  const std::size_t logBefore = Log().size();
+  project.fSolarGainCheck(defaults, tables, guide);
+  EXPECT_EQ(project.ruvo.String_INP_MOD(), before);
+  EXPECT_EQ(Log().substr(logBefore), "Starting calculation... OK\nDone\n");
+}
+
+TEST_F(ProjectCalcTest, OverheatingPassLeavesTheCoolingModeAtOverheating) {
+  PROJECT project;
+  ReadFixture(project);
+  Calc(project);
+  const std::size_t logBefore = Log().size();
+  project.Calc_Overheating(defaults, tables, guide);
+  EXPECT_EQ(project.ruvo.Vcod(project.generalIndex, "COOL-SET-POINT-MODE"), "OVERHEATING");
+  EXPECT_EQ(Log().substr(logBefore), "Starting calculation... OK\nDone\n");
+  Calc(project); // not set back by a later calculation
+  EXPECT_EQ(project.ruvo.Vcod(project.generalIndex, "COOL-SET-POINT-MODE"), "OVERHEATING");
+}
+
+TEST_F(ProjectCalcTest, PhotovoltaicTotalIsCappedAtTheProjectMaximum) {
+  PROJECT project;
+  ReadFixture(project);
+  project.fQ_PRIM_PV_MAX();
+  EXPECT_DOUBLE_EQ(project.qPrimPvMax, 999999999);
+  project.fQ_PRIM_PV(); // no photovoltaic systems
+  EXPECT_DOUBLE_EQ(project.qPrimPv, 0);
+}
+
+} // namespace
