@@ -70,7 +70,8 @@ void PROJECT::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTabl
   CalcEach(coldGenerators, defaults, tables, ruvo);
   // Net wall areas come before the collector links, which read them.
   f_WALL_netarea(defaults, tables);
-  // TODO(collectors): fSC_WALL_connection(defaults, tables); fSC_ZONE_connection(defaults, tables);
+  fSC_WALL_connection(defaults, tables);
+  fSC_ZONE_connection(defaults, tables);
   CalcEach(solarCollectors, defaults, tables, ruvo);
   CalcEach(hvacs, defaults, tables, ruvo, guide);
   CalcEach(dhwGenerators, defaults, tables, ruvo, guide);

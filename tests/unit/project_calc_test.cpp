@@ -190,4 +190,23 @@ TEST_F(ProjectCalcTest, PhotovoltaicTotalIsCappedAtTheProjectMaximum) {
   EXPECT_DOUBLE_EQ(project.qPrimPv, 0);
 }
 
+// A collector on a wall whose openings leave less net area than the collector
+// asks: the links read the net area, so it is worked out first.
+TEST_F(ProjectCalcTest, CollectorLinksReadTheNetAreaOfTheSameCalculation) {
+  const std::string input =
+      Object("Project", "GENERAL", "   INTERFACE-VERSION = \"1.0\"\n") +
+      Object("Checks", "COMPLIANCE") + Object("Panel", "SOLAR-COLLECTOR") +
+      Object("System", "HVAC-SYSTEM") + Object("Hall", "ZONE", "   AREA = 50\n") +
+      Object("Hall south", "WALL",
+             "   AREA = 30\n   SC-SYSTEM = YES\n   SC = \"Panel\"\n   SC-AREA = 25\n") +
+      Object("Hall window", "WINDOW", "   AREA = 10\n");
+  PROJECT project;
+  Read(project, WriteInput(input));
+  Calc(project);
+  EXPECT_EQ(TextOf(project, "Panel", "INWALL-AREA"), "{ 20 }");
+  Calc(project); // the links are made afresh, not appended
+  EXPECT_EQ(TextOf(project, "Panel", "INWALL-AREA"), "{ 20 }");
+  EXPECT_DOUBLE_EQ(ValueOf(project, "Panel", "WALL-N"), 1);
+}
+
 } // namespace
