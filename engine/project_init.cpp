@@ -40,6 +40,14 @@ private:
     record.pos[kCompliance] = lastCompliance_;
     return record;
   }
+  // A record under a parent record: positions 2 and 5 from the parent.
+  template <typename Record, typename Parent>
+  Record NewChild(int object, const Parent &parent, std::size_t ordinal) const {
+    Record record = NewRecord<Record>(object, ordinal);
+    record.pos[kParent] = parent.ObjectIndex();
+    record.pos[kParentOrdinal] = parent.Ordinal();
+    return record;
+  }
   template <typename Record> void AppendToProject(std::vector<Record> &list, int object) {
     list.push_back(NewRecord<Record>(object, list.size()));
   }
@@ -144,19 +152,15 @@ void TreeBuilder::AddHvac(const int object) {
 
 void TreeBuilder::AddZone(const int object) {
   HVAC &hvac = CurrentHvac(object);
-  ZONE record = NewRecord<ZONE>(object, hvac.zones.size());
-  record.pos[kParent] = hvac.ObjectIndex();
-  record.pos[kParentOrdinal] = hvac.Ordinal();
+  ZONE record = NewChild<ZONE>(object, hvac, hvac.zones.size());
   record.Init(libraries_.defaults, libraries_.tables, libraries_.activity, ruvo_);
   hvac.zones.push_back(std::move(record));
 }
 
 void TreeBuilder::AddWall(const int object) {
   ZONE &zone = CurrentZone(object);
-  WALL record = NewRecord<WALL>(object, zone.walls.size());
-  record.pos[kParent] = zone.ObjectIndex();
+  WALL record = NewChild<WALL>(object, zone, zone.walls.size());
   record.pos[kGrandparent] = zone.ParentIndex();
-  record.pos[kParentOrdinal] = zone.Ordinal();
   record.Init(libraries_.defaults, libraries_.tables, ruvo_);
   zone.walls.push_back(std::move(record));
 }
@@ -165,11 +169,9 @@ void TreeBuilder::AddWindow(const int object) {
   WALL &wall = CurrentWall(object);
   if (!TakesChild(wall, false))
     return WarnNotExternal("WINDOW", object, wall);
-  WINDOW record = NewRecord<WINDOW>(object, wall.windows.size());
-  record.pos[kParent] = wall.ObjectIndex();
+  WINDOW record = NewChild<WINDOW>(object, wall, wall.windows.size());
   record.pos[kGrandparent] = wall.ParentIndex();
   record.pos[kGreatGrandparent] = wall.GrandparentIndex();
-  record.pos[kParentOrdinal] = wall.Ordinal();
   record.Init(libraries_.defaults, libraries_.tables, ruvo_);
   wall.windows.push_back(std::move(record));
 }
@@ -178,11 +180,9 @@ void TreeBuilder::AddDoor(const int object) {
   WALL &wall = CurrentWall(object);
   if (!TakesChild(wall, false))
     return WarnNotExternal("DOOR", object, wall);
-  DOOR record = NewRecord<DOOR>(object, wall.doors.size());
-  record.pos[kParent] = wall.ObjectIndex();
+  DOOR record = NewChild<DOOR>(object, wall, wall.doors.size());
   record.pos[kGrandparent] = wall.ParentIndex();
   record.pos[kGreatGrandparent] = wall.GrandparentIndex();
-  record.pos[kParentOrdinal] = wall.Ordinal();
   wall.doors.push_back(std::move(record));
 }
 
@@ -190,10 +190,8 @@ void TreeBuilder::AddWallBridge(const int object) {
   WALL &wall = CurrentWall(object);
   if (!TakesChild(wall, true))
     return WarnNotExternal("WALL-TM-BRIDGE", object, wall);
-  TM_BRIDGE record = NewRecord<TM_BRIDGE>(object, wall.bridges.size());
-  record.pos[kParent] = wall.ObjectIndex();
+  TM_BRIDGE record = NewChild<TM_BRIDGE>(object, wall, wall.bridges.size());
   record.pos[kGrandparent] = wall.ParentIndex();
-  record.pos[kParentOrdinal] = wall.Ordinal();
   wall.bridges.push_back(record);
 }
 
@@ -204,10 +202,8 @@ void TreeBuilder::AddWindowBridge(const int object) {
   if (wall.windows.empty())
     NoParent(object, kKindWindow);
   WINDOW &window = wall.windows.back();
-  TM_BRIDGE record = NewRecord<TM_BRIDGE>(object, window.bridges.size());
-  record.pos[kParent] = window.ObjectIndex();
+  TM_BRIDGE record = NewChild<TM_BRIDGE>(object, window, window.bridges.size());
   record.pos[kGrandparent] = wall.ObjectIndex();
-  record.pos[kParentOrdinal] = window.Ordinal();
   window.bridges.push_back(record);
 }
 
@@ -218,18 +214,14 @@ void TreeBuilder::AddDoorBridge(const int object) {
   if (wall.doors.empty())
     NoParent(object, kKindDoor);
   DOOR &door = wall.doors.back();
-  TM_BRIDGE record = NewRecord<TM_BRIDGE>(object, door.bridges.size());
-  record.pos[kParent] = door.ObjectIndex();
+  TM_BRIDGE record = NewChild<TM_BRIDGE>(object, door, door.bridges.size());
   record.pos[kGrandparent] = wall.ObjectIndex();
-  record.pos[kParentOrdinal] = door.Ordinal();
   door.bridges.push_back(record);
 }
 
 void TreeBuilder::AddFan(const int object) {
   ZONE &zone = CurrentZone(object);
-  FAN record = NewRecord<FAN>(object, zone.fans.size());
-  record.pos[kParent] = zone.ObjectIndex();
-  record.pos[kParentOrdinal] = zone.Ordinal();
+  FAN record = NewChild<FAN>(object, zone, zone.fans.size());
   zone.fans.push_back(record);
 }
 
@@ -243,9 +235,7 @@ void TreeBuilder::AddSolarSystem(const int object) {
   if (project_.dhwGenerators.empty())
     NoParent(object, kKindDhwGenerator);
   DHW_GENERATOR &generator = project_.dhwGenerators.back();
-  SES record = NewRecord<SES>(object, generator.solarSystems.size());
-  record.pos[kParent] = generator.ObjectIndex();
-  record.pos[kParentOrdinal] = generator.Ordinal();
+  SES record = NewChild<SES>(object, generator, generator.solarSystems.size());
   generator.solarSystems.push_back(record);
 }
 
@@ -293,9 +283,7 @@ void TreeBuilder::AddMeter(const int object) {
   if (project_.meteredData.empty())
     NoParent(object, kKindMeteredData);
   METERED_DATA &data = project_.meteredData.back();
-  METER record = NewRecord<METER>(object, data.meters.size());
-  record.pos[kParent] = data.ObjectIndex();
-  record.pos[kParentOrdinal] = data.Ordinal();
+  METER record = NewChild<METER>(object, data, data.meters.size());
   data.meters.push_back(record);
 }
 
