@@ -1,6 +1,5 @@
 #include "libraryline.h"
 
-#include <cmath>
 
 #include "platform/numtext.h"
 
@@ -71,16 +70,6 @@ bool LibraryLine::NextQuotedText(std::string &text) {
   }
   text.clear();
   return false;
-}
-
-int TruncateToInt(double value) {
-  if (std::isnan(value))
-    return 0;
-  if (value >= static_cast<double>(INT_MAX))
-    return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN))
-    return INT_MIN;
-  return static_cast<int>(value);
 }
 
 bool LibraryPositionFits(int position) { return position >= 0 && position <= kLibraryMaxPosition; }

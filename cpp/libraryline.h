@@ -1,4 +1,5 @@
 #pragma once
+#include "truncint.h"
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -52,9 +53,6 @@ private:
   const std::string &text_;
   std::size_t position_ = 0;
 };
-
-// Truncation toward zero, held to the int range (NaN gives 0).
-int TruncateToInt(double value);
 
 // Places a value at a position of a reader's list: below 0 nothing is stored;
 // within the list it replaces the one there; at or beyond the end copies of
