@@ -9,8 +9,6 @@ void COMPLIANCE::Init(PROJECTTables &, RUVO &) {}
 
 void COMPLIANCE::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &) {}
 
-void COMPLIANCE::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &) {}
-
 void COMPLIANCE::fCalcInf(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   // Air permeability at 50 Pa (m3/h.m2) weighted by exposed surface area (m2).
   double weighted = 0;

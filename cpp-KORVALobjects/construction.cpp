@@ -2,5 +2,3 @@
 
 // A construction has no calculation of its own.
 void CONSTRUCTION::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void CONSTRUCTION::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}

@@ -4,6 +4,4 @@ void GENERAL::Init(PROJECTTables &, RUVO &) {}
 
 void GENERAL::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
-void GENERAL::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &) {}
-
 void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -2,5 +2,3 @@
 
 // A glazing has no calculation of its own.
 void GLASS::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GLASS::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
