@@ -101,11 +101,19 @@ public:
   }
 };
 
+// The input with another EPC-TYPE code word on its first EPC-TYPE line.
+std::string WithEpcType(std::string text, const std::string &epcWord) {
+  const std::string key = "EPC-TYPE = ";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos)
+    return text;
+  const std::size_t value = at + key.size();
+  return text.replace(value, text.find('\n', value) - value, epcWord);
+}
+
 // The fixture building with its EPC-TYPE word.
 std::string FixtureInput(const std::string &epcWord) {
-  std::string text = ReadFile(kFixtures + "actual.inp");
-  const std::size_t at = text.find("@EPC@");
-  return text.replace(at, 5, epcWord);
+  return WithEpcType(ReadFile(kFixtures + "actual.inp"), epcWord);
 }
 
 PROJECTTables LoadTables(const std::string &path) {
@@ -360,16 +368,13 @@ struct RoundTrip {
 };
 
 TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
-  std::string certificateExample = ReadFile(kExample);
-  certificateExample.replace(certificateExample.find("EPC-TYPE = NONE"), 15,
-                             "EPC-TYPE = CERTIFICATE");
   const RoundTrip trips[] = {
       {"fixture3", FixtureInput("CERTIFICATE"), kSampleTables, 3},
       {"fixture4", FixtureInput("NONE"), kSampleTables, 4},
       {"fixture5", FixtureInput("CERTIFICATE"), kSampleTables, 5},
       {"fixturetables5", FixtureInput("CERTIFICATE"), kFixtureTables, 5},
-      {"example3", ReadFile(kExample), kSampleTables, 3},
-      {"example5", certificateExample, kSampleTables, 5},
+      {"example3", WithEpcType(ReadFile(kExample), "NONE"), kSampleTables, 3},
+      {"example5", WithEpcType(ReadFile(kExample), "CERTIFICATE"), kSampleTables, 5},
   };
   for (const RoundTrip &trip : trips) {
     SCOPED_TRACE(trip.label);
@@ -403,7 +408,8 @@ TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
     EXPECT_EQ(back.Vcodid(general, "BUILD-ORIENTATION"), 1);
     EXPECT_EQ(back.Vcod(compliance, "RER-RUN"), "DENOMINATOR"); // its default
     if (target.objects[0].keys.count("B-CONS-DATE") != 0) {
-      EXPECT_EQ(back.Vlnum(general, "B-CONS-DATE"), (std::deque<double>{1998, 5, 31}));
+      EXPECT_EQ(back.Vlnum(general, "B-CONS-DATE"),
+                actual.store.Vlnum(actual.general.ObjectIndex(), "B-CONS-DATE"));
     }
     // A text the actual input left undefined reads back undefined.
     for (const char *keyword : {"P-NAME", "B-ADDRESS", "B-POSTCODE", "O-NAME", "C-TELEPHONE",
