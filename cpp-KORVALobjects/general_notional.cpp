@@ -1,4 +1,5 @@
 #include "general.h"
+#include "run_codes.h"
 
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -14,8 +15,6 @@ const char *const kCopiedTexts[] = {
 
 // Numbers copied from the actual GENERAL object.
 const char *const kCopiedNumbers[] = {"DH-CO2F", "DH-PRIMF", "MAX-STOREY"};
-
-constexpr int kCertificateRun = 6; // EPC-TYPE code id
 
 } // namespace
 

@@ -26,6 +26,12 @@ void RUVO::Init_NOT(const std::string &definitions) {
   csvlines.clear();
 }
 
+void RUVO::ClearObjects() {
+  objects.clear();
+  readIndex.Clear();
+  readIndexCount = 0;
+}
+
 const DefinitionIndex &RUVO::Definitions() const {
   if (definitionIndex.ClassCount() != classes.size())
     definitionIndex.Build(classes);

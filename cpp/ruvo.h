@@ -38,6 +38,8 @@ public:
   // prepares an empty store from the definitions alone for building in code.
   void Init(const std::string &input, const std::string &definitions);
   void Init_NOT(const std::string &definitions);
+  // Removes every object; the definitions stay.
+  void ClearObjects();
 
   // Steps of the reading.
   void DefProceso();

@@ -89,6 +89,11 @@ public:
             PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
             PROJECTDefaults &unloaded, PROJECTTables &guide, const std::string &coolSetPointMode);
 
+  // The component set-up passes again on the records already built, depth
+  // first through the systems, then the GENERAL, COMPLIANCE and fuel set-up.
+  void SetUpAgain(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+                  PROJECTDefaults &unloaded, PROJECTTables &guide);
+
   // Empties the fourteen component lists and clears the processed-model flag;
   // the stores, the key lists and the file names stay.
   void Reset();
@@ -157,4 +162,14 @@ public:
   void Results_rer(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
   void dataref_csv(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
   void dataref_htm(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
+
+private:
+  // Fuel set-up of the systems that serve a zone and the activated hot-water
+  // generators.
+  void SetUpFuels(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTDefaults &unloaded,
+                  PROJECTTables &guide);
+  // The generated building of the NOT-CASE on the GENERAL object, appended to
+  // `target` after its definitions are read again, and written to `file`.
+  void GenerateInto(RUVO &target, const std::string &file, const std::string &definitions,
+                    PROJECTDefaults &defaults, PROJECTTables &tables);
 };

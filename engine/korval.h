@@ -30,6 +30,29 @@ public:
   // First pass: reads the user's building into the actual project, builds its
   // tree and calculates it once.
   void fActual_RER();
+  // Full pass of the actual building: set-up again, calculation, solar-gain and
+  // overheating passes, result files and data-reflection reports.
+  void fActual();
+  // The 2017 reference building: written as "_ref.inp", read back and
+  // calculated (first pass), then set up and calculated again with the
+  // regulation check of the actual building and its result files.
+  void fNotional_2017_RER();
+  void fNotional_2017();
+  // The main calculation output PDF against the 2017 reference building (true)
+  // or the second project.
+  void fKORVALReport(bool against2017Reference);
+  // The rating's notional building written as "_not.inp" (false) or
+  // "_ref.inp" (true, then also read back into the second project and
+  // calculated).
+  void fNotional(bool referenceName);
+  // That file read back as the rating's reference building and calculated.
+  void fReference(bool referenceName);
+  // Improvement recommendations against the 2017 reference building (true) or
+  // the second project.
+  void fRecommendations(bool against2017Reference);
+  // The certificate program's and the compliance program's input files.
+  void fQORgen(int argc, char **argv);
+  void fTOLVEK(int argc, char **argv);
 
   int OptionIndex() const { return option_; }
   bool ProcessedModel() const { return processedModel_; }
@@ -64,6 +87,15 @@ public:
   PROJECT &Project(ProjectSlot slot) { return projects_[slot]; }
 
 private:
+  // Sends the text to the run log and rewrites the log file.
+  static void LogStep(const std::string &text);
+  // With RER-RUN code id 1: the renewable energy ratio of the project, then
+  // RER-RUN "NUMERATOR".
+  void FirstPassRenewableRatio(PROJECT &project);
+  // Reads a generated building back into a project emptied first.
+  void ReadBack(PROJECT &project, const std::string &file, const std::string &coolSetPointMode,
+                const std::string &runKind);
+
   // Steps of Init.
   void ReadCommandLine(int argc, char **argv);
   void RewriteIniFile() const;

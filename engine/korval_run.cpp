@@ -1,14 +1,26 @@
 #include "korval.h"
+#include "run_codes.h"
 #include "runlog.h"
 #include "settings.h"
 
-namespace {
+void KORVAL::LogStep(const std::string &text) {
+  SendLog(text);
+  WriteLog();
+}
 
-// Run-type codes of the actual building's COMPLIANCE object.
-constexpr int kCertificateRun = 6; // EPC-TYPE
-constexpr int kComplianceRun = 5;  // BR-TYPE
+void KORVAL::ReadBack(PROJECT &project, const std::string &file,
+                      const std::string &coolSetPointMode, const std::string &runKind) {
+  project.Reset();
+  project.Init(definitionsPath_, file, platform_, defaults_, tables_, activities_,
+               unloadedDefaults_, guideTables_, coolSetPointMode, runKind);
+}
 
-} // namespace
+void KORVAL::FirstPassRenewableRatio(PROJECT &project) {
+  if (project.ruvo.Vcodid(project.complianceIndex, "RER-RUN") != 1)
+    return;
+  project.fRENEWABLE_ENERGY_RATIO(defaults_, tables_);
+  project.ruvo.ModKey(project.complianceIndex, "RER-RUN", "NUMERATOR");
+}
 
 int KORVAL::Run(int argc, char **argv) {
   Init(argc, argv);
@@ -22,19 +34,28 @@ int KORVAL::Run(int argc, char **argv) {
   epcType_ = actual.ruvo.Vcodid(actual.complianceIndex, "EPC-TYPE");
   brType_ = actual.ruvo.Vcodid(actual.complianceIndex, "BR-TYPE");
   if (brType_ == kComplianceRun || epcType_ == kCertificateRun) {
-    // Certificate and compliance runs go on here: the full pass of the actual
-    // building, the 2017 reference building, the main report, then the
-    // certificate passes (EPC-TYPE 6) and the compliance pass (BR-TYPE 5).
+    fActual();
+    fNotional_2017_RER();
+    fNotional_2017();
+    fKORVALReport(true);
+    if (epcType_ == kCertificateRun) {
+      fNotional(false);
+      fReference(false);
+      fRecommendations(true);
+      activities_.Clear();
+      fQORgen(argc, argv);
+    }
+    activities_.Clear();
+    if (brType_ == kComplianceRun)
+      fTOLVEK(argc, argv);
   }
 
-  SendLog("Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");
-  WriteLog();
+  LogStep("Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");
   return 0;
 }
 
 void KORVAL::fActual_RER() {
-  SendLog("\n* ACTUAL BUILDING FOR RER ONLY\n");
-  WriteLog();
+  LogStep("\n* ACTUAL BUILDING FOR RER ONLY\n");
 
   PROJECT &actual = Project(kActual);
   actual.Reset();
@@ -48,8 +69,39 @@ void KORVAL::fActual_RER() {
   actual.ruvo.ModKey(actual.generalIndex, "PATH-FILE-ENGINE", inputFile_);
   actual.Calc(defaults_, tables_, guideTables_);
 
-  if (actual.ruvo.Vcodid(actual.complianceIndex, "RER-RUN") == 1) {
+  FirstPassRenewableRatio(actual);
+}
+
+void KORVAL::fActual() {
+  LogStep("\n* ACTUAL BUILDING\n");
+
+  PROJECT &actual = Project(kActual);
+  actual.SetUpAgain(defaults_, tables_, activities_, unloadedDefaults_, guideTables_);
+  actual.Calc(defaults_, tables_, guideTables_);
+  if (actual.ruvo.Vcodid(actual.complianceIndex, "RER-RUN") == 2)
     actual.fRENEWABLE_ENERGY_RATIO(defaults_, tables_);
-    actual.ruvo.ModKey(actual.complianceIndex, "RER-RUN", "NUMERATOR");
-  }
+  actual.scratch.str(std::string());
+  actual.scratch.clear();
+
+  LogStep("Checking limit for Solar Gains...\n");
+  actual.fSolarGainCheck(defaults_, tables_, guideTables_);
+  LogStep(" OK\n\n");
+
+  LogStep("Calculating the risk of overheating...\n");
+  actual.Calc_Overheating(defaults_, tables_, guideTables_);
+  LogStep(" OK\n\n");
+
+  LogStep("Writing report *.sim file... ");
+  actual.Results1(inputFile_, defaults_, tables_);
+  actual.Results_dhw(inputFile_, defaults_, tables_);
+  actual.Results_ovh(inputFile_, defaults_, tables_);
+  actual.Results_rer(inputFile_, defaults_, tables_);
+  LogStep("OK\n");
+
+  LogStep("Writing data reflection reports...");
+  if (actual.ruvo.Vcodid(actual.generalIndex, "HTML-DR-REPORTS") == 1)
+    actual.dataref_htm(inputFile_, defaults_, tables_);
+  actual.dataref_csv(inputFile_, defaults_, tables_);
+  actual.PDF_DataReflection(inputFile_, defaults_, tables_);
+  LogStep(" OK\n\n");
 }

@@ -388,12 +388,7 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
     Create_RecProject();
   SendLog(" OK\n");
 
-  for (HVAC &hvac : hvacs)
-    if (!hvac.zones.empty())
-      hvac.Init_fuel(defaults, tables, ruvo, unloaded, guide);
-  for (DHW_GENERATOR &generator : dhwGenerators)
-    if (ruvo.Vcod(generator.ObjectIndex(), "ACTIVATED") == "YES")
-      generator.Init_fuel(defaults, tables, ruvo, unloaded, guide);
+  SetUpFuels(defaults, tables, unloaded, guide);
 
   if (writeProcessedModel) {
     ruvo.Write_INP_MOD(processedModelFile);

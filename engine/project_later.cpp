@@ -3,14 +3,6 @@
 // its pass is written.
 #include "PROJECT.h"
 
-void PROJECT::Notional(const std::string &, const std::string &, PROJECTDefaults &,
-                       PROJECTTables &) {}
-
-void PROJECT::Notional2017(const std::string &, const std::string &, PROJECTDefaults &,
-                           PROJECTTables &) {}
-
-void PROJECT::Reference(PROJECTDefaults &, PROJECTTables &, PROJECTTables &) {}
-
 void PROJECT::fBUILDING_ENVIRONMENT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
 void PROJECT::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

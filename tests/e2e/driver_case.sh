@@ -6,83 +6,7 @@
 # INSTALL_DIR is the sealed sample installation (LUMBALib/, csv/, settings.ini);
 # EXAMPLE names a building of examples/ without its extension.
 # Exit code 0 when the case passes; the reason is printed otherwise.
-set -u
-
-case_name=$1
-korvalie=$2
-zulseal=$3
-install=$4
-source_dir=$5
-work=$6
-example=${7:-}
-
-fixtures=$source_dir/tests/fixtures/driver
-golden=$source_dir/tests/e2e/golden
-dev_settings=$source_dir/data/settings.ini
-
-dir=$work/$case_name
-rm -rf "$dir"
-mkdir -p "$dir"
-cd "$dir" || exit 1
-# The engine finds its settings beside its libraries.
-unset KORVALIE_SETTINGS
-
-fail() {
-  echo "FAIL: $*"
-  for f in stdout.txt stderr.txt; do
-    [ -f "$f" ] && { echo "--- $f"; tail -n 20 "$f"; }
-  done
-  exit 1
-}
-
-# Runs the engine with the arguments; its exit code goes to $code.
-run() {
-  "$korvalie" "$@" >stdout.txt 2>stderr.txt
-  code=$?
-}
-
-expect_code() {
-  [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
-}
-
-# The file's text with CR LF line ends turned into LF.
-lf_text() { tr -d '\r' <"$1"; }
-
-expect_file_has() { # file text
-  [ -f "$1" ] || fail "$1 was not written"
-  lf_text "$1" | grep -qxF -- "$2" || fail "$1 has no line \"$2\""
-}
-
-expect_no_log() {
-  [ ! -e KORVALIE.log ] || fail "KORVALIE.log was written"
-}
-
-# stdout is exactly the two line ends and the usage text.
-expect_usage() {
-  cmp -s stdout.txt "$golden/usage.txt" || fail "stdout is not the usage text"
-}
-
-# The fixture libraries, sealed, in LUMBALib/ under the directory given, with
-# the development settings beside them.
-fixture_install() { # directory
-  mkdir -p "$1/LUMBALib"
-  cp "$fixtures"/LUMBALib/*.lib "$1/LUMBALib/"
-  KORVALIE_SETTINGS=$dev_settings "$zulseal" "$1"/LUMBALib/*.lib >/dev/null ||
-    fail "the fixture libraries could not be sealed"
-  cp "$dev_settings" "$1/settings.ini"
-}
-
-# The sample installation copied under the directory given.
-sample_install() { # directory
-  mkdir -p "$1"
-  cp -R "$install/LUMBALib" "$install/csv" "$install/settings.ini" "$1/"
-}
-
-# The example building in the current directory under its own name.
-copy_example() {
-  [ -n "$example" ] || fail "no example named"
-  cp "$source_dir/examples/$example.inp" .
-}
+. "$(dirname "$0")/e2e_lib.sh" "$@"
 
 # A file of the sample installation changed after its seal.
 tampered_file() { # file
@@ -208,14 +132,10 @@ first_pass_golden_log)
   # Neither run code: the first pass only, its log as the golden file, the
   # date masked.
   sample_install .
-  copy_example
+  example_with_codes NONE NONE
   run /F "$example.inp"
   expect_code 0
-  lf_text KORVALIE.log | sed 's/ RUN on: .*/ RUN on: <date>/' >masked.log
-  diff -u "$golden/$example.log" masked.log >log.diff || {
-    cat log.diff
-    fail "the log differs from golden/$example.log"
-  }
+  expect_golden_log "$example.log"
   cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
   for suffix in _not.inp _ref.inp _qor.inp _tolvek.inp _BDL.inp _korval.pdf; do
     [ ! -e "$example$suffix" ] || fail "$example$suffix was written"

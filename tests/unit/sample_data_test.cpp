@@ -562,8 +562,8 @@ TEST(SampleData, ExampleReadsWithoutFindings) {
   }
   ASSERT_GE(general, 0);
   ASSERT_GE(compliance, 0);
-  // Neither a certificate run (6) nor a compliance run (5): the first pass only.
-  EXPECT_NE(store.Vcodid(compliance, "EPC-TYPE"), 6);
+  // A certificate run (6), not a compliance run (5).
+  EXPECT_EQ(store.Vcodid(compliance, "EPC-TYPE"), 6);
   EXPECT_NE(store.Vcodid(compliance, "BR-TYPE"), 5);
   EXPECT_EQ(store.Vcod(general, "ACT-NOT"), "ACT");
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# One end-to-end case of the engine's run sequence on the sample installation:
+# certificate, compliance and both-code runs of the example building, each in
+# a fresh directory of its own.
+#
+#   run_case.sh CASE KORVALIE ZULSEAL INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
+#
+# Exit code 0 when the case passes; the reason is printed otherwise.
+. "$(dirname "$0")/e2e_lib.sh" "$@"
+
+# A generated building was written and read back by the engine with no
+# finding in its error file.
+expect_read_back() { # suffix
+  [ -s "$example$1" ] || fail "$example$1 was not written"
+  local err=${example}${1%.inp}.err
+  [ -f "$err" ] || fail "$example$1 was not read back ($err missing)"
+  for count in errors warnings cwarnings; do
+    lf_text "$err" | grep -qE "Number of $count: +0$" || fail "$err has $count"
+  done
+}
+
+expect_not_written() { # suffix
+  [ ! -e "$example$1" ] || fail "$example$1 was written"
+}
+
+# The line numbers of the log lines that hold the texts, in this order; fails
+# when one is missing or they are out of order.
+expect_in_order() { # text...
+  local last=0 at
+  for text in "$@"; do
+    at=$(masked_log | grep -nF -- "$text" | head -n 1 | cut -d: -f1)
+    [ -n "$at" ] || fail "the log has no \"$text\""
+    [ "$at" -gt "$last" ] || fail "\"$text\" comes before an earlier step"
+    last=$at
+  done
+}
+
+sample_install .
+case $case_name in
+certificate_run)
+  example_with_codes CERTIFICATE NONE
+  run /F "$example.inp"
+  expect_code 0
+  expect_golden_log "${example}_certificate.log"
+  cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
+  expect_read_back _ref.inp
+  expect_read_back _not.inp
+  ;;
+compliance_run)
+  example_with_codes NONE NEW-BUILDING
+  run /F "$example.inp"
+  expect_code 0
+  expect_read_back _ref.inp
+  expect_not_written _not.inp
+  expect_not_written _qor.inp
+  ! masked_log | grep -qF "Creating Reference building..." || fail "the rating's notional building was made"
+  expect_in_order "* ACTUAL BUILDING" "* REFERENCE BUILDING 2017" \
+    "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!" "Please, wait..."
+  ;;
+both_codes_run)
+  example_with_codes CERTIFICATE NEW-BUILDING
+  run /F "$example.inp"
+  expect_code 0
+  expect_read_back _ref.inp
+  expect_read_back _not.inp
+  expect_in_order "Creating Reference building... OK" "* NOTIONAL BUILDING" \
+    "Creating inputs for QOR generator... OK" \
+    "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!"
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+echo "PASS: $case_name"
