@@ -67,6 +67,16 @@ both_codes_run)
     "Creating inputs for QOR generator... OK" \
     "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!"
   ;;
+area_zero_stops_at_report)
+  # No floor area when the main report divides by it: the run ends there.
+  example_with_codes CERTIFICATE NONE
+  sed -i '/^ *AREA = 500$/d' "$example.inp"
+  run /F "$example.inp"
+  expect_code 1
+  masked_log | grep -qF "KWH-HEAT-DEMAND-M attempt of division by 0" || fail "no division message"
+  expect_not_written _not.inp
+  ! masked_log | grep -qF "Done!" || fail "the run went on after the stop"
+  ;;
 *)
   fail "unknown case $case_name"
   ;;
