@@ -6,9 +6,9 @@
 
 namespace {
 
+using project_test::CurrentTestFile;
 using project_test::Object;
 using project_test::ReadFile;
-using project_test::WorkPath;
 using project_test::WriteFile;
 
 // The GENERAL and COMPLIANCE objects and `others` objects of a class that
@@ -26,7 +26,7 @@ class ProjectNotional : public ::testing::Test {
 protected:
   void SetUp() override {
     runlog::os.str("");
-    SetFileLog(WorkPath("ProjectNotional.log"));
+    SetFileLog(CurrentTestFile(".log"));
     LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
     tables.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryTab.lib", 1);
   }
@@ -34,7 +34,7 @@ protected:
   // Reads a building of `objects` store objects and empties the log, so that
   // it holds only what follows.
   void Read(const int objects, const int notCase = 3) {
-    const std::string input = WorkPath("ProjectNotional.inp");
+    const std::string input = CurrentTestFile(".inp");
     WriteFile(input, Building(objects - 3));
     project.Init(kDefinitions, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
     project.SetNotCase(notCase);
@@ -62,7 +62,7 @@ TEST_F(ProjectNotional, OneDotPerFortyOneObjectsWalked) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.objects);
     Read(c.objects);
-    project.Notional(WorkPath("ProjectNotional_not.inp"), kDefinitions, defaults, tables);
+    project.Notional(CurrentTestFile("_not.inp"), kDefinitions, defaults, tables);
     EXPECT_EQ(Count(runlog::os.str(), "."), c.dots);
     project.ruvoNot.ClearObjects();
   }
@@ -70,7 +70,7 @@ TEST_F(ProjectNotional, OneDotPerFortyOneObjectsWalked) {
 
 TEST_F(ProjectNotional, GeneratedFileHeadsWithTheGeneralObject) {
   Read(5);
-  const std::string file = WorkPath("ProjectNotional_not.inp");
+  const std::string file = CurrentTestFile("_not.inp");
   project.Notional(file, kDefinitions, defaults, tables);
   const std::string text = ReadFile(file);
   const std::size_t general = text.find("\"KORVALIE-PROJECT-NOTIONAL\" = GENERAL");
@@ -85,7 +85,7 @@ TEST_F(ProjectNotional, GeneratedFileHeadsWithTheGeneralObject) {
 
 TEST_F(ProjectNotional, SecondCallWithoutEmptyingWritesBothBuildings) {
   Read(5, 5);
-  const std::string file = WorkPath("ProjectNotional_ref.inp");
+  const std::string file = CurrentTestFile("_ref.inp");
   project.Notional2017(file, kDefinitions, defaults, tables);
   EXPECT_TRUE(project.ruvoNot.objects.empty());
   const std::size_t once = project.ruvo2017.objects.size();
@@ -102,7 +102,7 @@ TEST_F(ProjectNotional, SecondCallWithoutEmptyingWritesBothBuildings) {
 // written again from the store read back they are the same file but for the
 // date line.
 TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSame) {
-  const std::string input = WorkPath("ProjectNotional_example.inp");
+  const std::string input = CurrentTestFile("_example.inp");
   std::string example = ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp");
   const std::size_t epc = example.find("EPC-TYPE = ");
   ASSERT_NE(epc, std::string::npos);
@@ -119,7 +119,7 @@ TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSa
   for (const int notCase : {3, 5}) {
     SCOPED_TRACE(notCase);
     project.SetNotCase(notCase);
-    const std::string file = WorkPath("ProjectNotional_case" + std::to_string(notCase) + ".inp");
+    const std::string file = CurrentTestFile("_case" + std::to_string(notCase) + ".inp");
     project.Notional(file, kDefinitions, defaults, tables);
     project.ruvoNot.ClearObjects();
 
@@ -128,7 +128,7 @@ TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSa
     EXPECT_TRUE(back.errors.errors.empty());
     EXPECT_TRUE(back.errors.warnings.empty());
     EXPECT_TRUE(back.errors.cwarnings.empty());
-    const std::string again = WorkPath("ProjectNotional_again.inp");
+    const std::string again = CurrentTestFile("_again.inp");
     back.Write_INP_MOD(again);
     EXPECT_EQ(withoutDate(ReadFile(again)), withoutDate(ReadFile(file)));
   }

@@ -4,9 +4,9 @@
 
 namespace {
 
+using project_test::CurrentTestFile;
 using project_test::Object;
 using project_test::ReadFile;
-using project_test::WorkPath;
 using project_test::WriteFile;
 
 // A notional efficiency table whose cells show their row and column, with
@@ -39,15 +39,15 @@ class ProjectReference : public ::testing::Test {
 protected:
   void SetUp() override {
     runlog::os.str("");
-    SetFileLog(WorkPath("ProjectReference.log"));
+    SetFileLog(CurrentTestFile(".log"));
     LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
-    const std::string tablesPath = WorkPath("ProjectReference_tables.lib");
+    const std::string tablesPath = CurrentTestFile("_tables.lib");
     WriteFile(tablesPath, EfficiencyTables());
     tables.Init(tablesPath, 1);
   }
 
   void Read(const int notCase) {
-    const std::string input = WorkPath("ProjectReference.inp");
+    const std::string input = CurrentTestFile(".inp");
     WriteFile(input, NotionalBuilding(notCase));
     project.Init(KORVAL_BINARY_DIR "/install/csv/korvalie.csv", input, 1, defaults, tables,
                  activity, unloaded, guide, "MIXED-MODE", "REF");

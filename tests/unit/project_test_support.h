@@ -43,6 +43,22 @@ inline std::string Between(const std::string &log, const std::string &from, cons
   return log.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
+// "Suite.Name" of the running test, safe as a file name: tests run in
+// parallel processes, so every file a test writes carries it.
+inline std::string CurrentTestName() {
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char &c : name)
+    if (c == '/')
+      c = '_';
+  return name;
+}
+
+// A file of the running test's own in the work directory.
+inline std::string CurrentTestFile(const std::string &suffix) {
+  return WorkPath(CurrentTestName() + suffix);
+}
+
 // Sends the console to the error stream, where a death test matches it.
 inline void ConsoleOnStderr() { dup2(STDERR_FILENO, STDOUT_FILENO); }
 
@@ -52,11 +68,7 @@ class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override {
     runlog::os.str("");
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    name_ = std::string(test->test_suite_name()) + "." + test->name();
-    for (char &c : name_)
-      if (c == '/')
-        c = '_';
+    name_ = CurrentTestName();
     logPath = WorkPath(name_ + ".log");
     std::remove(logPath.c_str());
     SetFileLog(logPath);
