@@ -535,6 +535,77 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
     EXPECT_GT(defaults.Value(name), 0) << name;
 }
 
+// The named defaults of the envelope steps, and the envelope tables as wide
+// and as long as the code lists whose ids index them.
+TEST(SampleData, EnvelopeDefaultsAndTablesFitTheirCodes) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  for (const char *name : {"D011",
+                           "D011_UNCON_CAS",
+                           "D039",
+                           "Wall_Width",
+                           "Earth_Cond",
+                           "In_Res_Floor",
+                           "Ex_Res_Floor",
+                           "Floor_1",
+                           "dU_INF1",
+                           "dU_INF2",
+                           "dU_INF4",
+                           "dU_INF5",
+                           "dU_INF6",
+                           "dSHAD_G1",
+                           "dSHAD_G2",
+                           "dSHAD_G3",
+                           "DWin_Cor_Flat",
+                           "DWin_Cor_Pitch",
+                           "dFrame_Fac_Win",
+                           "dFrame_Fac_Roof",
+                           "dDev_Proj_Win",
+                           "dDev_Proj_Roof",
+                           "dGlazingGfactor",
+                           "Not_Window_T_factor",
+                           "Not_Rooflight_T_factor"})
+    EXPECT_NE(defaults.Value(name), -5555) << name;
+  EXPECT_EQ(defaults.Value("Earth_Cond"), 2.0); // EN ISO 13370 clay or silt
+  EXPECT_EQ(defaults.Value("dSHAD_G1"), 5);     // EN 13363-1
+  EXPECT_EQ(defaults.Value("dSHAD_G2"), 10);
+  EXPECT_EQ(defaults.Value("dSHAD_G3"), 30);
+
+  const std::vector<Objeto> classes = ReadClasses();
+  const auto codes = [&](const char *cls, const char *keyword) {
+    const Propiedad *key = FindKeyword(classes, cls, keyword);
+    return key == nullptr ? 0 : static_cast<int>(key->codes.size());
+  };
+  const int orientations = codes("WALL", "ORIENTATION");
+  EXPECT_EQ(orientations, 9);
+  struct Fit {
+    const char *table;
+    int rows;
+    int columns;
+  };
+  const Fit fits[] = {
+      {"T010_DUB", 12, orientations},
+      {"tVinf_DUB", 12, orientations},
+      {"tF_shade_DUB", 12, orientations},
+      {"tG_Value_Adjust", codes("WALL", "ROOF-PITCH"), orientations},
+      {"tSHAD_SOLAR_TRANS", 1, codes("WINDOW", "SHADING-TRANSLUCENCY")},
+      {"tSHAD_SOLAR_REFL", codes("WINDOW", "SHADING-TRANSLUCENCY"),
+       codes("WINDOW", "SHADING-COLOUR")},
+  };
+  for (const Fit &fit : fits) {
+    const TableShape shape = ShapeInFile(kTables, fit.table);
+    EXPECT_EQ(shape.rows, fit.rows) << fit.table;
+    EXPECT_EQ(shape.columns, fit.columns) << fit.table;
+  }
+  // Every weather code has its climate tables.
+  const Propiedad *weather = FindKeyword(classes, "GENERAL", "WEATHER");
+  ASSERT_NE(weather, nullptr);
+  for (const Codigo &code : weather->codes)
+    for (const char *stem : {"T010_", "tVinf_", "tF_shade_", "T003_"})
+      EXPECT_GT(ShapeInFile(kTables, stem + code.name).rows, 0) << stem << code.name;
+}
+
 // The layout table places every standard keyword inside the activity table:
 // twelve cells for a monthly list, one for a number or a word.
 TEST(SampleData, ActivityLibraryLaysOutTheStandardKeywords) {
