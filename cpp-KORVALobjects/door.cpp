@@ -1,1 +1,74 @@
 #include "door.h"
+
+#include "envelope_terms.h"
+#include "valuetext.h"
+
+namespace {
+
+// Rows of Not_U_Values by the code id of the door's TYPE.
+int NotionalUValueRow(const int doorType) {
+  switch (doorType) {
+  case 1: // personnel door
+    return 5;
+  case 2: // vehicle access door
+    return 7;
+  default: // high-usage entrance door
+    return 6;
+  }
+}
+
+} // namespace
+
+void DOOR::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  CalcBridges(bridges, defaults, tables, ruvo);
+  fU_VALUE(defaults, tables, ruvo);
+  fCM(defaults, ruvo);
+  fH_TR(defaults, ruvo);
+  fQ_SUN_NT(defaults, tables, ruvo);
+}
+
+void DOOR::fU_VALUE(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
+  const int door = ObjectIndex();
+  const int zone = GrandparentIndex();
+  double u = 0;
+  if (IsReference2017(ruvo, GeneralIndex(), zone))
+    u = tables.Value("Not_U_Values", NotionalUValueRow(ruvo.Vcodid(door, "TYPE")),
+                     ruvo.Vint(zone, "NOT-CASE"));
+  else
+    u = ruvo.Vnum(ruvo.Vrefid(door, "CONSTRUCTION"), "U-VALUE");
+  ruvo.ModKey(door, "U-VALUE", NumberText(u));
+}
+
+void DOOR::fCM(PROJECTDefaults &, RUVO &ruvo) {
+  const int door = ObjectIndex();
+  const int construction = ruvo.Vrefid(door, "CONSTRUCTION");
+  const double area = ruvo.Vnum(door, "AREA");
+  ruvo.ModKey(door, "CM",
+              NumberListText(std::vector<double>{ruvo.V1lnum(construction, "CM", 0) * area,
+                                                 ruvo.V1lnum(construction, "CM", 1) * area}));
+}
+
+void DOOR::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
+  const int door = ObjectIndex();
+  const double b = AdjustmentFactor(defaults, ruvo.Vcodid(ParentIndex(), "TYPE"));
+  const double h = AddWeightedCoefficients(b * ruvo.Vnum(door, "AREA") * ruvo.Vnum(door, "U-VALUE"),
+                                           bridges, ruvo);
+  ruvo.ModKey(door, "H-TR", NumberText(h));
+}
+
+void DOOR::fQ_SUN_NT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  const int door = ObjectIndex();
+  ruvo.ModKey(door, "Q-SUN-NT",
+              NumberListText(OpaqueSolarGain(defaults, tables, ruvo, GeneralIndex(), ParentIndex(),
+                                             ruvo.Vnum(door, "U-VALUE"), ruvo.Vnum(door, "AREA"))));
+}
+
+void DOOR::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  RecommendBridges(bridges, defaults, tables, ruvo);
+}
+
+void DOOR::TEST() const { LUMBAObject::TEST(); }
+
+void DOOR::Reset() { bridges.clear(); }
+
+void DOOR::DtoV() {}

@@ -5,7 +5,11 @@ void HVAC::Init(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &, P
 void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &,
                      PROJECTTables &) {}
 
-void HVAC::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
+void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                PROJECTTables &guide) {
+  for (ZONE &zone : zones)
+    zone.Calc(defaults, tables, ruvo, guide);
+}
 
 void HVAC::fSolarGainCheck(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
 

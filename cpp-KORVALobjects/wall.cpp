@@ -1,8 +1,82 @@
 #include "wall.h"
 
-#include "platform/numtext.h"
+#include <cmath>
+#include <string>
 
-void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+#include "envelope_terms.h"
+#include "platform/fatal.h"
+#include "runlog.h"
+#include "valuetext.h"
+
+namespace {
+
+// Code id of the horizontal orientation; ids 1 to 8 are the compass orientations.
+constexpr int kHorizontal = 9;
+constexpr int kCompassOrientations = 8;
+
+// Pitch class written to ROOF-PITCH for a pitch p in degrees, first match wins.
+std::string PitchClass(const double p) {
+  if (p <= 10)
+    return "0";
+  struct Upper {
+    double below;
+    const char *word;
+  };
+  static const Upper kClasses[] = {{12.5, "10"}, {17.5, "15"}, {22.5, "20"}, {27.5, "25"},
+                                   {32.5, "30"}, {37.5, "35"}, {42.5, "40"}, {47.5, "45"},
+                                   {52.5, "50"}, {57.5, "55"}, {62.5, "60"}, {67.5, "65"}};
+  for (const Upper &upper : kClasses)
+    if (p < upper.below)
+      return upper.word;
+  return p <= 70 ? "70" : "90";
+}
+
+} // namespace
+
+void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
+  const int wall = ObjectIndex();
+  int a = ruvo.Vcodid(wall, "ORIENTATION");
+  if (a <= kCompassOrientations && ruvo.Vcodid(wall, "ROTATED") == 2) {
+    a = a - ruvo.Vcodid(GeneralIndex(), "BUILD-ORIENTATION") + 1;
+    if (a <= 0)
+      a += kCompassOrientations;
+    ruvo.ModKey(wall, "ROTATED", "YES");
+  }
+
+  double p = ruvo.Vnum(wall, "PITCH");
+  const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
+  std::string pitchClass;
+  if (p < 0) {
+    // Pitch not given.
+    if (surface == kSurfaceRoof) {
+      p = 45;
+    } else if (surface == kSurfaceFloor) {
+      p = 0;
+      a = kHorizontal;
+    } else {
+      p = 90;
+    }
+    pitchClass = PitchClass(p);
+  } else {
+    pitchClass = PitchClass(p);
+    if (pitchClass == "0")
+      a = kHorizontal;
+  }
+  if (surface == kSurfaceWall && p < 90) {
+    p = 90;
+    pitchClass = "90";
+  }
+
+  // The orientation names a column of the climate tables and a code word.
+  if (a < 1 || a > kHorizontal)
+    FatalStop("\nERROR: ORIENTATION of WALL [" + ruvo.ObjectAt(wall).name +
+                  "] turned by BUILD-ORIENTATION gives code " + std::to_string(a) +
+                  ", outside the orientation codes 1 to 9\n",
+              true);
+  ruvo.ModKey(wall, "ROOF-PITCH", pitchClass);
+  ruvo.ModKey(wall, "PITCH", NumberText(p));
+  ruvo.ModKey(wall, "ORIENTATION", ruvo.Vcod(wall, "ORIENTATION", a));
+}
 
 void WALL::fNET_AREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   double area = ruvo.Vnum(ObjectIndex(), "AREA");
@@ -12,17 +86,67 @@ void WALL::fNET_AREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     area -= ruvo.Vnum(door.ObjectIndex(), "AREA") * ruvo.Vnum(door.ObjectIndex(), "MULTIPLIER");
   if (area < 0)
     area = 0;
-  ruvo.ModKey(ObjectIndex(), "NET-AREA", FormatNumber(area));
+  ruvo.ModKey(ObjectIndex(), "NET-AREA", NumberText(area));
+}
+
+void WALL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  const int wall = ObjectIndex();
+  if (ruvo.Vcod(GeneralIndex(), "ACT-NOT") == "ACT") {
+    const double openings = OpeningArea(windows, ruvo) + OpeningArea(doors, ruvo);
+    if (openings > ruvo.Vnum(wall, "AREA")) {
+      SendLog("\nWARNING: Total Area of Windows+Doors is bigger than the area of WALL: " +
+              ruvo.ObjectAt(wall).name + ". Wall area has been increased to fit.\n");
+      WriteLog();
+      ruvo.ModKey(wall, "AREA", NumberText(openings));
+    }
+  }
+  CalcBridges(bridges, defaults, tables, ruvo);
+  for (WINDOW &window : windows)
+    window.Calc(defaults, tables, ruvo);
+  for (DOOR &door : doors)
+    door.Calc(defaults, tables, ruvo);
+  fGEOMETRY(defaults, tables, ruvo);
+  fU_VALUE(defaults, tables, ruvo);
+  fCM(defaults, ruvo);
+  fH_TR(defaults, ruvo);
+  fU_INF_WIND(defaults, tables, ruvo);
+  fQ_SUN_NT(defaults, tables, ruvo);
+}
+
+void WALL::fGEOMETRY(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
+  const int wall = ObjectIndex();
+  double height = std::sqrt(ruvo.Vnum(wall, "AREA"));
+  if (ruvo.Vcodid(wall, "TYPE-ENV") == kSurfaceWall) {
+    height = ruvo.Vnum(ParentIndex(), "HEIGHT");
+    if (height == 0)
+      height = 3;
+  }
+  ruvo.ModKey(wall, "HEIGHT", NumberText(height));
+}
+
+void WALL::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  RecommendBridges(bridges, defaults, tables, ruvo);
+  for (WINDOW &window : windows)
+    window.Recommendation(defaults, tables, ruvo);
+  for (DOOR &door : doors)
+    door.Recommendation(defaults, tables, ruvo);
 }
 
 void WALL::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &) {}
 
 void WALL::TEST() const {
   LUMBAObject::TEST();
-  for (const TM_BRIDGE &bridge : bridges)
-    bridge.TEST();
+  TestBridges(bridges);
   for (const WINDOW &window : windows)
     window.TEST();
   for (const DOOR &door : doors)
     door.TEST();
 }
+
+void WALL::Reset() {
+  windows.clear();
+  bridges.clear();
+  doors.clear();
+}
+
+void WALL::DtoV() {}

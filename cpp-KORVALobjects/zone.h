@@ -11,6 +11,9 @@ public:
   // service strategy and the hot-water system check.
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity, RUVO &ruvo);
 
+  // The zone's calculation: every wall first, in list order.
+  void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

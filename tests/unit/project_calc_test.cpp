@@ -136,9 +136,13 @@ TEST_F(ProjectCalcTest, StepsLogOnOneLineAndEndWithDone) {
   ReadFixture(project);
   const std::size_t before = Log().size();
   Calc(project);
-  EXPECT_EQ(Log().substr(before), "Starting calculation... OK\nDone\n");
-  // The log file is left to the run sequence.
-  EXPECT_EQ(LogFile().find("Starting calculation"), std::string::npos);
+  // The store roof's door is larger than the roof: the wall's warning, written
+  // to the log file at once, comes between the opening and the end.
+  EXPECT_EQ(Log().substr(before),
+            "Starting calculation...\nWARNING: Total Area of Windows+Doors is bigger than the "
+            "area of WALL: Store roof. Wall area has been increased to fit.\n OK\nDone\n");
+  EXPECT_NE(LogFile().find("increased to fit.\r\n"), std::string::npos);
+  EXPECT_EQ(LogFile().find(" OK\nDone"), std::string::npos);
 }
 
 TEST_F(ProjectCalcTest, TotalStepsRunAfterTheComponents) {
@@ -195,8 +199,11 @@ TEST_F(ProjectCalcTest, PhotovoltaicTotalIsCappedAtTheProjectMaximum) {
 TEST_F(ProjectCalcTest, CollectorLinksReadTheNetAreaOfTheSameCalculation) {
   const std::string input =
       Object("Project", "GENERAL", "   INTERFACE-VERSION = \"1.0\"\n") +
-      Object("Checks", "COMPLIANCE") + Object("Panel", "SOLAR-COLLECTOR") +
-      Object("System", "HVAC-SYSTEM") + Object("Hall", "ZONE", "   AREA = 50\n") +
+      Object("Checks", "COMPLIANCE") + project_test::BrickAndClearGlass() +
+      Object("Panel", "SOLAR-COLLECTOR") + Object("System", "HVAC-SYSTEM") +
+      Object("Hall", "ZONE",
+             "   AREA = 50\n   BR-LIGHT-CHECK = ( 1, 0, 0, 0, 1, 0, 0, 1 )\n"
+             "   HEAT-SET-POINT = ( 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20 )\n") +
       Object("Hall south", "WALL",
              "   AREA = 30\n   SC-SYSTEM = YES\n   SC = \"Panel\"\n   SC-AREA = 25\n") +
       Object("Hall window", "WINDOW", "   AREA = 10\n");

@@ -19,6 +19,8 @@ TEST(ProjectExample, NamesOfTheExampleBuildingMatchTheGoldenTree) {
   }
   PROJECTDefaults defaults, unloaded;
   PROJECTTables tables, activity, guide;
+  defaults.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryDef.lib", 1);
+  tables.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryTab.lib", 1);
   PROJECT project;
   project.Init(KORVAL_BINARY_DIR "/install/csv/korvalie.csv", input, 1, defaults, tables, activity,
                unloaded, guide, "NORMAL");

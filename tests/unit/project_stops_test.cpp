@@ -8,6 +8,7 @@
 
 namespace {
 
+using project_test::BrickAndClearGlass;
 using project_test::ConsoleOnStderr;
 using project_test::FixturePath;
 using project_test::GeneralAndCompliance;
@@ -61,7 +62,8 @@ TEST_F(ProjectTest, ComponentWithoutAParentStopsNamingIt) {
   };
   for (const Orphan &orphan : orphans) {
     std::remove(logPath.c_str());
-    const std::string input = WriteInput(GeneralAndCompliance() + orphan.objects);
+    const std::string input =
+        WriteInput(GeneralAndCompliance() + BrickAndClearGlass() + orphan.objects);
     EXPECT_EXIT(
         {
           ConsoleOnStderr();

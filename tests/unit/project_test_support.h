@@ -116,6 +116,13 @@ private:
   std::string name_;
 };
 
+// The construction and the glazing that the test definitions give every wall,
+// door and window that names none.
+inline std::string BrickAndClearGlass() {
+  return "\"Brick\" = CONSTRUCTION\n   U-VALUE = 0.35\n   CM = ( 10, 10 )\n   ..\n"
+         "\"Clear\" = GLASS\n   U-VALUE = 1.6\n   ..\n";
+}
+
 // The two objects every input needs.
 inline std::string GeneralAndCompliance(const std::string &epcType = "EPC") {
   return "\"Project\" = GENERAL\n   INTERFACE-VERSION = \"1.0\"\n   ..\n"

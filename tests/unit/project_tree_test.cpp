@@ -10,6 +10,7 @@
 namespace {
 
 using project_test::Between;
+using project_test::BrickAndClearGlass;
 using project_test::FixturePath;
 using project_test::GeneralAndCompliance;
 using project_test::Object;
@@ -150,10 +151,10 @@ TEST_F(ProjectTest, OpeningAndBridgeChecksOfTheWallType) {
   for (const Case &c : cases) {
     runlog::os.str("");
     PROJECT project;
-    Read(project,
-         WriteInput(GeneralAndCompliance() + Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE") +
-                    Object("W", "WALL", std::string("   TYPE = ") + c.type + "\n") +
-                    Object("Child", c.child)));
+    Read(project, WriteInput(GeneralAndCompliance() + BrickAndClearGlass() +
+                             Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE") +
+                             Object("W", "WALL", std::string("   TYPE = ") + c.type + "\n") +
+                             Object("Child", c.child)));
     const WALL &wall = project.hvacs[0].zones[0].walls[0];
     const std::size_t children = wall.windows.size() + wall.doors.size() + wall.bridges.size();
     EXPECT_EQ(children, c.accepted ? 1u : 0u) << c.type << " " << c.child;

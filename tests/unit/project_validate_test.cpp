@@ -6,6 +6,7 @@
 
 namespace {
 
+using project_test::BrickAndClearGlass;
 using project_test::GeneralAndCompliance;
 using project_test::Object;
 using project_test::ProjectTest;
@@ -82,13 +83,13 @@ TEST_F(InputValidation, AnythingElseIsRecordedAsNo) {
 
 TEST_F(ProjectTest, NetAreaOfAWallLessItsOpeningsNotBelowZero) {
   PROJECT project;
-  Read(project,
-       WriteInput(GeneralAndCompliance() + Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE") +
-                  Object("Wall", "WALL", "   AREA = 20\n   MULTIPLIER = 3\n") +
-                  Object("Window", "WINDOW", "   AREA = 4\n   MULTIPLIER = 2\n") +
-                  Object("Door", "DOOR", "   AREA = 2.5\n") +
-                  Object("Small", "WALL", "   AREA = 1\n") +
-                  Object("Big window", "WINDOW", "   AREA = 2\n")));
+  Read(project, WriteInput(GeneralAndCompliance() + BrickAndClearGlass() +
+                           Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE") +
+                           Object("Wall", "WALL", "   AREA = 20\n   MULTIPLIER = 3\n") +
+                           Object("Window", "WINDOW", "   AREA = 4\n   MULTIPLIER = 2\n") +
+                           Object("Door", "DOOR", "   AREA = 2.5\n") +
+                           Object("Small", "WALL", "   AREA = 1\n") +
+                           Object("Big window", "WINDOW", "   AREA = 2\n")));
   WALL &wall = project.hvacs[0].zones[0].walls[0];
   WALL &small = project.hvacs[0].zones[0].walls[1];
   wall.fNET_AREA(defaults, tables, project.ruvo);

@@ -221,14 +221,28 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"WALL", "TYPE-ENV", "Wall", 1},
       {"WALL", "TYPE-ENV", "Roof", 2},
       {"WALL", "TYPE-ENV", "Floor", 3},
-      {"WALL", "ORIENTATION", "N", 1},
-      {"WALL", "ORIENTATION", "H", 9},
+      {"WALL", "ORIENTATION", "North", 1}, // the words a notional window tests
+      {"WALL", "ORIENTATION", "North-East", 2},
+      {"WALL", "ORIENTATION", "South", 5},
+      {"WALL", "ORIENTATION", "North-West", 8},
+      {"WALL", "ORIENTATION", "Horizontal", 9},
       {"WALL", "ROTATED", "NO", 2},
       {"WALL", "ROOF-PITCH", "0", 1},
       {"WALL", "ROOF-PITCH", "10", 2},
       {"WALL", "ROOF-PITCH", "90", 15},
-      {"DOOR", "TYPE", "PERSONNEL", 1},
-      {"DOOR", "TYPE", "VEHICLE", 2},
+      {"DOOR", "TYPE", "Personnel Doors", 1}, // the words of the generated doors
+      {"DOOR", "TYPE", "Vehicle Access Doors", 2},
+      {"DOOR", "TYPE", "High Usage Entrance Doors", 3},
+      {"WALL", "TYPE", "CONDITIONED-ADJOINING", 4},
+      {"WALL", "TYPE", "SAME-ZONE", 6},
+      {"WALL", "TYPE", "UNCONDITIONED-INSIDE", 7},
+      {"WALL", "ROTATED", "YES", 1},
+      {"WALL", "ROOF-PITCH", "15", 3},
+      {"WALL", "ROOF-PITCH", "70", 14},
+      {"WINDOW", "DISP-WIND", "NO", 2},
+      {"WINDOW", "SHADING-POSITION", "OUTSIDE", 1},
+      {"WINDOW", "SHADING-POSITION", "INSIDE", 2},
+      {"WINDOW", "BRISE-SOLEIL", "YES", 1},
       {"CONSTRUCTION", "TYPE", "U_VALUE", 1},
       {"CONSTRUCTION", "U-VALUE-CORR", "NO", 2},
       {"CONSTRUCTION", "METAL-CLADDING", "YES", 1},
@@ -301,6 +315,28 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"WALL", "HEIGHT", 1},
       {"WINDOW", "LIG-SOL-TRANS", 1},
       {"WINDOW", "TOT-SOL-TRANS-ORI", 1},
+      {"WALL", "U-VALUE", 1},
+      {"WALL", "CM", 5},
+      {"WALL", "H-TR", 1},
+      {"WALL", "U-VALUE-WALL/WIN", 1},
+      {"WALL", "U-INF-WIND-WALL", 5},
+      {"WALL", "U-INF-STACK-WALL", 5},
+      {"WALL", "Q-SUN-NT", 5},
+      {"WALL-TM-BRIDGE", "H-TR", 1},
+      {"WINDOW-TM-BRIDGE", "H-TR", 1},
+      {"DOOR-TM-BRIDGE", "H-TR", 1},
+      {"WINDOW", "LIG-SOL-TRANS-ORI", 1},
+      {"WINDOW", "TOT-SOL-TRANS", 1},
+      {"WINDOW", "U-VALUE", 1},
+      {"WINDOW", "U-VALUE-VERT", 1},
+      {"WINDOW", "H-TR", 1},
+      {"WINDOW", "F-SUN", 5},
+      {"WINDOW", "Q-SUN-T", 5},
+      {"WINDOW", "AREA-G", 1},
+      {"DOOR", "U-VALUE", 1},
+      {"DOOR", "CM", 5},
+      {"DOOR", "H-TR", 1},
+      {"DOOR", "Q-SUN-NT", 5},
       {"HVAC-SYSTEM", "BH-LOAD-NOT", 5},
       {"HVAC-SYSTEM", "BH-FUEL-TYPE-NOT", 7},
       {"DHW-GENERATOR", "BH-HEAT-GEN-TYPE-NOT", 7},
@@ -338,6 +374,10 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"WALL", "ROOF-PITCH", 4},
       {"WALL", "PITCH", 1},
       {"WALL", "ROTATED", 4},
+      {"WALL", "ORIENTATION", 4},
+      {"WALL", "AREA", 1},
+      {"WINDOW", "FRAME-FACTOR", 1},
+      {"WINDOW", "DEV-PROJ-RATIO", 1},
       {"HVAC-SYSTEM", "COOL-SSEER", 1},
       {"HVAC-SYSTEM", "HEAT-SSEFF", 1},
       {"ZONE", "LIGHT-TYPE", 4},
@@ -428,14 +468,33 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   PROJECTTables tables;
   tables.Init(kTables, 1);
   const ShapeCase cases[] = {
-      {"tVERSION", true, 1, 1},         {"NJ", true, 1, 12},
-      {"tKGCO2_IR_2022", true, 1, 13},  {"tKWH_PRIM_IR_2022", true, 1, 13},
-      {"tCurrent_BR_TYP", true, 1, 6},  {"tPOWER_FACTOR", true, 1, 3},
-      {"tFUEL_TYPE_COOL", true, 1, 5},  {"Not_U_Values", true, 10, 5},
-      {"Not_CM_Values", true, 10, 5},   {"Not_CM_Values_MC", true, 3, 5},
-      {"NotGlass_L_Value", true, 2, 7}, {"NotGlass_G_Value", true, 2, 7},
-      {"NotGlass_U_Value", true, 2, 7}, {"Not_Light_Metering", true, 1, 5},
-      {"Not_HVAC_Eff", true, 12, 5},    {"Not_Elec_Power_Fac", false, 1, 5},
+      {"tVERSION", true, 1, 1},
+      {"NJ", true, 1, 12},
+      {"tKGCO2_IR_2022", true, 1, 13},
+      {"tKWH_PRIM_IR_2022", true, 1, 13},
+      {"tCurrent_BR_TYP", true, 1, 6},
+      {"tPOWER_FACTOR", true, 1, 3},
+      {"tFUEL_TYPE_COOL", true, 1, 5},
+      {"Not_U_Values", true, 10, 5},
+      {"Not_CM_Values", true, 10, 5},
+      {"Not_CM_Values_MC", true, 3, 5},
+      {"NotGlass_L_Value", true, 2, 7},
+      {"NotGlass_G_Value", true, 2, 7},
+      {"NotGlass_U_Value", true, 2, 7},
+      {"Not_Light_Metering", true, 1, 5},
+      {"Not_HVAC_Eff", true, 12, 5},
+      {"Not_Elec_Power_Fac", false, 1, 5},
+      // Climate tables of the weather DUB: months by the nine orientations.
+      {"T010_DUB", true, 12, 9},
+      {"tVinf_DUB", true, 12, 9},
+      {"tF_shade_DUB", true, 12, 9},
+      {"T003_DUB", true, 1, 12},
+      // Envelope tables: by tn50Q4 column, surface kind, shading device, pitch class.
+      {"tn50Q4", true, 1, 3},
+      {"tU_INF3", true, 1, 3},
+      {"tSHAD_SOLAR_TRANS", true, 1, 3},
+      {"tSHAD_SOLAR_REFL", true, 3, 4},
+      {"tG_Value_Adjust", true, 15, 9},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
@@ -474,6 +533,77 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
   for (const char *name :
        {"dMPEPC", "dMPCPC", "dMPEPC_RER", "dMPCPC_RER", "dTARGET_RER1", "dTARGET_RER2"})
     EXPECT_GT(defaults.Value(name), 0) << name;
+}
+
+// The named defaults of the envelope steps, and the envelope tables as wide
+// and as long as the code lists whose ids index them.
+TEST(SampleData, EnvelopeDefaultsAndTablesFitTheirCodes) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  for (const char *name : {"D011",
+                           "D011_UNCON_CAS",
+                           "D039",
+                           "Wall_Width",
+                           "Earth_Cond",
+                           "In_Res_Floor",
+                           "Ex_Res_Floor",
+                           "Floor_1",
+                           "dU_INF1",
+                           "dU_INF2",
+                           "dU_INF4",
+                           "dU_INF5",
+                           "dU_INF6",
+                           "dSHAD_G1",
+                           "dSHAD_G2",
+                           "dSHAD_G3",
+                           "DWin_Cor_Flat",
+                           "DWin_Cor_Pitch",
+                           "dFrame_Fac_Win",
+                           "dFrame_Fac_Roof",
+                           "dDev_Proj_Win",
+                           "dDev_Proj_Roof",
+                           "dGlazingGfactor",
+                           "Not_Window_T_factor",
+                           "Not_Rooflight_T_factor"})
+    EXPECT_NE(defaults.Value(name), -5555) << name;
+  EXPECT_EQ(defaults.Value("Earth_Cond"), 2.0); // EN ISO 13370 clay or silt
+  EXPECT_EQ(defaults.Value("dSHAD_G1"), 5);     // EN 13363-1
+  EXPECT_EQ(defaults.Value("dSHAD_G2"), 10);
+  EXPECT_EQ(defaults.Value("dSHAD_G3"), 30);
+
+  const std::vector<Objeto> classes = ReadClasses();
+  const auto codes = [&](const char *cls, const char *keyword) {
+    const Propiedad *key = FindKeyword(classes, cls, keyword);
+    return key == nullptr ? 0 : static_cast<int>(key->codes.size());
+  };
+  const int orientations = codes("WALL", "ORIENTATION");
+  EXPECT_EQ(orientations, 9);
+  struct Fit {
+    const char *table;
+    int rows;
+    int columns;
+  };
+  const Fit fits[] = {
+      {"T010_DUB", 12, orientations},
+      {"tVinf_DUB", 12, orientations},
+      {"tF_shade_DUB", 12, orientations},
+      {"tG_Value_Adjust", codes("WALL", "ROOF-PITCH"), orientations},
+      {"tSHAD_SOLAR_TRANS", 1, codes("WINDOW", "SHADING-TRANSLUCENCY")},
+      {"tSHAD_SOLAR_REFL", codes("WINDOW", "SHADING-TRANSLUCENCY"),
+       codes("WINDOW", "SHADING-COLOUR")},
+  };
+  for (const Fit &fit : fits) {
+    const TableShape shape = ShapeInFile(kTables, fit.table);
+    EXPECT_EQ(shape.rows, fit.rows) << fit.table;
+    EXPECT_EQ(shape.columns, fit.columns) << fit.table;
+  }
+  // Every weather code has its climate tables.
+  const Propiedad *weather = FindKeyword(classes, "GENERAL", "WEATHER");
+  ASSERT_NE(weather, nullptr);
+  for (const Codigo &code : weather->codes)
+    for (const char *stem : {"T010_", "tVinf_", "tF_shade_", "T003_"})
+      EXPECT_GT(ShapeInFile(kTables, stem + code.name).rows, 0) << stem << code.name;
 }
 
 // The layout table places every standard keyword inside the activity table:

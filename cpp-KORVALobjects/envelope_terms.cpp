@@ -1,0 +1,43 @@
+#include "envelope_terms.h"
+
+std::string WeatherSuffix(const RUVO &ruvo, const int general) {
+  if (general == -1)
+    return "_DUB";
+  return "_" + ruvo.Vcod(general, "WEATHER");
+}
+
+Monthly MonthlyColumn(const PROJECTTables &tables, const std::string &table, const int column) {
+  Monthly values{};
+  for (int m = 0; m < 12; ++m)
+    values[static_cast<std::size_t>(m)] = tables.Value(table, m + 1, column);
+  return values;
+}
+
+double AdjustmentFactor(const PROJECTDefaults &defaults, const int wallType) {
+  switch (wallType) {
+  case kAdjacentConditioned:
+  case kAdjacentSameZone:
+    return 0;
+  case kAdjacentUnconditionedInside:
+    return defaults.Value("D011_UNCON_CAS");
+  default:
+    // 1, 2, 3 and 5; a definitions file with more wall types counts them as
+    // losing to the outside.
+    return defaults.Value("D011");
+  }
+}
+
+bool IsReference2017(const RUVO &ruvo, const int general, const int zone) {
+  return ruvo.Vcod(general, "ACT-NOT") == "NOT" && ruvo.Vint(zone, "NOT-CASE") > 4;
+}
+
+Monthly OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                        const RUVO &ruvo, const int general, const int wall, const double uValue,
+                        const double area) {
+  const Monthly irradiation = MonthlyColumn(tables, "T010" + WeatherSuffix(ruvo, general),
+                                            ruvo.Vcodid(wall, "ORIENTATION"));
+  Monthly gain{};
+  for (std::size_t m = 0; m < 12; ++m)
+    gain[m] = defaults.Value("D039") * irradiation[m] * uValue * area;
+  return gain;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "ruvo.h"
+
+// Terms shared by the steps of walls, windows and doors.
+
+// Twelve monthly values, January first.
+using Monthly = std::array<double, 12>;
+
+// Code ids of a wall's TYPE-ENV (kind of surface).
+constexpr int kSurfaceWall = 1;
+constexpr int kSurfaceRoof = 2;
+constexpr int kSurfaceFloor = 3;
+
+// Code ids of a wall's TYPE (what lies on the other side).
+constexpr int kAdjacentOutside = 1;
+constexpr int kAdjacentConditioned = 4;
+constexpr int kAdjacentGround = 5;
+constexpr int kAdjacentSameZone = 6;
+constexpr int kAdjacentUnconditionedInside = 7;
+
+// ROOF-PITCH code ids up to this one (pitches below 12.5 degrees) are flat roofs.
+constexpr int kLastFlatRoofPitch = 2;
+
+// Marker of a value the input did not give.
+constexpr double kNotGiven = -6666;
+
+// Suffix of the climate tables: "_" and the WEATHER code word of the GENERAL
+// object; "_DUB" for a record without one (index -1).
+std::string WeatherSuffix(const RUVO &ruvo, int general);
+
+// One column of a monthly climate table: rows 1 to 12, January first.
+Monthly MonthlyColumn(const PROJECTTables &tables, const std::string &table, int column);
+
+// Adjustment factor b of a transmission coefficient by the code id of the
+// wall's TYPE: D011 towards the outside, a ventilated or unconditioned space
+// reached from outside and the ground; 0 towards conditioned space and the
+// same zone; D011_UNCON_CAS towards unconditioned space inside the building.
+double AdjustmentFactor(const PROJECTDefaults &defaults, int wallType);
+
+// The 2017 reference building: ACT-NOT "NOT" and the zone's NOT-CASE above 4.
+// NOT-CASE is read only in a generated building.
+bool IsReference2017(const RUVO &ruvo, int general, int zone);
+
+// Monthly solar gain through an opaque surface, MJ: D039 x I x U x A with I
+// the "T010" irradiation on the wall's orientation (EN ISO 13790 11.3.4,
+// D039 = absorptance x external surface resistance).
+Monthly OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                        const RUVO &ruvo, int general, int wall, double uValue, double area);
+
+// The sum of AREA x MULTIPLIER over a list of opening records, in list order.
+template <typename Openings> double OpeningArea(const Openings &openings, const RUVO &ruvo) {
+  double area = 0;
+  for (const auto &opening : openings)
+    area +=
+        ruvo.Vnum(opening.ObjectIndex(), "AREA") * ruvo.Vnum(opening.ObjectIndex(), "MULTIPLIER");
+  return area;
+}
+
+// `sum` plus H-TR x MULTIPLIER of every record of a list (bridges, windows or
+// doors), W/K, added one by one in list order.
+template <typename Records>
+double AddWeightedCoefficients(double sum, const Records &records, const RUVO &ruvo) {
+  for (const auto &record : records)
+    sum += ruvo.Vnum(record.ObjectIndex(), "H-TR") * ruvo.Vnum(record.ObjectIndex(), "MULTIPLIER");
+  return sum;
+}

@@ -1,0 +1,67 @@
+// Infiltration coefficients and opaque solar gain of an external surface.
+#include <cmath>
+#include <cstddef>
+
+#include "envelope_terms.h"
+#include "valuetext.h"
+#include "wall.h"
+
+namespace {
+
+// Marker of a month without heating in a heating set-point list.
+constexpr double kNoHeating = -9999;
+
+// Column of tU_INF3 (wind pressure factor) by the kind of surface.
+int WindPressureColumn(const RUVO &ruvo, const int wall) {
+  if (ruvo.Vcodid(wall, "TYPE-ENV") != kSurfaceRoof)
+    return 1;
+  if (ruvo.Vcodid(wall, "ROOF-PITCH") <= kLastFlatRoofPitch)
+    return 2;
+  return ruvo.Vcodid(wall, "FLAT-ROOF") <= 2 ? 1 : 3;
+}
+
+} // namespace
+
+void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  const int wall = ObjectIndex();
+  const int zone = ParentIndex();
+  Monthly wind{};
+  Monthly stack{};
+  if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside) {
+    const std::string suffix = WeatherSuffix(ruvo, GeneralIndex());
+    const Monthly v = MonthlyColumn(tables, "tVinf" + suffix, ruvo.Vcodid(wall, "ORIENTATION"));
+    // Air permeability of the zone converted by the activity's column of tn50Q4.
+    const double q = ruvo.Vnum(zone, "Q50-INF") *
+                     tables.Value("tn50Q4", 1, ruvo.V1lint(zone, "BR-LIGHT-CHECK", 7));
+    const double cp = tables.Value("tU_INF3", 1, WindPressureColumn(ruvo, wall));
+    const double height = ruvo.Vnum(zone, "HEIGHT");
+    for (std::size_t m = 0; m < 12; ++m) {
+      wind[m] =
+          (defaults.Value("dU_INF1") * q) * std::pow(cp * v[m] * v[m], defaults.Value("dU_INF2"));
+      const double setPoint = ruvo.V1lnum(zone, "HEAT-SET-POINT", static_cast<int>(m));
+      if (setPoint == kNoHeating)
+        continue;
+      const double outdoor = tables.Value("T003" + suffix, 1, static_cast<int>(m) + 1);
+      stack[m] = (defaults.Value("dU_INF4") * q) *
+                 std::pow(std::fabs(outdoor - setPoint) * (defaults.Value("dU_INF5") * height),
+                          defaults.Value("dU_INF6"));
+    }
+  }
+  ruvo.ModKey(wall, "U-INF-WIND-WALL", NumberListText(wind));
+  ruvo.ModKey(wall, "U-INF-STACK-WALL", NumberListText(stack));
+}
+
+void WALL::fQ_SUN_NT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  const int wall = ObjectIndex();
+  Monthly gain{};
+  if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside) {
+    gain = OpaqueSolarGain(defaults, tables, ruvo, GeneralIndex(), wall, ruvo.Vnum(wall, "U-VALUE"),
+                           ruvo.Vnum(wall, "NET-AREA"));
+    for (const DOOR &door : doors) {
+      const double multiplier = ruvo.Vnum(door.ObjectIndex(), "MULTIPLIER");
+      for (std::size_t m = 0; m < 12; ++m)
+        gain[m] += ruvo.V1lnum(door.ObjectIndex(), "Q-SUN-NT", static_cast<int>(m)) * multiplier;
+    }
+  }
+  ruvo.ModKey(wall, "Q-SUN-NT", NumberListText(gain));
+}
