@@ -453,6 +453,32 @@ TableShape ShapeInFile(const std::string &path, std::string_view name) {
   return TableShape();
 }
 
+// A library entry at a position taken by another of its type replaces it, and
+// a name given twice finds one of them only: every file gives each position
+// and each name once.
+TEST(SampleData, LibraryPositionsAndNamesAreGivenOnce) {
+  for (const std::string &path : {kDefaults, kTables, kGuide, kActivities}) {
+    SCOPED_TRACE(path);
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::set<std::pair<int, int>> positions;
+    std::set<std::string> names;
+    std::string text;
+    while (ReadLineDropCR(in, text)) {
+      if (text.empty() || text[0] == '$')
+        continue;
+      LibraryLine line(text);
+      int type = 0, position = 0;
+      std::string_view name;
+      if (!line.NextInt(type) || !line.NextInt(position) || !line.NextToken(name))
+        continue;
+      EXPECT_TRUE(positions.emplace(type, position).second)
+          << "type " << type << " position " << position << " given twice (" << name << ")";
+      EXPECT_TRUE(names.emplace(name).second) << name << " given twice";
+    }
+  }
+}
+
 struct ShapeCase {
   const char *name;
   bool numeric;
