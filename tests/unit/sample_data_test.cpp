@@ -354,6 +354,7 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"SOLAR-COLLECTOR", "Q-TOT-DIRECT", 5},
       {"CCHP-GENERATOR", "KWH-DISP", 1},
       {"PVS", "KWH-DISP", 1},
+      {"PVS", "Q-DISP", 1},
       {"WIND-GENERATOR", "KWH-DISP", 1},
   };
   for (const WrittenCase &c : calculated) {
