@@ -13,6 +13,7 @@
 // TEST members.
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "activity_keywords.h"
 #include "definitions.h"
 #include "libraryline.h"
 #include "platform/textfile.h"
@@ -358,11 +359,29 @@ TEST(SampleData, ZonesAndActivitiesShareTheStandardActivityKeywords) {
   const std::vector<Objeto> classes = ReadClasses();
   const Objeto *activity = FindClass(classes, "ACTIVITY");
   ASSERT_NE(activity, nullptr);
-  ASSERT_EQ(activity->props.size(), 56u); // ACTIVITY, ACTIVITY-NAME and the 54
+  // ACTIVITY, ACTIVITY-NAME and the 54 in the engine's layout order, then the user values.
+  ASSERT_GE(activity->props.size(), 56u);
   EXPECT_EQ(activity->props[0].name, "ACTIVITY");
-  EXPECT_EQ(activity->props[2].name, "LIGHT-ILLUM");
-  EXPECT_EQ(activity->props[55].name, "TERMINAL-REHEAT-NOT");
-  for (std::size_t k = 1; k < activity->props.size(); ++k) {
+  EXPECT_EQ(activity->props[1].name, "ACTIVITY-NAME");
+  for (int row = 1; row <= kStandardActivityCount; ++row) {
+    const StandardActivityKeyword &keyword = StandardActivityAt(row);
+    const Propiedad &declared = activity->props[static_cast<std::size_t>(row) + 1];
+    EXPECT_EQ(declared.name, keyword.name) << row;
+    const int type = keyword.form == ActivityForm::kList   ? 5
+                     : keyword.form == ActivityForm::kWord ? 4
+                                                           : 1;
+    EXPECT_EQ(declared.type, type) << keyword.name;
+    if (keyword.form == ActivityForm::kWord) {
+      // The words of the keyword's rule are code words of the definition.
+      const ActivityWordRule &rule = *keyword.rule;
+      for (const char *word : {rule.firstWord, rule.secondWord, rule.otherWord})
+        if (word != nullptr) {
+          EXPECT_NE(CodeId(classes, "ACTIVITY", keyword.name, word), 0) << word;
+          EXPECT_NE(CodeId(classes, "ZONE", keyword.name, word), 0) << word;
+        }
+    }
+  }
+  for (std::size_t k = 1; k < 56; ++k) {
     const Propiedad &standard = activity->props[k];
     const Propiedad *onZone = FindKeyword(classes, "ZONE", standard.name);
     ASSERT_NE(onZone, nullptr) << standard.name;
@@ -483,7 +502,7 @@ TEST(SampleData, ActivityLibraryLaysOutTheStandardKeywords) {
   const std::vector<Objeto> classes = ReadClasses();
   const Objeto *activity = FindClass(classes, "ACTIVITY");
   ASSERT_NE(activity, nullptr);
-  ASSERT_EQ(activity->props.size(), 56u);
+  ASSERT_GE(activity->props.size(), 56u);
   const TableShape layout = ShapeInFile(kActivities, "CONF");
   EXPECT_EQ(layout.rows, 54);
   EXPECT_EQ(layout.columns, 2);
