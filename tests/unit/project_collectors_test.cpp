@@ -47,17 +47,6 @@ protected:
   }
 };
 
-// A text matched literally by a death test's regular expression.
-std::string Literal(const std::string &text) {
-  std::string pattern;
-  for (const char ch : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos)
-      pattern += '\\';
-    pattern += ch;
-  }
-  return pattern;
-}
-
 // The twelve months of one value.
 std::string Months(const std::string &value) {
   std::string text = "{ ";

@@ -46,17 +46,35 @@ inline std::string Between(const std::string &log, const std::string &from, cons
 // Sends the console to the error stream, where a death test matches it.
 inline void ConsoleOnStderr() { dup2(STDERR_FILENO, STDOUT_FILENO); }
 
+// A text matched literally by a death test's regular expression.
+inline std::string Literal(const std::string &text) {
+  std::string pattern;
+  for (const char ch : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos)
+      pattern += '\\';
+    pattern += ch;
+  }
+  return pattern;
+}
+
+// "Suite.Name" of the running test, a slash of a parameterised name made "_":
+// the stem of the test's own files.
+inline std::string RunningTestStem() {
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string stem = std::string(test->test_suite_name()) + "." + test->name();
+  for (char &c : stem)
+    if (c == '/')
+      c = '_';
+  return stem;
+}
+
 // Empties the run log, points its file into the work directory, loads the
 // development settings and seals a copy of the test definitions.
 class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override {
     runlog::os.str("");
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    name_ = std::string(test->test_suite_name()) + "." + test->name();
-    for (char &c : name_)
-      if (c == '/')
-        c = '_';
+    name_ = RunningTestStem();
     logPath = WorkPath(name_ + ".log");
     std::remove(logPath.c_str());
     SetFileLog(logPath);

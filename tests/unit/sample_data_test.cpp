@@ -625,3 +625,67 @@ TEST(SampleData, ExampleReadsWithoutFindings) {
 }
 
 } // namespace
+
+namespace {
+
+// The library values that the activity steps read by name, and the sample
+// activities: each one consistent with the rules that the user steps apply
+// to it (the people gains are occupied hours times the sensible gain a m2,
+// the average heating set point follows the system hours, AE-PIG sums the
+// sensible gains), and the check flags that later steps index.
+TEST(SampleData, ActivityStepsFindTheirLibraryValues) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  for (const char *name : {"dDevelopment_Mode", "dSYS_OCC_HOUR", "dFRESH_AIR_RER",
+                           "dLIGHT_ILLUM_RER", "dEQUIP_PW_RER"})
+    EXPECT_NE(defaults.Value(name), -5555) << name;
+  PROJECTTables tables;
+  tables.Init(kTables, 1);
+  for (const char *name : {"NJ_Weekday", "NJ_Saturday", "NJ_Sun_Hol"}) {
+    const TableShape shape = ShapeInFile(kTables, name);
+    EXPECT_EQ(shape.rows, 1) << name;
+    EXPECT_EQ(shape.columns, 12) << name;
+    EXPECT_EQ(shape.cells, 12) << name;
+  }
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(tables.Vint("NJ_Weekday", 1, m) + tables.Vint("NJ_Saturday", 1, m) +
+                  tables.Vint("NJ_Sun_Hol", 1, m),
+              tables.Vint("NJ", 1, m))
+        << m;
+
+  PROJECTTables library;
+  library.Init(kActivities, 1);
+  const auto cell = [&library](const std::string &id, const char *keyword, const int m) {
+    for (int row = 1; row <= kStandardActivityCount; ++row)
+      if (std::string(StandardActivityAt(row).name) == keyword)
+        return library.Value("A" + id, 1, library.Vint("CONF", row, 1) + m);
+    ADD_FAILURE() << keyword;
+    return 0.0;
+  };
+  for (const std::string id : {"1", "2", "3"}) {
+    const TableShape table = ShapeInFile(kActivities, "A" + id);
+    EXPECT_EQ(table.columns, 373) << id;
+    EXPECT_EQ(table.cells, 373) << id;
+    const double sensible = cell(id, "METABOLIC-RATE", 0) * cell(id, "OCCUPANCY-DENS", 0) *
+                            (1 - cell(id, "OCCUP-PER-LAT", 0) / 100);
+    const double equipment = cell(id, "EQUIPMENT-PW", 0) * (1 - cell(id, "EQUP-PER-LAT", 0) / 100);
+    EXPECT_NEAR(cell(id, "AE-PIG", 0), equipment + sensible, 1e-9) << id;
+    for (int m = 0; m < 12; ++m) {
+      const double hours = cell(id, "OCC-T-HOURS", m);
+      EXPECT_NEAR(cell(id, "PERS-HG-SEN", m), sensible * hours, 1e-6) << id << " " << m;
+      const double monthHours = 24 * tables.Value("NJ", 1, m + 1);
+      const double system = cell(id, "SYS-T-HOURS", m);
+      const double average = (cell(id, "HEAT-SET-POINT", m) * system +
+                              cell(id, "SB-SET-POINT", m) * (monthHours - system)) /
+                             monthHours;
+      EXPECT_NEAR(cell(id, "HEAT-SET-AVE", m), average, 1e-4) << id << " " << m;
+    }
+    const double group = cell(id, "BR-LIGHT-CHECK", 4);
+    EXPECT_TRUE(group >= 1 && group <= 3) << id;
+    EXPECT_GE(cell(id, "BR-LIGHT-CHECK", 7), 1) << id;
+  }
+  EXPECT_EQ(cell("2", "OCCUPANCY-DENS", 0), 0); // the unoccupied store
+}
+
+} // namespace
