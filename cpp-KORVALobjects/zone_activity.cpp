@@ -1,7 +1,5 @@
 // The activity steps of a zone: its standard activity keywords and the caps
 // of the renewable energy ratio pass.
-#include <cstddef>
-
 #include "activity_fill.h"
 #include "activity_keywords.h"
 #include "header_objects.h"

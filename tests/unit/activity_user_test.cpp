@@ -327,6 +327,26 @@ TEST_F(ActivityUserTest, SchedulesGiveTheWorkedValues) {
   }
 }
 
+// A month of no days in NJ keeps its average heating set point instead of a
+// division by zero; the other months are recomputed.
+TEST_F(ActivityUserTest, MonthWithoutDaysKeepsItsAverageSetPoint) {
+  std::string sample = ReadFile(KORVAL_SOURCE_DIR "/data/LUMBALib/LUMBAIElibraryTab.lib");
+  const std::string days = "NJ 1 12 31 ";
+  ASSERT_NE(sample.find(days), std::string::npos);
+  sample.replace(sample.find(days), days.size(), "NJ 1 12 0 ");
+  const std::string path = WorkPath("no_days_tables.lib");
+  WriteFile(path, sample);
+  tables = PROJECTTables();
+  tables.Init(path, 1);
+  const Case c{"set-back with a January of no days",
+               "1",
+               Line("SB-SET-POINT-USER", Months("10")),
+               {},
+               {{"HEAT-SET-AVE", 0, "14.9274"}, {"HEAT-SET-AVE", 1, "13.6012"}}};
+  Run(c);
+  Check(c);
+}
+
 // Lists shorter than the steps index stop with the store's list message; an
 // ACTIVITY before the GENERAL object stops before a gain list reads it.
 TEST_F(ActivityUserTest, ShortListsAndAMissingGeneralObjectStop) {
