@@ -32,7 +32,6 @@ const std::string kDefaults = kInstall + "LUMBALib/LUMBAIElibraryDef.lib";
 const std::string kTables = kInstall + "LUMBALib/LUMBAIElibraryTab.lib";
 const std::string kGuide = kInstall + "LUMBALib/LUMBAIElibraryTabHVG.lib";
 const std::string kActivities = kInstall + "LUMBALib/ACTlibraryTab.lib";
-const std::string kExample = std::string(KORVAL_SOURCE_DIR) + "/examples/building1.inp";
 
 void LoadDevelopmentSettings() {
   LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
@@ -526,20 +525,21 @@ TEST(SampleData, ActivityLibraryLaysOutTheStandardKeywords) {
 
 // ------------------------------------------------------------ the example building
 
-std::string WorkCopyOfExample() {
+std::string WorkCopyOfExample(const std::string &example = "building1") {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/sample_data_tests/";
   std::filesystem::create_directories(dir);
-  const std::string path = dir + "building1.inp";
-  std::filesystem::copy_file(kExample, path, std::filesystem::copy_options::overwrite_existing);
+  const std::string path = dir + example + ".inp";
+  std::filesystem::copy_file(std::string(KORVAL_SOURCE_DIR) + "/examples/" + example + ".inp", path,
+                             std::filesystem::copy_options::overwrite_existing);
   SetFileLog(dir + "KORVALIE.log");
   return path;
 }
 
 // Reads the example; ends the process with 0 when it holds no finding at all.
-void ReadExampleAndExit() {
+void ReadExampleAndExit(const std::string &example = "building1") {
   LoadDevelopmentSettings();
   RUVO store;
-  store.Init(WorkCopyOfExample(), kDefinitions);
+  store.Init(WorkCopyOfExample(example), kDefinitions);
   const bool clean = store.IsOriginal() && store.errors.errors.empty() &&
                      store.errors.warnings.empty() && store.errors.cwarnings.empty();
   std::exit(clean ? 0 : 2);
@@ -686,6 +686,15 @@ TEST(SampleData, ActivityStepsFindTheirLibraryValues) {
     EXPECT_GE(cell(id, "BR-LIGHT-CHECK", 7), 1) << id;
   }
   EXPECT_EQ(cell("2", "OCCUPANCY-DENS", 0), 0); // the unoccupied store
+}
+
+} // namespace
+
+namespace {
+
+// The second example, with the user's activity values, reads as cleanly.
+TEST(SampleData, SecondExampleReadsWithoutFindings) {
+  EXPECT_EXIT(ReadExampleAndExit("building2"), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
