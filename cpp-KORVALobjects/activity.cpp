@@ -1,3 +1,30 @@
 #include "activity.h"
 
-void ACTIVITY::Init(PROJECTDefaults &, PROJECTTables &, PROJECTTables &, RUVO &) {}
+#include "activity_fill.h"
+#include "header_objects.h"
+#include "truncint.h"
+
+namespace {
+
+constexpr int kUserActivityValues = 2; // GD-TYPE code id
+constexpr int kDevelopmentMode = 1;    // dDevelopment_Mode, truncated
+
+} // namespace
+
+void ACTIVITY::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+                    RUVO &ruvo) {
+  fGET_ACTIVITY_VALUES(defaults, tables, activity, ruvo);
+  if (ruvo.Vcodid(HeaderCompliance(*this, ruvo), "GD-TYPE") == kUserActivityValues)
+    fMODIFY_ACTIVITY_VALUES(defaults, tables, ruvo);
+}
+
+void ACTIVITY::fGET_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &,
+                                    PROJECTTables &activity, RUVO &ruvo) {
+  if (TruncateToInt(defaults.Value("dDevelopment_Mode")) != kDevelopmentMode)
+    return FillActivityKeywords(ruvo, ObjectIndex(), activity);
+  if (ruvo.Vnum(ObjectIndex(), "ACTIVITY") == 0)
+    return RequireDefinedKeywords(ruvo);
+  FillUndefinedKeywords(activity, ruvo);
+}
+
+void ACTIVITY::TEST() const { LUMBAObject::TEST(); }

@@ -1,6 +1,9 @@
 #include "zone.h"
 
-void ZONE::Init(PROJECTDefaults &, PROJECTTables &, PROJECTTables &, RUVO &) {}
+void ZONE::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+                RUVO &ruvo) {
+  InitActivity(defaults, tables, activity, ruvo);
+}
 
 void ZONE::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
 

@@ -14,6 +14,18 @@ public:
   // The zone's calculation: every wall first, in list order.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
 
+  // Activity steps of Init (zone_activity.cpp). fCHECK_ACTIVITY gives the zone
+  // the standard activity keywords of the ACTIVITY object that ACTIVITY-REF
+  // names, or else of its own activity id; fRER_ACTIVITY_VALUES caps its
+  // fresh-air rate, illuminance and equipment power for the renewable energy
+  // ratio pass.
+  void fCHECK_ACTIVITY(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+                       RUVO &ruvo);
+  void fRER_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Both, the caps only in a renewable energy ratio pass.
+  void InitActivity(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
+                    RUVO &ruvo);
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

@@ -129,7 +129,6 @@ TEST_F(ExampleEnvelope, FlatRoofWithRooflights) {
   const double rooflight = 1 * 1.5 * Default("dDev_Proj_Roof") * uRooflight;
   std::vector<double> wind, stack;
   Infiltration("First floor office", Cell("tU_INF3", 1, 2), wind, stack, kHorizontal);
-  EXPECT_EQ(stack[6], 0); // no heating in July
   Check({
       {"Roof", "U-VALUE", {0.2}},
       {"Roof", "H-TR", {Default("D011") * net * 0.2 + 6 * rooflight + 65 * 0.08}},

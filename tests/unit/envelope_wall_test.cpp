@@ -277,7 +277,9 @@ TEST_F(EnvelopeTest, PitchedRoofExposureChoosesTheWindPressureFactor) {
     Calc(project);
     const int orientation = project.ruvo.Vcodid(Index(project, "Roof"), "ORIENTATION");
     const double v = Cell("tVinf_DUB", 1, orientation);
-    const double q = 5 * Cell("tn50Q4", 1, 2);
+    // The zone's air permeability class as its activity set-up left it.
+    const int permeability = static_cast<int>(List(project, "Hall", "BR-LIGHT-CHECK")[7]);
+    const double q = 5 * Cell("tn50Q4", 1, permeability);
     ExpectStored(List(project, "Roof", "U-INF-WIND-WALL")[0],
                  Default("dU_INF1") * q *
                      std::pow(Cell("tU_INF3", 1, c.column) * v * v, Default("dU_INF2")),

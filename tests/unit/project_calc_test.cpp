@@ -23,6 +23,8 @@ protected:
     ProjectTest::SetUp();
     WriteFile(definitions, ReadFile(CalcFixture("korvalie.csv")));
     ZULD5::flibprotect(definitions.c_str(), SealSalt());
+    // The zones' activity values, which the wall steps read, from the sample office.
+    activity.Init(KORVAL_BINARY_DIR "/install/LUMBALib/ACTlibraryTab.lib", 1);
   }
 
   void ReadFixture(PROJECT &project) {

@@ -6,13 +6,20 @@ namespace {
 
 using namespace project_test;
 
-// Reads inputs against the collector test definitions.
+// Reads inputs against the collector test definitions. A zone's heating set
+// points come from its activity: A20 and A1 20 C, A18 18 C, A21 by month.
 class CollectorLinksTest : public ProjectTest {
 protected:
   void SetUp() override {
     ProjectTest::SetUp();
     WriteFile(definitions, ReadFile(FixturePath("collectors.csv")));
     ZULD5::flibprotect(definitions.c_str(), SealSalt());
+    UseActivities("collector_activities.lib");
+  }
+
+  void UseActivities(const std::string &fixture) {
+    activity = PROJECTTables();
+    activity.Init(FixturePath(fixture), 1);
   }
 
   void Link(PROJECT &project) {
@@ -39,17 +46,6 @@ protected:
     return text;
   }
 };
-
-// A text matched literally by a death test's regular expression.
-std::string Literal(const std::string &text) {
-  std::string pattern;
-  for (const char ch : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos)
-      pattern += '\\';
-    pattern += ch;
-  }
-  return pattern;
-}
 
 // The twelve months of one value.
 std::string Months(const std::string &value) {
@@ -144,7 +140,7 @@ TEST_F(CollectorLinksTest, ZoneShares) {
     const char *supply;
     std::string setPoint;
   };
-  const std::string twenty = "   HEAT-SET-POINT = " + Months("20") + "\n";
+  const std::string twenty = "   ACTIVITY = 20\n";
   const Case cases[] = {
       {"the same collector listed twice makes two links",
        Zone("Hall", "   SC-SYSTEM = YES\n   SC = { \"Panel\", \"Panel\" }\n"
@@ -164,7 +160,7 @@ TEST_F(CollectorLinksTest, ZoneShares) {
        "0", "0", Months("0")},
       {"monthly set points are weighted month by month",
        Zone("Hall", "   SC-SYSTEM = YES\n   SC = { \"Panel\" }\n   SC-SUPPLY = { 0.5 }\n"
-                    "   HEAT-SET-POINT = { 21, 21, 21, 19, 19, 19, 15, 15, 15, 19, 21, 22 }\n") +
+                    "   ACTIVITY = 21\n") +
            Zone("Lobby",
                 "   SC-SYSTEM = YES\n   SC = { \"Panel\" }\n   SC-SUPPLY = { 0.25 }\n" + twenty),
        "2", "0.75",
@@ -187,8 +183,9 @@ TEST_F(CollectorLinksTest, BadLinksStopNamingTheObject) {
     const char *what;
     std::string objects;
     std::string message;
+    const char *activities = "collector_activities.lib";
   };
-  const std::string twenty = "   HEAT-SET-POINT = " + Months("20") + "\n";
+  const std::string twenty = "   ACTIVITY = 20\n";
   const Case cases[] = {
       {"a carrying wall that names no collector",
        Zone("Hall", "") + Object("Bare wall", "WALL", "   AREA = 10\n   SC-SYSTEM = YES\n"),
@@ -202,9 +199,10 @@ TEST_F(CollectorLinksTest, BadLinksStopNamingTheObject) {
        "SC-SUPPLY\n"},
       {"set points that are not twelve months",
        Zone("Hall", "   SC-SYSTEM = YES\n   SC = { \"Panel\" }\n   SC-SUPPLY = { 0.5 }\n"
-                    "   HEAT-SET-POINT = { 20, 20, 20 }\n"),
+                    "   ACTIVITY = 20\n"),
        "\nERROR: ZONE \"Hall\" takes air from solar air collectors, but its HEAT-SET-POINT holds 3 "
-       "values, not 12\n"},
+       "values, not 12\n",
+       "collector_activities_short.lib"},
   };
   for (const Case &c : cases) {
     std::remove(logPath.c_str());
@@ -212,6 +210,7 @@ TEST_F(CollectorLinksTest, BadLinksStopNamingTheObject) {
     EXPECT_EXIT(
         {
           ConsoleOnStderr();
+          UseActivities(c.activities);
           PROJECT project;
           Read(project, input);
           Link(project);

@@ -17,10 +17,12 @@ TEST(ProjectExample, NamesOfTheExampleBuildingMatchTheGoldenTree) {
     std::ofstream out(input, std::ios::binary | std::ios::trunc);
     out << ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp");
   }
+  // The zones copy and fill their activity values, so the sample libraries are loaded.
   PROJECTDefaults defaults, unloaded;
   PROJECTTables tables, activity, guide;
   defaults.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryDef.lib", 1);
   tables.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryTab.lib", 1);
+  activity.Init(KORVAL_BINARY_DIR "/install/LUMBALib/ACTlibraryTab.lib", 1);
   PROJECT project;
   project.Init(KORVAL_BINARY_DIR "/install/csv/korvalie.csv", input, 1, defaults, tables, activity,
                unloaded, guide, "NORMAL");

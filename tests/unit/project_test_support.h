@@ -62,6 +62,17 @@ inline std::string CurrentTestFile(const std::string &suffix) {
 // Sends the console to the error stream, where a death test matches it.
 inline void ConsoleOnStderr() { dup2(STDERR_FILENO, STDOUT_FILENO); }
 
+// A text matched literally by a death test's regular expression.
+inline std::string Literal(const std::string &text) {
+  std::string pattern;
+  for (const char ch : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos)
+      pattern += '\\';
+    pattern += ch;
+  }
+  return pattern;
+}
+
 // Empties the run log, points its file into the work directory, loads the
 // development settings and seals a copy of the test definitions.
 class ProjectTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 // TEST members.
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "activity_keywords.h"
 #include "definitions.h"
 #include "libraryline.h"
 #include "platform/textfile.h"
@@ -31,7 +32,6 @@ const std::string kDefaults = kInstall + "LUMBALib/LUMBAIElibraryDef.lib";
 const std::string kTables = kInstall + "LUMBALib/LUMBAIElibraryTab.lib";
 const std::string kGuide = kInstall + "LUMBALib/LUMBAIElibraryTabHVG.lib";
 const std::string kActivities = kInstall + "LUMBALib/ACTlibraryTab.lib";
-const std::string kExample = std::string(KORVAL_SOURCE_DIR) + "/examples/building1.inp";
 
 void LoadDevelopmentSettings() {
   LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
@@ -399,11 +399,29 @@ TEST(SampleData, ZonesAndActivitiesShareTheStandardActivityKeywords) {
   const std::vector<Objeto> classes = ReadClasses();
   const Objeto *activity = FindClass(classes, "ACTIVITY");
   ASSERT_NE(activity, nullptr);
-  ASSERT_EQ(activity->props.size(), 56u); // ACTIVITY, ACTIVITY-NAME and the 54
+  // ACTIVITY, ACTIVITY-NAME and the 54 in the engine's layout order, then the user values.
+  ASSERT_GE(activity->props.size(), 56u);
   EXPECT_EQ(activity->props[0].name, "ACTIVITY");
-  EXPECT_EQ(activity->props[2].name, "LIGHT-ILLUM");
-  EXPECT_EQ(activity->props[55].name, "TERMINAL-REHEAT-NOT");
-  for (std::size_t k = 1; k < activity->props.size(); ++k) {
+  EXPECT_EQ(activity->props[1].name, "ACTIVITY-NAME");
+  for (int row = 1; row <= kStandardActivityCount; ++row) {
+    const StandardActivityKeyword &keyword = StandardActivityAt(row);
+    const Propiedad &declared = activity->props[static_cast<std::size_t>(row) + 1];
+    EXPECT_EQ(declared.name, keyword.name) << row;
+    const int type = keyword.form == ActivityForm::kList   ? 5
+                     : keyword.form == ActivityForm::kWord ? 4
+                                                           : 1;
+    EXPECT_EQ(declared.type, type) << keyword.name;
+    if (keyword.form == ActivityForm::kWord) {
+      // The words of the keyword's rule are code words of the definition.
+      const ActivityWordRule &rule = *keyword.rule;
+      for (const char *word : {rule.firstWord, rule.secondWord, rule.otherWord})
+        if (word != nullptr) {
+          EXPECT_NE(CodeId(classes, "ACTIVITY", keyword.name, word), 0) << word;
+          EXPECT_NE(CodeId(classes, "ZONE", keyword.name, word), 0) << word;
+        }
+    }
+  }
+  for (std::size_t k = 1; k < 56; ++k) {
     const Propiedad &standard = activity->props[k];
     const Propiedad *onZone = FindKeyword(classes, "ZONE", standard.name);
     ASSERT_NE(onZone, nullptr) << standard.name;
@@ -640,7 +658,7 @@ TEST(SampleData, ActivityLibraryLaysOutTheStandardKeywords) {
   const std::vector<Objeto> classes = ReadClasses();
   const Objeto *activity = FindClass(classes, "ACTIVITY");
   ASSERT_NE(activity, nullptr);
-  ASSERT_EQ(activity->props.size(), 56u);
+  ASSERT_GE(activity->props.size(), 56u);
   const TableShape layout = ShapeInFile(kActivities, "CONF");
   EXPECT_EQ(layout.rows, 54);
   EXPECT_EQ(layout.columns, 2);
@@ -664,20 +682,21 @@ TEST(SampleData, ActivityLibraryLaysOutTheStandardKeywords) {
 
 // ------------------------------------------------------------ the example building
 
-std::string WorkCopyOfExample() {
+std::string WorkCopyOfExample(const std::string &example = "building1") {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/sample_data_tests/";
   std::filesystem::create_directories(dir);
-  const std::string path = dir + "building1.inp";
-  std::filesystem::copy_file(kExample, path, std::filesystem::copy_options::overwrite_existing);
+  const std::string path = dir + example + ".inp";
+  std::filesystem::copy_file(std::string(KORVAL_SOURCE_DIR) + "/examples/" + example + ".inp", path,
+                             std::filesystem::copy_options::overwrite_existing);
   SetFileLog(dir + "KORVALIE.log");
   return path;
 }
 
 // Reads the example; ends the process with 0 when it holds no finding at all.
-void ReadExampleAndExit() {
+void ReadExampleAndExit(const std::string &example = "building1") {
   LoadDevelopmentSettings();
   RUVO store;
-  store.Init(WorkCopyOfExample(), kDefinitions);
+  store.Init(WorkCopyOfExample(example), kDefinitions);
   const bool clean = store.IsOriginal() && store.errors.errors.empty() &&
                      store.errors.warnings.empty() && store.errors.cwarnings.empty();
   std::exit(clean ? 0 : 2);
@@ -760,6 +779,79 @@ TEST(SampleData, ExampleReadsWithoutFindings) {
     windowSeen = windowSeen || word == "WINDOW";
     doorSeen = doorSeen || word == "DOOR";
   }
+}
+
+} // namespace
+
+namespace {
+
+// The library values that the activity steps read by name, and the sample
+// activities: each one consistent with the rules that the user steps apply
+// to it (the people gains are occupied hours times the sensible gain a m2,
+// the average heating set point follows the system hours, AE-PIG sums the
+// sensible gains), and the check flags that later steps index.
+TEST(SampleData, ActivityStepsFindTheirLibraryValues) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  for (const char *name : {"dDevelopment_Mode", "dSYS_OCC_HOUR", "dFRESH_AIR_RER",
+                           "dLIGHT_ILLUM_RER", "dEQUIP_PW_RER"})
+    EXPECT_NE(defaults.Value(name), -5555) << name;
+  PROJECTTables tables;
+  tables.Init(kTables, 1);
+  for (const char *name : {"NJ_Weekday", "NJ_Saturday", "NJ_Sun_Hol"}) {
+    const TableShape shape = ShapeInFile(kTables, name);
+    EXPECT_EQ(shape.rows, 1) << name;
+    EXPECT_EQ(shape.columns, 12) << name;
+    EXPECT_EQ(shape.cells, 12) << name;
+  }
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(tables.Vint("NJ_Weekday", 1, m) + tables.Vint("NJ_Saturday", 1, m) +
+                  tables.Vint("NJ_Sun_Hol", 1, m),
+              tables.Vint("NJ", 1, m))
+        << m;
+
+  PROJECTTables library;
+  library.Init(kActivities, 1);
+  const auto cell = [&library](const std::string &id, const char *keyword, const int m) {
+    for (int row = 1; row <= kStandardActivityCount; ++row)
+      if (std::string(StandardActivityAt(row).name) == keyword)
+        return library.Value("A" + id, 1, library.Vint("CONF", row, 1) + m);
+    ADD_FAILURE() << keyword;
+    return 0.0;
+  };
+  for (const std::string id : {"1", "2", "3"}) {
+    const TableShape table = ShapeInFile(kActivities, "A" + id);
+    EXPECT_EQ(table.columns, 373) << id;
+    EXPECT_EQ(table.cells, 373) << id;
+    const double sensible = cell(id, "METABOLIC-RATE", 0) * cell(id, "OCCUPANCY-DENS", 0) *
+                            (1 - cell(id, "OCCUP-PER-LAT", 0) / 100);
+    const double equipment = cell(id, "EQUIPMENT-PW", 0) * (1 - cell(id, "EQUP-PER-LAT", 0) / 100);
+    EXPECT_NEAR(cell(id, "AE-PIG", 0), equipment + sensible, 1e-9) << id;
+    for (int m = 0; m < 12; ++m) {
+      const double hours = cell(id, "OCC-T-HOURS", m);
+      EXPECT_NEAR(cell(id, "PERS-HG-SEN", m), sensible * hours, 1e-6) << id << " " << m;
+      const double monthHours = 24 * tables.Value("NJ", 1, m + 1);
+      const double system = cell(id, "SYS-T-HOURS", m);
+      const double average = (cell(id, "HEAT-SET-POINT", m) * system +
+                              cell(id, "SB-SET-POINT", m) * (monthHours - system)) /
+                             monthHours;
+      EXPECT_NEAR(cell(id, "HEAT-SET-AVE", m), average, 1e-4) << id << " " << m;
+    }
+    const double group = cell(id, "BR-LIGHT-CHECK", 4);
+    EXPECT_TRUE(group >= 1 && group <= 3) << id;
+    EXPECT_GE(cell(id, "BR-LIGHT-CHECK", 7), 1) << id;
+  }
+  EXPECT_EQ(cell("2", "OCCUPANCY-DENS", 0), 0); // the unoccupied store
+}
+
+} // namespace
+
+namespace {
+
+// The second example, with the user's activity values, reads as cleanly.
+TEST(SampleData, SecondExampleReadsWithoutFindings) {
+  EXPECT_EXIT(ReadExampleAndExit("building2"), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
