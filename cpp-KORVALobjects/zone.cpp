@@ -2,8 +2,6 @@
 
 void ZONE::Init(PROJECTDefaults &, PROJECTTables &, PROJECTTables &, RUVO &) {}
 
-void ZONE::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
-
 void ZONE::TEST() const {
   LUMBAObject::TEST();
   for (const WALL &wall : walls)

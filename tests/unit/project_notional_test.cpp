@@ -26,7 +26,7 @@ class ProjectNotional : public ::testing::Test {
 protected:
   void SetUp() override {
     runlog::os.str("");
-    SetFileLog(WorkPath("ProjectNotional.log"));
+    SetFileLog(Own(".log"));
     LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
     tables.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryTab.lib", 1);
   }
@@ -34,11 +34,17 @@ protected:
   // Reads a building of `objects` store objects and empties the log, so that
   // it holds only what follows.
   void Read(const int objects, const int notCase = 3) {
-    const std::string input = WorkPath("ProjectNotional.inp");
+    const std::string input = Own(".inp");
     WriteFile(input, Building(objects - 3));
     project.Init(kDefinitions, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
     project.SetNotCase(notCase);
     runlog::os.str("");
+  }
+
+  // A work file of each test's own: CTest runs the tests side by side.
+  static std::string Own(const std::string &suffix) {
+    return WorkPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    suffix);
   }
 
   static std::size_t Count(const std::string &text, const std::string &what) {
@@ -62,7 +68,7 @@ TEST_F(ProjectNotional, OneDotPerFortyOneObjectsWalked) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.objects);
     Read(c.objects);
-    project.Notional(WorkPath("ProjectNotional_not.inp"), kDefinitions, defaults, tables);
+    project.Notional(Own("_not.inp"), kDefinitions, defaults, tables);
     EXPECT_EQ(Count(runlog::os.str(), "."), c.dots);
     project.ruvoNot.ClearObjects();
   }
@@ -70,7 +76,7 @@ TEST_F(ProjectNotional, OneDotPerFortyOneObjectsWalked) {
 
 TEST_F(ProjectNotional, GeneratedFileHeadsWithTheGeneralObject) {
   Read(5);
-  const std::string file = WorkPath("ProjectNotional_not.inp");
+  const std::string file = Own("_not.inp");
   project.Notional(file, kDefinitions, defaults, tables);
   const std::string text = ReadFile(file);
   const std::size_t general = text.find("\"KORVALIE-PROJECT-NOTIONAL\" = GENERAL");
@@ -85,7 +91,7 @@ TEST_F(ProjectNotional, GeneratedFileHeadsWithTheGeneralObject) {
 
 TEST_F(ProjectNotional, SecondCallWithoutEmptyingWritesBothBuildings) {
   Read(5, 5);
-  const std::string file = WorkPath("ProjectNotional_ref.inp");
+  const std::string file = Own("_ref.inp");
   project.Notional2017(file, kDefinitions, defaults, tables);
   EXPECT_TRUE(project.ruvoNot.objects.empty());
   const std::size_t once = project.ruvo2017.objects.size();
@@ -102,7 +108,7 @@ TEST_F(ProjectNotional, SecondCallWithoutEmptyingWritesBothBuildings) {
 // written again from the store read back they are the same file but for the
 // date line.
 TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSame) {
-  const std::string input = WorkPath("ProjectNotional_example.inp");
+  const std::string input = Own("_example.inp");
   std::string example = ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp");
   const std::size_t epc = example.find("EPC-TYPE = ");
   ASSERT_NE(epc, std::string::npos);
@@ -119,7 +125,7 @@ TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSa
   for (const int notCase : {3, 5}) {
     SCOPED_TRACE(notCase);
     project.SetNotCase(notCase);
-    const std::string file = WorkPath("ProjectNotional_case" + std::to_string(notCase) + ".inp");
+    const std::string file = Own("_case" + std::to_string(notCase) + ".inp");
     project.Notional(file, kDefinitions, defaults, tables);
     project.ruvoNot.ClearObjects();
 
@@ -128,7 +134,7 @@ TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSa
     EXPECT_TRUE(back.errors.errors.empty());
     EXPECT_TRUE(back.errors.warnings.empty());
     EXPECT_TRUE(back.errors.cwarnings.empty());
-    const std::string again = WorkPath("ProjectNotional_again.inp");
+    const std::string again = Own("_again.inp");
     back.Write_INP_MOD(again);
     EXPECT_EQ(withoutDate(ReadFile(again)), withoutDate(ReadFile(file)));
   }
