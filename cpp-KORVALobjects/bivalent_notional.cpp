@@ -78,9 +78,9 @@ void WriteNotionalSources(RUVO &ruvo, const int object, const BivalentSources &l
   WriteNumberList(ruvo, object, "BH-LOAD-NOT", lists.loads);
 }
 
-double ParallelEfficiency(const std::deque<double> &loadsOverEfficiency) {
+double SumOf(const std::deque<double> &loadsOverEfficiency) {
   double sum = 0;
   for (const double term : loadsOverEfficiency)
     sum += term;
-  return sum > 0 ? 1 / sum : 1;
+  return sum;
 }

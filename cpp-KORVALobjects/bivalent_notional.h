@@ -53,7 +53,6 @@ Entry EntryOr(const std::deque<Entry> &list, const std::size_t i, const Entry &f
   return i < list.size() ? list[i] : fallback;
 }
 
-// The efficiency of sources in parallel: 1 over the sum of their load shares
-// divided by their efficiencies; 1 when there is no term or the sum is not
-// above 0.
-double ParallelEfficiency(const std::deque<double> &loadsOverEfficiency);
+// The sum of the load shares of parallel sources divided by their
+// efficiencies: its inverse is their efficiency together.
+double SumOf(const std::deque<double> &loadsOverEfficiency);

@@ -61,7 +61,10 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
       terms.push_back(term);
       efficiencies.push_back(term == 0 || load == 0 ? 0 : 1 / (term / load));
     }
-    generator.AddNumber("HEAT-GEN-EFF", ParallelEfficiency(terms));
+    // A generator without sources, or with shares adding up to 0, gets 1
+    // rather than the inverse of 0.
+    const double sum = SumOf(terms);
+    generator.AddNumber("HEAT-GEN-EFF", sum == 0 ? 1 : 1 / sum);
     if (!efficiencies.empty())
       generator.Add("BH-HEAT-GEN-EFF", kTypeLNUM, NumberListText(efficiencies));
   } else {

@@ -68,7 +68,9 @@ void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
     for (std::size_t i = 0; i < lists.fuels.size(); ++i)
       terms.push_back(fHSSeff(defaults, tables, ruvo, EntryOr(lists.sources, i, std::string()),
                               lists.fuels[i], EntryOr(lists.loads, i, 0.0)));
-    system.AddNumber("HEAT-SSEFF", ParallelEfficiency(terms));
+    // 1 without sources or with loads adding up to 0 or less.
+    const double sum = SumOf(terms);
+    system.AddNumber("HEAT-SSEFF", sum > 0 ? 1 / sum : 1);
   } else {
     system.AddNumber("HEAT-SSEFF", RatingHeatingEfficiency(tables, type, notCase, mixedMode));
   }

@@ -289,7 +289,8 @@ TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
        "500",
        {{"Boiler", Join({rating, boilerLists})},
         {"From heating", Join({rating, fromHeatingLists})},
-        {"Instant", Join({rating, {{"BH-LOAD", "{ 0, 0.5 }"}}})}}},
+        {"Instant", Join({rating, {{"BH-LOAD", "{ 0, 0.5 }"}}})},
+        {"Unlisted", Join({rating, {{"BH-LOAD", kAbsent}, {"BH-HEAT-SOURCE", kAbsent}}})}}},
       // standard efficiency 0.9 for every source: 1 / sum of load / 0.9
       {5,
        "500",
@@ -315,7 +316,15 @@ TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
                           {{"STORE-SYSTEM", "NO"},
                            {"HEAT-GEN-EFF", "1.8"},
                            {"BH-HEAT-GEN-EFF", "{ 0, 0.9 }"}, // share 0: efficiency 0
-                           {"BH-LOAD", "{ 0, 0.5 }"}}})}}},
+                           {"BH-LOAD", "{ 0, 0.5 }"}}})},
+        // no source: 1, as for a system, where the sum of no shares would give 1 / 0
+        {"Unlisted", Join({noStorage,
+                           noCirculation,
+                           {{"HEAT-GEN-EFF", "1"},
+                            {"BH-HEAT-GEN-EFF", kAbsent},
+                            {"BH-LOAD", kAbsent},
+                            {"BH-FUEL-TYPE", kAbsent},
+                            {"BH-HEAT-GEN-TYPE", kAbsent}}})}}},
   };
   for (const ServicesCase &c : cases) {
     SCOPED_TRACE("NOT-CASE " + std::to_string(c.notCase));
@@ -513,10 +522,32 @@ TEST(NotionalServices, ServicesFollowTheActualOrder) {
   for (const BObject &object : generated.project.ruvoNot.objects)
     if (object.classindex == 1 || object.classindex == 9 || object.classindex == 12)
       names.push_back(object.name);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"Boiler", "Radiators", "Office by id", "Custom activity",
-                                      "Mixed VAV", "Served by VAV", "From heating", "Induction",
-                                      "No system", "Unventilated", "Natural zone", "Instant"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Boiler", "Radiators", "Office by id", "Custom activity", "Mixed VAV",
+                       "Served by VAV", "From heating", "Induction", "No system", "Unventilated",
+                       "Natural zone", "Instant", "Unlisted"}));
+}
+
+// Without the notional tables every value taken from them is the marker as it
+// comes: ALPHA one less, a filter's fan power one more; no computed row stops.
+TEST(NotionalServices, AbsentTablesGiveTheirMarkerAsTheyCome) {
+  for (const int notCase : {3, 5}) {
+    SCOPED_TRACE("NOT-CASE " + std::to_string(notCase));
+    Generated generated(FixtureWithArea("500"), "absent" + std::to_string(notCase), notCase,
+                        kFixtures + "none.lib", kFixtureDefaults);
+    for (const char *name : {"Radiators", "Mixed VAV", "No system"})
+      ExpectTexts(generated.Made(name),
+                  {{"COOL-SSEER", "-5555"}, {"SFP", "-5555"}, {"METERING", "-5555"}});
+    // from 5, loads over a negative efficiency add up to less than 0: 1
+    ExpectTexts(generated.Made("Radiators"), {{"HEAT-SSEFF", notCase == 3 ? "-5555" : "1"}});
+    ExpectTexts(generated.Made("Custom activity"), {{"ALPHA", "-5556"},
+                                                    {"VENT-SFP", "-5554"},
+                                                    {"Q50-INF", "-5555"},
+                                                    {"HEAT-REC-SYSTEM", "-5555"},
+                                                    {"JNCT-SILL-MC", "-5555"},
+                                                    {"LIGHT-OCC-SENS-T", "-5555"}});
+    ExpectTexts(generated.Made("Boiler"), {{"HEAT-GEN-EFF", "-5555"}}); // 1 / (1 / -5555) from 5
+  }
 }
 
 // ------------------------------------------------------------ display lighting
