@@ -241,6 +241,9 @@ TEST(NotionalServices, BackUpListsStayOnTheActualObjects) {
       ExpectTexts(generated.Actual(e.name), e.texts);
     ExpectTexts(generated.Actual("No system"),
                 {{"BH-LOAD-NOT", " "}, {"BH-HEAT-SOURCE-NOT", " "}, {"BH-FUEL-TYPE-NOT", " "}});
+    // the lists are written without a finding on the actual store
+    EXPECT_TRUE(generated.project.ruvo.errors.errors.empty());
+    EXPECT_TRUE(generated.project.ruvo.errors.warnings.empty());
     generated.project.ruvoNot.ClearObjects();
     generated.project.Notional(generated.written, kDefinitions, generated.defaults,
                                generated.tables);
