@@ -6,5 +6,3 @@ void DHW_GENERATOR::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJEC
                               PROJECTTables &) {}
 
 void DHW_GENERATOR::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
-
-void DHW_GENERATOR::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}

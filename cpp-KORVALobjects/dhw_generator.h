@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "LUMBAObject.h"
@@ -23,4 +24,14 @@ public:
   // actual generator object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
                 int position);
+  // Writes BH-HEAT-SOURCE-NOT, BH-HEAT-GEN-TYPE-NOT, BH-FUEL-TYPE-NOT and
+  // BH-LOAD-NOT on the generator object: its own bivalent sources, with the
+  // share of combined heat and power as a source of its own when the hot water
+  // comes from a space-heating boiler served by CHP.
+  void fADJUST_BH_NOT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, int object);
+  // The share over the 2017 reference building's hot-water efficiency, with
+  // NOT-CASE of the object at `general`; the three texts do not change it.
+  double fHEAT_GEN_EFF_BH(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                          const std::string &heatSource, const std::string &fuel,
+                          const std::string &generatorType, double share, int general) const;
 };

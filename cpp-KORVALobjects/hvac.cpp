@@ -15,8 +15,6 @@ void HVAC::fSolarGainCheck(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTa
 
 void HVAC::Calc_Overheating(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
 
-void HVAC::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
-
 void HVAC::TEST() const {
   LUMBAObject::TEST();
   for (const ZONE &zone : zones)

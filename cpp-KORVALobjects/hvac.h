@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "LUMBAObject.h"
@@ -28,6 +29,14 @@ public:
   // system object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
                 int position);
+  // Writes BH-HEAT-SOURCE-NOT, BH-FUEL-TYPE-NOT and BH-LOAD-NOT on the system
+  // object at the position: its own bivalent sources, with the share of
+  // combined heat and power as a source of its own when the system has CHP.
+  void fADJUST_BH_NOT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, int position);
+  // The load over the 2017 reference building's heating efficiency; the heat
+  // source and the fuel do not change it.
+  double fHSSeff(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                 const std::string &heatSource, const std::string &fuel, double load) const;
 
   // Header dump, then the dumps of the zones served.
   void(TEST)() const;

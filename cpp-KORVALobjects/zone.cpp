@@ -5,8 +5,6 @@ void ZONE::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables 
   InitActivity(defaults, tables, activity, ruvo);
 }
 
-void ZONE::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
-
 void ZONE::TEST() const {
   LUMBAObject::TEST();
   for (const WALL &wall : walls)

@@ -26,6 +26,11 @@ public:
   void InitActivity(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
                     RUVO &ruvo);
 
+  // Display lighting power density W/m2: keeps the input's as
+  // LIGHT-DISP-PW-ORI and rescales LIGHT-DISP-PW by the display lamps' efficacy
+  // when it is given. Runs once per calculation of the zone.
+  void fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

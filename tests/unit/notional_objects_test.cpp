@@ -1,6 +1,7 @@
 // The building-wide objects, constructions and glazings of a generated
 // building: made from an actual store and the notional tables, written as an
 // input file and read back against the sample definitions.
+#include "generated_building_support.h"
 #include "test_files.h"
 #include <cstdlib>
 #include <filesystem>
@@ -24,41 +25,25 @@
 
 namespace {
 
+using generated_building::FirstOfClass;
+using generated_building::kDefinitions;
+using generated_building::kExample;
+using generated_building::KeywordsOf;
+using generated_building::kInstall;
+using generated_building::kSampleTables;
+using generated_building::TextOf;
+using generated_building::WithoutDateLine;
 using test_files::LoadDevelopmentSettings;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
-const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
-const std::string kDefinitions = kInstall + "csv/korvalie.csv";
-const std::string kSampleTables = kInstall + "LUMBALib/LUMBAIElibraryTab.lib";
 const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/notional/";
 const std::string kFixtureTables = kFixtures + "tables.lib";
-const std::string kExample = std::string(KORVAL_SOURCE_DIR) + "/examples/building1.inp";
 
 std::string WorkPath(const std::string &name) {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/notional_tests/";
   std::filesystem::create_directories(dir);
   return dir + name;
-}
-
-int FirstOfClass(const RUVO &store, const std::string &classname) {
-  for (std::size_t i = 0; i < store.objects.size(); ++i)
-    if (store.objects[i].classname == classname)
-      return static_cast<int>(i);
-  return -1;
-}
-
-// The text of a keyword of a store object; "(absent)" when it has none.
-std::string TextOf(const BObject &object, const std::string &keyword) {
-  const auto found = object.keys.find(keyword);
-  return found == object.keys.end() ? "(absent)" : found->second.text;
-}
-
-std::set<std::string> KeywordsOf(const BObject &object) {
-  std::set<std::string> names;
-  for (const auto &entry : object.keys)
-    names.insert(entry.first);
-  return names;
 }
 
 std::string Number(const double value) { return FormatNumber(value); }
@@ -121,26 +106,6 @@ PROJECTTables LoadTables(const std::string &path) {
   PROJECTTables tables;
   tables.Init(path, 1);
   return tables;
-}
-
-// Reads a written file against the sample definitions; ends the process with
-// 0 when it holds no finding at all (input errors end it inside the reader).
-void ReadCleanAndExit(const std::string &path) {
-  SetFileLog(path + ".log");
-  LoadDevelopmentSettings();
-  RUVO store;
-  store.Init(path, kDefinitions);
-  const bool clean = store.errors.errors.empty() && store.errors.warnings.empty() &&
-                     store.errors.cwarnings.empty();
-  std::exit(clean ? 0 : 2);
-}
-
-// The file without its date line.
-std::string WithoutDateLine(const std::string &text) {
-  const std::size_t date = text.find("$ Date ");
-  if (date == std::string::npos)
-    return text;
-  return text.substr(0, date) + text.substr(text.find('\n', date) + 1);
 }
 
 // ------------------------------------------------------------ what is made
@@ -385,7 +350,8 @@ TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
     const std::string written = WorkPath(std::string("trip_") + trip.label + "_not.inp");
     target.Write_INP(written);
 
-    EXPECT_EXIT(ReadCleanAndExit(written), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(generated_building::ReadCleanAndExit(written, kDefinitions),
+                ::testing::ExitedWithCode(0), "");
     if (HasFailure())
       return;
     SetFileLog(written + ".log");

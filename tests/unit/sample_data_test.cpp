@@ -258,7 +258,8 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"HVAC-SYSTEM", "CHP", "YES", 1},
       {"DHW-GENERATOR", "ACTIVATED", "YES", 1},
       {"DHW-GENERATOR", "ACTIVATED", "NO", 2},
-      {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Dedicated hot water boiler", 1},
+      {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Using Central Heating boiler", 1}, // as GenTypeId
+      {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Dedicated hot water boiler", 2},
       {"DHW-GENERATOR", "FUEL-TYPE", "Natural Gas", 1},
       {"CCHP-GENERATOR", "FUEL-TYPE", "Waste Heat", 12},
       {"ZONE", "LIGHT-TYPE", "NOT1", 1},
@@ -273,6 +274,24 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"ACTIVITY", "SOLAR-GAIN-CHECK", "YES", 1},
       {"ACTIVITY", "DIMMING-NOT", "YES", 1},
       {"ACTIVITY", "TERMINAL-REHEAT-NOT", "YES", 1},
+      // the generated buildings' services
+      {"HVAC-SYSTEM", "MIXED-MODE", "YES", 1},
+      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "No heat recovery", 1},
+      {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Heat pump", 7},
+      {"DHW-GENERATOR", "CHP", "YES", 1},
+      {"DHW-GENERATOR", "STORE-SYSTEM", "YES", 1},
+      {"DHW-GENERATOR", "SEC-CIRCULATION", "YES", 1},
+      {"ZONE", "Q-V-TYPE", "Mechanical", 2},
+      {"ZONE", "VENT-ZONE-HVAC", "HVAC", 2},
+      {"ZONE", "VENT-MECH-EXH-ZUL", "REMOTE", 2},
+      {"ZONE", "TERMINAL-REHEAT-NOT", "YES", 1},
+      {"ZONE", "HEAT-REC-SYSTEM", "No heat recovery", 1},
+      {"ZONE", "HEAT-REC-VAR-EFF", "NO", 2},
+      {"ZONE", "LIGHT-CASE", "UNKNOWN", 1}, // lamp type given
+      {"ZONE", "LIGHT-CASE", "CHOSEN", 3},  // efficiencies given
+      {"ZONE", "LIGHT-OCC-SENS-T", "NONE", 6},
+      {"ZONE", "CONSTANT-ILLUM", "YES", 1},
+      {"ZONE", "LIGHT-DISPLAY-EFF", "YES", 1},
   };
   for (const CodeCase &c : cases)
     EXPECT_EQ(CodeId(classes, c.cls, c.keyword, c.word), c.id)
@@ -341,6 +360,17 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"HVAC-SYSTEM", "BH-FUEL-TYPE-NOT", 7},
       {"DHW-GENERATOR", "BH-HEAT-GEN-TYPE-NOT", 7},
       {"DHW-GENERATOR", "Q-PRIM", 5},
+      {"DHW-GENERATOR", "BH-LOAD-NOT", 5},
+      {"DHW-GENERATOR", "BH-FUEL-TYPE-NOT", 7},
+      {"DHW-GENERATOR", "BH-HEAT-SOURCE-NOT", 7},
+      {"DHW-GENERATOR", "STORE-VOL-DEFAULT", 1},
+      {"DHW-GENERATOR", "HEAT-GEN-EFF", 1},
+      {"DHW-GENERATOR", "BH-HEAT-GEN-EFF", 5},
+      {"HVAC-SYSTEM", "BH-HEAT-SOURCE-NOT", 7},
+      {"ZONE", "LIGHT-DISP-PW-ORI", 1},
+      {"ZONE", "HEAT-SET-POINT-ORI", 5},
+      {"ZONE", "HEAT-SET-AVE-ORI", 5},
+      {"ZONE", "SB-SET-POINT-ORI", 5},
       {"COMPLIANCE", "Q50-INF-AVE", 1},
       {"COMPLIANCE", "KG-CO2-REF", 1},
       {"COMPLIANCE", "KWH-PRIM-IR-REF", 1},
@@ -507,7 +537,8 @@ struct ShapeCase {
 
 // Every table the engine reads, with the rows and columns it indexes: the
 // notional tables by NOT-CASE (columns 1 to 5), the glazing ones up to
-// NOT-CASE + 2, the fuel tables by fuel-type id (1 to 13).
+// NOT-CASE + 2, the notional zone's up to 5 + DRIVER2A (columns 1 to 8), the
+// system types' by TYPE code id (1 to 27), the fuel tables by fuel-type id (1 to 13).
 TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   LoadDevelopmentSettings();
   PROJECTTables tables;
@@ -540,6 +571,30 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tSHAD_SOLAR_TRANS", true, 1, 3},
       {"tSHAD_SOLAR_REFL", true, 3, 4},
       {"tG_Value_Adjust", true, 15, 9},
+      // Notional services: systems by NOT-CASE, zones by NOT-CASE + DRIVER2A.
+      {"tNOT_GROUP", true, 27, 5},
+      {"tSYS_VENT", true, 1, 27},
+      {"Not_Space_Cool_SEER", true, 2, 5},
+      {"Not_Space_Heat_SEff", true, 1, 5},
+      {"Not_HVAC_Metering", true, 1, 5},
+      {"tNOT_SFP", true, 5, 8},
+      {"Not_Heat_Recovery_SEff", true, 1, 8},
+      {"Not_Light_Occ_Sens_Pwr", true, 1, 8},
+      {"Not_Inf1", true, 1, 8},
+      {"Not_Inf2", true, 1, 8},
+      {"Not_Light_Lum_Eff", true, 1, 8},
+      {"Not_Disp_Light_Lum_Eff", true, 1, 8},
+      {"Not_Psi", true, 7, 8},
+      {"Not_Psi_MC", true, 7, 8},
+      {"Not_U_Value_Factor", true, 1, 8},
+      {"DHW_NOT_EFF", true, 1, 5},
+      {"Not_Water_Heat_SEff", true, 1, 5},
+      {"Not_Heat_Recovery_Sys", false, 1, 8},
+      {"Not_Var_Heat_Recovery", false, 1, 8},
+      {"Not_Light_Occ_Sens", false, 1, 8},
+      {"Not_Eff_Disp_Light", false, 1, 8},
+      {"Not_Demand_Ctrl_Vent", false, 2, 8},
+      {"Not_Flow_Regu_Type", false, 1, 8},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
@@ -557,6 +612,29 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   for (int m = 1; m <= 12; ++m)
     days += tables.Vint("NJ", 1, m);
   EXPECT_EQ(days, 365);
+  // One column of the system tables per TYPE code word.
+  const std::vector<Objeto> classes = ReadClasses();
+  const Propiedad *type = FindKeyword(classes, "HVAC-SYSTEM", "TYPE");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->codes.size(), 27u);
+}
+
+// The notional zone's tables reach column 5 + DRIVER2A for every activity of the library.
+TEST(SampleData, NotionalZoneColumnsCoverEveryActivityDriver) {
+  LoadDevelopmentSettings();
+  PROJECTTables library;
+  library.Init(kActivities, 1);
+  constexpr int kDriver2A = 31; // its row in the layout table
+  const int at = library.Vint("CONF", kDriver2A, 1);
+  int activities = 0;
+  for (int id = 1; id <= 100; ++id) {
+    const std::string name = "A" + std::to_string(id);
+    if (library.Value(name, 1, 1) == -5555)
+      continue;
+    ++activities;
+    EXPECT_LE(5 + library.Vint(name, 1, at), ShapeInFile(kTables, "tNOT_SFP").columns) << name;
+  }
+  EXPECT_GT(activities, 0);
 }
 
 // Library values that become code words of the store are words the definitions allow.
@@ -577,6 +655,43 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
         << notCase;
   for (const char *name :
        {"dMPEPC", "dMPCPC", "dMPEPC_RER", "dMPCPC_RER", "dTARGET_RER1", "dTARGET_RER2"})
+    EXPECT_GT(defaults.Value(name), 0) << name;
+
+  // The generated services: every cell of a text table and every text default
+  // they write is a code word of the keyword it becomes.
+  const struct {
+    const char *table;
+    int rows;
+    int columns;
+    const char *cls;
+    const char *keyword;
+  } wordTables[] = {
+      {"Not_Heat_Recovery_Sys", 1, 8, "ZONE", "HEAT-REC-SYSTEM"},
+      {"Not_Heat_Recovery_Sys", 1, 5, "HVAC-SYSTEM", "HEAT-REC-SYSTEM"},
+      {"Not_Var_Heat_Recovery", 1, 8, "ZONE", "HEAT-REC-VAR-EFF"},
+      {"Not_Var_Heat_Recovery", 1, 5, "HVAC-SYSTEM", "HEAT-REC-VAR-EFF"},
+      {"Not_Light_Occ_Sens", 1, 8, "ZONE", "LIGHT-OCC-SENS-T"},
+      {"Not_Eff_Disp_Light", 1, 8, "ZONE", "LIGHT-DISPLAY-EFF"},
+      {"Not_Demand_Ctrl_Vent", 2, 8, "ZONE", "F-CTRL-VENT-DEM"},
+      {"Not_Flow_Regu_Type", 1, 8, "ZONE", "FLOW-REGU-TYPE"},
+  };
+  for (const auto &w : wordTables)
+    for (int row = 1; row <= w.rows; ++row)
+      for (int column = 1; column <= w.columns; ++column)
+        EXPECT_NE(CodeId(classes, w.cls, w.keyword, tables.TValue(w.table, row, column)), 0)
+            << w.table << " " << row << " " << column;
+  const std::pair<const char *, const char *> wordDefaults[] = {
+      {"dNOT_LIGHT_CTRL1", "LIGHT-CONTROL"},
+      {"dNOT_LIGHT_CTRL2", "LIGHT-CONTROL"},
+      {"dNOT_LIGHT_PH_TYPE", "LIGHT-PHOTO-TYPE"},
+      {"dNOT_LIGHT_PH_BACK", "LIGHT-PH-BACK"},
+      {"dNOT_CONST_ILLUM", "CONSTANT-ILLUM"}};
+  for (const auto &[name, keyword] : wordDefaults)
+    EXPECT_NE(CodeId(classes, "ZONE", keyword, defaults.TValue(name)), 0) << name;
+  EXPECT_NE(
+      CodeId(classes, "DHW-GENERATOR", "SEC-CIRC-TS", defaults.TValue("dNOT_HW_SEC_CIRC_TIME")), 0);
+  for (const char *name : {"dNOT_PARAS_PWR1", "dNOT_INF_AREA", "dNOT_HW_INSUL_THICK",
+                           "dNOT_HW_SEC_CIRC_LOSS", "LIGHT_5"})
     EXPECT_GT(defaults.Value(name), 0) << name;
 }
 
