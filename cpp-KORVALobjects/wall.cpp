@@ -15,8 +15,6 @@ void WALL::fNET_AREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   ruvo.ModKey(ObjectIndex(), "NET-AREA", FormatNumber(area));
 }
 
-void WALL::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &) {}
-
 void WALL::TEST() const {
   LUMBAObject::TEST();
   for (const TM_BRIDGE &bridge : bridges)

@@ -20,20 +20,22 @@
 #include "runlog.h"
 #include "ruvo.h"
 
+#include "notional_test_support.h"
 #include <gtest/gtest.h>
 
 namespace {
 
+using notional_test::kDefinitions;
+using notional_test::kExample;
+using notional_test::KeywordsOf;
+using notional_test::kSampleTables;
+using notional_test::TextOf;
 using test_files::LoadDevelopmentSettings;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
-const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
-const std::string kDefinitions = kInstall + "csv/korvalie.csv";
-const std::string kSampleTables = kInstall + "LUMBALib/LUMBAIElibraryTab.lib";
 const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/notional/";
 const std::string kFixtureTables = kFixtures + "tables.lib";
-const std::string kExample = std::string(KORVAL_SOURCE_DIR) + "/examples/building1.inp";
 
 std::string WorkPath(const std::string &name) {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/notional_tests/";
@@ -46,19 +48,6 @@ int FirstOfClass(const RUVO &store, const std::string &classname) {
     if (store.objects[i].classname == classname)
       return static_cast<int>(i);
   return -1;
-}
-
-// The text of a keyword of a store object; "(absent)" when it has none.
-std::string TextOf(const BObject &object, const std::string &keyword) {
-  const auto found = object.keys.find(keyword);
-  return found == object.keys.end() ? "(absent)" : found->second.text;
-}
-
-std::set<std::string> KeywordsOf(const BObject &object) {
-  std::set<std::string> names;
-  for (const auto &entry : object.keys)
-    names.insert(entry.first);
-  return names;
 }
 
 std::string Number(const double value) { return FormatNumber(value); }
@@ -121,26 +110,6 @@ PROJECTTables LoadTables(const std::string &path) {
   PROJECTTables tables;
   tables.Init(path, 1);
   return tables;
-}
-
-// Reads a written file against the sample definitions; ends the process with
-// 0 when it holds no finding at all (input errors end it inside the reader).
-void ReadCleanAndExit(const std::string &path) {
-  SetFileLog(path + ".log");
-  LoadDevelopmentSettings();
-  RUVO store;
-  store.Init(path, kDefinitions);
-  const bool clean = store.errors.errors.empty() && store.errors.warnings.empty() &&
-                     store.errors.cwarnings.empty();
-  std::exit(clean ? 0 : 2);
-}
-
-// The file without its date line.
-std::string WithoutDateLine(const std::string &text) {
-  const std::size_t date = text.find("$ Date ");
-  if (date == std::string::npos)
-    return text;
-  return text.substr(0, date) + text.substr(text.find('\n', date) + 1);
 }
 
 // ------------------------------------------------------------ what is made
@@ -383,24 +352,11 @@ TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
     RUVO target;
     actual.Generate(tables, trip.notCase, target);
     const std::string written = WorkPath(std::string("trip_") + trip.label + "_not.inp");
-    target.Write_INP(written);
-
-    EXPECT_EXIT(ReadCleanAndExit(written), ::testing::ExitedWithCode(0), "");
-    if (HasFailure())
-      return;
-    SetFileLog(written + ".log");
     RUVO back;
-    back.Init(written, kDefinitions);
-    ASSERT_EQ(back.objects.size(), target.objects.size());
-    for (std::size_t i = 0; i < target.objects.size(); ++i) {
-      const BObject &made = target.objects[i];
-      const BObject &read = back.objects[i];
-      EXPECT_EQ(read.name, made.name);
-      EXPECT_EQ(read.classname, made.classname);
-      EXPECT_EQ(read.classindex, made.classindex);
-      for (const auto &[keyword, value] : made.keys)
-        EXPECT_EQ(TextOf(read, keyword), value.text) << made.name << " " << keyword;
-    }
+    if (!notional_test::RoundTripsClean(target, written,
+                                        WorkPath(std::string("trip_") + trip.label + "_again.inp"),
+                                        kDefinitions, back))
+      return;
     const int general = FirstOfClass(back, "GENERAL");
     const int compliance = FirstOfClass(back, "COMPLIANCE");
     EXPECT_EQ(general, 0);
@@ -419,10 +375,6 @@ TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
           << keyword;
     EXPECT_NE(ReadFile(written).find("$ Version " + TextOf(target.objects[0], "INTERFACE-VERSION")),
               std::string::npos);
-
-    const std::string again = WorkPath(std::string("trip_") + trip.label + "_again.inp");
-    back.Write_INP_MOD(again);
-    EXPECT_EQ(WithoutDateLine(ReadFile(again)), WithoutDateLine(ReadFile(written)));
   }
 }
 

@@ -227,8 +227,10 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"WALL", "ROOF-PITCH", "0", 1},
       {"WALL", "ROOF-PITCH", "10", 2},
       {"WALL", "ROOF-PITCH", "90", 15},
-      {"DOOR", "TYPE", "PERSONNEL", 1},
-      {"DOOR", "TYPE", "VEHICLE", 2},
+      {"DOOR", "TYPE", "Personnel Doors", 1},
+      {"DOOR", "TYPE", "Vehicle Access Doors", 2},
+      {"DOOR", "TYPE", "High Usage Entrance Doors", 3},
+      {"WINDOW", "DISP-WIND", "YES", 1}, // a display window
       {"CONSTRUCTION", "TYPE", "U_VALUE", 1},
       {"CONSTRUCTION", "U-VALUE-CORR", "NO", 2},
       {"CONSTRUCTION", "METAL-CLADDING", "YES", 1},
@@ -338,6 +340,13 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"WALL", "ROOF-PITCH", 4},
       {"WALL", "PITCH", 1},
       {"WALL", "ROTATED", 4},
+      {"WALL", "LENGTH", 1},
+      {"WINDOW", "DISP-WIND", 4},
+      {"WINDOW", "ASPECT-RATIO", 1},
+      {"WINDOW", "FRAME-FACTOR", 1},
+      {"WINDOW", "DEV-PROJ-RATIO", 1},
+      {"WINDOW", "ROOF-LIGHT-COVER", 1},
+      {"DOOR", "TYPE", 4},
       {"HVAC-SYSTEM", "COOL-SSEER", 1},
       {"HVAC-SYSTEM", "HEAT-SSEFF", 1},
       {"ZONE", "LIGHT-TYPE", 4},
@@ -422,20 +431,24 @@ struct ShapeCase {
 
 // Every table the engine reads, with the rows and columns it indexes: the
 // notional tables by NOT-CASE (columns 1 to 5), the glazing ones up to
-// NOT-CASE + 2, the fuel tables by fuel-type id (1 to 13).
+// NOT-CASE + 2, the opening ones up to NOT-CASE + DRIVER2A (DRIVER2A 0 to 3)
+// with the glazing rows in groups of three per surface kind, the fuel tables
+// by fuel-type id (1 to 13).
 TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   LoadDevelopmentSettings();
   PROJECTTables tables;
   tables.Init(kTables, 1);
   const ShapeCase cases[] = {
-      {"tVERSION", true, 1, 1},         {"NJ", true, 1, 12},
-      {"tKGCO2_IR_2022", true, 1, 13},  {"tKWH_PRIM_IR_2022", true, 1, 13},
-      {"tCurrent_BR_TYP", true, 1, 6},  {"tPOWER_FACTOR", true, 1, 3},
-      {"tFUEL_TYPE_COOL", true, 1, 5},  {"Not_U_Values", true, 10, 5},
-      {"Not_CM_Values", true, 10, 5},   {"Not_CM_Values_MC", true, 3, 5},
-      {"NotGlass_L_Value", true, 2, 7}, {"NotGlass_G_Value", true, 2, 7},
-      {"NotGlass_U_Value", true, 2, 7}, {"Not_Light_Metering", true, 1, 5},
-      {"Not_HVAC_Eff", true, 12, 5},    {"Not_Elec_Power_Fac", false, 1, 5},
+      {"tVERSION", true, 1, 1},          {"NJ", true, 1, 12},
+      {"tKGCO2_IR_2022", true, 1, 13},   {"tKWH_PRIM_IR_2022", true, 1, 13},
+      {"tCurrent_BR_TYP", true, 1, 6},   {"tPOWER_FACTOR", true, 1, 3},
+      {"tFUEL_TYPE_COOL", true, 1, 5},   {"Not_U_Values", true, 10, 5},
+      {"Not_CM_Values", true, 10, 5},    {"Not_CM_Values_MC", true, 3, 5},
+      {"NotGlass_L_Value", true, 2, 7},  {"NotGlass_G_Value", true, 2, 7},
+      {"NotGlass_U_Value", true, 2, 7},  {"Not_Light_Metering", true, 1, 5},
+      {"Not_HVAC_Eff", true, 12, 5},     {"Not_Elec_Power_Fac", false, 1, 5},
+      {"Not_Win_Door_Area", true, 9, 5}, {"Not_Glazing_Percent", true, 3, 8},
+      {"Not_Frame_Factor", true, 2, 8},  {"Not_Rooflight_Cover", true, 1, 8},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
@@ -472,7 +485,8 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
               0)
         << notCase;
   for (const char *name :
-       {"dMPEPC", "dMPCPC", "dMPEPC_RER", "dMPCPC_RER", "dTARGET_RER1", "dTARGET_RER2"})
+       {"dMPEPC", "dMPCPC", "dMPEPC_RER", "dMPCPC_RER", "dTARGET_RER1", "dTARGET_RER2",
+        "dWindow_ratio", "dDoor_ratio", "dNOT_WIN_HEIGHT", "dDev_Proj_Win", "dDev_Proj_Roof"})
     EXPECT_GT(defaults.Value(name), 0) << name;
 }
 
