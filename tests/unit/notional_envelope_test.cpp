@@ -504,6 +504,11 @@ TEST(NotionalEnvelope, RooflightsWindowsAndDisplayWindowsTakeTheirOwnValues) {
     for (const char *name : {"Front_Not_Win", "Pitched roof", "Pitched roof_Not_Win", "Flat roof",
                              "Flat roof_Not_Win", "Party wall", "Slab", "Mezzanine floor"})
       expected.push_back(name);
+    expected.push_back("Side");
+    expected.push_back("Side door_NotV_Door");
+    // Case 3: 33 % of 100 m2 less the door; case 5: the band of 2.46 m2 is below the door's 8 m2.
+    if (c.notCase <= 4)
+      expected.push_back("Side_Not_Win");
     EXPECT_EQ(names, expected);
 
     const auto object = [&target](const std::string &name) -> const BObject & {
@@ -535,6 +540,9 @@ TEST(NotionalEnvelope, RooflightsWindowsAndDisplayWindowsTakeTheirOwnValues) {
     }
 
     if (c.notCase <= 4) {
+      // 25 m2 over the 5 cm of the wall's length that the door leaves.
+      EXPECT_EQ(TextOf(object("Side_Not_Win"), "ASPECT-RATIO"),
+                Number(25 / ((2.05 - 2) * (2.05 - 2))));
       const BObject &display = object("Shop window_NotDisp_Win");
       EXPECT_EQ(display.classindex, 6);
       EXPECT_EQ(KeywordsOf(display),
