@@ -40,4 +40,14 @@ public:
   void Reset();
   // Does nothing.
   void DtoV();
+
+  // Append the notional personnel, high-usage entrance and vehicle access
+  // door that stands for this door, of area m2 (all of its multiplier
+  // together); the case notCase is not read.
+  void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
+                double area, int notCase) const;
+  void NotionalHdoor(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
+                     double area, int notCase) const;
+  void NotionalVdoor(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
+                     double area, int notCase) const;
 };

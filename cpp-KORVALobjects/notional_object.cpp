@@ -35,6 +35,10 @@ void NotionalObject::AddCode(const std::string &keyword, const std::string &word
   Add(keyword, kTypeCOD, word);
 }
 
+void NotionalObject::AddReference(const std::string &keyword, const std::string &name) {
+  Add(keyword, kTypeREF, "\"" + name + "\"");
+}
+
 void NotionalObject::AddNumberPair(const std::string &keyword, const double first,
                                    const double second) {
   Add(keyword, kTypeLNUM, NumberListText(std::vector<double>{first, second}));

@@ -24,6 +24,8 @@ public:
   void AddNumber(const std::string &keyword, double value);
   // A code word as given.
   void AddCode(const std::string &keyword, const std::string &word);
+  // A reference to the named object: the name between double quotes.
+  void AddReference(const std::string &keyword, const std::string &name);
   // The two-element list "{ first, second }", each in default stream formatting.
   void AddNumberPair(const std::string &keyword, double first, double second);
 

@@ -132,8 +132,6 @@ void WALL::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
     door.Recommendation(defaults, tables, ruvo);
 }
 
-void WALL::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &) {}
-
 void WALL::TEST() const {
   LUMBAObject::TEST();
   TestBridges(bridges);

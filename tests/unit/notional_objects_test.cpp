@@ -1,7 +1,6 @@
 // The building-wide objects, constructions and glazings of a generated
 // building: made from an actual store and the notional tables, written as an
 // input file and read back against the sample definitions.
-#include "generated_building_support.h"
 #include "test_files.h"
 #include <cstdlib>
 #include <filesystem>
@@ -21,18 +20,19 @@
 #include "runlog.h"
 #include "ruvo.h"
 
+#include "notional_test_support.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-using generated_building::FirstOfClass;
-using generated_building::kDefinitions;
-using generated_building::kExample;
-using generated_building::KeywordsOf;
-using generated_building::kInstall;
-using generated_building::kSampleTables;
-using generated_building::TextOf;
-using generated_building::WithoutDateLine;
+using notional_test::FirstOfClass;
+using notional_test::kDefinitions;
+using notional_test::kExample;
+using notional_test::KeywordsOf;
+using notional_test::kInstall;
+using notional_test::kSampleTables;
+using notional_test::TextOf;
+using notional_test::WithoutDateLine;
 using test_files::LoadDevelopmentSettings;
 using test_files::ReadFile;
 using test_files::WriteFile;
@@ -348,25 +348,11 @@ TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
     RUVO target;
     actual.Generate(tables, trip.notCase, target);
     const std::string written = WorkPath(std::string("trip_") + trip.label + "_not.inp");
-    target.Write_INP(written);
-
-    EXPECT_EXIT(generated_building::ReadCleanAndExit(written, kDefinitions),
-                ::testing::ExitedWithCode(0), "");
-    if (HasFailure())
-      return;
-    SetFileLog(written + ".log");
     RUVO back;
-    back.Init(written, kDefinitions);
-    ASSERT_EQ(back.objects.size(), target.objects.size());
-    for (std::size_t i = 0; i < target.objects.size(); ++i) {
-      const BObject &made = target.objects[i];
-      const BObject &read = back.objects[i];
-      EXPECT_EQ(read.name, made.name);
-      EXPECT_EQ(read.classname, made.classname);
-      EXPECT_EQ(read.classindex, made.classindex);
-      for (const auto &[keyword, value] : made.keys)
-        EXPECT_EQ(TextOf(read, keyword), value.text) << made.name << " " << keyword;
-    }
+    if (!notional_test::RoundTripsClean(target, written,
+                                        WorkPath(std::string("trip_") + trip.label + "_again.inp"),
+                                        kDefinitions, back))
+      return;
     const int general = FirstOfClass(back, "GENERAL");
     const int compliance = FirstOfClass(back, "COMPLIANCE");
     EXPECT_EQ(general, 0);
@@ -385,10 +371,6 @@ TEST(NotionalObjects, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
           << keyword;
     EXPECT_NE(ReadFile(written).find("$ Version " + TextOf(target.objects[0], "INTERFACE-VERSION")),
               std::string::npos);
-
-    const std::string again = WorkPath(std::string("trip_") + trip.label + "_again.inp");
-    back.Write_INP_MOD(again);
-    EXPECT_EQ(WithoutDateLine(ReadFile(again)), WithoutDateLine(ReadFile(written)));
   }
 }
 

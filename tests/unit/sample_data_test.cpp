@@ -243,6 +243,7 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"WINDOW", "SHADING-POSITION", "OUTSIDE", 1},
       {"WINDOW", "SHADING-POSITION", "INSIDE", 2},
       {"WINDOW", "BRISE-SOLEIL", "YES", 1},
+      {"WINDOW", "DISP-WIND", "YES", 1}, // a display window
       {"CONSTRUCTION", "TYPE", "U_VALUE", 1},
       {"CONSTRUCTION", "U-VALUE-CORR", "NO", 2},
       {"CONSTRUCTION", "METAL-CLADDING", "YES", 1},
@@ -409,6 +410,11 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"WALL", "AREA", 1},
       {"WINDOW", "FRAME-FACTOR", 1},
       {"WINDOW", "DEV-PROJ-RATIO", 1},
+      {"WALL", "LENGTH", 1},
+      {"WINDOW", "DISP-WIND", 4},
+      {"WINDOW", "ASPECT-RATIO", 1},
+      {"WINDOW", "ROOF-LIGHT-COVER", 1},
+      {"DOOR", "TYPE", 4},
       {"HVAC-SYSTEM", "COOL-SSEER", 1},
       {"HVAC-SYSTEM", "HEAT-SSEFF", 1},
       {"ZONE", "LIGHT-TYPE", 4},
@@ -537,8 +543,9 @@ struct ShapeCase {
 
 // Every table the engine reads, with the rows and columns it indexes: the
 // notional tables by NOT-CASE (columns 1 to 5), the glazing ones up to
-// NOT-CASE + 2, the notional zone's up to 5 + DRIVER2A (columns 1 to 8), the
-// system types' by TYPE code id (1 to 27), the fuel tables by fuel-type id (1 to 13).
+// NOT-CASE + 2, the opening ones and the notional zone's up to NOT-CASE + DRIVER2A
+// (DRIVER2A 0 to 3: columns 1 to 8) with the glazing rows in groups of three per surface
+// kind, the system types' by TYPE code id (1 to 27), the fuel tables by fuel-type id (1 to 13).
 TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   LoadDevelopmentSettings();
   PROJECTTables tables;
@@ -595,6 +602,11 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"Not_Eff_Disp_Light", false, 1, 8},
       {"Not_Demand_Ctrl_Vent", false, 2, 8},
       {"Not_Flow_Regu_Type", false, 1, 8},
+      // Notional openings: by NOT-CASE + DRIVER2A.
+      {"Not_Win_Door_Area", true, 9, 5},
+      {"Not_Glazing_Percent", true, 3, 8},
+      {"Not_Frame_Factor", true, 2, 8},
+      {"Not_Rooflight_Cover", true, 1, 8},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
@@ -654,7 +666,8 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
               0)
         << notCase;
   for (const char *name :
-       {"dMPEPC", "dMPCPC", "dMPEPC_RER", "dMPCPC_RER", "dTARGET_RER1", "dTARGET_RER2"})
+       {"dMPEPC", "dMPCPC", "dMPEPC_RER", "dMPCPC_RER", "dTARGET_RER1", "dTARGET_RER2",
+        "dWindow_ratio", "dDoor_ratio", "dNOT_WIN_HEIGHT", "dDev_Proj_Win", "dDev_Proj_Roof"})
     EXPECT_GT(defaults.Value(name), 0) << name;
 
   // The generated services: every cell of a text table and every text default
