@@ -19,6 +19,16 @@ expect_read_back() { # suffix
   done
 }
 
+# A generated building matches its golden file, CR LF dropped and the date
+# line masked.
+expect_golden_model() { # suffix
+  lf_text "$example$1" | sed 's/^\$ Date .*/$ Date <date>/' >"masked$1"
+  diff -u "$golden/$example$1" "masked$1" >model.diff || {
+    head -n 40 model.diff
+    fail "$example$1 differs from golden/$example$1"
+  }
+}
+
 expect_not_written() { # suffix
   [ ! -e "$example$1" ] || fail "$example$1 was written"
 }
@@ -45,6 +55,8 @@ certificate_run)
   cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
   expect_read_back _ref.inp
   expect_read_back _not.inp
+  expect_golden_model _ref.inp
+  expect_golden_model _not.inp
   ;;
 compliance_run)
   example_with_codes NONE NEW-BUILDING
