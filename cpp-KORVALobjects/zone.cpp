@@ -7,8 +7,4 @@ void ZONE::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables 
 
 void ZONE::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &, RUVO &, int) {}
 
-void ZONE::TEST() const {
-  LUMBAObject::TEST();
-  for (const WALL &wall : walls)
-    wall.TEST();
-}
+void ZONE::TEST() const { SPACE::TEST(); }
