@@ -28,6 +28,11 @@ public:
   // their multipliers.
   void fCM(PROJECTDefaults &defaults, RUVO &ruvo);
 
+  // HEAT-SET-POINT raised by the air temperature gradient of a space without
+  // destratification fans (months without heating keep -9999), with the set
+  // points as they stood kept in the -ORI keywords; HEAT-INTERMIT-FLAG all 1.
+  void fHEAT_QUASI_CONTINUOUS(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Q-TR-HEAT (MJ): twelve monthly transmission losses against the heating set points.
   void fQ_TR_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // Q-TR-COOL, or Q-TR-COOL-OH in the overheating pass (MJ): twelve monthly

@@ -87,6 +87,7 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
 
   fH_TR(defaults, ruvo);
   fCM(defaults, ruvo);
+  fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
 }

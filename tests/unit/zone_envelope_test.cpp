@@ -156,3 +156,57 @@ TEST_F(EnvelopeTest, ZoneWithoutFloorAreaWritesTheMarkerRatio) {
 }
 
 } // namespace
+
+namespace {
+
+// Heating set point rise of a 7 m space: d = (7 / dTEMP_GRAD1 - dTEMP_GRAD2) x g,
+// g the system's GRAD in the actual building, Not_TEMP_GRAD row 2 (service
+// strategy 3) of the case in a generated one; a month whose outdoor
+// temperature lies between the set point and the raised one takes the
+// outdoor temperature, a month without a set point keeps -9999.
+TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
+  const std::string setPoints = "{ 20, -9999, 14, 20, 20, 20, 14, 15, 20, 20, 20, 20 }";
+  struct Case {
+    const char *general;
+    const char *zone;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"", "", true},
+      {"   ACT-NOT = NOT\n", "   NOT-CASE = 5\n", true},
+      {"", "   DESTRAT-FAN = YES\n", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.general) + c.zone);
+    PROJECT project;
+    Build(project, Replaced(OneZone(std::string(c.zone) + "   SERVICE-STRATEGY = 3\n", c.general),
+                            "   HEIGHT = 3\n", "   HEIGHT = 7\n"));
+    project.ruvo.ModKey(Index(project, "Hall"), "HEAT-SET-POINT", setPoints);
+    Calc(project);
+    const bool generated = std::string(c.general).find("NOT") != std::string::npos;
+    const double g = generated ? Cell("Not_TEMP_GRAD", 2, 5) : Num(project, "System", "GRAD");
+    EXPECT_EQ(Num(project, "System", "GRAD"), Cell("tGRAD", 1, 1));
+    const double d = c.raised ? (7 / Default("dTEMP_GRAD1") - Default("dTEMP_GRAD2")) * g : 0;
+    const double S[12] = {20, -9999, 14, 20, 20, 20, 14, 15, 20, 20, 20, 20};
+    const auto stored = List(project, "Hall", "HEAT-SET-POINT");
+    const auto losses = List(project, "Hall", "Q-TR-HEAT");
+    EXPECT_EQ(Text(project, "Hall", "HEAT-SET-POINT-ORI"), setPoints);
+    for (std::size_t m = 0; m < 12; ++m) {
+      SCOPED_TRACE(m);
+      const double T = Cell("T003_DUB", 1, static_cast<int>(m) + 1);
+      double expected = S[m] + d;
+      if (S[m] == -9999)
+        expected = -9999;
+      else if (T > S[m] && S[m] + d > T)
+        expected = T;
+      ExpectStored(stored[m], expected, "HEAT-SET-POINT");
+      if (S[m] == -9999) {
+        EXPECT_EQ(losses[m], 0);
+      }
+    }
+    EXPECT_EQ(Text(project, "Hall", "HEAT-INTERMIT-FLAG"),
+              "{ 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }");
+  }
+}
+
+} // namespace
