@@ -210,3 +210,32 @@ TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
 }
 
 } // namespace
+
+namespace {
+
+// A mixed-mode system cools every month that has a cooling set point to
+// DMMTemp; months without one stay 0.
+TEST_F(EnvelopeTest, MixedModeSystemCoolsToItsOwnSetPoint) {
+  const std::string setPoints = "{ -9999, -9999, 24, 24, 24, 24, 24, 24, 24, 24, -9999, -9999 }";
+  for (const char *mixed : {"NO", "YES"}) {
+    SCOPED_TRACE(mixed);
+    PROJECT project;
+    Build(project, Replaced(OneZone(), "radiators\n",
+                            std::string("radiators\n   MIXED-MODE = ") + mixed + "\n"));
+    project.ruvo.ModKey(Index(project, "Hall"), "COOL-SET-POINT", setPoints);
+    Calc(project);
+    const double sp = std::string(mixed) == "YES" ? Default("DMMTemp") : 24;
+    const auto losses = List(project, "Hall", "Q-TR-COOL");
+    const double H_tr = Num(project, "Hall", "H-TR");
+    for (int m = 1; m <= 12; ++m) {
+      SCOPED_TRACE(m);
+      const bool cooled = m >= 3 && m <= 10;
+      const double expected =
+          cooled ? (sp - Cell("T003_DUB", 1, m)) * Default("D008") * H_tr * Cell("NJ", 1, m) : 0;
+      ExpectStored(losses[static_cast<std::size_t>(m - 1)], expected, "Q-TR-COOL");
+    }
+    EXPECT_EQ(Text(project, "Hall", "COOL-SET-POINT"), setPoints); // the stored list stays
+  }
+}
+
+} // namespace
