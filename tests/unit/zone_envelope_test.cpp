@@ -239,3 +239,21 @@ TEST_F(EnvelopeTest, MixedModeSystemCoolsToItsOwnSetPoint) {
 }
 
 } // namespace
+
+namespace {
+
+// A zone record without a GENERAL object cannot name its building or weather.
+TEST_F(EnvelopeTest, ZoneWithoutGeneralObjectStopsNamingTheZone) {
+  PROJECT project;
+  Build(project, OneZone());
+  ZONE zone = project.hvacs.at(0).zones.at(0);
+  zone.pos[kGeneral] = -1;
+  EXPECT_EXIT(
+      {
+        project_test::ConsoleOnStderr();
+        zone.Calc(defaults, tables, project.ruvo, guide);
+      },
+      ::testing::ExitedWithCode(1), "ZONE \\[Hall\\] has no GENERAL object");
+}
+
+} // namespace
