@@ -1,5 +1,7 @@
 #include "hvac.h"
 
+#include "valuetext.h"
+
 void HVAC::Init(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &, PROJECTTables &) {}
 
 void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &,
@@ -7,8 +9,15 @@ void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults
 
 void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                 PROJECTTables &guide) {
+  fK_GRAD(defaults, tables, ruvo);
   for (ZONE &zone : zones)
     zone.Calc(defaults, tables, ruvo, guide);
+}
+
+// Least form until the system's own steps are built: GRAD only.
+void HVAC::fK_GRAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
+  ruvo.ModKey(ObjectIndex(), "GRAD",
+              NumberText(tables.Value("tGRAD", 1, ruvo.Vcodid(ObjectIndex(), "TYPE"))));
 }
 
 void HVAC::fSolarGainCheck(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}

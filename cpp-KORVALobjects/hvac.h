@@ -21,6 +21,8 @@ public:
   void Init_fuel(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                  PROJECTDefaults &unloaded, PROJECTTables &guide);
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
+  // GRAD: the air temperature gradient factor of the system kind (tGRAD by TYPE).
+  void fK_GRAD(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                        PROJECTTables &guide);
   void Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,

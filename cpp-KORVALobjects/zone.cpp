@@ -5,8 +5,4 @@ void ZONE::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables 
   InitActivity(defaults, tables, activity, ruvo);
 }
 
-void ZONE::TEST() const {
-  LUMBAObject::TEST();
-  for (const WALL &wall : walls)
-    wall.TEST();
-}
+void ZONE::TEST() const { SPACE::TEST(); }

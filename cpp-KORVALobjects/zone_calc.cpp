@@ -1,6 +1,93 @@
+// The zone's calculation: its walls, its envelope sums, then the monthly steps in order.
+#include <cmath>
+#include <string>
+
+#include "envelope_terms.h"
+#include "platform/fatal.h"
+#include "valuetext.h"
 #include "zone.h"
 
+namespace {
+
+// Degrees to radians as the envelope sums take it.
+constexpr double kRadiansPerDegree = 0.0174532925;
+
+// Envelope areas (m2) and the facade width (m) of one zone.
+struct EnvelopeSums {
+  double exposed = 0;       // AREA x MULTIPLIER of the elements against the outside air
+  double exposedWalls = 0;  // of those, the walls
+  double exposedRoofs = 0;  // of those, the roofs
+  double floors = 0;        // horizontal projection of every floor
+  double facadeWidth = 0;   // LENGTH x MULTIPLIER of the exposed walls
+  double lightingWalls = 0; // every wall, exposed or not
+};
+
+EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
+  EnvelopeSums sums;
+  for (const WALL &record : walls) {
+    const int wall = record.ObjectIndex();
+    const double area = ruvo.Vnum(wall, "AREA") * ruvo.Vnum(wall, "MULTIPLIER");
+    const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
+    const bool exposed = ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside;
+    if (exposed)
+      sums.exposed += area;
+    if (surface == kSurfaceWall) {
+      sums.lightingWalls += area;
+      if (exposed) {
+        sums.exposedWalls += area;
+        sums.facadeWidth += ruvo.Vnum(wall, "LENGTH") * ruvo.Vnum(wall, "MULTIPLIER");
+      }
+    } else if (surface == kSurfaceRoof && exposed) {
+      sums.exposedRoofs += area;
+    } else if (surface == kSurfaceFloor) {
+      sums.floors += area * std::cos(ruvo.Vnum(wall, "PITCH") * kRadiansPerDegree);
+    }
+  }
+  return sums;
+}
+
+} // namespace
+
 void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &) {
+  const int zone = ObjectIndex();
+  const int general = GeneralIndex();
+  if (general < 0)
+    FatalStop("\n\nERROR: ZONE [" + ruvo.ObjectAt(zone).name +
+                  "] has no GENERAL object before it and cannot be calculated\n",
+              true);
+
   for (WALL &wall : walls)
     wall.Calc(defaults, tables, ruvo);
+
+  const double floorArea = ruvo.Vnum(zone, "AREA");
+  const EnvelopeSums sums = SumEnvelope(walls, ruvo);
+  ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(sums.exposed));
+  const bool actual = ruvo.Vcod(general, "ACT-NOT") == "ACT";
+  if (actual) {
+    ruvo.ModKey(zone, "AREA-WALL", NumberText(sums.exposedWalls));
+    ruvo.ModKey(zone, "AREA-ROOF", NumberText(sums.exposedRoofs));
+    ruvo.ModKey(zone, "AREA-FLOOR", NumberText(sums.floors));
+    ruvo.ModKey(zone, "EXPOSED-FACADE-WIDTH", NumberText(sums.facadeWidth));
+  }
+  // Ratio of wall area to floor area, capped; -5555 without floor area.
+  double ratio = -5555;
+  if (floorArea > 0) {
+    ratio = sums.lightingWalls / floorArea;
+    if (ratio > defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT"))
+      ratio = defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT");
+  }
+  ruvo.ModKey(zone, "LIGHT-WALL/FLOOR-AREA", NumberText(ratio));
+
+  // Junction bridges: the estimate of the actual and the 2017 reference
+  // building, a fixed fraction in the rating's generated buildings.
+  if (actual || ruvo.Vint(zone, "NOT-CASE") >= 5)
+    fH_TR_TM_2013(defaults, tables, ruvo);
+  else
+    fH_TR_TM_NOT(defaults, tables, ruvo);
+
+  fH_TR(defaults, ruvo);
+  fCM(defaults, ruvo);
+  fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
+  fQ_TR_HEAT(defaults, tables, ruvo);
+  fQ_TR_COOL(defaults, tables, ruvo);
 }

@@ -58,7 +58,8 @@ protected:
                     std::vector<double> &stack, const int orientation) const {
     const double q = Num(project, zone, "Q50-INF") *
                      Cell("tn50Q4", 1, static_cast<int>(List(project, zone, "BR-LIGHT-CHECK")[7]));
-    const std::deque<double> heating = List(project, zone, "HEAT-SET-POINT");
+    // The set points the walls saw, before the zone's gradient rise.
+    const std::deque<double> heating = List(project, zone, "HEAT-SET-POINT-ORI");
     const double height = Num(project, zone, "HEIGHT");
     for (int m = 1; m <= 12; ++m) {
       const double v = Cell("tVinf_DUB", m, orientation);

@@ -289,7 +289,8 @@ TEST_F(EnvelopeTest, PitchedRoofExposureChoosesTheWindPressureFactor) {
 
 TEST_F(EnvelopeTest, OpeningsLargerThanTheWallRaiseItsAreaInTheActualBuildingOnly) {
   const std::string objects =
-      Object("Door 2", "CONSTRUCTION", "   U-VALUE = 2\n   CM = ( 1, 1 )\n") + Zone("Hall") +
+      Object("Door 2", "CONSTRUCTION", "   U-VALUE = 2\n   CM = ( 1, 1 )\n") +
+      Zone("Hall", "   NOT-CASE = 3\n") + // the case a generated zone always carries
       Surface("Small", "   AREA = 15\n") +
       Object("Window", "WINDOW", "   GLASS = \"Glass 1.4\"\n   AREA = 6\n   MULTIPLIER = 3\n") +
       Object("Door", "DOOR", "   CONSTRUCTION = \"Door 2\"\n   AREA = 2\n");

@@ -151,8 +151,11 @@ TEST_F(ProjectCalcTest, TotalStepsRunAfterTheComponents) {
   PROJECT project;
   ReadFixture(project);
   Calc(project);
-  // Air permeability of every ZONE object: (5 x 80 x 2 + 10 x 20) / (160 + 20).
-  EXPECT_EQ(TextOf(project, "Checks", "Q50-INF-AVE"), "5.55556");
+  // Air permeability of every ZONE object, weighted by the exposed area that
+  // the zone calculation sums from its walls (the input's AREA-SUR-EXT is
+  // replaced): Office 50 x 2 + 30 (the floor is on the ground), Store the
+  // roof raised to its door's 12: (5 x 130 x 2 + 10 x 12) / (260 + 12).
+  EXPECT_EQ(TextOf(project, "Checks", "Q50-INF-AVE"), "5.22059");
 }
 
 TEST_F(ProjectCalcTest, SecondCalculationOfTheSameStoreChangesNothing) {
