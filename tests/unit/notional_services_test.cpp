@@ -5,6 +5,7 @@
 #include "generated_building_support.h"
 #include "test_files.h"
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,12 +29,32 @@ const std::string kSampleDefaults = kInstall + "LUMBALib/LUMBAIElibraryDef.lib";
 const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/notional_services/";
 const std::string kFixtureTables = kFixtures + "tables.lib";
 const std::string kFixtureDefaults = kFixtures + "defaults.lib";
+// The zones' activity values: the fixture's own activities for the fixture
+// building, the sample library for the example.
+const std::string kFixtureActivities = kFixtures + "activities.lib";
+const std::string kSampleActivities = kInstall + "LUMBALib/ACTlibraryTab.lib";
 const char *const kAbsent = "(absent)";
 
 std::string WorkPath(const std::string &name) {
   const std::string dir = std::string(KORVAL_BINARY_DIR) + "/notional_services_tests/";
   std::filesystem::create_directories(dir);
   return dir + name;
+}
+
+// The sample defaults in development mode, where the fixture building's
+// ACTIVITY object of id 0 keeps its own values (outside it they come from a
+// table "A0" that no library holds). The seal line is left out: it seals the
+// sample values alone.
+std::string SampleDefaultsInDevelopmentMode() {
+  std::istringstream sample(ReadFile(kSampleDefaults));
+  std::string text;
+  for (std::string line; std::getline(sample, line);)
+    if (line.rfind("$,", 0) != 0)
+      text += line + "\n";
+  const std::string path = WorkPath("sample_defaults_development.lib");
+  // a later line of the same name replaces the sample's 0
+  WriteFile(path, text + "1 1 dDevelopment_Mode 1\n");
+  return path;
 }
 
 // The fixture building with another floor area on its GENERAL object.
@@ -51,8 +72,8 @@ int IndexOf(const RUVO &store, const std::string &name) {
   return 0;
 }
 
-// An actual building read into a project, generated with NOT-CASE into the
-// project's notional store and written as "<name>_not.inp".
+// An actual building read into a project with its activity library, generated
+// with NOT-CASE into the project's notional store and written as "<name>_not.inp".
 class Generated {
 public:
   PROJECT project;
@@ -61,13 +82,15 @@ public:
   std::string written;
 
   Generated(const std::string &input, const std::string &name, const int notCase,
-            const std::string &tablesPath, const std::string &defaultsPath) {
+            const std::string &tablesPath, const std::string &defaultsPath,
+            const std::string &activityPath = kFixtureActivities) {
     const std::string path = WorkPath(name + ".inp");
     WriteFile(path, input);
     SetFileLog(WorkPath(name + ".log"));
     LoadDevelopmentSettings();
     tables.Init(tablesPath, 1);
     defaults.Init(defaultsPath, 1);
+    activity.Init(activityPath, 1);
     project.Init(kDefinitions, path, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
     project.SetNotCase(notCase);
     written = WorkPath(name + "_not.inp");
@@ -391,33 +414,35 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                             {"HEAT-REC-VAR-EFF", "NO"},
                             {"F-CTRL-VENT-DEM", kAbsent},
                             {"FLOW-REGU-TYPE", kAbsent}};
-  // Activity 0: its values themselves, the heating set points as they stood
-  // before the quasi-continuous step and the display lighting as given.
-  const Texts customActivity = {{"ACTIVITY", kAbsent},
-                                {"ACTIVITY-NAME", kAbsent},
-                                {"LIGHT-ILLUM", "300"},
-                                {"LIGHT-DISP-PW", "7.5"},
-                                {"HEAT-SET-POINT", "{ 20, 20.5 }"},
-                                {"HEAT-SET-AVE", "{ 19 }"},
-                                {"SB-SET-POINT", "{ 12 }"},
-                                {"COOL-SET-POINT", "{ 24, 25 }"},
-                                {"BR-LIGHT-CHECK", "{ 0.5, 1 }"},
-                                {"LIGHT-T-HOURS", "{ 250, 240 }"},
-                                {"SERVICE-TYPE", "CONDITIONED"},
-                                {"DIMMING-NOT", "YES"},
-                                {"TERMINAL-REHEAT-NOT", "YES"},
-                                {"DRIVER2A", "0"},
-                                {"DRIVER2B", "3"},
-                                {"AE-PIG", "15"},
-                                {"METAL-CLADDING", kAbsent}, // undefined in the actual zone
-                                {"DHW-GENERATOR", kAbsent},
-                                {"DHW-SYS-DIST", kAbsent},
-                                {"DHW-PIPE-LEN", kAbsent},
-                                {"VENT-MECH-EXH", "NO"},
-                                {"VENT-MECH-EXH-ZUL", "LOCAL"},
-                                {"VENT-SFP-EXH", kAbsent},
-                                {"Q-V-M-EXH", kAbsent},
-                                {"SHELL-ASSUMED", kAbsent}};
+  // Activity 0: the values the zone took from its ACTIVITY object, the heating
+  // set points as they stood before the quasi-continuous step and the display
+  // lighting as given.
+  const Texts customActivity = {
+      {"ACTIVITY", kAbsent},
+      {"ACTIVITY-NAME", kAbsent},
+      {"LIGHT-ILLUM", "300"},
+      {"LIGHT-DISP-PW", "7.5"},
+      {"HEAT-SET-POINT", "{ 20, 20.5 }"},
+      {"HEAT-SET-AVE", "{ 19 }"},
+      {"SB-SET-POINT", "{ 12 }"},
+      {"COOL-SET-POINT", "{ 24, 24, 24, 24, 25, 25, 25, 25, 25, 24, 24, 24 }"},
+      {"BR-LIGHT-CHECK", "{ 0.5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }"},
+      {"LIGHT-T-HOURS", "{ 250, 240, 250, 240, 250, 240, 250, 250, 240, 250, 240, 230 }"},
+      {"SERVICE-TYPE", "CONDITIONED"},
+      {"DIMMING-NOT", "YES"},
+      {"TERMINAL-REHEAT-NOT", "YES"},
+      {"DRIVER2A", "0"},
+      {"DRIVER2B", "3"},
+      {"AE-PIG", "15"},
+      {"METAL-CLADDING", "0"},
+      {"DHW-GENERATOR", kAbsent},
+      {"DHW-SYS-DIST", kAbsent},
+      {"DHW-PIPE-LEN", kAbsent},
+      {"VENT-MECH-EXH", "NO"},
+      {"VENT-MECH-EXH-ZUL", "LOCAL"},
+      {"VENT-SFP-EXH", kAbsent},
+      {"Q-V-M-EXH", kAbsent},
+      {"SHELL-ASSUMED", kAbsent}};
   const ServicesCase cases[] = {
       {3,
        "500", // equal to the area default: the smaller buildings' permeability
@@ -568,8 +593,9 @@ TEST(NotionalServices, DisplayLightingKeepsTheInputAndRescalesByTheEfficacy) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.efficacyGiven) + " " + c.efficacy);
+    // activity 3: display lighting 12 W/m2
     const std::string input = ReadFile(kFixtures + "actual.inp") +
-                              "\"Display zone\" = ZONE\n   AREA = 10\n   LIGHT-DISP-PW = 12\n"
+                              "\"Display zone\" = ZONE\n   AREA = 10\n   ACTIVITY = 3\n"
                               "   LIGHT-DISPLAY-EFF = " +
                               c.efficacyGiven + "\n   LAMP-BALLAST-EFF-DL = " + c.efficacy +
                               "\n   ..\n";
@@ -592,18 +618,19 @@ TEST(NotionalServices, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
     std::string tables;
     std::string defaults;
     int notCase;
+    std::string activities = kFixtureActivities;
   } trips[] = {
       {"fixture3", FixtureWithArea("500"), kFixtureTables, kFixtureDefaults, 3},
       {"fixture5", FixtureWithArea("500.5"), kFixtureTables, kFixtureDefaults, 5},
-      {"sample3", FixtureWithArea("500"), kSampleTables, kSampleDefaults, 3},
-      {"sample5", FixtureWithArea("500"), kSampleTables, kSampleDefaults, 5},
-      {"example3", ReadFile(kExample), kSampleTables, kSampleDefaults, 3},
-      {"example5", ReadFile(kExample), kSampleTables, kSampleDefaults, 5},
+      {"sample3", FixtureWithArea("500"), kSampleTables, SampleDefaultsInDevelopmentMode(), 3},
+      {"sample5", FixtureWithArea("500"), kSampleTables, SampleDefaultsInDevelopmentMode(), 5},
+      {"example3", ReadFile(kExample), kSampleTables, kSampleDefaults, 3, kSampleActivities},
+      {"example5", ReadFile(kExample), kSampleTables, kSampleDefaults, 5, kSampleActivities},
   };
   for (const auto &trip : trips) {
     SCOPED_TRACE(trip.label);
     Generated generated(trip.input, std::string("trip_") + trip.label, trip.notCase, trip.tables,
-                        trip.defaults);
+                        trip.defaults, trip.activities);
     const RUVO &made = generated.project.ruvoNot;
     EXPECT_EXIT(generated_building::ReadCleanAndExit(generated.written, kDefinitions),
                 ::testing::ExitedWithCode(0), "");
