@@ -478,34 +478,48 @@ struct TableShape {
   int cells = 0; // cells written on the line
 };
 
-// The declared shape and the number of cells written, of the first line of the
-// file that declares the named table.
-TableShape ShapeInFile(const std::string &path, std::string_view name) {
+// Calls `entry` with the type, position, name and the rest of every entry line
+// of a library file, in file order, until it returns false.
+template <typename Entry> void ForEachLibraryEntry(const std::string &path, Entry entry) {
   std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << path;
   std::string text;
   while (ReadLineDropCR(in, text)) {
     if (text.empty() || text[0] == '$')
       continue;
     LibraryLine line(text);
     int type = 0, position = 0;
-    std::string_view tableName;
-    TableShape shape;
-    if (!line.NextInt(type) || !line.NextInt(position) || !line.NextToken(tableName) ||
-        tableName != name || !line.NextInt(shape.rows) || !line.NextInt(shape.columns))
+    std::string_view name;
+    if (!line.NextInt(type) || !line.NextInt(position) || !line.NextToken(name))
       continue;
-    shape.numeric = type == 1;
-    if (shape.numeric) {
-      double number = 0;
-      while (line.NextNumber(number) == LibraryField::kNumber)
-        ++shape.cells;
-    } else {
-      std::string cell;
-      while (line.NextQuotedText(cell))
-        ++shape.cells;
-    }
-    return shape;
+    if (!entry(type, position, name, line))
+      return;
   }
-  return TableShape();
+}
+
+// The declared shape and the number of cells written, of the first line of the
+// file that declares the named table.
+TableShape ShapeInFile(const std::string &path, std::string_view name) {
+  TableShape found;
+  ForEachLibraryEntry(
+      path, [&](const int type, int, const std::string_view tableName, LibraryLine &line) {
+        TableShape shape;
+        if (tableName != name || !line.NextInt(shape.rows) || !line.NextInt(shape.columns))
+          return true;
+        shape.numeric = type == 1;
+        if (shape.numeric) {
+          double number = 0;
+          while (line.NextNumber(number) == LibraryField::kNumber)
+            ++shape.cells;
+        } else {
+          std::string cell;
+          while (line.NextQuotedText(cell))
+            ++shape.cells;
+        }
+        found = shape;
+        return false;
+      });
+  return found;
 }
 
 // A library entry at a position taken by another of its type replaces it, and
@@ -514,23 +528,15 @@ TableShape ShapeInFile(const std::string &path, std::string_view name) {
 TEST(SampleData, LibraryPositionsAndNamesAreGivenOnce) {
   for (const std::string &path : {kDefaults, kTables, kGuide, kActivities}) {
     SCOPED_TRACE(path);
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.good());
     std::set<std::pair<int, int>> positions;
-    std::set<std::string> names;
-    std::string text;
-    while (ReadLineDropCR(in, text)) {
-      if (text.empty() || text[0] == '$')
-        continue;
-      LibraryLine line(text);
-      int type = 0, position = 0;
-      std::string_view name;
-      if (!line.NextInt(type) || !line.NextInt(position) || !line.NextToken(name))
-        continue;
-      EXPECT_TRUE(positions.emplace(type, position).second)
-          << "type " << type << " position " << position << " given twice (" << name << ")";
-      EXPECT_TRUE(names.emplace(name).second) << name << " given twice";
-    }
+    std::set<std::string, std::less<>> names;
+    ForEachLibraryEntry(
+        path, [&](const int type, const int position, const std::string_view name, LibraryLine &) {
+          EXPECT_TRUE(positions.emplace(type, position).second)
+              << "type " << type << " position " << position << " given twice (" << name << ")";
+          EXPECT_TRUE(names.emplace(name).second) << name << " given twice";
+          return true;
+        });
   }
 }
 
