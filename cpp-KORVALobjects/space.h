@@ -39,6 +39,14 @@ public:
   // transmission losses against the cooling set points of the cooling mode.
   void fQ_TR_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // TAU-HEAT (h): twelve monthly time constants of the heating balance from
+  // the second capacity of CM, H-TR and the heating ventilation and
+  // infiltration coefficients; -1 for a month without heat transfer.
+  void fTAU_HEAT(PROJECTDefaults &defaults, RUVO &ruvo);
+  // TAU-COOL (h): as TAU-HEAT with the cooling coefficients and the
+  // night-cooling ventilation coefficient.
+  void fTAU_COOL(PROJECTDefaults &defaults, RUVO &ruvo);
+
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
   // Empties the fan list, then the wall list.
