@@ -86,4 +86,20 @@ TEST_F(TimeConstantTest, MonthlyConstantsFromTheSecondCapacity) {
   }
 }
 
+// A coefficient list short of twelve months stops the run instead of reading
+// past its end.
+TEST_F(TimeConstantTest, ShortCoefficientListStops) {
+  PROJECT project;
+  Build(project, Head() + Zone("Hall"));
+  const int zone = Index(project, "Hall");
+  RUVO &ruvo = project.ruvo;
+  ruvo.ModKey(zone, "H-TR", NumberText(kTransmission));
+  ruvo.ModKey(zone, "CM", "{ 1, 36000 }");
+  for (const char *keyword : {"H-VENT-COOL", "H-INF-COOL", "H-VENT-COOL-NC"})
+    ruvo.ModKey(zone, keyword, Column(&Month::ventCool));
+  ruvo.ModKey(zone, "H-INF-COOL", "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }");
+  ZONE &record = project.hvacs.at(0).zones.at(0);
+  EXPECT_EXIT(record.fTAU_COOL(defaults, ruvo), testing::ExitedWithCode(1), "");
+}
+
 } // namespace
