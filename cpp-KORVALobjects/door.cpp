@@ -58,9 +58,9 @@ void DOOR::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int door = ObjectIndex();
-  ruvo.ModKey(door, "Q-SUN-NT",
-              NumberListText(OpaqueSolarGain(defaults, tables, ruvo, GeneralIndex(), ParentIndex(),
-                                             ruvo.Vnum(door, "U-VALUE"), ruvo.Vnum(door, "AREA"))));
+  WriteMonthly(ruvo, door, "Q-SUN-NT",
+               OpaqueSolarGain(defaults, tables, ruvo, GeneralIndex(), ParentIndex(),
+                               ruvo.Vnum(door, "U-VALUE"), ruvo.Vnum(door, "AREA")));
 }
 
 void DOOR::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

@@ -6,8 +6,9 @@ std::string WeatherSuffix(const RUVO &ruvo, const int general) {
   return "_" + ruvo.Vcod(general, "WEATHER");
 }
 
-Monthly MonthlyColumn(const PROJECTTables &tables, const std::string &table, const int column) {
-  Monthly values{};
+MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &table,
+                            const int column) {
+  MonthlyValues values{};
   for (int m = 0; m < 12; ++m)
     values[static_cast<std::size_t>(m)] = tables.Value(table, m + 1, column);
   return values;
@@ -31,12 +32,12 @@ bool IsReference2017(const RUVO &ruvo, const int general, const int zone) {
   return ruvo.Vcod(general, "ACT-NOT") == "NOT" && ruvo.Vint(zone, "NOT-CASE") > 4;
 }
 
-Monthly OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
-                        const RUVO &ruvo, const int general, const int wall, const double uValue,
-                        const double area) {
-  const Monthly irradiation = MonthlyColumn(tables, "T010" + WeatherSuffix(ruvo, general),
-                                            ruvo.Vcodid(wall, "ORIENTATION"));
-  Monthly gain{};
+MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                              const RUVO &ruvo, const int general, const int wall,
+                              const double uValue, const double area) {
+  const MonthlyValues irradiation = MonthlyColumn(tables, "T010" + WeatherSuffix(ruvo, general),
+                                                  ruvo.Vcodid(wall, "ORIENTATION"));
+  MonthlyValues gain{};
   for (std::size_t m = 0; m < 12; ++m)
     gain[m] = defaults.Value("D039") * irradiation[m] * uValue * area;
   return gain;

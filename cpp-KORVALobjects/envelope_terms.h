@@ -4,12 +4,10 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "monthly_values.h"
 #include "ruvo.h"
 
 // Terms shared by the steps of walls, windows and doors.
-
-// Twelve monthly values, January first.
-using Monthly = std::array<double, 12>;
 
 // Code ids of a wall's TYPE-ENV (kind of surface).
 constexpr int kSurfaceWall = 1;
@@ -34,7 +32,7 @@ constexpr double kNotGiven = -6666;
 std::string WeatherSuffix(const RUVO &ruvo, int general);
 
 // One column of a monthly climate table: rows 1 to 12, January first.
-Monthly MonthlyColumn(const PROJECTTables &tables, const std::string &table, int column);
+MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &table, int column);
 
 // Adjustment factor b of a transmission coefficient by the code id of the
 // wall's TYPE: D011 towards the outside, a ventilated or unconditioned space
@@ -46,11 +44,11 @@ double AdjustmentFactor(const PROJECTDefaults &defaults, int wallType);
 // NOT-CASE is read only in a generated building.
 bool IsReference2017(const RUVO &ruvo, int general, int zone);
 
-// Monthly solar gain through an opaque surface, MJ: D039 x I x U x A with I
+// MonthlyValues solar gain through an opaque surface, MJ: D039 x I x U x A with I
 // the "T010" irradiation on the wall's orientation (EN ISO 13790 11.3.4,
 // D039 = absorptance x external surface resistance).
-Monthly OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
-                        const RUVO &ruvo, int general, int wall, double uValue, double area);
+MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                              const RUVO &ruvo, int general, int wall, double uValue, double area);
 
 // The sum of AREA x MULTIPLIER over a list of opening records, in list order.
 template <typename Openings> double OpeningArea(const Openings &openings, const RUVO &ruvo) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "envelope_terms.h"
-#include "valuetext.h"
 #include "wall.h"
 
 namespace {
@@ -25,20 +24,22 @@ int WindPressureColumn(const RUVO &ruvo, const int wall) {
 void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int wall = ObjectIndex();
   const int zone = ParentIndex();
-  Monthly wind{};
-  Monthly stack{};
+  MonthlyValues wind{};
+  MonthlyValues stack{};
   if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside) {
     const std::string suffix = WeatherSuffix(ruvo, GeneralIndex());
-    const Monthly v = MonthlyColumn(tables, "tVinf" + suffix, ruvo.Vcodid(wall, "ORIENTATION"));
+    const MonthlyValues v =
+        MonthlyColumn(tables, "tVinf" + suffix, ruvo.Vcodid(wall, "ORIENTATION"));
     // Air permeability of the zone converted by the activity's column of tn50Q4.
     const double q = ruvo.Vnum(zone, "Q50-INF") *
                      tables.Value("tn50Q4", 1, ruvo.V1lint(zone, "BR-LIGHT-CHECK", 7));
     const double cp = tables.Value("tU_INF3", 1, WindPressureColumn(ruvo, wall));
     const double height = ruvo.Vnum(zone, "HEIGHT");
+    const MonthlyValues setPoints = ReadMonthly(ruvo, zone, "HEAT-SET-POINT");
     for (std::size_t m = 0; m < 12; ++m) {
       wind[m] =
           (defaults.Value("dU_INF1") * q) * std::pow(cp * v[m] * v[m], defaults.Value("dU_INF2"));
-      const double setPoint = ruvo.V1lnum(zone, "HEAT-SET-POINT", static_cast<int>(m));
+      const double setPoint = setPoints[m];
       if (setPoint == kNoHeating)
         continue;
       const double outdoor = tables.Value("T003" + suffix, 1, static_cast<int>(m) + 1);
@@ -47,21 +48,22 @@ void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
                           defaults.Value("dU_INF6"));
     }
   }
-  ruvo.ModKey(wall, "U-INF-WIND-WALL", NumberListText(wind));
-  ruvo.ModKey(wall, "U-INF-STACK-WALL", NumberListText(stack));
+  WriteMonthly(ruvo, wall, "U-INF-WIND-WALL", wind);
+  WriteMonthly(ruvo, wall, "U-INF-STACK-WALL", stack);
 }
 
 void WALL::fQ_SUN_NT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int wall = ObjectIndex();
-  Monthly gain{};
+  MonthlyValues gain{};
   if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside) {
     gain = OpaqueSolarGain(defaults, tables, ruvo, GeneralIndex(), wall, ruvo.Vnum(wall, "U-VALUE"),
                            ruvo.Vnum(wall, "NET-AREA"));
     for (const DOOR &door : doors) {
       const double multiplier = ruvo.Vnum(door.ObjectIndex(), "MULTIPLIER");
+      const MonthlyValues doorGain = ReadMonthly(ruvo, door.ObjectIndex(), "Q-SUN-NT");
       for (std::size_t m = 0; m < 12; ++m)
-        gain[m] += ruvo.V1lnum(door.ObjectIndex(), "Q-SUN-NT", static_cast<int>(m)) * multiplier;
+        gain[m] += doorGain[m] * multiplier;
     }
   }
-  ruvo.ModKey(wall, "Q-SUN-NT", NumberListText(gain));
+  WriteMonthly(ruvo, wall, "Q-SUN-NT", gain);
 }

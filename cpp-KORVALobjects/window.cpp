@@ -135,23 +135,23 @@ void WINDOW::fF_SUN(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
   }
 
   // Fraction of the time the device is in use, by month.
-  const Monthly inUse = MonthlyColumn(tables, "tF_shade" + WeatherSuffix(ruvo, GeneralIndex()),
-                                      ruvo.Vcodid(ParentIndex(), "ORIENTATION"));
-  Monthly fSun;
+  const MonthlyValues inUse =
+      MonthlyColumn(tables, "tF_shade" + WeatherSuffix(ruvo, GeneralIndex()),
+                    ruvo.Vcodid(ParentIndex(), "ORIENTATION"));
+  MonthlyValues fSun;
   fSun.fill(1);
   if (g > 0)
     for (std::size_t m = 0; m < 12; ++m)
       fSun[m] = ((1 - inUse[m]) * g + inUse[m] * g_t) / g;
-  ruvo.ModKey(window, "F-SUN", NumberListText(fSun));
+  WriteMonthly(ruvo, window, "F-SUN", fSun);
 }
 
 void WINDOW::fQ_SUN_T(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const int window = ObjectIndex();
-  const Monthly irradiation = MonthlyColumn(tables, "T010" + WeatherSuffix(ruvo, GeneralIndex()),
-                                            ruvo.Vcodid(ParentIndex(), "ORIENTATION"));
-  Monthly fSun{};
-  for (std::size_t m = 0; m < 12; ++m)
-    fSun[m] = ruvo.V1lnum(window, "F-SUN", static_cast<int>(m));
+  const MonthlyValues irradiation =
+      MonthlyColumn(tables, "T010" + WeatherSuffix(ruvo, GeneralIndex()),
+                    ruvo.Vcodid(ParentIndex(), "ORIENTATION"));
+  const MonthlyValues fSun = ReadMonthly(ruvo, window, "F-SUN");
   const double area = ruvo.Vnum(window, "AREA");
   const double s = ruvo.Vnum(window, "SHADING-FACTOR");
   const double g = ruvo.Vnum(window, "TOT-SOL-TRANS");
@@ -159,12 +159,12 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const double x = s * g * area * (1 - k);
   // A brise-soleil shades May to September only.
   const bool briseSoleil = ruvo.Vcodid(window, "BRISE-SOLEIL") == 1;
-  Monthly gain{};
+  MonthlyValues gain{};
   for (std::size_t m = 0; m < 12; ++m) {
     const bool shaded = !briseSoleil || (m >= 4 && m <= 8);
     gain[m] = shaded ? irradiation[m] * fSun[m] * x : irradiation[m] * fSun[m] * (1 - k) * area * g;
   }
-  ruvo.ModKey(window, "Q-SUN-T", NumberListText(gain));
+  WriteMonthly(ruvo, window, "Q-SUN-T", gain);
   ruvo.ModKey(window, "AREA-G", NumberText(x * fSun[8])); // September
 }
 
