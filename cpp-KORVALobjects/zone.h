@@ -1,12 +1,23 @@
 #pragma once
+#include <array>
+#include <deque>
+
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "monthly_values.h"
 #include "ruvo.h"
 #include "space.h"
 
 // A thermal zone served by an HVAC system.
 class ZONE : public SPACE {
 public:
+  // Schedules of the lighting steps, copied from the zone by Init: lighting
+  // start and end times, occupancy start and end times.
+  std::deque<double> lightStart, lightEnd, occStart, occEnd;
+  // Work values the lighting steps pass on within one zone calculation.
+  double lightWork = 0;
+  std::array<MonthlyValues, 4> lightMonthly{};
+
   // Completes the zone's input: activity values, schedules, ventilation type,
   // service strategy and the hot-water system check.
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity, RUVO &ruvo);
@@ -22,6 +33,26 @@ public:
   void fCHECK_ACTIVITY(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
                        RUVO &ruvo);
   void fRER_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Set-up steps of Init (zone_init.cpp), in the order Init runs them.
+  // Obsolete heat-recovery types become "Run around coil", with a warning.
+  void fHEAT_REC_OBSOLETE(RUVO &ruvo);
+  // Q-V-TYPE: natural supply in a reference building, mechanical when the
+  // HVAC system ventilates the zone.
+  void fVENT_TYPE(RUVO &ruvo);
+  // The schedule lists and the lighting work values of the record.
+  void fSCHEDULES(const RUVO &ruvo);
+  // Warns about a missing hot-water generator; switches an ACTIVATED code id 2 to YES.
+  void fDHW_GENERATOR(RUVO &ruvo);
+  // OA-FLOW-PERS (l/s per person): twelve monthly rates, demand-controlled
+  // in the actual building and in the 2017 reference building's mechanically
+  // ventilated zones.
+  void fOA_FLOW_PERS(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // SERVICE-STRATEGY from the HVAC system's kind, the ventilation type and
+  // mixed-mode operation; warns about a conditioned activity left unconditioned.
+  void fSERVICE_STRATEGY(PROJECTTables &tables, RUVO &ruvo);
+  // LIGHT-LUX-DESIGN of 0 or less takes LIGHT-ILLUM.
+  void fLIGHT_LUX_DESIGN(RUVO &ruvo);
+
   // Both, the caps only in a renewable energy ratio pass.
   void InitActivity(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
                     RUVO &ruvo);

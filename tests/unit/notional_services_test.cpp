@@ -396,7 +396,7 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                             {"AREA", "120"},
                             {"MULTIPLIER", "3"},
                             {"HEIGHT", "3.5"},
-                            {"Q-V-TYPE", "Natural Supply"},
+                            {"Q-V-TYPE", "Mechanical"}, // ventilated by its system
                             {"HEPA-FILTER", "YES"},
                             {"Q-V-FACILITY", "SEALED"},
                             {"VENT-FRACT-ON", "0.8"},
@@ -407,13 +407,7 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                             {"VENT-MECH-EXH-ZUL", "REMOTE"},
                             {"Q-V-M-EXH", "0.8"},
                             {"VENT-ZONE-HVAC", "HVAC"},
-                            {"SHELL-ASSUMED", "YES"},
-                            // not mechanical: no heat recovery, no demand control
-                            {"HEAT-REC-SYSTEM", "No heat recovery"},
-                            {"HEAT-REC-SEFF", "0"},
-                            {"HEAT-REC-VAR-EFF", "NO"},
-                            {"F-CTRL-VENT-DEM", kAbsent},
-                            {"FLOW-REGU-TYPE", kAbsent}};
+                            {"SHELL-ASSUMED", "YES"}};
   // Activity 0: the values the zone took from its ACTIVITY object, the heating
   // set points as they stood before the quasi-continuous step and the display
   // lighting as given.
@@ -460,7 +454,12 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                 {"LAMP-BALLAST-EFF-DL", "23"},
                 {"Q50-INF", "13"},
                 {"VENT-SFP-EXH", "4.3"}, // remote exhaust: row 4
-                {"VENT-SFP", "1.3"},     // by the system; a filter counts only when mechanical
+                {"VENT-SFP", "2.3"},     // by the system, + 1 for the filter of a mechanical zone
+                {"HEAT-REC-SYSTEM", "Heat pipes"},
+                {"HEAT-REC-SEFF", "0.63"},
+                {"HEAT-REC-VAR-EFF", "NO"},
+                {"F-CTRL-VENT-DEM", "NONE"},
+                {"FLOW-REGU-TYPE", kAbsent},
                 {"SFP-TU", "5.3"},
                 {"JNCT-ROOF-WALL", "0.13"},
                 {"JNCT-WALL-GRND-MC", "1.23"},
@@ -499,7 +498,12 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                 {"LAMP-BALLAST-EFF-DL", "27"},
                 {"Q50-INF", "27"},
                 {"VENT-SFP-EXH", "4.7"},
-                {"VENT-SFP", "1.7"},
+                {"VENT-SFP", "2.7"},
+                {"HEAT-REC-SYSTEM", "Plate heat exchanger"},
+                {"HEAT-REC-SEFF", "0.67"},
+                {"HEAT-REC-VAR-EFF", "YES"},
+                {"F-CTRL-VENT-DEM", "NONE"},
+                {"FLOW-REGU-TYPE", "SPEED-CONTROL"},
                 {"SFP-TU", "5.7"},
                 {"JNCT-ROOF-WALL", "0.17"},
                 {"JNCT-JAMB-MC", "1.77"},
@@ -521,7 +525,7 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
         {"Served by VAV",
          {{"NOT-CASE", "6"},
           {"LIGHT-PARAS-PW", "0.25"},
-          {"HEAT-REC-SYSTEM", "Run-around coil"},
+          {"HEAT-REC-SYSTEM", "Run around coil"},
           {"F-CTRL-VENT-DEM", "NONE"},
           {"FLOW-REGU-TYPE", "SPEED-CONTROL"},
           {"LIGHT-DISPLAY-EFF", "NO"},

@@ -14,12 +14,6 @@ protected:
     ProjectTest::SetUp();
     WriteFile(definitions, ReadFile(FixturePath("collectors.csv")));
     ZULD5::flibprotect(definitions.c_str(), SealSalt());
-    UseActivities("collector_activities.lib");
-  }
-
-  void UseActivities(const std::string &fixture) {
-    activity = PROJECTTables();
-    activity.Init(FixturePath(fixture), 1);
   }
 
   void Link(PROJECT &project) {
@@ -183,7 +177,7 @@ TEST_F(CollectorLinksTest, BadLinksStopNamingTheObject) {
     const char *what;
     std::string objects;
     std::string message;
-    const char *activities = "collector_activities.lib";
+    const char *activities = "activities.lib";
   };
   const std::string twenty = "   ACTIVITY = 20\n";
   const Case cases[] = {
@@ -202,7 +196,7 @@ TEST_F(CollectorLinksTest, BadLinksStopNamingTheObject) {
                     "   ACTIVITY = 20\n"),
        "\nERROR: ZONE \"Hall\" takes air from solar air collectors, but its HEAT-SET-POINT holds 3 "
        "values, not 12\n",
-       "collector_activities_short.lib"},
+       "activities_short.lib"},
   };
   for (const Case &c : cases) {
     std::remove(logPath.c_str());

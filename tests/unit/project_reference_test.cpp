@@ -44,6 +44,7 @@ protected:
     const std::string tablesPath = CurrentTestFile("_tables.lib");
     WriteFile(tablesPath, EfficiencyTables());
     tables.Init(tablesPath, 1);
+    activity.Init(KORVAL_BINARY_DIR "/install/LUMBALib/ACTlibraryTab.lib", 1);
   }
 
   void Read(const int notCase) {

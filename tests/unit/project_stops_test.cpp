@@ -73,7 +73,8 @@ TEST_F(ProjectTest, ComponentWithoutAParentStopsNamingIt) {
         testing::ExitedWithCode(1), "")
         << orphan.label;
     const std::string log = ReadFile(logPath); // rewritten before the stop
-    const std::string tail = InsertCR(std::string("Creating KORVAL Objects...\n") + orphan.message);
+    const std::string tail = InsertCR(orphan.message);
+    EXPECT_NE(log.find("Creating KORVAL Objects..."), std::string::npos) << orphan.label;
     EXPECT_TRUE(log.size() >= tail.size() &&
                 log.compare(log.size() - tail.size(), tail.size(), tail) == 0)
         << orphan.label << "\n"

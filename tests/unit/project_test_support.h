@@ -87,6 +87,13 @@ protected:
     definitions = WorkPath(name_ + ".csv");
     WriteFile(definitions, ReadFile(FixturePath("korvalie.csv")));
     ZULD5::flibprotect(definitions.c_str(), SealSalt());
+    UseActivities("activities.lib");
+  }
+
+  // Loads a fixture activity library in place of the one loaded.
+  void UseActivities(const std::string &fixture) {
+    activity = PROJECTTables();
+    activity.Init(FixturePath(fixture), 1);
   }
 
   // Writes an input file of the test into the work directory.

@@ -26,7 +26,7 @@ protected:
   }
   void InitZone() {
     ZONE zone = RecordOf<ZONE>("Z");
-    zone.Init(defaults, tables, library, store);
+    zone.InitActivity(defaults, tables, library, store);
   }
 };
 

@@ -160,8 +160,8 @@ TEST_F(EnvelopeTest, ZoneWithoutFloorAreaWritesTheMarkerRatio) {
 namespace {
 
 // Heating set point rise of a 7 m space: d = (7 / dTEMP_GRAD1 - dTEMP_GRAD2) x g,
-// g the system's GRAD in the actual building, Not_TEMP_GRAD row 2 (service
-// strategy 3) of the case in a generated one; a month whose outdoor
+// g the system's GRAD in the actual building, Not_TEMP_GRAD of the case in a
+// generated one (row 2 for service strategies 3 and 4); a month whose outdoor
 // temperature lies between the set point and the raised one takes the
 // outdoor temperature, a month without a set point keeps -9999.
 TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
@@ -179,12 +179,15 @@ TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.general) + c.zone);
     PROJECT project;
-    Build(project, Replaced(OneZone(std::string(c.zone) + "   SERVICE-STRATEGY = 3\n", c.general),
+    Build(project, Replaced(OneZone(c.zone, c.general),
                             "   HEIGHT = 3\n", "   HEIGHT = 7\n"));
     project.ruvo.ModKey(Index(project, "Hall"), "HEAT-SET-POINT", setPoints);
     Calc(project);
     const bool generated = std::string(c.general).find("NOT") != std::string::npos;
-    const double g = generated ? Cell("Not_TEMP_GRAD", 2, 5) : Num(project, "System", "GRAD");
+    // The set-up derives the service strategy; strategies 3 and 4 take row 2.
+    const double strategy = Num(project, "Hall", "SERVICE-STRATEGY");
+    const int row = strategy == 3 || strategy == 4 ? 2 : 1;
+    const double g = generated ? Cell("Not_TEMP_GRAD", row, 5) : Num(project, "System", "GRAD");
     EXPECT_EQ(Num(project, "System", "GRAD"), Cell("tGRAD", 1, 1));
     const double d = c.raised ? (7 / Default("dTEMP_GRAD1") - Default("dTEMP_GRAD2")) * g : 0;
     const double S[12] = {20, -9999, 14, 20, 20, 20, 14, 15, 20, 20, 20, 20};
