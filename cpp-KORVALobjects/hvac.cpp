@@ -1,5 +1,6 @@
 #include "hvac.h"
 
+#include "runlog.h"
 #include "valuetext.h"
 
 void HVAC::Init(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &, PROJECTTables &) {}
@@ -22,7 +23,13 @@ void HVAC::fK_GRAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 
 void HVAC::fSolarGainCheck(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
 
-void HVAC::Calc_Overheating(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
+void HVAC::Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                            PROJECTTables &) {
+  for (ZONE &zone : zones) {
+    zone.Calc_Overheating(defaults, tables, ruvo);
+    SendLog(".");
+  }
+}
 
 void HVAC::TEST() const {
   LUMBAObject::TEST();

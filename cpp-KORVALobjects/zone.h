@@ -25,6 +25,10 @@ public:
   // The zone's calculation: every wall first, in list order.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
 
+  // OVERHEATING-RISK: the cooling steps rerun in the overheating mode the
+  // project has set, then the risk of the two room cooling demands.
+  void Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Activity steps of Init (zone_activity.cpp). fCHECK_ACTIVITY gives the zone
   // the standard activity keywords of the ACTIVITY object that ACTIVITY-REF
   // names, or else of its own activity id; fRER_ACTIVITY_VALUES caps its
