@@ -47,6 +47,9 @@ public:
   // night-cooling ventilation coefficient.
   void fTAU_COOL(PROJECTDefaults &defaults, RUVO &ruvo);
 
+  // Q-SC-HEAT, Q-SC-HEAT-DIRECT, Q-SC-COOL (MJ), SC-KWH-AUX (kWh): shares of the zone's collectors.
+  void fQ_SC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
   // Empties the fan list, then the wall list.

@@ -90,4 +90,5 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
+  fQ_SC(defaults, tables, ruvo); // after the solar gains through glazing
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PROJECT.h"
+#include "collector_of_zone.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "truncint.h"
@@ -77,14 +78,6 @@ void WriteWallLinks(RUVO &ruvo, const int collector, const WallLinks &links) {
   ruvo.ModKey(collector, "WALL-AREA", NumberListText(links.wallAreas));
   ruvo.ModKey(collector, "ORIENTATION", NumberListText(links.orientations));
   ruvo.ModKey(collector, "INCLINATION", NumberListText(links.inclinations));
-}
-
-// The collectors a zone names in SC; none when SC is not given.
-std::deque<std::string> CollectorsOfZone(const RUVO &ruvo, const int zone) {
-  std::deque<std::string> names = ruvo.Vlref(zone, "SC");
-  if (ruvo.Vtext(zone, "SC") == " ")
-    names.clear();
-  return names;
 }
 
 // The zone's twelve monthly heating set points; fewer end the run.
@@ -156,7 +149,7 @@ void PROJECT::fSC_ZONE_connection(PROJECTDefaults &, PROJECTTables &) {
       const std::deque<double> heatSetPoint = ruvo.Vlnum(z, "HEAT-SET-POINT");
       if (ruvo.Vcod(z, "SC-SYSTEM") != "YES")
         continue;
-      const std::deque<std::string> names = CollectorsOfZone(ruvo, z);
+      const std::deque<std::string> names = CollectorNamesOfZone(ruvo, z);
       const std::deque<double> supplies = ruvo.Vlnum(z, "SC-SUPPLY");
       if (names.empty())
         continue;
@@ -166,10 +159,8 @@ void PROJECT::fSC_ZONE_connection(PROJECTDefaults &, PROJECTTables &) {
                                        std::to_string(supplies.size()) + " values in SC-SUPPLY");
       const std::array<double, kMonths> months = HeatSetPoints(ruvo, z, heatSetPoint);
       for (std::size_t j = 0; j < names.size(); ++j) {
+        CollectorOfZone(ruvo, z, names[j]); // a name that is no collector ends the run
         const int c = CollectorNamed(*this, names[j]);
-        if (c < 0)
-          LinkStop(ruvo.ObjectAt(z),
-                   "takes air from \"" + names[j] + "\" in SC, which is no SOLAR-COLLECTOR");
         const double share = supplies[j];
         ZoneLinks &collector = links[static_cast<std::size_t>(c)];
         ++collector.count;
