@@ -10,6 +10,10 @@ void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults
 
 void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                 PROJECTTables &guide) {
+  for (ZONE &zone : zones) {
+    zone.fVENT_ZONE_HVAC(defaults, tables, ruvo);
+    zone.fU_V_M(defaults, tables, ruvo);
+  }
   fK_GRAD(defaults, tables, ruvo);
   for (ZONE &zone : zones)
     zone.Calc(defaults, tables, ruvo, guide);

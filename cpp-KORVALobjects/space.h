@@ -39,6 +39,29 @@ public:
   // transmission losses against the cooling set points of the cooling mode.
   void fQ_TR_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // Ventilation rates: the system's heat recovery on a zone it ventilates, and
+  // U-V-M-HEAT/-COOL, U-V-N-HEAT/-COOL, the mechanical and natural outdoor-air
+  // rates l/(s m2) of each month; F-VENT-M, the monthly ventilation fraction
+  // (no step calls it).
+  void fVENT_ZONE_HVAC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fU_V_M(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fF_VENT_M(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Ventilation and infiltration coefficients (W/K) of each month: H-VENT-HEAT
+  // and H-INF-HEAT from wind and stack infiltration, H-VENT-COOL and
+  // H-INF-COOL from wind infiltration only.
+  void fH_VENT_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fH_VENT_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Monthly ventilation and infiltration heat transfer (MJ): Q-VENT-HEAT and
+  // Q-INF-HEAT; Q-VENT-COOL and Q-INF-COOL (-OH in the overheating pass), which
+  // also resets the night-cooling lists and starts night cooling.
+  void fQ_VENT_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_VENT_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Night cooling: Q-VENT-COOL-NC and H-VENT-COOL-NC of the actual building.
+  void fQ_VENT_COOL_NC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // TAU-HEAT (h): twelve monthly time constants of the heating balance from
   // the second capacity of CM, H-TR and the heating ventilation and
   // infiltration coefficients; -1 for a month without heat transfer.

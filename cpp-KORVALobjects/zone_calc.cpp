@@ -3,9 +3,9 @@
 #include <string>
 
 #include "envelope_terms.h"
-#include "platform/fatal.h"
 #include "valuetext.h"
 #include "zone.h"
+#include "zone_general.h"
 
 namespace {
 
@@ -50,11 +50,7 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
 
 void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &) {
   const int zone = ObjectIndex();
-  const int general = GeneralIndex();
-  if (general < 0)
-    FatalStop("\n\nERROR: ZONE [" + ruvo.ObjectAt(zone).name +
-                  "] has no GENERAL object before it and cannot be calculated\n",
-              true);
+  const int general = RequiredGeneral(ruvo, zone, GeneralIndex());
 
   for (WALL &wall : walls)
     wall.Calc(defaults, tables, ruvo);
@@ -87,8 +83,14 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
 
   fH_TR(defaults, ruvo);
   fCM(defaults, ruvo);
+  fH_VENT_HEAT(defaults, tables, ruvo);
+  fTAU_HEAT(defaults, ruvo);
   fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
+  fH_VENT_COOL(defaults, tables, ruvo);
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
-  fQ_SC(defaults, tables, ruvo); // after the solar gains through glazing
+  fQ_VENT_HEAT(defaults, tables, ruvo);
+  fQ_SC(defaults, tables, ruvo);
+  fQ_VENT_COOL(defaults, tables, ruvo);
+  fTAU_COOL(defaults, ruvo);
 }

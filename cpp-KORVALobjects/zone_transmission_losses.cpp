@@ -5,16 +5,9 @@
 #include "envelope_terms.h"
 #include "monthly_values.h"
 #include "space.h"
+#include "zone_cooling_set_points.h"
 
 namespace {
-
-// Marker of a month without heating or cooling.
-constexpr double kNoSetPoint = -9999;
-
-// Code ids of the GENERAL object's COOL-SET-POINT-MODE.
-constexpr int kCoolNormal = 1;
-constexpr int kCoolOverheating = 2;
-constexpr int kCoolMixedMode = 3;
 
 // Q = (SP - Te) x (D008 x H x NJ) for every month with a set point, 0 for the others.
 MonthlyValues TransmissionLosses(const PROJECTDefaults &defaults, const PROJECTTables &tables,
@@ -32,13 +25,6 @@ MonthlyValues TransmissionLosses(const PROJECTDefaults &defaults, const PROJECTT
   return Q;
 }
 
-// Every month that has a set point takes `value`.
-void ReplaceSetPoints(MonthlyValues &setPoints, const double value) {
-  for (double &setPoint : setPoints)
-    if (setPoint != kNoSetPoint)
-      setPoint = value;
-}
-
 } // namespace
 
 void SPACE::fQ_TR_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -51,15 +37,9 @@ void SPACE::fQ_TR_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
 void SPACE::fQ_TR_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
   const int general = GeneralIndex();
-  MonthlyValues setPoints = ReadMonthly(ruvo, zone, "COOL-SET-POINT");
-  if (ruvo.Vcod(ParentIndex(), "MIXED-MODE") == "YES")
-    ReplaceSetPoints(setPoints, defaults.Value("DMMTemp"));
   const int mode = ruvo.Vcodid(general, "COOL-SET-POINT-MODE");
-  if (mode == kCoolOverheating)
-    ReplaceSetPoints(setPoints, defaults.Value("DOHTemp"));
-  else if (mode == kCoolMixedMode)
-    ReplaceSetPoints(setPoints, defaults.Value("DMMTemp"));
-  if (mode != kCoolNormal && mode != kCoolOverheating && mode != kCoolMixedMode)
+  const MonthlyValues setPoints = CoolingSetPoints(defaults, ruvo, zone, ParentIndex(), mode);
+  if (!WritesCoolingResults(mode))
     return;
   const MonthlyValues Q =
       TransmissionLosses(defaults, tables, ruvo, general, ruvo.Vnum(zone, "H-TR"), setPoints);

@@ -1,0 +1,24 @@
+#pragma once
+#include "PROJECTLibraryDef.h"
+#include "monthly_values.h"
+#include "ruvo.h"
+
+// The cooling balance's modes and set points, shared by the zone's cooling steps.
+
+// Marker of a month without heating or cooling.
+constexpr double kNoSetPoint = -9999;
+
+// Code ids of the GENERAL object's COOL-SET-POINT-MODE.
+constexpr int kCoolNormal = 1;
+constexpr int kCoolOverheating = 2;
+constexpr int kCoolMixedMode = 3;
+
+// True for the modes in which a cooling step writes its results.
+bool WritesCoolingResults(int mode);
+
+// The zone's COOL-SET-POINT, C, as the cooling balance of `mode` takes it: a
+// mixed-mode system (MIXED-MODE "YES") cools every month that has a set point
+// to DMMTemp; then the overheating mode puts DOHTemp and the mixed mode DMMTemp
+// in every such month. Months of -9999 stay; the stored list is not changed.
+MonthlyValues CoolingSetPoints(const PROJECTDefaults &defaults, const RUVO &ruvo, int zone,
+                               int system, int mode);
