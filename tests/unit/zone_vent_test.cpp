@@ -290,7 +290,7 @@ TEST_F(ZoneVentTest, SystemHeatRecoveryReachesOnlyTheZonesItVentilates) {
     const char *system, *efficiency, *variable;
   };
   const Recovery cases[] = {
-      {"", "HVAC", "Run-around coil", "0.654322", "NO"},
+      {"", "HVAC", "Run around coil", "0.654322", "NO"},
       {"", "ZONE", "Plate heat exchanger", "0.5", "YES"},
       {"", "NONE", "Plate heat exchanger", "0.5", "YES"},
       {"   ACT-NOT = NOT\n", "HVAC", "Plate heat exchanger", "0.5", "YES"},
