@@ -12,6 +12,9 @@ namespace {
 // Degrees to radians as the envelope sums take it.
 constexpr double kRadiansPerDegree = 0.0174532925;
 
+// Code id of the GENERAL object's INTERMIT-CALC that runs the intermittency steps.
+constexpr int kIntermittentCalc = 2;
+
 // Envelope areas (m2) and the facade width (m) of one zone.
 struct EnvelopeSums {
   double exposed = 0;       // AREA x MULTIPLIER of the elements against the outside air
@@ -44,6 +47,23 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
     }
   }
   return sums;
+}
+
+// Lists that the utilisation and demand steps read from the ventilation,
+// gain, collector and time-constant steps. Until all of those run in this
+// sequence, the steps that read them run only on a zone that carries them.
+bool HoldsBalanceInputs(const RUVO &ruvo, const int zone) {
+  static const char *const kInputs[] = {
+      "Q-I",         "Q-SUN",          "Q-SUN-NT",       "Q-SC-HEAT",   "Q-SC-COOL",
+      "Q-VENT-HEAT", "Q-VENT-COOL",    "Q-VENT-COOL-NC", "TAU-HEAT",    "H-VENT-COOL",
+      "H-INF-COOL",  "H-VENT-COOL-NC", "Q-GAIN-HEAT",    "Q-GAIN-COOL", "OA-FLOW-PERS"};
+  const BObject &object = ruvo.ObjectAt(zone);
+  for (const char *keyword : kInputs) {
+    const auto held = object.keys.find(keyword);
+    if (held == object.keys.end() || held->second.lnum.size() < 12)
+      return false;
+  }
+  return true;
 }
 
 } // namespace
@@ -90,4 +110,20 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
+  fQ_AUX(defaults, tables, ruvo);
+  if (HoldsBalanceInputs(ruvo, zone)) {
+    fR_B_HEAT(defaults, tables, ruvo);
+    fTAU_COOL(defaults, ruvo);
+    fR_B_COOL(defaults, tables, ruvo);
+    // The gain totals for heating and cooling come here.
+    fQ_LOSS_COOL(defaults, tables, ruvo);
+    fQ_DEM_HEAT_ROOM(defaults, tables, ruvo);
+    const bool intermittent = ruvo.Vcodid(general, "INTERMIT-CALC") == kIntermittentCalc;
+    if (intermittent)
+      fHEAT_INTERMITTANCE(defaults, tables, ruvo);
+    fQ_DEM_COOL_ROOM(defaults, tables, ruvo);
+    if (intermittent)
+      fCOOL_INTERMITTANCE(defaults, tables, ruvo);
+  }
+  fQ_DHW(defaults, tables, ruvo);
 }
