@@ -622,6 +622,74 @@ TEST_F(ZoneDemandTest, ZoneCalculationWaitsForTheEarlierResults) {
   EXPECT_EQ(Num(project, "Hall", "METERING"), 1);
 }
 
+// Both zones of the example building, with the results of the ventilation,
+// gain and collector steps stored on them: ratios, factors and demands against
+// the standard's formulas from the losses the zone calculation wrote.
+TEST_F(ZoneDemandTest, ExampleZonesAgainstTheFormulas) {
+  PROJECT project;
+  Read(project, WriteInput(project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp")));
+  RUVO &ruvo = project.ruvo;
+  const char *const zones[] = {"Ground floor office", "First floor office"};
+  double gainsH[12], gainsC[12], gainHeat[12];
+  for (std::size_t m = 0; m < 12; ++m) {
+    const Month &k = kYear[m];
+    gainsH[m] = k.internal + k.glazing + k.opaque + k.collectorHeat;
+    gainsC[m] = k.internal + k.glazing + k.opaque + k.collectorCool;
+    gainHeat[m] = 0.5 * gainsH[m];
+  }
+  for (const char *name : zones) {
+    zone = Index(project, name);
+    ruvo.ModKey(zone, "Q-I", Column(kYear, &Month::internal));
+    ruvo.ModKey(zone, "Q-SUN", Column(kYear, &Month::glazing));
+    ruvo.ModKey(zone, "Q-SUN-NT", Column(kYear, &Month::opaque));
+    ruvo.ModKey(zone, "Q-SC-HEAT", Column(kYear, &Month::collectorHeat));
+    ruvo.ModKey(zone, "Q-SC-COOL", Column(kYear, &Month::collectorCool));
+    ruvo.ModKey(zone, "Q-VENT-HEAT", Column(kYear, &Month::ventHeat));
+    ruvo.ModKey(zone, "Q-VENT-COOL", Column(kYear, &Month::ventCool));
+    ruvo.ModKey(zone, "Q-VENT-COOL-NC", Column(kYear, &Month::night));
+    ruvo.ModKey(zone, "TAU-HEAT", Column(kYear, &Month::tauHeat));
+    for (const char *keyword : {"H-VENT-COOL", "H-INF-COOL", "H-VENT-COOL-NC"})
+      ruvo.ModKey(zone, keyword, Same(20));
+    ruvo.ModKey(zone, "OA-FLOW-PERS", Same(8));
+    ruvo.ModKey(zone, "Q-GAIN-HEAT", Twelve(gainHeat));
+    ruvo.ModKey(zone, "Q-GAIN-COOL", Twelve(gainsC));
+  }
+  Calc(project);
+  const double X = Default("dAbsorbCoeff") * Default("drad_factor1") *
+                   Default("dSurfaceResistance") * Cell("tRadiant_Prop", 1, 1) *
+                   Default("drad_factor2");
+  const double L = 1 + X * 3.6 * 8 * Cell("tRad_Tot_Eff", 1, 1); // radiators: cooling only
+  const double limit = Default("D013");
+  for (const char *name : zones) {
+    SCOPED_TRACE(name);
+    const auto trHeat = List(project, name, "Q-TR-HEAT");
+    const auto trCool = List(project, name, "Q-TR-COOL");
+    const auto tauCool = List(project, name, "TAU-COOL");
+    const auto setPoint = List(project, name, "HEAT-SET-POINT");
+    const auto etaC = List(project, name, "R-B-COOL");
+    const auto heat = List(project, name, "Q-DEM-HEAT-M-ROOM");
+    const auto cool = List(project, name, "Q-DEM-COOL-M-ROOM");
+    for (std::size_t m = 0; m < 12; ++m) {
+      SCOPED_TRACE(m);
+      const Month &k = kYear[m];
+      const double lossesH = trHeat[m] + k.ventHeat;
+      const double lossesC = trCool[m] + k.ventCool + k.night;
+      const double gammaH = gainsH[m] / lossesH;
+      ASSERT_GT(tauCool[m], 0);
+      ExpectStored(List(project, name, "R-B-HEAT")[m], IsoGainUtilisation(gammaH, k.tauHeat),
+                   "eta_H,gn");
+      ExpectStored(etaC[m], IsoLossUtilisation(gainsC[m] / lossesC, tauCool[m]), "eta_C,ls");
+      const bool heatingMonth =
+          gammaH <= limit && Cell("T003_DUB", 1, static_cast<int>(m) + 1) <= setPoint[m];
+      const double needH = heatingMonth ? std::fmax(0, lossesH - gainHeat[m]) : 0;
+      ExpectWithin(heat[m], needH, lossesH, "Q_H,nd");
+      const double needC =
+          lossesC / gainsC[m] > limit ? 0 : std::fmax(0, gainsC[m] - etaC[m] * lossesC) / L;
+      ExpectWithin(cool[m], needC, gainsC[m], "Q_C,nd");
+    }
+  }
+}
+
 // The sample data: each table and default the steps read, of the shape they
 // index, and each keyword they write declared with limits -6666.
 TEST_F(ZoneDemandTest, SampleDataHoldWhatTheStepsRead) {
