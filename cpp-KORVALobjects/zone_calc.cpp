@@ -49,14 +49,15 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
   return sums;
 }
 
-// Lists that the utilisation and demand steps read from the ventilation,
-// gain, collector and time-constant steps. Until all of those run in this
-// sequence, the steps that read them run only on a zone that carries them.
+// Lists that the utilisation and demand steps read from the steps before
+// them in the sequence (ventilation, gains, collectors, time constants, the
+// zone's set-up). Until all of those are built, the steps that read them run
+// only on a zone that carries them.
 bool HoldsBalanceInputs(const RUVO &ruvo, const int zone) {
   static const char *const kInputs[] = {
-      "Q-I",         "Q-SUN",          "Q-SUN-NT",       "Q-SC-HEAT",   "Q-SC-COOL",
-      "Q-VENT-HEAT", "Q-VENT-COOL",    "Q-VENT-COOL-NC", "TAU-HEAT",    "H-VENT-COOL",
-      "H-INF-COOL",  "H-VENT-COOL-NC", "Q-GAIN-HEAT",    "Q-GAIN-COOL", "OA-FLOW-PERS"};
+      "Q-I",         "Q-SUN",          "Q-SUN-NT",       "Q-SC-HEAT", "Q-SC-COOL",
+      "Q-VENT-HEAT", "Q-VENT-COOL",    "Q-VENT-COOL-NC", "TAU-HEAT",  "H-VENT-COOL",
+      "H-INF-COOL",  "H-VENT-COOL-NC", "OA-FLOW-PERS"};
   const BObject &object = ruvo.ObjectAt(zone);
   for (const char *keyword : kInputs) {
     const auto held = object.keys.find(keyword);
