@@ -73,6 +73,19 @@ public:
   // Q-SC-HEAT, Q-SC-HEAT-DIRECT, Q-SC-COOL (MJ), SC-KWH-AUX (kWh): shares of the zone's collectors.
   void fQ_SC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // Gain and loss utilisation factors and utilised cooling losses (-OH when overheating).
+  void fR_B_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fR_B_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_LOSS_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Monthly and annual room heating and cooling demand, MJ (-OH when overheating).
+  void fQ_DEM_HEAT_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Room demands reduced for intermittent operation, with their monthly factors.
+  void fHEAT_INTERMITTANCE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fCOOL_INTERMITTANCE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
   // Empties the fan list, then the wall list.

@@ -70,6 +70,10 @@ public:
   // when it is given. Runs once per calculation of the zone.
   void fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
 
+  // Pump energy and hot-water demand in their least form: zeros (zone_pump_hot_water.cpp).
+  void fQ_AUX(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_DHW(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

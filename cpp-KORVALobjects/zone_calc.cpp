@@ -12,6 +12,9 @@ namespace {
 // Degrees to radians as the envelope sums take it.
 constexpr double kRadiansPerDegree = 0.0174532925;
 
+// Code id of the GENERAL object's INTERMIT-CALC that runs the intermittency steps.
+constexpr int kIntermittentCalc = 2;
+
 // Envelope areas (m2) and the facade width (m) of one zone.
 struct EnvelopeSums {
   double exposed = 0;       // AREA x MULTIPLIER of the elements against the outside air
@@ -92,5 +95,18 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   fQ_VENT_HEAT(defaults, tables, ruvo);
   fQ_SC(defaults, tables, ruvo);
   fQ_VENT_COOL(defaults, tables, ruvo);
+  fQ_AUX(defaults, tables, ruvo);
+  fR_B_HEAT(defaults, tables, ruvo);
   fTAU_COOL(defaults, ruvo);
+  fR_B_COOL(defaults, tables, ruvo);
+  fQ_LOSS_COOL(defaults, tables, ruvo);
+  fQ_DEM_HEAT_ROOM(defaults, tables, ruvo);
+
+  const bool intermittent = ruvo.Vcodid(general, "INTERMIT-CALC") == kIntermittentCalc;
+  if (intermittent)
+    fHEAT_INTERMITTANCE(defaults, tables, ruvo);
+  fQ_DEM_COOL_ROOM(defaults, tables, ruvo);
+  if (intermittent)
+    fCOOL_INTERMITTANCE(defaults, tables, ruvo);
+  fQ_DHW(defaults, tables, ruvo);
 }
