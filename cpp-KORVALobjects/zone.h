@@ -31,6 +31,9 @@ public:
   // when it is given. Runs once per calculation of the zone.
   void fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
 
+  // Lighting energy, least form: LIGHT-ENERGY, LIGHT-GAIN and Q-I-LI all zero.
+  void fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

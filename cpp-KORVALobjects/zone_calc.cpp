@@ -90,4 +90,7 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
+  fLIGHT_ENERGY(defaults, tables, ruvo);
+  fQ_I(defaults, tables, ruvo);
+  fQ_SUN(defaults, tables, ruvo);
 }
