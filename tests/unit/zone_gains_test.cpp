@@ -33,7 +33,16 @@ class GainsTest : public EnvelopeTest {
 protected:
   void SetUp() override {
     EnvelopeTest::SetUp();
+    WriteDefinitions(std::string());
+  }
+
+  // The sample definitions with the fixture's later keywords that they lack
+  // added to the zone class, and `orientation` (code-word lines) after the
+  // last ORIENTATION word of the wall class; sealed under the test's name.
+  void WriteDefinitions(const std::string &orientation) {
     std::string text = ReadFile(std::string(KORVAL_SOURCE_DIR) + "/data/csv/korvalie.csv");
+    const std::string horizontal = "W,3,9,Horizontal,\n";
+    text.insert(text.find(horizontal) + horizontal.size(), orientation);
     const std::string later = ReadFile(Fixture("later_keywords.csv"));
     const std::size_t zoneStart = text.find("C,1,9,ZONE,");
     const std::size_t zoneEnd = text.find("C,1,10,FAN,");
@@ -188,6 +197,26 @@ TEST_F(GainsTest, PeakGainOfOneOrientationNoWallsAndNoFloorArea) {
     Record(project, static_cast<std::size_t>(zone)).fQ_SUN(defaults, tables, project.ruvo);
     EXPECT_EQ(Text(project, name, "AE-PSG"), "-5555") << name;
   }
+}
+
+// An ORIENTATION code id past the nine glazed-area slots stops the run naming
+// the wall, instead of writing past them.
+TEST_F(GainsTest, OrientationPastHorizontalStops) {
+  WriteDefinitions("W,3,10,Zenith,\n");
+  PROJECT project;
+  BuildZones(project);
+  const Months none = {};
+  for (const Glazing &g : kGlazing)
+    Store(project, g.window, "Q-SUN-T", none);
+  project.ruvo.ModKey(Index(project, "East wall"), "ORIENTATION", "Zenith");
+  EXPECT_EQ(project.ruvo.Vcodid(Index(project, "East wall"), "ORIENTATION"), 10);
+  EXPECT_EXIT(
+      {
+        project_test::ConsoleOnStderr();
+        Record(project, 0).fQ_SUN(defaults, tables, project.ruvo);
+      },
+      testing::ExitedWithCode(1),
+      project_test::Literal("WALL [East wall] has ORIENTATION code id 10, outside 1 to 9"));
 }
 
 // ---------------------------------------------------------------- internal gains
