@@ -383,4 +383,55 @@ TEST_F(GainsTest, ZoneCalculationStoresLightingInternalAndSolarGains) {
                "AE-PSG");
 }
 
+// Every zone of the example building: its internal gains from its activity
+// values and its solar gains from what its windows and walls stored.
+TEST_F(GainsTest, ExampleZonesGainsFromTheirActivityWindowsAndWalls) {
+  PROJECT project;
+  Build(project, ReadFile(std::string(KORVAL_SOURCE_DIR) + "/examples/building1.inp"));
+  Calc(project);
+  const RUVO &ruvo = project.ruvo;
+  int zones = 0;
+  double julyGlazing = 0;
+  for (const HVAC &system : project.hvacs)
+    for (const ZONE &record : system.zones) {
+      const int zone = record.ObjectIndex();
+      const std::string name = ruvo.ObjectAt(zone).name;
+      SCOPED_TRACE(name);
+      ++zones;
+      const double A = ruvo.Vnum(zone, "AREA");
+      const auto P = ruvo.Vlnum(zone, "PERS-HG-SEN");
+      const auto E = ruvo.Vlnum(zone, "EQUP-HG-SEN");
+      const bool perMonth = ruvo.Vcod(zone, "ACT-DBS-ACU") == "YES";
+      Months Q, QT = {}, NT = {};
+      double G[10] = {};
+      for (std::size_t m = 0; m < 12; ++m)
+        Q[m] = (P[m] + E[m]) * A * (perMonth ? Default("D008ACU") : kDays[m] * kMJPerWattDay);
+      for (const WALL &wall : record.walls) {
+        const double wallMultiplier = ruvo.Vnum(wall.ObjectIndex(), "MULTIPLIER");
+        const auto opaque = ruvo.Vlnum(wall.ObjectIndex(), "Q-SUN-NT");
+        for (std::size_t m = 0; m < 12; ++m)
+          NT[m] += opaque[m] * wallMultiplier;
+        for (const WINDOW &window : wall.windows) {
+          const double multiplier = ruvo.Vnum(window.ObjectIndex(), "MULTIPLIER");
+          const auto glazing = ruvo.Vlnum(window.ObjectIndex(), "Q-SUN-T");
+          for (std::size_t m = 0; m < 12; ++m)
+            QT[m] += glazing[m] * wallMultiplier * multiplier;
+          G[ruvo.Vcodid(wall.ObjectIndex(), "ORIENTATION")] +=
+              ruvo.Vnum(window.ObjectIndex(), "AREA") * multiplier;
+        }
+      }
+      julyGlazing += QT[6];
+      ExpectMonths(project, name, "Q-I", Q);
+      ExpectMonths(project, name, "Q-SUN", QT);
+      ExpectMonths(project, name, "Q-SUN-T", QT);
+      if (!record.walls.empty())
+        ExpectMonths(project, name, "Q-SUN-NT", NT);
+      ExpectStored(ruvo.Vnum(zone, "SOLAR-GAIN"),
+                   (QT[3] + QT[4] + QT[5] + QT[6] + QT[7] + QT[8]) / 3.6, "SOLAR-GAIN");
+      ExpectStored(ruvo.Vnum(zone, "AE-PSG"), A > 0 ? PeakPerArea(G, A) : -5555, "AE-PSG");
+    }
+  EXPECT_GT(zones, 1);
+  EXPECT_GT(julyGlazing, 0);
+}
+
 } // namespace
