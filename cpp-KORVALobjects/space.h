@@ -86,6 +86,14 @@ public:
   void fHEAT_INTERMITTANCE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fCOOL_INTERMITTANCE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // Solar gains MJ of windows and walls, summer gain kWh, peak gain W/m2 (zone_solar_gains.cpp).
+  void fQ_SUN(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Internal gains Q-I and the heating and cooling gain totals, MJ (zone_internal_gains.cpp).
+  void fQ_I(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_GAIN_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_GAIN_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
   // Empties the fan list, then the wall list.

@@ -74,6 +74,9 @@ public:
   void fQ_AUX(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fQ_DHW(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // Lighting energy, least form: LIGHT-ENERGY, LIGHT-GAIN and Q-I-LI all zero.
+  void fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

@@ -93,12 +93,17 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
   fQ_VENT_HEAT(defaults, tables, ruvo);
+  fLIGHT_ENERGY(defaults, tables, ruvo);
+  fQ_I(defaults, tables, ruvo);
+  fQ_SUN(defaults, tables, ruvo);
   fQ_SC(defaults, tables, ruvo);
   fQ_VENT_COOL(defaults, tables, ruvo);
   fQ_AUX(defaults, tables, ruvo);
   fR_B_HEAT(defaults, tables, ruvo);
   fTAU_COOL(defaults, ruvo);
   fR_B_COOL(defaults, tables, ruvo);
+  fQ_GAIN_HEAT(defaults, tables, ruvo);
+  fQ_GAIN_COOL(defaults, tables, ruvo);
   fQ_LOSS_COOL(defaults, tables, ruvo);
   fQ_DEM_HEAT_ROOM(defaults, tables, ruvo);
 

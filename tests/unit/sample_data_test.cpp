@@ -372,6 +372,18 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"ZONE", "HEAT-SET-POINT-ORI", 5},
       {"ZONE", "HEAT-SET-AVE-ORI", 5},
       {"ZONE", "SB-SET-POINT-ORI", 5},
+      {"ZONE", "LIGHT-ENERGY", 5},
+      {"ZONE", "LIGHT-GAIN", 5},
+      {"ZONE", "Q-I-LI", 5},
+      {"ZONE", "Q-I-VENT", 5},
+      {"ZONE", "Q-I", 5},
+      {"ZONE", "Q-SUN-T", 5},
+      {"ZONE", "Q-SUN", 5},
+      {"ZONE", "Q-SUN-NT", 5},
+      {"ZONE", "SOLAR-GAIN", 1},
+      {"ZONE", "AE-PSG", 1},
+      {"ZONE", "Q-GAIN-HEAT", 5},
+      {"ZONE", "Q-GAIN-COOL", 5},
       {"COMPLIANCE", "Q50-INF-AVE", 1},
       {"COMPLIANCE", "KG-CO2-REF", 1},
       {"COMPLIANCE", "KWH-PRIM-IR-REF", 1},
@@ -613,6 +625,8 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"Not_Glazing_Percent", true, 3, 8},
       {"Not_Frame_Factor", true, 2, 8},
       {"Not_Rooflight_Cover", true, 1, 8},
+      // Zone peak solar gain: ORIENTATION code id by hour.
+      {"tCIBSEA230", true, 9, 13},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
