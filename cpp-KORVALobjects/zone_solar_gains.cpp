@@ -75,12 +75,13 @@ void SPACE::fQ_SUN(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   ruvo.ModKey(zone, "SOLAR-GAIN", NumberText(summer / 3.6));
   WriteMonthly(ruvo, zone, "Q-SUN", QT);
 
-  // A zone without walls keeps the Q-SUN-NT it has.
+  // A zone without walls keeps the twelve months of Q-SUN-NT it has; without
+  // them it gets zeros, so the steps after it can read the list.
   MonthlyValues NT{};
   for (const WALL &wall : walls)
     AddScaled(NT, ReadMonthly(ruvo, wall.ObjectIndex(), "Q-SUN-NT"),
               ruvo.Vnum(wall.ObjectIndex(), "MULTIPLIER"));
-  if (!walls.empty())
+  if (!walls.empty() || ruvo.Vlnum(zone, "Q-SUN-NT").size() < NT.size())
     WriteMonthly(ruvo, zone, "Q-SUN-NT", NT);
 
   // W/m2; a zone without floor area gets the marker, not inf or NaN.

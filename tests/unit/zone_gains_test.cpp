@@ -359,9 +359,12 @@ TEST_F(GainsTest, ZoneCalculationStoresLightingInternalAndSolarGains) {
 
   const auto P = List(project, "Office", "PERS-HG-SEN");
   const auto E = List(project, "Office", "EQUP-HG-SEN");
+  // The sample activities give monthly totals (ACT-DBS-ACU YES by default).
+  const bool perMonth = Text(project, "Office", "ACT-DBS-ACU") == "YES";
   Months Q, QT = {}, NT = {};
   for (std::size_t m = 0; m < 12; ++m)
-    Q[m] = kDays[m] * kMJPerWattDay * (P[m] + E[m]) * Num(project, "Office", "AREA");
+    Q[m] = (perMonth ? Default("D008ACU") : kDays[m] * kMJPerWattDay) * (P[m] + E[m]) *
+           Num(project, "Office", "AREA");
   ExpectMonths(project, "Office", "Q-I", Q);
 
   double G[10] = {};
