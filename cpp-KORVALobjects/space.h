@@ -7,6 +7,7 @@
 #include "fan.h"
 #include "ruvo.h"
 #include "wall.h"
+#include "zone_night_cooling.h"
 
 // The part of a zone record that carries its envelope, its fans and the
 // monthly heat-balance steps. Every step reads its inputs from the zone object
@@ -46,6 +47,13 @@ public:
   // TAU-COOL (h): as TAU-HEAT with the cooling coefficients and the
   // night-cooling ventilation coefficient.
   void fTAU_COOL(PROJECTDefaults &defaults, RUVO &ruvo);
+
+  // Night cooling (zone_night_cooling.cpp): H-VENT-COOL-NC (W/K), Q-VENT-COOL-NC
+  // (MJ), OPT-FLOW-NC and RATIO-OPT-MAX-NC month by month; fCALC_COOL_DEM_NC
+  // is the month's cooling demand (MJ) with night flow F (l/s).
+  void fQ_VENT_COOL_NC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  static double fCALC_COOL_DEM_NC(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                                  const NightCoolingMonth &month, double F);
 
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
