@@ -119,6 +119,14 @@ NightHeat NightHeatOfMonth(const PROJECTDefaults &defaults, const PROJECTTables 
   return heat;
 }
 
+// Ends the run: the night-cooling inputs of the zone leave no flow that lowers
+// its cooling demand.
+[[noreturn]] void StopNightCoolingOutOfRange(const std::string &zoneName) {
+  FatalStop("\n\nERROR: Night cooling specifications in ZONE [" + zoneName +
+                "] generate values outside the range which can be processed within KORVAL.\n",
+            true);
+}
+
 } // namespace
 
 NightFlow ChooseNightFlow(const double maxFlow, const std::function<double(double)> &demandAt) {
@@ -150,12 +158,6 @@ NightFlow ChooseNightFlow(const double maxFlow, const std::function<double(doubl
   choice.flow = Q0 * F / dQ;
   choice.ratio = maxFlow > 0 ? choice.flow / maxFlow : 0;
   return choice;
-}
-
-void StopNightCoolingOutOfRange(const std::string &zoneName) {
-  FatalStop("\n\nERROR: Night cooling specifications in ZONE [" + zoneName +
-                "] generate values outside the range which can be processed within KORVAL.\n",
-            true);
 }
 
 double SPACE::fCALC_COOL_DEM_NC(const PROJECTDefaults &defaults, const PROJECTTables &tables,

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 
 // One month of a zone's night-cooling balance: what the cooling demand for a
 // trial night flow takes besides the flow, in the order it takes them.
@@ -38,7 +37,3 @@ struct NightFlow {
 // of zero demand. A month whose demand without night flow is 0 or less gets
 // none.
 NightFlow ChooseNightFlow(double maxFlow, const std::function<double(double)> &demandAt);
-
-// Ends the run: the night-cooling inputs of the named zone leave no flow that
-// lowers its cooling demand.
-[[noreturn]] void StopNightCoolingOutOfRange(const std::string &zoneName);

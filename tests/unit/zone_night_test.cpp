@@ -415,18 +415,41 @@ TEST_F(NightCoolingTest, ZoneMonthsWithGainsFollowTheCoolingNeed) {
   EXPECT_GE(cooled, 3); // the fixture's months reach the search
 }
 
-// No flow lowers the demand: the run stops with the zone's name, the log file written.
+// No flow lowers the demand: with a strongly negative ventilation coefficient
+// the time constant is negative and a in (-1, 0), so every flow below the
+// one at which the loss ratio passes D013 raises the demand above the demand
+// without night flow (tiny gains, no losses). The run stops naming the zone,
+// the log file written.
 TEST_F(NightCoolingTest, OutOfRangeStopsNamingTheZone) {
+  tables.ValueMod("tTCcool", 1, 1, 1);
+  tables.ValueMod("tTCcool", 1, 2, 15);
+  PROJECT project;
+  Build(project, Head() + Zone("Hall"));
+  const int zone = Index(project, "Hall");
+  RUVO &ruvo = project.ruvo;
+  ruvo.ModKey(zone, "COOL-SET-POINT", Twelve(24));
+  ruvo.ModKey(zone, "COOL-MODE", Twelve(1));
+  ruvo.ModKey(zone, "MAX-FLOW-NC", "0.1");
+  ruvo.ModKey(zone, "MAX-HOURS-NC", "744");
+  ruvo.ModKey(zone, "H-TR", "10");
+  ruvo.ModKey(zone, "CM", "{ 1, 80000 }");
+  ruvo.ModKey(zone, "H-VENT-COOL", Twelve(-1010));
+  ruvo.ModKey(zone, "Q-TR-COOL", Twelve(0));
+  ruvo.ModKey(zone, "Q-VENT-COOL", Twelve(0));
+  ruvo.ModKey(zone, "Q-I", Twelve(0.001));
+  for (const char *keyword : {"Q-SUN", "Q-SUN-NT", "Q-SC-COOL"})
+    ruvo.ModKey(zone, keyword, Twelve(0));
+  ruvo.ModKey(zone, "OA-FLOW-PERS", Twelve(1));
+  const std::string message =
+      "\n\nERROR: Night cooling specifications in ZONE [Hall] generate values outside "
+      "the range which can be processed within KORVAL.\n";
   EXPECT_EXIT(
       {
         project_test::ConsoleOnStderr();
-        StopNightCoolingOutOfRange("Hall");
+        project.hvacs.at(0).zones.at(0).fQ_VENT_COOL_NC(defaults, tables, ruvo);
       },
-      testing::ExitedWithCode(1),
-      project_test::Literal(
-          "\n\nERROR: Night cooling specifications in ZONE [Hall] generate values outside "
-          "the range which can be processed within KORVAL.\n") +
-          "$");
+      testing::ExitedWithCode(1), project_test::Literal(message) + "$");
+  EXPECT_NE(LogFile().find(message.substr(2, message.size() - 3)), std::string::npos);
 }
 
 // ------------------------------------------------------------ sample data
