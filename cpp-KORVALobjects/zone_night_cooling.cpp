@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "envelope_terms.h"
 #include "monthly_values.h"
@@ -84,6 +85,47 @@ double LossUtilisation(const PROJECTTables &tables, const double lambda, const d
   if (lambda == 1)
     return a / (a + 1);
   return (1 - std::pow(lambda, a)) / (1 - std::pow(lambda, a + 1));
+}
+
+// The twelve months of the zone's cooling balance as the earlier steps left
+// it, January first: set points (DMMTemp in every month with one of a
+// mixed-mode system), gains, transmission and ventilation losses, the month's
+// ventilation coefficient and cooling mode, the night temperature and hours.
+std::vector<NightCoolingMonth> ReadNightCoolingMonths(const PROJECTDefaults &defaults,
+                                                      const PROJECTTables &tables, const RUVO &ruvo,
+                                                      const int zone, const int system,
+                                                      const int general, const double recovery) {
+  const double h_max = ruvo.Vnum(zone, "MAX-HOURS-NC");
+  const MonthlyValues H_v = ReadMonthly(ruvo, zone, "H-VENT-COOL");
+  const MonthlyValues Q_tr = ReadMonthly(ruvo, zone, "Q-TR-COOL");
+  const MonthlyValues Q_vent = ReadMonthly(ruvo, zone, "Q-VENT-COOL");
+  const double C_m = ruvo.V1lnum(zone, "CM", 1);
+  const double H_tr = ruvo.Vnum(zone, "H-TR");
+  const MonthlyValues C = ReadMonthly(ruvo, zone, "COOL-SET-POINT");
+  const bool mixedMode = ruvo.Vcod(system, "MIXED-MODE") == "YES";
+  const MonthlyValues Q_i = ReadMonthly(ruvo, zone, "Q-I");
+  const MonthlyValues Q_sun = ReadMonthly(ruvo, zone, "Q-SUN");
+  const MonthlyValues Q_sun_nt = ReadMonthly(ruvo, zone, "Q-SUN-NT");
+  const MonthlyValues Q_sc = ReadMonthly(ruvo, zone, "Q-SC-COOL");
+  const double R = RadiantFactor(defaults, tables, ruvo, zone, system);
+  const std::string nightTemperatures = "T025nc" + WeatherSuffix(ruvo, general);
+  std::vector<NightCoolingMonth> months(C.size());
+  for (std::size_t m = 0; m < months.size(); ++m) {
+    NightCoolingMonth &month = months[m];
+    month.mode = ruvo.V1lint(zone, "COOL-MODE", static_cast<int>(m));
+    month.nightTemperature = MonthCell(tables, nightTemperatures, m);
+    month.days = MonthCell(tables, "NJ", m);
+    month.hourFraction = h_max / (month.days * 24);
+    month.recovery = recovery;
+    month.setPoint = mixedMode && C[m] != kNoSetPoint ? defaults.Value("DMMTemp") : C[m];
+    month.gains = Q_i[m] + Q_sun[m] + Q_sun_nt[m] + Q_sc[m];
+    month.losses = Q_tr[m] + Q_vent[m];
+    month.H_tr = H_tr;
+    month.H_v = H_v[m];
+    month.C_m = C_m;
+    month.radiant = R;
+  }
+  return months;
 }
 
 // A month's night-ventilation coefficient (W/K) and the heat it removes (MJ).
@@ -187,41 +229,14 @@ void SPACE::fQ_VENT_COOL_NC(PROJECTDefaults &defaults, PROJECTTables &tables, RU
 
   const double A = ruvo.Vnum(zone, "AREA");
   const double F_max = ruvo.Vnum(zone, "MAX-FLOW-NC") * A;
-  const double h_max = ruvo.Vnum(zone, "MAX-HOURS-NC");
   const double e = CoolingRecoveryEfficiency(ruvo, zone);
-  const MonthlyValues H_v = ReadMonthly(ruvo, zone, "H-VENT-COOL");
-  const MonthlyValues Q_tr = ReadMonthly(ruvo, zone, "Q-TR-COOL");
-  const MonthlyValues Q_vent = ReadMonthly(ruvo, zone, "Q-VENT-COOL");
-  const double C_m = ruvo.V1lnum(zone, "CM", 1);
-  const double H_tr = ruvo.Vnum(zone, "H-TR");
-  MonthlyValues C = ReadMonthly(ruvo, zone, "COOL-SET-POINT");
-  if (ruvo.Vcod(system, "MIXED-MODE") == "YES")
-    for (double &setPoint : C)
-      if (setPoint != kNoSetPoint)
-        setPoint = defaults.Value("DMMTemp");
-  const MonthlyValues Q_i = ReadMonthly(ruvo, zone, "Q-I");
-  const MonthlyValues Q_sun = ReadMonthly(ruvo, zone, "Q-SUN");
-  const MonthlyValues Q_sun_nt = ReadMonthly(ruvo, zone, "Q-SUN-NT");
-  const MonthlyValues Q_sc = ReadMonthly(ruvo, zone, "Q-SC-COOL");
-  const double R = RadiantFactor(defaults, tables, ruvo, zone, system);
-  const std::string nightTemperatures = "T025nc" + WeatherSuffix(ruvo, GeneralIndex());
+  const std::vector<NightCoolingMonth> months =
+      ReadNightCoolingMonths(defaults, tables, ruvo, zone, system, GeneralIndex(), e);
 
-  for (std::size_t m = 0; m < C.size(); ++m) {
+  for (std::size_t m = 0; m < months.size(); ++m) {
     if (TruncateToInt(MonthCell(tables, "tNIGHT_COOL_MONTH", m)) != 1)
       continue;
-    NightCoolingMonth month;
-    month.mode = ruvo.V1lint(zone, "COOL-MODE", static_cast<int>(m));
-    month.nightTemperature = MonthCell(tables, nightTemperatures, m);
-    month.days = MonthCell(tables, "NJ", m);
-    month.hourFraction = h_max / (month.days * 24);
-    month.recovery = e;
-    month.setPoint = C[m];
-    month.gains = Q_i[m] + Q_sun[m] + Q_sun_nt[m] + Q_sc[m];
-    month.losses = Q_tr[m] + Q_vent[m];
-    month.H_tr = H_tr;
-    month.H_v = H_v[m];
-    month.C_m = C_m;
-    month.radiant = R;
+    const NightCoolingMonth &month = months[m];
     const NightFlow choice = ChooseNightFlow(
         F_max, [&](const double F) { return fCALC_COOL_DEM_NC(defaults, tables, month, F); });
     if (choice.outcome == NightFlow::Outcome::kNone)
