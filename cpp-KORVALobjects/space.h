@@ -7,6 +7,7 @@
 #include "fan.h"
 #include "ruvo.h"
 #include "wall.h"
+#include "zone_night_cooling.h"
 
 // The part of a zone record that carries its envelope, its fans and the
 // monthly heat-balance steps. Every step reads its inputs from the zone object
@@ -59,9 +60,6 @@ public:
   void fQ_VENT_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fQ_VENT_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Night cooling: Q-VENT-COOL-NC and H-VENT-COOL-NC of the actual building.
-  void fQ_VENT_COOL_NC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
-
   // TAU-HEAT (h): twelve monthly time constants of the heating balance from
   // the second capacity of CM, H-TR and the heating ventilation and
   // infiltration coefficients; -1 for a month without heat transfer.
@@ -93,6 +91,13 @@ public:
   void fQ_I(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fQ_GAIN_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fQ_GAIN_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Night cooling (zone_night_cooling.cpp): H-VENT-COOL-NC (W/K), Q-VENT-COOL-NC
+  // (MJ), OPT-FLOW-NC and RATIO-OPT-MAX-NC month by month; fCALC_COOL_DEM_NC
+  // is the month's cooling demand (MJ) with night flow F (l/s).
+  void fQ_VENT_COOL_NC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  static double fCALC_COOL_DEM_NC(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                                  const NightCoolingMonth &month, double F);
 
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
