@@ -3,7 +3,9 @@
 #include <string>
 
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "platform/fatal.h"
+#include "run_codes.h"
 #include "valuetext.h"
 #include "zone.h"
 
@@ -48,7 +50,8 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
 
 } // namespace
 
-void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &) {
+void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                PROJECTTables &guide) {
   const int zone = ObjectIndex();
   const int general = GeneralIndex();
   if (general < 0)
@@ -90,4 +93,8 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   fHEAT_QUASI_CONTINUOUS(defaults, tables, ruvo);
   fQ_TR_HEAT(defaults, tables, ruvo);
   fQ_TR_COOL(defaults, tables, ruvo);
+
+  // Compliance-guide values last, in the actual building of a compliance run.
+  if (actual && ruvo.Vcodid(HeaderCompliance(*this, ruvo), "BR-TYPE") == kComplianceRun)
+    fCOMP_GUIDE_NO(defaults, tables, ruvo, guide);
 }
