@@ -31,14 +31,11 @@ public:
   // when it is given. Runs once per calculation of the zone.
   void fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
 
-  // Compliance-guide values of a compliance run: the guide's fan powers, heat
-  // recovery and lighting efficacies next to the zone's own (zone_guide.cpp).
+  // Compliance-guide values beside the zone's own, in a compliance run (zone_guide.cpp).
   void fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                       PROJECTTables &guide);
 
-  // Summer solar gain against its limit from the zone's geometry and the
-  // climate, and whether an external window has internal blinds
-  // (zone_solar_check.cpp).
+  // Summer solar gain against its limit, and internal blinds (zone_solar_check.cpp).
   void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
   // Appends the notional zone to the notional store; position is the actual

@@ -119,6 +119,38 @@ TEST_F(ZoneGuideTest, FanPowerListsAndHeatRecoveryByTheTablesTheCodeIdsName) {
   }
 }
 
+// The zone calculation writes the guide values last, and only in the actual
+// building of a compliance run.
+TEST_F(ZoneGuideTest, GuideValuesOnlyInTheActualBuildingOfAComplianceRun) {
+  guide.Init(Installed("LUMBALib/LUMBAIElibraryTabHVG.lib"), 1);
+  struct RunCase {
+    const char *building; // ACT-NOT
+    const char *runType;  // BR-TYPE
+    bool written;
+  };
+  const RunCase cases[] = {{"ACT", "NEW-BUILDING", true},
+                           {"ACT", "MATERIAL-ALTERATION", false},
+                           {"ACT", "NONE", false},
+                           {"NOT", "NEW-BUILDING", false}};
+  for (const RunCase &c : cases) {
+    SCOPED_TRACE(std::string(c.building) + " " + c.runType);
+    PROJECT project;
+    BuildHall(project);
+    RUVO &ruvo = project.ruvo;
+    ruvo.ModKey(project.generalIndex, "ACT-NOT", c.building);
+    ruvo.ModKey(project.complianceIndex, "BR-TYPE", c.runType);
+    SetNumber(ruvo, zone, "NOT-CASE", 5);
+    const std::string before = ruvo.Vtext(zone, "HVACGUIDE-DSP-LIGHT");
+    Calc(project);
+    if (c.written) {
+      EXPECT_EQ(Num(project, "Hall", "HVACGUIDE-DSP-LIGHT"), -1111);
+      EXPECT_EQ(Num(project, "Hall", "HVACGUIDE-HEAT-REC"), -5555);
+    } else {
+      EXPECT_EQ(ruvo.Vtext(zone, "HVACGUIDE-DSP-LIGHT"), before);
+    }
+  }
+}
+
 // ------------------------------------------------------------ lighting efficacies
 
 struct LightingCase {
@@ -131,7 +163,9 @@ struct LightingCase {
 };
 
 // Fixture values: tLUMINOUS-EFFICACY[r, c] = 10 r + c, tLIG_OUT_RATIO 0.5, 0.8,
-// 0, 0.4 by zone class + 1, dLIGHT_PWR_DENS 10, dNOT_LUMIN_EFF_I2017 200.
+// 0, 0.4 by zone class + 1, dLIGHT_PWR_DENS 10, dNOT_LUMIN_EFF_I2017 200. Zone
+// class 0, the sample activities' class, reads the first output ratio instead
+// of stopping at column 0.
 const LightingCase kLightingCases[] = {
     {"lamp type, class 0", 1, 5, 0, 100, 400, 500, 0, 1, 0, 0, 15, 15 / 0.5},
     {"lamp type, class 1", 1, 7, 1, 100, 400, 500, 0, 1, 0, 0, 27, 27 / 0.8},
