@@ -11,9 +11,10 @@ namespace {
 
 constexpr int kCheckAsked = 1;     // zone SOLAR-GAIN-CHECK
 constexpr int kInternalBlinds = 2; // window SHADING-POSITION
-constexpr int kFacadeOrRoofLit =
-    1; // DRIVER2A up to this: facade glazing, or roof glazing without walls
-constexpr int kRoofLitByHeight = 2; // DRIVER2A: roof glazing by the zone's height
+// Zone classes (DRIVER2A): up to the first, facade glazing or, without exposed
+// walls, roof glazing; the second, roof glazing by the zone's height.
+constexpr int kFacadeOrRoofLit = 1;
+constexpr int kRoofLitByHeight = 2;
 
 // Limit figures kWh: L1 with facade glazing, L2 with roof glazing, L3 the one that applies.
 struct SolarLimits {
