@@ -25,7 +25,15 @@ void HVAC::fK_GRAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
               NumberText(tables.Value("tGRAD", 1, ruvo.Vcodid(ObjectIndex(), "TYPE"))));
 }
 
-void HVAC::fSolarGainCheck(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTTables &) {}
+// Least form until the system's own steps are built: the check of every
+// zone served, a progress dot each.
+void HVAC::fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                           PROJECTTables &) {
+  for (ZONE &zone : zones) {
+    zone.fSolarGainCheck(defaults, tables, ruvo);
+    SendLog(".");
+  }
+}
 
 void HVAC::Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                             PROJECTTables &) {

@@ -76,6 +76,12 @@ public:
 
   // Lighting energy, least form: LIGHT-ENERGY, LIGHT-GAIN and Q-I-LI all zero.
   void fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Compliance-guide values beside the zone's own, in a compliance run (zone_guide.cpp).
+  void fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                      PROJECTTables &guide);
+
+  // Summer solar gain against its limit, and internal blinds (zone_solar_check.cpp).
+  void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.

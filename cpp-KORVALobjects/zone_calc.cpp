@@ -3,6 +3,8 @@
 #include <string>
 
 #include "envelope_terms.h"
+#include "header_objects.h"
+#include "run_codes.h"
 #include "valuetext.h"
 #include "zone.h"
 #include "zone_general.h"
@@ -51,7 +53,8 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
 
 } // namespace
 
-void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &) {
+void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                PROJECTTables &guide) {
   const int zone = ObjectIndex();
   const int general = RequiredGeneral(ruvo, zone, GeneralIndex());
 
@@ -114,4 +117,8 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PR
   if (intermittent)
     fCOOL_INTERMITTANCE(defaults, tables, ruvo);
   fQ_DHW(defaults, tables, ruvo);
+
+  // Compliance-guide values last, in the actual building of a compliance run.
+  if (actual && ruvo.Vcodid(HeaderCompliance(*this, ruvo), "BR-TYPE") == kComplianceRun)
+    fCOMP_GUIDE_NO(defaults, tables, ruvo, guide);
 }

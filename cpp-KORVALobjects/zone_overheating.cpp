@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kIntermittentCalc = 2; // INTERMIT-CALC code id
+
 // Service strategies that never overheat: mixed mode and strategy 3.
 bool NeverAtRisk(const int strategy) { return strategy == 3 || strategy == 5 || strategy == 6; }
 
@@ -26,7 +28,15 @@ const char *OverheatingRisk(const double normalDemand, const double overheatingD
 }
 
 void ZONE::Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  // Time constants, ventilation coefficients and gains stay as calculated.
   fQ_TR_COOL(defaults, tables, ruvo);
+  fQ_VENT_COOL(defaults, tables, ruvo);
+  fR_B_COOL(defaults, tables, ruvo);
+  fQ_LOSS_COOL(defaults, tables, ruvo);
+  fQ_DEM_COOL_ROOM(defaults, tables, ruvo);
+  if (ruvo.Vcodid(HeaderGeneral(*this, ruvo), "INTERMIT-CALC") == kIntermittentCalc)
+    fCOOL_INTERMITTANCE(defaults, tables, ruvo);
+
   const int zone = ObjectIndex();
   const int strategy = static_cast<int>(ruvo.Vnum(zone, "SERVICE-STRATEGY"));
   ruvo.ModKey(zone, "OVERHEATING-RISK",

@@ -174,8 +174,29 @@ TEST_F(ProjectCalcTest, SolarGainPassWritesNoProjectKeyword) {
   const std::string before = project.ruvo.String_INP_MOD();
   const std::size_t logBefore = Log().size();
   project.fSolarGainCheck(defaults, tables, guide);
-  EXPECT_EQ(project.ruvo.String_INP_MOD(), before);
-  EXPECT_EQ(Log().substr(logBefore), "Starting calculation... OK\nDone\n");
+  // Only the zones' own check keywords change, one progress dot a zone.
+  const char *const written[] = {"SOLAR-GAIN-OVER-LIMIT", "SOLAR-GAIN-CHECK", "SOLAR-GAIN-LIMITS",
+                                 "INTERNAL-BLINDS"};
+  for (const char *zone : {"Office", "Store"})
+    for (const char *keyword : written)
+      EXPECT_NE(TextOf(project, zone, keyword), "<absent>") << zone << " " << keyword;
+  const auto withoutWritten = [&](const std::string &store) {
+    std::string kept;
+    std::size_t begin = 0;
+    while (begin < store.size()) {
+      const std::size_t end = store.find('\n', begin);
+      const std::string line = store.substr(begin, end - begin);
+      bool drop = false;
+      for (const char *keyword : written)
+        drop = drop || line.find(std::string(" ") + keyword + " ") != std::string::npos;
+      if (!drop)
+        kept += line + "\n";
+      begin = end == std::string::npos ? store.size() : end + 1;
+    }
+    return kept;
+  };
+  EXPECT_EQ(withoutWritten(project.ruvo.String_INP_MOD()), withoutWritten(before));
+  EXPECT_EQ(Log().substr(logBefore), "Starting calculation..... OK\nDone\n");
 }
 
 TEST_F(ProjectCalcTest, OverheatingPassLeavesTheCoolingModeAtOverheating) {
