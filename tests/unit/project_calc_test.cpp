@@ -1,8 +1,11 @@
 // The calculation order of one building: building sums, zone corners, net
 // wall areas, the log of the steps and the solar-gain and overheating passes.
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "overheating_risk.h"
 #include "project_test_support.h"
 
 namespace {
@@ -204,9 +207,37 @@ TEST_F(ProjectCalcTest, OverheatingPassLeavesTheCoolingModeAtOverheating) {
   ReadFixture(project);
   Calc(project);
   const std::size_t logBefore = Log().size();
+  // The normal cooling results as the calculation left them.
+  const char *const plain[] = {"Q-TR-COOL", "Q-VENT-COOL", "R-B-COOL", "Q-DEM-COOL-M-ROOM",
+                               "Q-DEM-COOL-ROOM"};
+  std::vector<std::vector<std::string>> before;
+  for (const HVAC &system : project.hvacs)
+    for (const ZONE &zone : system.zones) {
+      before.emplace_back();
+      for (const char *keyword : plain)
+        before.back().push_back(project.ruvo.Vtext(zone.ObjectIndex(), keyword));
+    }
   project.Calc_Overheating(defaults, tables, guide);
   EXPECT_EQ(project.ruvo.Vcod(project.generalIndex, "COOL-SET-POINT-MODE"), "OVERHEATING");
-  EXPECT_EQ(Log().substr(logBefore), "Starting calculation... OK\nDone\n");
+  // One dot per zone.
+  EXPECT_EQ(Log().substr(logBefore), "Starting calculation..... OK\nDone\n");
+  std::size_t k = 0;
+  for (const HVAC &system : project.hvacs)
+    for (const ZONE &zone : system.zones) {
+      const int z = zone.ObjectIndex();
+      SCOPED_TRACE(project.ruvo.ObjectAt(z).name);
+      for (std::size_t i = 0; i < std::size(plain); ++i)
+        EXPECT_EQ(project.ruvo.Vtext(z, plain[i]), before[k][i]) << plain[i];
+      ++k;
+      for (const char *keyword : {"Q-TR-COOL-OH", "Q-VENT-COOL-OH", "Q-DEM-COOL-ROOM-OH"})
+        EXPECT_NE(project.ruvo.Vtext(z, keyword), " ") << keyword;
+      EXPECT_EQ(project.ruvo.Vtext(z, "Q-VENT-COOL-NC"), "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }");
+      const double normal = project.ruvo.Vnum(z, "Q-DEM-COOL-ROOM");
+      const double hot = project.ruvo.Vnum(z, "Q-DEM-COOL-ROOM-OH");
+      EXPECT_EQ(project.ruvo.Vcod(z, "OVERHEATING-RISK"),
+                OverheatingRisk(normal, hot,
+                                static_cast<int>(project.ruvo.Vnum(z, "SERVICE-STRATEGY"))));
+    }
   Calc(project); // not set back by a later calculation
   EXPECT_EQ(project.ruvo.Vcod(project.generalIndex, "COOL-SET-POINT-MODE"), "OVERHEATING");
 }

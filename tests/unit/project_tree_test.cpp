@@ -201,7 +201,7 @@ TEST_F(ProjectTest, RunKindAndCoolingModeAreWrittenOnTheGeneralObject) {
   Read(reference, CopyInput("tree.inp"), "MIXED-MODE", "REF");
   EXPECT_EQ(reference.ruvo.Vcod(0, "NOT-TYPE"), "REF");
   EXPECT_EQ(reference.ruvo.Vcod(0, "COOL-SET-POINT-MODE"), "MIXED-MODE");
-  EXPECT_EQ(reference.ruvo.Vcodid(0, "COOL-SET-POINT-MODE"), 2);
+  EXPECT_EQ(reference.ruvo.Vcodid(0, "COOL-SET-POINT-MODE"), 3); // 1 normal, 2 overheating, 3 mixed mode
 
   PROJECT actual;
   Read(actual, CopyInput("tree.inp"), "NORMAL");

@@ -82,6 +82,18 @@ class ZoneDemandTest : public EnvelopeTest {
 protected:
   // The zone "Hall" of a radiator system, with the results of the steps
   // before the utilisation factors stored on it.
+  // The zone's gains of the heating balance before utilisation: internal,
+  // glazing, opaque and collector gains as the calculation stored them.
+  static std::deque<double> GainsForHeating(const PROJECT &project, const std::string &zone) {
+    std::deque<double> sum = List(project, zone, "Q-I");
+    for (const char *keyword : {"Q-SUN", "Q-SUN-NT", "Q-SC-HEAT"}) {
+      const std::deque<double> part = List(project, zone, keyword);
+      for (std::size_t m = 0; m < sum.size() && m < part.size(); ++m)
+        sum[m] += part[m];
+    }
+    return sum;
+  }
+
   void Build(PROJECT &project, const Month (&year)[12], const std::string &zoneKeywords = "",
              const std::string &generalKeywords = "", const std::string &mode = "NORMAL") {
     Read(project, WriteInput(Head(generalKeywords) + Zone("Hall", zoneKeywords)), mode);
@@ -391,12 +403,13 @@ TEST_F(ZoneDemandTest, RadiantCorrectionOfTheDemands) {
     const char *generalKeywords;
     bool heatingCorrected;
   };
+  const char *kPerHour = "   ACT-DBS-ACU = NO\n"; // rates per occupied hour
   const RadiantCase cases[] = {
-      {"radiators", "Central heating using water: radiators", 1, "", "", false},
-      {"radiant heater", "Flued radiant heater", 8, "", "", true},
+      {"radiators", "Central heating using water: radiators", 1, kPerHour, "", false},
+      {"radiant heater", "Flued radiant heater", 8, kPerHour, "", true},
       {"rates per month", "Flued radiant heater", 8, "   ACT-DBS-ACU = YES\n", "", true},
-      {"height 0", "Flued radiant heater", 8, "", "", true},
-      {"generated building", "Flued radiant heater", 8, "", "   ACT-NOT = NOT\n", false},
+      {"height 0", "Flued radiant heater", 8, kPerHour, "", true},
+      {"generated building", "Flued radiant heater", 8, kPerHour, "   ACT-NOT = NOT\n", false},
   };
   const double rates[12] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
   for (const RadiantCase &c : cases) {
@@ -422,7 +435,7 @@ TEST_F(ZoneDemandTest, RadiantCorrectionOfTheDemands) {
     Record(project).fQ_DEM_HEAT_ROOM(defaults, tables, ruvo);
     Record(project).fQ_DEM_COOL_ROOM(defaults, tables, ruvo);
 
-    const bool perMonth = std::string(c.zoneKeywords).find("YES") != std::string::npos;
+    const bool perMonth = Text(project, "Hall", "ACT-DBS-ACU") == "YES";
     double mean = 0;
     for (int m = 1; m <= 12; ++m)
       mean += rates[m - 1] / (perMonth ? Cell("NJ", 1, m) * 24 : 1) / 12;
@@ -572,111 +585,94 @@ TEST_F(ZoneDemandTest, IntermittentOperationReducesTheDemands) {
   }
 }
 
-// ZONE::Calc runs the steps in their order once the zone carries the results
-// of the steps before them: the intermittency steps only with INTERMIT-CALC
-// code id 2; the pump and hot-water steps write their zeros in every zone.
+// ZONE::Calc runs the whole sequence: the factors and demands follow from the
+// losses, gains and time constants the same calculation wrote; the
+// intermittency steps run only with INTERMIT-CALC code id 2; the pump and
+// hot-water steps write their zeros in every zone.
 TEST_F(ZoneDemandTest, ZoneCalculationRunsTheStepsInOrder) {
+  double standardHeat[12] = {};
   for (const char *calc : {"STANDARD", "INTERMITTENT"}) {
     SCOPED_TRACE(calc);
     PROJECT project;
     Build(project, kYear, "", std::string("   INTERMIT-CALC = ") + calc + "\n");
-    RUVO &ruvo = project.ruvo;
-    for (const char *keyword : {"H-VENT-HEAT", "H-INF-HEAT", "H-VENT-COOL", "H-INF-COOL",
-                                "H-VENT-COOL-NC", "Q-GAIN-HEAT", "Q-GAIN-COOL"})
-      ruvo.ModKey(zone, keyword, Same(0));
-    ruvo.ModKey(zone, "Q-GAIN-HEAT", Same(1000));
     Calc(project);
-    const double losses = List(project, "Hall", "Q-TR-HEAT")[0] + kYear[0].ventHeat;
-    ExpectStored(List(project, "Hall", "R-B-HEAT")[0],
-                 IsoGainUtilisation(4600 / losses, kYear[0].tauHeat), "R-B-HEAT");
+    const auto trHeat = List(project, "Hall", "Q-TR-HEAT");
+    const auto ventHeat = List(project, "Hall", "Q-VENT-HEAT");
+    const auto tauHeat = List(project, "Hall", "TAU-HEAT");
+    const auto etaH = List(project, "Hall", "R-B-HEAT");
+    const auto gains = GainsForHeating(project, "Hall");
+    for (std::size_t m = 0; m < 12; ++m) {
+      const double losses = trHeat[m] + ventHeat[m];
+      if (losses > 0 && tauHeat[m] > 0)
+        ExpectStored(etaH[m], IsoGainUtilisation(gains[m] / losses, tauHeat[m]), "R-B-HEAT");
+    }
     // The cooling factors take the time constants written in this calculation.
     const auto tauCool = List(project, "Hall", "TAU-COOL");
     const auto aCool = List(project, "Hall", "A-FACTOR-COOL");
     for (std::size_t m = 0; m < 12; ++m)
       ExpectStored(aCool[m], tauCool[m] == -1 ? -1 : 1 + tauCool[m] / 15, "A-FACTOR-COOL");
-    EXPECT_NE(tauCool[0], kYear[0].tauCool);
-    const double heat = List(project, "Hall", "Q-DEM-HEAT-M-ROOM")[0];
+    const auto heat = List(project, "Hall", "Q-DEM-HEAT-M-ROOM");
     if (std::string(calc) == "STANDARD") {
-      ExpectStored(heat, losses - 1000, "heating demand");
       EXPECT_EQ(Text(project, "Hall", "HEAT-INTERMIT-RED"), " ");
+      for (std::size_t m = 0; m < 12; ++m)
+        standardHeat[m] = heat[m];
     } else {
-      EXPECT_LE(heat, losses - 1000);
+      for (std::size_t m = 0; m < 12; ++m)
+        EXPECT_LE(heat[m], standardHeat[m] + 1e-9) << m;
       EXPECT_EQ(List(project, "Hall", "HEAT-INTERMIT-RED").size(), 12u);
       EXPECT_EQ(List(project, "Hall", "COOL-INTERMIT-RED").size(), 12u);
     }
     EXPECT_EQ(Text(project, "Hall", "KWH-PUMP-AUX-M"), Same(0));
     EXPECT_EQ(Text(project, "Hall", "Q-DHW"), Same(0));
+    EXPECT_EQ(Text(project, "Hall", "Q-DHW-CORR"), Same(0));
+    EXPECT_EQ(Text(project, "Hall", "DHW-DIST-LOSS"), Same(0));
+    EXPECT_EQ(Num(project, "Hall", "METERING"), 1);
   }
 }
 
-// A zone without those results (no ventilation or gain step has run) keeps
-// its demand keywords unset and still gets its pump and hot-water zeros.
-TEST_F(ZoneDemandTest, ZoneCalculationWaitsForTheEarlierResults) {
-  PROJECT project;
-  Read(project, WriteInput(Head() + Zone("Hall")));
-  Calc(project);
-  EXPECT_EQ(Text(project, "Hall", "R-B-HEAT"), " ");
-  EXPECT_EQ(Text(project, "Hall", "Q-DEM-HEAT-M-ROOM"), " ");
-  EXPECT_EQ(Text(project, "Hall", "Q-DHW-CORR"), Same(0));
-  EXPECT_EQ(Text(project, "Hall", "DHW-DIST-LOSS"), Same(0));
-  EXPECT_EQ(Num(project, "Hall", "METERING"), 1);
-}
-
-// Both zones of the example building, with the results of the ventilation,
-// gain and collector steps stored on them: ratios, factors and demands against
-// the standard's formulas from the losses the zone calculation wrote.
+// Both zones of the example building: ratios, factors and demands against the
+// standard's formulas from the losses, gains and time constants the zone
+// calculation wrote.
 TEST_F(ZoneDemandTest, ExampleZonesAgainstTheFormulas) {
   PROJECT project;
   Read(project, WriteInput(project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp")));
-  RUVO &ruvo = project.ruvo;
-  const char *const zones[] = {"Ground floor office", "First floor office"};
-  double gainsH[12], gainsC[12], gainHeat[12];
-  for (std::size_t m = 0; m < 12; ++m) {
-    const Month &k = kYear[m];
-    gainsH[m] = k.internal + k.glazing + k.opaque + k.collectorHeat;
-    gainsC[m] = k.internal + k.glazing + k.opaque + k.collectorCool;
-    gainHeat[m] = 0.5 * gainsH[m];
-  }
-  for (const char *name : zones) {
-    zone = Index(project, name);
-    ruvo.ModKey(zone, "Q-I", Column(kYear, &Month::internal));
-    ruvo.ModKey(zone, "Q-SUN", Column(kYear, &Month::glazing));
-    ruvo.ModKey(zone, "Q-SUN-NT", Column(kYear, &Month::opaque));
-    ruvo.ModKey(zone, "Q-SC-HEAT", Column(kYear, &Month::collectorHeat));
-    ruvo.ModKey(zone, "Q-SC-COOL", Column(kYear, &Month::collectorCool));
-    ruvo.ModKey(zone, "Q-VENT-HEAT", Column(kYear, &Month::ventHeat));
-    ruvo.ModKey(zone, "Q-VENT-COOL", Column(kYear, &Month::ventCool));
-    ruvo.ModKey(zone, "Q-VENT-COOL-NC", Column(kYear, &Month::night));
-    ruvo.ModKey(zone, "TAU-HEAT", Column(kYear, &Month::tauHeat));
-    for (const char *keyword : {"H-VENT-COOL", "H-INF-COOL", "H-VENT-COOL-NC"})
-      ruvo.ModKey(zone, keyword, Same(20));
-    ruvo.ModKey(zone, "OA-FLOW-PERS", Same(8));
-    ruvo.ModKey(zone, "Q-GAIN-HEAT", Twelve(gainHeat));
-    ruvo.ModKey(zone, "Q-GAIN-COOL", Twelve(gainsC));
-  }
   Calc(project);
+  const char *const zones[] = {"Ground floor office", "First floor office"};
   const double X = Default("dAbsorbCoeff") * Default("drad_factor1") *
                    Default("dSurfaceResistance") * Cell("tRadiant_Prop", 1, 1) *
                    Default("drad_factor2");
-  const double L = 1 + X * 3.6 * 8 * Cell("tRad_Tot_Eff", 1, 1); // radiators: cooling only
   const double limit = Default("D013");
   for (const char *name : zones) {
     SCOPED_TRACE(name);
+    // Radiators correct the cooling demand only, by the mean outdoor air rate.
+    const auto air = List(project, name, "OA-FLOW-PERS");
+    const bool totals = Text(project, name, "ACT-DBS-ACU") == "YES";
+    double airSum = 0;
+    for (std::size_t m = 0; m < 12; ++m)
+      airSum += totals ? air[m] / (Cell("NJ", 1, static_cast<int>(m) + 1) * 24) : air[m];
+    const double L = 1 + X * 3.6 * (airSum / 12) * Cell("tRad_Tot_Eff", 1, 1);
     const auto trHeat = List(project, name, "Q-TR-HEAT");
     const auto trCool = List(project, name, "Q-TR-COOL");
+    const auto ventHeat = List(project, name, "Q-VENT-HEAT");
+    const auto ventCool = List(project, name, "Q-VENT-COOL");
+    const auto night = List(project, name, "Q-VENT-COOL-NC");
+    const auto tauHeat = List(project, name, "TAU-HEAT");
     const auto tauCool = List(project, name, "TAU-COOL");
     const auto setPoint = List(project, name, "HEAT-SET-POINT");
+    const auto gainHeat = List(project, name, "Q-GAIN-HEAT");
+    const auto gainsC = List(project, name, "Q-GAIN-COOL");
+    const auto gainsH = GainsForHeating(project, name);
     const auto etaC = List(project, name, "R-B-COOL");
     const auto heat = List(project, name, "Q-DEM-HEAT-M-ROOM");
     const auto cool = List(project, name, "Q-DEM-COOL-M-ROOM");
     for (std::size_t m = 0; m < 12; ++m) {
       SCOPED_TRACE(m);
-      const Month &k = kYear[m];
-      const double lossesH = trHeat[m] + k.ventHeat;
-      const double lossesC = trCool[m] + k.ventCool + k.night;
+      const double lossesH = trHeat[m] + ventHeat[m];
+      const double lossesC = trCool[m] + ventCool[m] + night[m];
       const double gammaH = gainsH[m] / lossesH;
+      ASSERT_GT(lossesH, 0);
       ASSERT_GT(tauCool[m], 0);
-      ExpectStored(List(project, name, "R-B-HEAT")[m], IsoGainUtilisation(gammaH, k.tauHeat),
+      ExpectStored(List(project, name, "R-B-HEAT")[m], IsoGainUtilisation(gammaH, tauHeat[m]),
                    "eta_H,gn");
       ExpectStored(etaC[m], IsoLossUtilisation(gainsC[m] / lossesC, tauCool[m]), "eta_C,ls");
       const bool heatingMonth =

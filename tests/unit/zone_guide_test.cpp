@@ -483,7 +483,13 @@ TEST_F(ZoneGuideTest, ExampleBuildingCarriesGuideValuesAndSolarGainCheck) {
                        Default("dSOL_WIN_HEIGHT"),
                    "L1");
       EXPECT_EQ(limits[3], limits[0]);
-      EXPECT_EQ(Word(project, name, "SOLAR-GAIN-OVER-LIMIT"), "NO");
+      // Over the limit when the summer gain, to 2 decimals, exceeds the limit.
+      const double gain = std::round(Num(project, name, "SOLAR-GAIN") * 100) / 100;
+      const double limit = std::round(limits[3] * 100) / 100;
+      EXPECT_EQ(Word(project, name, "SOLAR-GAIN-OVER-LIMIT"), gain > limit ? "YES" : "NO");
+      ExpectStored(limits[4],
+                   std::round((Num(project, name, "SOLAR-GAIN") - limits[3]) / limits[3] * 1000) / 10,
+                   "P");
       EXPECT_EQ(Word(project, name, "INTERNAL-BLINDS"), "NO");
     }
   }
