@@ -495,4 +495,45 @@ TEST_F(ZoneGuideTest, ExampleBuildingCarriesGuideValuesAndSolarGainCheck) {
   }
 }
 
+// A compliance run of the example building through the calculation, the
+// solar-gain pass and the overheating pass: every number the zones carry is
+// finite, each zone has its risk, and the overheating pass leaves the plain
+// cooling results as they were.
+TEST_F(ZoneGuideTest, ExampleBuildingResultsAreFiniteAndCarryTheRegulationChecks) {
+  guide.Init(Installed("LUMBALib/LUMBAIElibraryTabHVG.lib"), 1);
+  std::string text = project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp");
+  text.replace(text.find("BR-TYPE = NONE"), 14, "BR-TYPE = NEW-BUILDING");
+  PROJECT project;
+  Build(project, text);
+  Calc(project);
+  project.fSolarGainCheck(defaults, tables, guide);
+  const char *const zones[] = {"Ground floor office", "First floor office"};
+  const char *const plain[] = {"Q-TR-COOL", "Q-VENT-COOL", "R-B-COOL", "Q-LOSS-COOL",
+                               "Q-DEM-COOL-M-ROOM", "Q-DEM-COOL-ROOM"};
+  std::vector<std::string> before;
+  for (const char *name : zones)
+    for (const char *keyword : plain)
+      before.push_back(project.ruvo.Vtext(Index(project, name), keyword));
+  project.Calc_Overheating(defaults, tables, guide);
+  std::size_t k = 0;
+  for (const char *name : zones) {
+    SCOPED_TRACE(name);
+    const int zone = Index(project, name);
+    for (const char *keyword : plain)
+      EXPECT_EQ(project.ruvo.Vtext(zone, keyword), before[k++]) << keyword;
+    for (const char *keyword : {"Q-TR-COOL-OH", "Q-VENT-COOL-OH", "R-B-COOL-OH",
+                                "Q-DEM-COOL-M-ROOM-OH", "Q-DEM-COOL-ROOM-OH"})
+      EXPECT_NE(project.ruvo.Vtext(zone, keyword), " ") << keyword;
+    EXPECT_NE(project.ruvo.Vcodid(zone, "OVERHEATING-RISK"), 0);
+    for (const char *keyword : {"SOLAR-GAIN-LIMITS", "SOLAR-GAIN-OVER-LIMIT", "INTERNAL-BLINDS",
+                                "HVACGUIDE-LIGHT", "HVACGUIDE-HEAT-REC"})
+      EXPECT_NE(project.ruvo.Vtext(zone, keyword), " ") << keyword;
+    for (const auto &entry : project.ruvo.ObjectAt(zone).keys) {
+      const std::string &value = entry.second.text;
+      EXPECT_EQ(value.find("nan"), std::string::npos) << entry.first << " = " << value;
+      EXPECT_EQ(value.find("inf"), std::string::npos) << entry.first << " = " << value;
+    }
+  }
+}
+
 } // namespace
