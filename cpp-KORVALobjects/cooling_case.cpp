@@ -1,16 +1,7 @@
 #include "cooling_case.h"
 
-namespace {
-
-// Code ids of COOL-SET-POINT-MODE.
-constexpr int kCoolNormal = 1;
-constexpr int kCoolOverheating = 2;
-constexpr int kCoolMixedMode = 3;
-
-} // namespace
-
-CoolingCase CoolingCaseOf(const RUVO &ruvo, const int general) {
-  switch (ruvo.Vcodid(general, "COOL-SET-POINT-MODE")) {
+CoolingCase CoolingCaseOfMode(const int mode) {
+  switch (mode) {
   case kCoolNormal:
   case kCoolMixedMode:
     return CoolingCase::kNormal;
@@ -19,6 +10,10 @@ CoolingCase CoolingCaseOf(const RUVO &ruvo, const int general) {
   default:
     return CoolingCase::kNone;
   }
+}
+
+CoolingCase CoolingCaseOf(const RUVO &ruvo, const int general) {
+  return CoolingCaseOfMode(ruvo.Vcodid(general, "COOL-SET-POINT-MODE"));
 }
 
 std::string CoolingKeyword(const std::string &keyword, const CoolingCase coolingCase) {

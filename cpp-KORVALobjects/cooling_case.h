@@ -8,6 +8,12 @@
 // plain ones, 2 (overheating assessment) the "-OH" ones; any other id none.
 enum class CoolingCase { kNone, kNormal, kOverheating };
 
+// Code ids of the GENERAL object's COOL-SET-POINT-MODE.
+constexpr int kCoolNormal = 1;
+constexpr int kCoolOverheating = 2;
+constexpr int kCoolMixedMode = 3;
+
+CoolingCase CoolingCaseOfMode(int mode);
 CoolingCase CoolingCaseOf(const RUVO &ruvo, int general);
 
 // `keyword`, or `keyword` + "-OH" in the overheating case.

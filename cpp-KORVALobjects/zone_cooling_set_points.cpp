@@ -11,10 +11,6 @@ void ReplaceSetPoints(MonthlyValues &setPoints, const double value) {
 
 } // namespace
 
-bool WritesCoolingResults(const int mode) {
-  return mode == kCoolNormal || mode == kCoolOverheating || mode == kCoolMixedMode;
-}
-
 MonthlyValues CoolingSetPoints(const PROJECTDefaults &defaults, const RUVO &ruvo, const int zone,
                                const int system, const int mode) {
   MonthlyValues setPoints = ReadMonthly(ruvo, zone, "COOL-SET-POINT");

@@ -1,5 +1,6 @@
 #pragma once
 #include "PROJECTLibraryDef.h"
+#include "cooling_case.h"
 #include "monthly_values.h"
 #include "ruvo.h"
 
@@ -7,14 +8,6 @@
 
 // Marker of a month without heating or cooling.
 constexpr double kNoSetPoint = -9999;
-
-// Code ids of the GENERAL object's COOL-SET-POINT-MODE.
-constexpr int kCoolNormal = 1;
-constexpr int kCoolOverheating = 2;
-constexpr int kCoolMixedMode = 3;
-
-// True for the modes in which a cooling step writes its results.
-bool WritesCoolingResults(int mode);
 
 // The zone's COOL-SET-POINT, C, as the cooling balance of `mode` takes it: a
 // mixed-mode system (MIXED-MODE "YES") cools every month that has a set point

@@ -13,31 +13,18 @@
 #include "platform/fatal.h"
 #include "space.h"
 #include "truncint.h"
+#include "zone_cooling_set_points.h"
+#include "zone_radiant.h"
+#include "zone_ventilation.h"
 
 namespace {
 
-// Marker of a month without cooling.
-constexpr double kNoSetPoint = -9999;
-// Code id of HEAT-REC-SYSTEM without heat recovery, and of HEAT-REC-VAR-EFF
-// "NO": only a fixed efficiency counts in the cooling balance.
-constexpr int kNoHeatRecovery = 1;
-constexpr int kFixedRecoveryEfficiency = 2;
 // Flow halvings tried before the search gives up.
 constexpr int kMostHalvings = 200;
 
 // A cell of row 1 of a monthly table; m from 0 (January) to 11.
 double MonthCell(const PROJECTTables &tables, const std::string &table, const std::size_t m) {
   return tables.Value(table, 1, static_cast<int>(m) + 1);
-}
-
-// Heat-recovery efficiency of the cooling balance: the zone's HEAT-REC-SEFF
-// when it has heat recovery of fixed efficiency, else 0.
-double CoolingRecoveryEfficiency(const RUVO &ruvo, const int zone) {
-  if (ruvo.Vcodid(zone, "HEAT-REC-SYSTEM") == kNoHeatRecovery)
-    return 0;
-  if (ruvo.Vcodid(zone, "HEAT-REC-VAR-EFF") == kFixedRecoveryEfficiency)
-    return ruvo.Vnum(zone, "HEAT-REC-SEFF");
-  return 0;
 }
 
 // Radiant factor R of the serving system's type: the absorbed share of the
@@ -48,25 +35,17 @@ double CoolingRecoveryEfficiency(const RUVO &ruvo, const int zone) {
 double RadiantFactor(const PROJECTDefaults &defaults, const PROJECTTables &tables, const RUVO &ruvo,
                      const int zone, const int system) {
   const int type = ruvo.Vcodid(system, "TYPE");
-  const double P = tables.Value("tRadiant_Prop", 1, type);
   double E = tables.Value("tRad_Tot_Eff", 1, type);
   if (E == kNotGiven) {
     const double generator = ruvo.Vnum(system, "HEAT-GEN-SEFF");
     E = generator == 0 ? 0 : ruvo.Vnum(system, "RADIANT-EFF") / generator;
   }
-  MonthlyValues rates = ReadMonthly(ruvo, zone, "OA-FLOW-PERS");
-  if (ruvo.Vcod(zone, "ACT-DBS-ACU") == "YES")
-    for (std::size_t m = 0; m < rates.size(); ++m)
-      rates[m] = rates[m] / (MonthCell(tables, "NJ", m) * 24);
-  double S = 0;
-  for (const double rate : rates)
-    S += rate;
-  const double X = defaults.Value("dAbsorbCoeff") * defaults.Value("drad_factor1") *
-                   defaults.Value("dSurfaceResistance") * P * defaults.Value("drad_factor2");
+  const double meanRate = MeanOutdoorAir(tables, ruvo, zone);
+  const double X = RadiantProportionTerm(defaults, tables, type);
   const double H_z = ruvo.Vnum(zone, "HEIGHT");
   if (H_z == 0)
-    return X * ((S / 12) * 3.6) * E;
-  return (H_z * (X * ((S / 12) * (3.6 / H_z)))) * E;
+    return X * (meanRate * 3.6) * E;
+  return (H_z * (X * (meanRate * (3.6 / H_z)))) * E;
 }
 
 // Loss utilisation factor of the night-cooling balance, EN ISO 13790 12.2.1.2,

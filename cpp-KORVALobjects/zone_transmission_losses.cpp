@@ -39,9 +39,10 @@ void SPACE::fQ_TR_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
   const int general = GeneralIndex();
   const int mode = ruvo.Vcodid(general, "COOL-SET-POINT-MODE");
   const MonthlyValues setPoints = CoolingSetPoints(defaults, ruvo, zone, ParentIndex(), mode);
-  if (!WritesCoolingResults(mode))
+  const CoolingCase coolingCase = CoolingCaseOfMode(mode);
+  if (coolingCase == CoolingCase::kNone)
     return;
   const MonthlyValues Q =
       TransmissionLosses(defaults, tables, ruvo, general, ruvo.Vnum(zone, "H-TR"), setPoints);
-  WriteMonthly(ruvo, zone, mode == kCoolOverheating ? "Q-TR-COOL-OH" : "Q-TR-COOL", Q);
+  WriteMonthly(ruvo, zone, CoolingKeyword("Q-TR-COOL", coolingCase), Q);
 }

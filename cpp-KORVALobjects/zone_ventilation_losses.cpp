@@ -82,12 +82,10 @@ void SPACE::fQ_VENT_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
   in.occupiedHours = ReadMonthly(ruvo, zone, "OCC-T-HOURS");
   in.infiltrationAir = MonthlyRow(tables, "T003" + weather);
   const AirHeatTransfer Q = HeatTransfer(defaults, tables, in);
-  if (mode == kCoolOverheating) {
-    WriteMonthly(ruvo, zone, "Q-VENT-COOL-OH", Q.ventilation);
-    WriteMonthly(ruvo, zone, "Q-INF-COOL-OH", Q.infiltration);
-  } else if (WritesCoolingResults(mode)) {
-    WriteMonthly(ruvo, zone, "Q-VENT-COOL", Q.ventilation);
-    WriteMonthly(ruvo, zone, "Q-INF-COOL", Q.infiltration);
+  const CoolingCase coolingCase = CoolingCaseOfMode(mode);
+  if (coolingCase != CoolingCase::kNone) {
+    WriteMonthly(ruvo, zone, CoolingKeyword("Q-VENT-COOL", coolingCase), Q.ventilation);
+    WriteMonthly(ruvo, zone, CoolingKeyword("Q-INF-COOL", coolingCase), Q.infiltration);
   }
 
   // Night cooling starts from none; it runs in the actual building outside the
