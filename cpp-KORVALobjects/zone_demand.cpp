@@ -9,6 +9,7 @@
 #include "monthly_values.h"
 #include "space.h"
 #include "valuetext.h"
+#include "zone_cooling_set_points.h"
 #include "zone_radiant.h"
 
 namespace {
@@ -82,9 +83,12 @@ void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
       ReadMonthly(ruvo, zone, CoolingKeyword("GAIN-LOSS-RATIO-C", coolingCase));
   const MonthlyValues losses = ReadMonthly(ruvo, zone, CoolingKeyword("Q-LOSS-COOL", coolingCase));
   const MonthlyValues gains = ReadMonthly(ruvo, zone, "Q-GAIN-COOL");
+  // A month without cooling has no losses, so its ratio of -1 would let the
+  // whole of its gains through: it keeps 0 instead, in every cooling mode.
+  const MonthlyValues setPoints = ReadMonthly(ruvo, zone, "COOL-SET-POINT");
   MonthlyValues demand{};
   for (std::size_t m = 0; m < demand.size(); ++m) {
-    if (limit < ratio[m])
+    if (setPoints[m] == kNoSetPoint || limit < ratio[m])
       continue;
     const double need = factor * (gains[m] - losses[m]);
     demand[m] = need < 0 ? 0 : need;
