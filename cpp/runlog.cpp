@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/clock.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 
@@ -38,8 +39,13 @@ void WriteLog() {
 std::string Ahora() { return AsctimeText(ClockNow()); }
 
 void assure(const std::ifstream &in, const std::string &name) {
-  if (!in.is_open())
+  if (!in.is_open() || NamesDirectory(name))
     StopOnFile("Could not open file", name);
+}
+
+void assure_read(const std::ifstream &in, const std::string &name) {
+  if (in.bad())
+    StopOnFile("Could not read file", name);
 }
 
 void assure(const std::ofstream &out, const std::string &name) {

@@ -23,10 +23,15 @@ void WriteLog();
 std::string Ahora();
 
 // File-open guard: "Could not open file %s\n" on the error stream and exit
-// code 1 when the stream did not open; nothing otherwise.
+// code 1 when the stream did not open, or when the name of a file to be read
+// is a directory; nothing otherwise.
 void assure(const std::ifstream &in, const std::string &name);
 void assure(const std::ofstream &out, const std::string &name);
 void assure(const std::FILE *file, const std::string &name);
+
+// "Could not read file %s\n" on the error stream and exit code 1 when a read
+// of the opened file failed, so that a cut text is never taken for the file.
+void assure_read(const std::ifstream &in, const std::string &name);
 
 // Closes a written file and ends the program with exit code 1 when a write or
 // the close failed, so that a lost file is never taken for a written one.

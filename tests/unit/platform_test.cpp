@@ -1,10 +1,13 @@
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -89,6 +92,41 @@ TEST(TextFile, ReaderDropsOneCrAndWriterInsertsCr) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "\r", "last"}));
   EXPECT_EQ(InsertCR("a\nb\n"), "a\r\nb\r\n");
   EXPECT_EQ(InsertCR(""), "");
+}
+
+// Every byte across the reader's blocks; a directory, which opens as a stream
+// here, gives a failed read instead of an exception.
+TEST(TextFile, WholeStreamReadKeepsEveryByteAndReportsAFailedRead) {
+  std::string bytes;
+  for (int i = 0; i < 40000; ++i)
+    bytes.push_back(static_cast<char>(i % 251));
+  {
+    std::ofstream out("platform_whole.bin", std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  std::ifstream file("platform_whole.bin", std::ios::binary);
+  std::string text = "old";
+  EXPECT_TRUE(ReadAllText(file, text));
+  EXPECT_EQ(text, bytes);
+  std::remove("platform_whole.bin");
+
+  std::filesystem::create_directory("platform_whole_dir");
+  std::ifstream directory("platform_whole_dir", std::ios::binary);
+  ASSERT_TRUE(directory.is_open());
+  EXPECT_FALSE(ReadAllText(directory, text));
+  EXPECT_EQ(text, "");
+  std::filesystem::remove("platform_whole_dir");
+}
+
+TEST(FileKind, DirectoriesByTheirProgramPath) {
+  std::filesystem::create_directories("platform_kind/sub");
+  std::ofstream("platform_kind/file.lib") << "x";
+  EXPECT_TRUE(NamesDirectory("platform_kind"));
+  EXPECT_TRUE(NamesDirectory("platform_kind\\sub"));
+  EXPECT_FALSE(NamesDirectory("platform_kind\\file.lib"));
+  EXPECT_FALSE(NamesDirectory("platform_kind\\missing.lib"));
+  EXPECT_FALSE(NamesDirectory(""));
+  std::filesystem::remove_all("platform_kind");
 }
 
 TEST(Clock, AsctimeLayoutWithZeroPaddedDay) {

@@ -1,5 +1,6 @@
 #include "test_files.h"
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,6 +59,26 @@ TEST_F(RunLog, GuardStopsWithoutTouchingTheLogFile) {
       testing::ExitedWithCode(1), "^Could not open file no\\\\such\\\\file.inp\n$");
   EXPECT_EQ(ReadFile("runlog_guard.log"), "kept\r\n");
   std::remove("runlog_guard.log");
+}
+
+// A directory opens as an input stream, but the guard takes it for a file
+// that cannot be opened, with the same message and the log file kept.
+TEST_F(RunLog, GuardStopsOnADirectoryGivenForAFile) {
+  std::filesystem::create_directories("runlog_guard_dir/LUMBALib.lib");
+  SetFileLog("runlog_guard_dir.log");
+  SendLog("kept\n");
+  WriteLog();
+  std::ifstream in("runlog_guard_dir/LUMBALib.lib", std::ios::binary);
+  EXPECT_TRUE(in.is_open());
+  EXPECT_EXIT(
+      {
+        SendLog("lost\n");
+        assure(in, "runlog_guard_dir\\LUMBALib.lib");
+      },
+      testing::ExitedWithCode(1), "^Could not open file runlog_guard_dir\\\\LUMBALib.lib\n$");
+  EXPECT_EQ(ReadFile("runlog_guard_dir.log"), "kept\r\n");
+  std::remove("runlog_guard_dir.log");
+  std::filesystem::remove_all("runlog_guard_dir");
 }
 
 TEST_F(RunLog, WriteErrorIsFatal) {
