@@ -12,14 +12,24 @@ class COMPLIANCE : public LUMBAObject {
 public:
   ZULKEYS keys; // filled at set-up
 
+  // Nothing to set up.
   void Init(PROJECTTables &tables, RUVO &ruvo);
-  // The compliance pass: U-value statistics, overheating and solar-gain checks.
+  // The compliance pass, in this order: the envelope U-value statistics, the
+  // overheating flag and the solar-gain flag. The input file is not used.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
             const std::string &inputFile);
   // Appends the notional COMPLIANCE object to the notional store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot);
   // Q50-INF-AVE: area-weighted air permeability of every ZONE object.
   void fCalcInf(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // The 63 envelope U-value statistics by element class and orientation.
+  void fU_VALUES_INF(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // OVERHEAT-RISK "YES" when some zone is at risk of overheating.
+  void fOVERHEAT_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // SOLAR-GAIN-CHECK "YES" when some zone's SOLAR-GAIN-CHECK holds code id 1.
+  void fSOLAR_GAIN_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Does nothing; nothing calls it.
+  void fIF_RB_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // The compliance program's input file with its key file.
   void fWriteInputFile_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                           const std::string &fileName, const std::string &actualAudit,

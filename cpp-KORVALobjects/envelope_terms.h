@@ -23,6 +23,14 @@ constexpr int kAdjacentUnconditionedInside = 7;
 // ROOF-PITCH code ids up to this one (pitches below 12.5 degrees) are flat roofs.
 constexpr int kLastFlatRoofPitch = 2;
 
+// Code ids of a door's TYPE.
+constexpr int kPersonnelDoor = 1;
+constexpr int kVehicleAccessDoor = 2;
+constexpr int kHighUsageEntranceDoor = 3;
+
+// Code id of a window's DISP-WIND that marks an ordinary window (1 a display window).
+constexpr int kOrdinaryWindow = 2;
+
 // Marker of a value the input did not give.
 constexpr double kNotGiven = -6666;
 

@@ -1,7 +1,80 @@
+// Per-run set-up of the GENERAL object.
 #include "general.h"
 
-void GENERAL::Init(PROJECTTables &, RUVO &) {}
+#include <cstddef>
+#include <string>
 
-void GENERAL::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+#include "auxiliar.h"
+#include "header_objects.h"
+#include "object_kinds.h"
+#include "shell_and_core.h"
+#include "valuetext.h"
 
-void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+namespace {
+
+// Column of district heating in the fuel tables (fuel-type id 13).
+constexpr int kDistrictHeating = 13;
+
+// Fills the user's district-heating factors into the CO2 factor table (kg
+// CO2/kWh) and the primary-energy factor table (kWh/kWh) when both are given
+// (0 or more); otherwise both tables keep their library values.
+void UseDistrictHeatingFactors(PROJECTTables &tables, const RUVO &ruvo, const int general) {
+  const double co2Factor = ruvo.Vnum(general, "DH-CO2F");
+  if (co2Factor < 0)
+    return;
+  const double primaryFactor = ruvo.Vnum(general, "DH-PRIMF");
+  if (primaryFactor < 0)
+    return;
+  tables.ValueMod("tKGCO2_IR_2022", 1, kDistrictHeating, co2Factor);
+  tables.ValueMod("tKWH_PRIM_IR_2022", 1, kDistrictHeating, primaryFactor);
+}
+
+// An address line without its quotes; a line of blanks only (the store's
+// undefined text is one blank) is no line.
+std::string AddressLine(const RUVO &ruvo, const int general, const char *keyword) {
+  const std::string line = StripQuotes(ruvo.Vtext(general, keyword));
+  return line.find_first_not_of(' ') == std::string::npos ? std::string() : line;
+}
+
+// B-ADDRESS: the given lines of B-ADDRESS-0 to B-ADDRESS-3 joined by ", ",
+// in double quotes.
+void JoinAddress(RUVO &ruvo, const int general) {
+  std::string address;
+  for (const char *keyword : {"B-ADDRESS-0", "B-ADDRESS-1", "B-ADDRESS-2", "B-ADDRESS-3"}) {
+    const std::string line = AddressLine(ruvo, general, keyword);
+    if (line.empty())
+      continue;
+    if (!address.empty())
+      address += ", ";
+    address += line;
+  }
+  ruvo.ModKey(general, "B-ADDRESS", "\"" + address + "\"");
+}
+
+} // namespace
+
+void GENERAL::Init(PROJECTTables &tables, RUVO &ruvo) {
+  UseDistrictHeatingFactors(tables, ruvo, ObjectIndex());
+  JoinAddress(ruvo, ObjectIndex());
+  fSC_ACTUAL_RATIO(tables, ruvo);
+}
+
+void GENERAL::fSC_ACTUAL_RATIO(PROJECTTables &, RUVO &ruvo) {
+  const int compliance = HeaderCompliance(*this, ruvo);
+  const bool shellRule = ShellRuleApplies(ruvo, compliance);
+  // Zone floor areas (m2), without multipliers.
+  double assumed = 0;
+  double actual = 0;
+  for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
+    if (ruvo.objects[i].classindex != kKindZone)
+      continue;
+    const int zone = static_cast<int>(i);
+    const double area = ruvo.Vnum(zone, "AREA");
+    if (shellRule && MarkedShellAssumed(ruvo, zone))
+      assumed += area;
+    else
+      actual += area;
+  }
+  const double total = assumed + actual;
+  ruvo.ModKey(compliance, "SC-ACTUAL-RATIO", NumberText(total > 0 ? actual / total : 1));
+}

@@ -1,6 +1,8 @@
 #include "hvac.h"
 
+#include "header_objects.h"
 #include "runlog.h"
+#include "shell_and_core.h"
 #include "valuetext.h"
 
 void HVAC::Init(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &, PROJECTTables &) {}
@@ -15,6 +17,7 @@ void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
     zone.fU_V_M(defaults, tables, ruvo);
   }
   fK_GRAD(defaults, tables, ruvo);
+  fAREA(defaults, tables, ruvo);
   for (ZONE &zone : zones)
     zone.Calc(defaults, tables, ruvo, guide);
 }
@@ -23,6 +26,16 @@ void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
 void HVAC::fK_GRAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   ruvo.ModKey(ObjectIndex(), "GRAD",
               NumberText(tables.Value("tGRAD", 1, ruvo.Vcodid(ObjectIndex(), "TYPE"))));
+}
+
+void HVAC::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
+  double area = 0;
+  for (const ZONE &zone : zones) {
+    const int object = zone.ObjectIndex();
+    if (!IsShellAssumedZone(ruvo, HeaderCompliance(*this, ruvo), object))
+      area += ruvo.Vnum(object, "AREA") * ruvo.Vnum(object, "MULTIPLIER");
+  }
+  ruvo.ModKey(ObjectIndex(), "AREA", NumberText(area));
 }
 
 // Least form until the system's own steps are built: the check of every

@@ -23,6 +23,9 @@ public:
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
   // GRAD: the air temperature gradient factor of the system kind (tGRAD by TYPE).
   void fK_GRAD(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // AREA: the floor area of the zones served (m2), each AREA x MULTIPLIER,
+  // zones with assumed services left out.
+  void fAREA(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                        PROJECTTables &guide);
   void Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,

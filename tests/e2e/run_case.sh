@@ -79,15 +79,18 @@ both_codes_run)
     "Creating inputs for QOR generator... OK" \
     "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!"
   ;;
-area_zero_stops_at_report)
-  # No floor area when the main report divides by it: the run ends there.
-  example_with_codes CERTIFICATE NONE
-  sed -i '/^ *AREA = 500$/d' "$example.inp"
+all_shell_stops_at_area)
+  # Every zone a shell with assumed services at the "as built" stage: the
+  # building has no floor area and the run ends at the area step.
+  example_with_codes NONE NEW-BUILDING
+  sed -i -e 's/^\( *BR-TYPE = NEW-BUILDING\)$/\1\n   SHELL-AND-CORE = YES\n   BR-STAGE = AS-BUILT/' \
+    -e 's/^\(".*" = ZONE\)$/\1\n   SHELL-ASSUMED = YES/' "$example.inp"
+  [ "$(grep -c 'SHELL-ASSUMED = YES' "$example.inp")" -eq 2 ] || fail "the zones are not shells"
   run /F "$example.inp"
   expect_code 1
-  masked_log | grep -qF "KWH-HEAT-DEMAND-M attempt of division by 0" || fail "no division message"
-  expect_not_written _not.inp
-  ! masked_log | grep -qF "Done!" || fail "the run went on after the stop"
+  expect_golden_log "${example}_all_shell.log"
+  cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
+  expect_not_written _ref.inp
   ;;
 *)
   fail "unknown case $case_name"

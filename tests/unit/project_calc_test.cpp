@@ -98,6 +98,10 @@ TEST_F(ProjectCalcTest, WithoutSystemsSumsAreZeroAndCornersAreFourPerStorey) {
   ReadFixture(project);
   const std::string netBefore = TextOf(project, "Office roof", "NET-AREA");
   project.hvacs.clear();
+  // The building area sums the system objects of the store, which keep an
+  // area written before.
+  for (const char *system : {"Triple", "Single"})
+    project.ruvo.ModKey(ObjectNamed(project, system), "AREA", "10");
   Calc(project);
   EXPECT_EQ(TextOf(project, "Project", "BUILDING-AREA-CALC"), "0");
   EXPECT_EQ(TextOf(project, "Project", "TOTAL-ROOF-AREA"), "0");
@@ -234,9 +238,9 @@ TEST_F(ProjectCalcTest, OverheatingPassLeavesTheCoolingModeAtOverheating) {
       EXPECT_EQ(project.ruvo.Vtext(z, "Q-VENT-COOL-NC"), "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }");
       const double normal = project.ruvo.Vnum(z, "Q-DEM-COOL-ROOM");
       const double hot = project.ruvo.Vnum(z, "Q-DEM-COOL-ROOM-OH");
-      EXPECT_EQ(project.ruvo.Vcod(z, "OVERHEATING-RISK"),
-                OverheatingRisk(normal, hot,
-                                static_cast<int>(project.ruvo.Vnum(z, "SERVICE-STRATEGY"))));
+      EXPECT_EQ(
+          project.ruvo.Vcod(z, "OVERHEATING-RISK"),
+          OverheatingRisk(normal, hot, static_cast<int>(project.ruvo.Vnum(z, "SERVICE-STRATEGY"))));
     }
   Calc(project); // not set back by a later calculation
   EXPECT_EQ(project.ruvo.Vcod(project.generalIndex, "COOL-SET-POINT-MODE"), "OVERHEATING");

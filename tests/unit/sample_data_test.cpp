@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "activity_keywords.h"
 #include "definitions.h"
 #include "libraryline.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "runlog.h"
 #include "ruvo.h"
@@ -268,6 +270,19 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"ZONE", "LIGHT-TYPE", "REF2", 4},
       {"ZONE", "SERVICE-TYPE", "CONDITIONED", 1},
       {"ZONE", "SHELL-ASSUMED", "YES", 1},
+      {"COMPLIANCE", "SHELL-AND-CORE", "YES", 1}, // the shell-and-core rule
+      {"COMPLIANCE", "EPC-TYPE", "NONE", 1},
+      {"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2},
+      {"ZONE", "OVERHEATING-RISK", "No risk", 1}, // the building's flags
+      {"ZONE", "SOLAR-GAIN-CHECK", "YES", 1},
+      {"COMPLIANCE", "OVERHEAT-RISK", "YES", 1},
+      {"COMPLIANCE", "SOLAR-GAIN-CHECK", "YES", 1},
+      {"WALL", "TYPE", "EXTERNAL", 1}, // the U-value statistics
+      {"WALL", "TYPE-ENV", "Wall", 1},
+      {"WALL", "TYPE-ENV", "Roof", 2},
+      {"WALL", "TYPE-ENV", "Floor", 3},
+      {"WALL", "ORIENTATION", "North", 1},
+      {"WALL", "ORIENTATION", "Horizontal", 9},
       {"ZONE", "SC-SYSTEM", "YES", 1},
       {"ZONE", "OVERHEATING-RISK", "High risk", 5},
       {"WALL", "SC-SYSTEM", "YES", 1},
@@ -325,7 +340,6 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"GENERAL", "KWH-COOL-DEMAND-M", 5},
       {"GENERAL", "KG-CO2", 1},
       {"GENERAL", "KWH-PRIM-IR", 1},
-      {"GENERAL", "CHP-POS", 1},
       {"ZONE", "N-CORNERS", 1},
       {"ZONE", "NOT-CASE", 1},
       {"ZONE", "KWH-PRIM", 1},
@@ -393,6 +407,8 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"COMPLIANCE", "CPC-IR", 1},
       {"COMPLIANCE", "EPC-IR", 1},
       {"COMPLIANCE", "PASS-CODE-RER-IR", 1},
+      {"COMPLIANCE", "SC-ACTUAL-RATIO", 1},
+      {"HVAC-SYSTEM", "AREA", 1},
       {"SOLAR-COLLECTOR", "INWALL-AREA", 5},
       {"SOLAR-COLLECTOR", "Q-TOT-DIRECT", 5},
       {"CCHP-GENERATOR", "KWH-DISP", 1},
@@ -415,6 +431,10 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"GENERAL", "INTERFACE-VAL-OK", 4},
       {"GENERAL", "NOT-FUEL", 4},
       {"COMPLIANCE", "RER-RUN", 4},
+      {"COMPLIANCE", "OVERHEAT-RISK", 4},
+      {"COMPLIANCE", "SOLAR-GAIN-CHECK", 4},
+      {"GENERAL", "B-ADDRESS", 2},
+      {"GENERAL", "CHP-POS", 1},
       {"WALL", "ROOF-PITCH", 4},
       {"WALL", "PITCH", 1},
       {"WALL", "ROTATED", 4},
@@ -438,6 +458,46 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
     const Propiedad *key = FindKeyword(classes, c.cls, c.keyword);
     ASSERT_NE(key, nullptr) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->type, c.type) << c.cls << " " << c.keyword;
+  }
+  // No CHP unit until one is set up.
+  const Propiedad *chp = FindKeyword(classes, "GENERAL", "CHP-POS");
+  ASSERT_NE(chp, nullptr);
+  EXPECT_LT(ParseNumber(chp->defval), 1);
+}
+
+// The envelope U-value statistics of the compliance pass: ten-position lists
+// without limits, and element indexes that no element has set yet (-6666).
+TEST(SampleData, EnvelopeStatisticsAreDeclaredOnTheComplianceObject) {
+  const std::vector<Objeto> classes = ReadClasses();
+  const char *const indexes[] = {
+      "WALL-MAX",   "FLOOR-MAX",   "ROOF-MAX",   "P-ROOF-MAX", "F-ROOF-MAX", "WINROOF-MAX",
+      "P-DOOR-MAX", "H-DOOR-MAX",  "V-DOOR-MAX", "S-VENT-MAX", "WALL-MIN",   "FLOOR-MIN",
+      "ROOF-MIN",   "WINROOF-MIN", "P-DOOR-MIN", "H-DOOR-MIN", "V-DOOR-MIN"};
+  const char *const lists[] = {
+      "ROOF-U-AVE",    "P-ROOF-U-AVE",    "F-ROOF-U-AVE",  "WALL-U-AVE",     "FLOOR-U-AVE",
+      "WINDOW-U-AVE",  "P-DOOR-U-AVE",    "V-DOOR-U-AVE",  "H-DOOR-U-AVE",   "S-VENT-U-AVE",
+      "WINROOF-U-AVE", "ROOFLIGHT-U-AVE", "BUILD-U-AVE",   "ROOF-WIN-U-AVE", "WALL-WIN-U-AVE",
+      "ROOF-U-MAX",    "P-ROOF-U-MAX",    "F-ROOF-U-MAX",  "WALL-U-MAX",     "FLOOR-U-MAX",
+      "WINDOW-U-MAX",  "P-DOOR-U-MAX",    "V-DOOR-U-MAX",  "H-DOOR-U-MAX",   "S-VENT-U-MAX",
+      "WINROOF-U-MAX", "ROOFLIGHT-U-MAX", "ROOF-U-MIN",    "WALL-U-MIN",     "FLOOR-U-MIN",
+      "P-DOOR-U-MIN",  "V-DOOR-U-MIN",    "H-DOOR-U-MIN",  "WINROOF-U-MIN",  "ROOF-AREA",
+      "WALL-AREA",     "FLOOR-AREA",      "WINDOW-AREA",   "P-DOOR-AREA",    "V-DOOR-AREA",
+      "H-DOOR-AREA",   "S-VENT-AREA",     "ROOF-WIN-AREA", "WALL-WIN-AREA",  "WALL-WIN-U-MAX",
+      "ROOF-WIN-U-MAX"};
+  EXPECT_EQ(std::size(indexes) + std::size(lists), 63u);
+  for (const char *keyword : indexes) {
+    const Propiedad *key = FindKeyword(classes, "COMPLIANCE", keyword);
+    ASSERT_NE(key, nullptr) << keyword;
+    EXPECT_EQ(key->type, 1) << keyword;
+    EXPECT_EQ(key->defval, "-6666") << keyword;
+  }
+  for (const char *keyword : lists) {
+    const Propiedad *key = FindKeyword(classes, "COMPLIANCE", keyword);
+    ASSERT_NE(key, nullptr) << keyword;
+    EXPECT_EQ(key->type, 5) << keyword;
+    EXPECT_EQ(key->defval, "NC") << keyword;
+    for (const double limit : {key->emin, key->emax, key->wmin, key->wmax, key->cmin, key->cmax})
+      EXPECT_EQ(limit, -6666) << keyword;
   }
 }
 

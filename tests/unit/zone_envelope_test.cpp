@@ -149,7 +149,9 @@ TEST_F(EnvelopeTest, AccreditedDetailKeepsTheUsersPsiOthersTakeTheLibrarys) {
 
 TEST_F(EnvelopeTest, ZoneWithoutFloorAreaWritesTheMarkerRatio) {
   PROJECT project;
-  Build(project, Replaced(OneZone(), "   AREA = 100\n   HEIGHT", "   AREA = 0\n   HEIGHT"));
+  // A second zone gives the building the floor area it needs to be calculated.
+  Build(project,
+        Replaced(OneZone(), "   AREA = 100\n   HEIGHT", "   AREA = 0\n   HEIGHT") + Zone("Annex"));
   Calc(project);
   EXPECT_EQ(Num(project, "Hall", "LIGHT-WALL/FLOOR-AREA"), -5555);
   EXPECT_EQ(Num(project, "Hall", "AREA-SUR-EXT"), 460);
@@ -179,8 +181,7 @@ TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.general) + c.zone);
     PROJECT project;
-    Build(project, Replaced(OneZone(c.zone, c.general),
-                            "   HEIGHT = 3\n", "   HEIGHT = 7\n"));
+    Build(project, Replaced(OneZone(c.zone, c.general), "   HEIGHT = 3\n", "   HEIGHT = 7\n"));
     project.ruvo.ModKey(Index(project, "Hall"), "HEAT-SET-POINT", setPoints);
     Calc(project);
     const bool generated = std::string(c.general).find("NOT") != std::string::npos;

@@ -50,10 +50,11 @@ std::string WithKeywords(std::string input, const std::string &name, const std::
 
 class ZoneVentTest : public EnvelopeTest {
 protected:
-  // The fixture with keywords added to its GENERAL object, zone and system.
+  // The fixture with keywords added to its GENERAL object, zone and system,
+  // and the objects of `more` after it.
   void BuildFixture(const std::string &general = std::string(), const std::string &zone = {},
-                    const std::string &system = {}) {
-    std::string input = project_test::ReadFile(kFixture);
+                    const std::string &system = {}, const std::string &more = {}) {
+    std::string input = project_test::ReadFile(kFixture) + more;
     input = WithKeywords(input, "Project", general);
     input = WithKeywords(input, "Hall", zone);
     input = WithKeywords(input, "System", system);
@@ -490,7 +491,8 @@ TEST_F(ZoneVentTest, VentilationFractionFollowsTheSystemHours) {
 // No step writes inf or NaN for a zone without floor area or exposed surface,
 // or for a month without occupied hours: the one-zone calculation as a whole.
 TEST_F(ZoneVentTest, ZoneWithoutFloorAreaWritesNoInfiniteValues) {
-  BuildFixture();
+  // A second zone gives the building the floor area it needs to be calculated.
+  BuildFixture({}, {}, {}, envelope_test::Zone("Annex"));
   project().ruvo.ModKey(hall, "AREA", "0");
   Set("Hall", "OA-FLOW-PERS", kOutdoorAir);
   Set("Hall", "OCC-T-HOURS", kOccupied);
