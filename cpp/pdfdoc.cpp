@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/clock.h"
+#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "settings.h"
 
@@ -60,6 +61,12 @@ bool PdfDoc::Create(const std::string &output, const PdfLayout &layout) {
     bold_ = HPDF_GetFont(state_.doc, "Helvetica-Bold", kEncoding);
   AddPage();
   return true;
+}
+
+PdfPage PdfDoc::LastPage() const {
+  if (pages_.empty())
+    FatalStop("ERROR: " + state_.report + ": the PDF document has no page\n", true);
+  return pages_.back();
 }
 
 PdfPage PdfDoc::AddPage() {

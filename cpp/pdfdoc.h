@@ -51,8 +51,9 @@ public:
 
   // Appends a page of the document's layout; it becomes the last page.
   PdfPage AddPage();
-  // The page that drawing goes to; the document has one from Create on.
-  PdfPage LastPage() const { return pages_.back(); }
+  // The page that drawing goes to; the document has one from Create on
+  // (before Create the run stops).
+  PdfPage LastPage() const;
   const std::vector<PdfPage> &Pages() const { return pages_; }
 
   HPDF_Font Regular() const { return regular_; }

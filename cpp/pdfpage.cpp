@@ -47,7 +47,8 @@ bool PdfPage::Ready(const char *drawing, std::initializer_list<double> values) c
   for (const double value : values)
     if (!FiniteForLibrary(value))
       StopOnValue(*state_, drawing);
-  return !state_->Failed();
+  // A released document (after closing) takes no more calls either.
+  return !state_->Failed() && state_->doc != nullptr;
 }
 
 void PdfPage::SetFontAndSize(HPDF_Font font, double size) const {

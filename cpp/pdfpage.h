@@ -35,8 +35,8 @@ public:
 
   HPDF_Page Handle() const { return handle_; }
 
-  // True when the values are fine and the document has not failed; stops the
-  // run, naming the drawing, when a value is not finite.
+  // True when the values are fine and the document is open and has not
+  // failed; stops the run, naming the drawing, when a value is not finite.
   bool Ready(const char *drawing, std::initializer_list<double> values) const;
 
   void SetFontAndSize(HPDF_Font font, double size) const;

@@ -77,6 +77,8 @@ TEST_F(PdfLayer, LinesAndRectanglesInVirtualUnitsAndPoints) {
   pHPDF_draw_line(page, 0, 0, 1190, 1682);
   HPDF_draw_line(page, 1, 2, 3, 4);
   ASSERT_TRUE(doc.Close(kNumbering, kInfo));
+  // The document is released: the page takes no more calls.
+  pHPDF_draw_line(page, 0, 0, 10, 10);
 
   const std::string content = pdf_tools::ContentText(pdf, 1);
   // Origin (50, 741), width 100, height -100 points.
