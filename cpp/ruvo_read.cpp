@@ -1,12 +1,12 @@
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "filetext.h"
 #include "linepasses.h"
-#include "platform/nativepath.h"
-#include "platform/textfile.h"
 #include "runlog.h"
 #include "ruvo.h"
+#include "textlines.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   csvlines.clear();
   SendLog(" OK\n  Reading Input file...");
 
-  std::ifstream in(NativePath(input), std::ios::binary);
-  assure(in, input);
+  const std::string text = ReadFileText(input);
   inpfile = input;
   bdlfile = DerivedPath(input, ".bdl");
   errfile = DerivedPath(input, ".err");
@@ -55,16 +54,17 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   objects.clear();
   readIndex.Clear();
   readIndexCount = 0;
-  std::string text;
-  while (ReadLineDropCR(in, text)) {
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  TextLines split(text);
+  std::string raw;
+  while (split.Next(raw)) {
     SLINE line;
-    line.raw = text;
-    line.listtext = text;
-    line.content = std::move(text);
+    line.raw = raw;
+    line.listtext = raw;
+    line.content = std::move(raw);
     line.number = static_cast<int>(lines.size()) + 1;
     lines.push_back(std::move(line));
   }
-  in.close();
   SendLog(" OK\n  Processing Input file...\n");
   InpProceso();
   SendLog("  OK!\n");
