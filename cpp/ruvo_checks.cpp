@@ -111,8 +111,7 @@ void CheckValue(const Propiedad &definition, KeywordValue &value, const std::str
   }
 }
 
-const Propiedad *DefinitionAt(const std::vector<Objeto> &classes, const int classposition,
-                              const int row) {
+const Propiedad *DefinitionAt(const ClassList &classes, const int classposition, const int row) {
   if (classposition < 0 || static_cast<std::size_t>(classposition) >= classes.size())
     return nullptr;
   const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;

@@ -96,19 +96,19 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword, const i
 }
 
 std::deque<double> RUVO::Vlnum(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lnum;
+  return Lookup(object, keyword).lnum.ToDeque();
 }
 
 std::deque<std::string> RUVO::Vlref(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lref;
+  return Lookup(object, keyword).lref.ToDeque();
 }
 
 std::deque<std::string> RUVO::Vltext(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).ltext;
+  return Lookup(object, keyword).ltext.ToDeque();
 }
 
 std::deque<int> RUVO::Vlrefid(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lrefid;
+  return Lookup(object, keyword).lrefid.ToDeque();
 }
 
 double RUVO::V1lnum(const int object, const std::string_view keyword, const int n) const {
@@ -129,7 +129,7 @@ std::string RUVO::V1ltext(const int object, const std::string_view keyword, cons
 
 std::deque<double> RUVO::Vlnum_Mul(const int object, const std::string_view keyword,
                                    const double factor) const {
-  std::deque<double> list = Lookup(object, keyword).lnum;
+  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
   for (double &v : list)
     v *= factor;
   return list;
@@ -139,7 +139,7 @@ std::deque<double> RUVO::Vlnum_Div(const int object, const std::string_view keyw
                                    const double divisor) const {
   if (divisor == 0)
     QueryStop(ObjectAt(object), keyword, " attempt of division by 0");
-  std::deque<double> list = Lookup(object, keyword).lnum;
+  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
   for (double &v : list)
     v /= divisor;
   return list;

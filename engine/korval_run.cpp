@@ -2,6 +2,7 @@
 #include "run_codes.h"
 #include "runlog.h"
 #include "settings.h"
+#include "storedefinitions.h"
 
 void KORVAL::LogStep(const std::string &text) {
   SendLog(text);
@@ -23,6 +24,8 @@ void KORVAL::FirstPassRenewableRatio(PROJECT &project) {
 }
 
 int KORVAL::Run(int argc, char **argv) {
+  // Every store of the run shares one reading of the definitions file.
+  const RunDefinitions definitions;
   Init(argc, argv);
   // The secrets of the seal checks and key lists, from the installation.
   LoadSettings(libraryDirectory_);
