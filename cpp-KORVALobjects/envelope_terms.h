@@ -5,6 +5,7 @@
 #include "PROJECTLibraryTab.h"
 #include "monthly_values.h"
 #include "ruvo.h"
+#include "sentinels.h"
 
 // Terms shared by the steps of walls, windows and doors.
 
@@ -23,9 +24,6 @@ constexpr int kAdjacentUnconditionedInside = 7;
 // ROOF-PITCH code ids up to this one (pitches below 12.5 degrees) are flat roofs.
 constexpr int kLastFlatRoofPitch = 2;
 
-// Marker of a value the input did not give.
-constexpr double kNotGiven = -6666;
-
 // Suffix of the climate tables: "_" and the WEATHER code word of the GENERAL
 // object; "_DUB" for a record without one (index -1).
 std::string WeatherSuffix(const RUVO &ruvo, int general);
@@ -38,10 +36,6 @@ MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &tabl
 // reached from outside and the ground; 0 towards conditioned space and the
 // same zone; D011_UNCON_CAS towards unconditioned space inside the building.
 double AdjustmentFactor(const PROJECTDefaults &defaults, int wallType);
-
-// The 2017 reference building: ACT-NOT "NOT" and the zone's NOT-CASE above 4.
-// NOT-CASE is read only in a generated building.
-bool IsReference2017(const RUVO &ruvo, int general, int zone);
 
 // MonthlyValues solar gain through an opaque surface, MJ: D039 x I x U x A with I
 // the "T010" irradiation on the wall's orientation (EN ISO 13790 11.3.4,

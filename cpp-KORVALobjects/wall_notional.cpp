@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "building_kind.h"
+#include "header_objects.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -81,7 +83,7 @@ struct WallBuild {
 void SetCase(WallBuild &b, const int general) {
   b.notCase = b.ruvo.Vint(general, "NOT-CASE");
   b.metalClad = false;
-  if (b.notCase >= 5) {
+  if (IsReference2017Case(b.notCase)) {
     b.notCase += b.ruvo.Vint(b.zone, "DRIVER2A");
     b.metalClad = b.ruvo.Vint(b.zone, "METAL-CLADDING") == 1;
   }
@@ -149,7 +151,7 @@ void PlaceDoors(const WallBuild &b, const std::vector<DOOR> &doors, PlacedOpenin
   for (const DOOR &door : doors) {
     const int d = door.ObjectIndex();
     const int kind = ruvo.Vcodid(d, "TYPE");
-    if (kind != kVehicleDoor && !(b.notCase >= 5 && kind == kHighUsageDoor))
+    if (kind != kVehicleDoor && !(IsReference2017Case(b.notCase) && kind == kHighUsageDoor))
       continue;
     const double gross = ruvo.Vnum(d, "AREA") * ruvo.Vnum(d, "MULTIPLIER");
     placed.vehicle += gross;
@@ -168,7 +170,7 @@ void PlaceDoors(const WallBuild &b, const std::vector<DOOR> &doors, PlacedOpenin
 // BR-LIGHT-CHECK (element 4), above by surface kind, a wall's cut to a band of
 // dNOT_WIN_HEIGHT along its LENGTH.
 double GlazingTarget(const WallBuild &b, const int surface) {
-  if (b.notCase <= 4) {
+  if (!IsReference2017Case(b.notCase)) {
     const int row = 3 * (surface - 1) + b.ruvo.V1lint(b.zone, "BR-LIGHT-CHECK", 4);
     return b.tables.Value("Not_Win_Door_Area", row, b.notCase) * b.area / 100;
   }
@@ -200,14 +202,14 @@ void PlaceWindow(const WallBuild &b, const int surface, const PlacedOpenings &pl
 
 void WALL::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot) {
   WallBuild build{defaults, tables, ruvo, ruvoNot, ObjectIndex(), ParentIndex(), 0, false, 0};
-  SetCase(build, GeneralIndex());
+  SetCase(build, HeaderGeneral(*this, ruvo));
   build.area = ruvo.Vnum(build.wall, "AREA");
   const int surface = ruvo.Vcodid(build.wall, "TYPE-ENV");
   const int adjacent = ruvo.Vcodid(build.wall, "TYPE");
 
   AppendWallObject(build, surface, adjacent);
   PlacedOpenings placed;
-  if (build.notCase <= 4)
+  if (!IsReference2017Case(build.notCase))
     PlaceDisplayWindows(build, windows, placed);
   PlaceDoors(build, doors, placed);
   if ((surface == kSurfaceWall || surface == kSurfaceRoof) && adjacent == kOutsideAir)

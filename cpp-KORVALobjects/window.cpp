@@ -1,6 +1,8 @@
 #include "window.h"
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "valuetext.h"
 
 namespace {
@@ -32,8 +34,8 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   const Transmittances given{ruvo.Vnum(glass, "LIG-SOL-TRANS"), ruvo.Vnum(glass, "TOT-SOL-TRANS")};
   const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
 
-  const std::string building = ruvo.Vcod(GeneralIndex(), "ACT-NOT");
-  const bool adjusted = building == "ACT" || (building == "NOT" && ruvo.Vint(zone, "NOT-CASE") > 4);
+  const BuildingKind building = KindOfBuilding(ruvo, HeaderGeneral(*this, ruvo), zone);
+  const bool adjusted = building != BuildingKind::kRating;
   Transmittances working;
   Transmittances copies;
   if (adjusted) {
@@ -59,7 +61,7 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   ruvo.ModKey(window, "LIG-SOL-TRANS-ORI", NumberText(copies.light));
   ruvo.ModKey(window, "TOT-SOL-TRANS-ORI", NumberText(copies.solar));
 
-  if (ruvo.Vcod(GeneralIndex(), "ACT-NOT") != "ACT")
+  if (building != BuildingKind::kActual)
     return;
   // Actual building: defaults of a rooflight in a roof, of a wall window
   // elsewhere (a window in an exposed floor included, whose -6666 markers

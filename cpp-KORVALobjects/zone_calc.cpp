@@ -2,12 +2,12 @@
 #include <cmath>
 #include <string>
 
+#include "building_kind.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
 #include "run_codes.h"
 #include "valuetext.h"
 #include "zone.h"
-#include "zone_general.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
 void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                 PROJECTTables &guide) {
   const int zone = ObjectIndex();
-  const int general = RequiredGeneral(ruvo, zone, GeneralIndex());
+  const int general = HeaderGeneral(*this, ruvo);
+  const BuildingKind building = KindOfBuilding(ruvo, general, zone);
 
   for (WALL &wall : walls)
     wall.Calc(defaults, tables, ruvo);
@@ -64,15 +65,15 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
   const double floorArea = ruvo.Vnum(zone, "AREA");
   const EnvelopeSums sums = SumEnvelope(walls, ruvo);
   ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(sums.exposed));
-  const bool actual = ruvo.Vcod(general, "ACT-NOT") == "ACT";
+  const bool actual = building == BuildingKind::kActual;
   if (actual) {
     ruvo.ModKey(zone, "AREA-WALL", NumberText(sums.exposedWalls));
     ruvo.ModKey(zone, "AREA-ROOF", NumberText(sums.exposedRoofs));
     ruvo.ModKey(zone, "AREA-FLOOR", NumberText(sums.floors));
     ruvo.ModKey(zone, "EXPOSED-FACADE-WIDTH", NumberText(sums.facadeWidth));
   }
-  // Ratio of wall area to floor area, capped; -5555 without floor area.
-  double ratio = -5555;
+  // Ratio of wall area to floor area, capped; kMissingValue without floor area.
+  double ratio = kMissingValue;
   if (floorArea > 0) {
     ratio = sums.lightingWalls / floorArea;
     if (ratio > defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT"))
@@ -82,7 +83,7 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
 
   // Junction bridges: the estimate of the actual and the 2017 reference
   // building, a fixed fraction in the rating's generated buildings.
-  if (actual || ruvo.Vint(zone, "NOT-CASE") >= 5)
+  if (building != BuildingKind::kRating)
     fH_TR_TM_2013(defaults, tables, ruvo);
   else
     fH_TR_TM_NOT(defaults, tables, ruvo);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "cooling_case.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 
@@ -107,7 +108,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 
   const MonthlyValues tau = ReadMonthly(ruvo, zone, "TAU-HEAT");
   MonthlyValues rows;
-  if (ruvo.Vcodid(GeneralIndex(), "INTERMIT-CALC") == kHeatModeRows)
+  if (ruvo.Vcodid(HeaderGeneral(*this, ruvo), "INTERMIT-CALC") == kHeatModeRows)
     rows = ReadMonthly(ruvo, zone, "HEAT-MODE");
   else
     rows.fill(1);
@@ -117,7 +118,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 }
 
 void SPACE::fR_B_COOL(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
-  const CoolingCase coolingCase = CoolingCaseOf(ruvo, GeneralIndex());
+  const CoolingCase coolingCase = CoolingCaseOf(ruvo, HeaderGeneral(*this, ruvo));
   if (coolingCase == CoolingCase::kNone)
     return;
   const int zone = ObjectIndex();
@@ -135,7 +136,7 @@ void SPACE::fR_B_COOL(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 }
 
 void SPACE::fQ_LOSS_COOL(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
-  const CoolingCase coolingCase = CoolingCaseOf(ruvo, GeneralIndex());
+  const CoolingCase coolingCase = CoolingCaseOf(ruvo, HeaderGeneral(*this, ruvo));
   if (coolingCase == CoolingCase::kNone)
     return;
   const int zone = ObjectIndex();

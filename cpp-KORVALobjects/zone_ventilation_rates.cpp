@@ -2,6 +2,8 @@
 // the system's heat recovery and the mechanical and natural outdoor-air rates.
 #include <cstddef>
 
+#include "building_kind.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "valuetext.h"
@@ -19,7 +21,7 @@ void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   if (ruvo.Vcodid(zone, "VENT-ZONE-HVAC") != kVentilatedBySystem)
     return;
   // The generated buildings keep the zone's own heat recovery.
-  if (ruvo.Vcod(GeneralIndex(), "ACT-NOT") != "ACT")
+  if (!IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
     return;
   const int system = ParentIndex();
   ruvo.ModKey(zone, "HEAT-REC-SYSTEM", ruvo.Vcod(system, "HEAT-REC-SYSTEM"));

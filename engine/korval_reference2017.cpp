@@ -1,13 +1,8 @@
 // The 2017 reference building: generated from the actual building with
 // NOT-CASE 5, written as "_ref.inp", read back and calculated twice.
+#include "building_kind.h"
 #include "korval.h"
 #include "runlog.h"
-
-namespace {
-
-constexpr int kReference2017Case = 5;
-
-} // namespace
 
 void KORVAL::fNotional_2017_RER() {
   PROJECT &actual = Project(kActual);
