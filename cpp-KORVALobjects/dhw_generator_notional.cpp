@@ -5,6 +5,7 @@
 
 #include "bivalent_notional.h"
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -12,9 +13,6 @@
 #include "valuetext.h"
 
 namespace {
-
-constexpr int kCodeYes = 1;                // STORE-SYSTEM, SEC-CIRCULATION and CHP
-constexpr int kFromSpaceHeatingBoiler = 1; // HEAT-GEN-TYPE
 
 // Storage of the 2017 reference generator: the actual volume, the standard
 // insulation and, with secondary circulation, the actual loop and pump with
@@ -27,7 +25,7 @@ void AddStorage(NotionalObject &generator, const PROJECTDefaults &defaults, cons
   generator.AddCode("STORE-INSULAT-TYPE", defaults.TValue("dNOT_HW_INSUL_TYPE"));
   generator.AddNumber("STORE-INSULAT-THICK", defaults.Value("dNOT_HW_INSUL_THICK"));
   generator.AddCode("SEC-CIRCULATION", ruvo.Vcod(object, "SEC-CIRCULATION"));
-  if (ruvo.Vcodid(object, "SEC-CIRCULATION") != kCodeYes)
+  if (ruvo.Vcodid(object, "SEC-CIRCULATION") != kDhwSecondaryCirculation)
     return;
   generator.AddNumber("SEC-LOOP-LENGTH", ruvo.Vnum(object, "SEC-LOOP-LENGTH"));
   generator.AddNumber("SEC-CIRC-LOSS/M", defaults.Value("dNOT_HW_SEC_CIRC_LOSS"));
@@ -48,7 +46,7 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
   const int notCase = ruvo.Vint(general, "NOT-CASE");
   if (IsReference2017Case(notCase)) {
     generator.AddCode("STORE-SYSTEM", ruvo.Vcod(position, "STORE-SYSTEM"));
-    if (ruvo.Vcodid(position, "STORE-SYSTEM") == kCodeYes)
+    if (ruvo.Vcodid(position, "STORE-SYSTEM") == kDhwStorage)
       AddStorage(generator, defaults, ruvo, position);
     // Every source at the standard efficiency S: a source of share 0 gets 0.
     const BivalentSources lists = ReadBivalentSources(ruvo, position, "-NOT", true);
@@ -83,8 +81,8 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
 void DHW_GENERATOR::fADJUST_BH_NOT(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo,
                                    const int object) {
   BivalentSources lists = ReadBivalentSources(ruvo, object, "", true);
-  if (ruvo.Vcodid(object, "HEAT-GEN-TYPE") == kFromSpaceHeatingBoiler &&
-      ruvo.Vcodid(object, "CHP") == kCodeYes)
+  if (ruvo.Vcodid(object, "HEAT-GEN-TYPE") == kDhwFromSpaceHeatingBoiler &&
+      ruvo.Vcodid(object, "CHP") == kDhwChp)
     AddChpSource(lists, LastChpSupply(ruvo, "BUILD-CHP-DHEAT"), true);
   WriteNotionalSources(ruvo, object, lists, true);
 }

@@ -10,9 +10,9 @@ namespace {
 // Rows of Not_U_Values by the code id of the door's TYPE.
 int NotionalUValueRow(const int doorType) {
   switch (doorType) {
-  case 1: // personnel door
+  case kPersonnelDoor:
     return 5;
-  case 2: // vehicle access door
+  case kVehicleDoor:
     return 7;
   default: // high-usage entrance door
     return 6;

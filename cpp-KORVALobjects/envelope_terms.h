@@ -3,26 +3,12 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "code_ids.h"
 #include "monthly_values.h"
 #include "ruvo.h"
 #include "sentinels.h"
 
 // Terms shared by the steps of walls, windows and doors.
-
-// Code ids of a wall's TYPE-ENV (kind of surface).
-constexpr int kSurfaceWall = 1;
-constexpr int kSurfaceRoof = 2;
-constexpr int kSurfaceFloor = 3;
-
-// Code ids of a wall's TYPE (what lies on the other side).
-constexpr int kAdjacentOutside = 1;
-constexpr int kAdjacentConditioned = 4;
-constexpr int kAdjacentGround = 5;
-constexpr int kAdjacentSameZone = 6;
-constexpr int kAdjacentUnconditionedInside = 7;
-
-// ROOF-PITCH code ids up to this one (pitches below 12.5 degrees) are flat roofs.
-constexpr int kLastFlatRoofPitch = 2;
 
 // Suffix of the climate tables: "_" and the WEATHER code word of the GENERAL
 // object; "_DUB" for a record without one (index -1).

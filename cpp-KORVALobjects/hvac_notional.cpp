@@ -6,6 +6,7 @@
 
 #include "bivalent_notional.h"
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -90,7 +91,7 @@ void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
 
 void HVAC::fADJUST_BH_NOT(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, const int position) {
   BivalentSources lists = ReadBivalentSources(ruvo, position, "", false);
-  if (ruvo.Vcodid(position, "CHP") == 1)
+  if (ruvo.Vcodid(position, "CHP") == kSystemChp)
     AddChpSource(lists, LastChpSupply(ruvo, "BUILD-CHP-SHEAT"), false);
   WriteNotionalSources(ruvo, position, lists, false);
 }

@@ -12,10 +12,6 @@
 
 namespace {
 
-// Code id of the horizontal orientation; ids 1 to 8 are the compass orientations.
-constexpr int kHorizontal = 9;
-constexpr int kCompassOrientations = 8;
-
 // Pitch class written to ROOF-PITCH for a pitch p in degrees, first match wins.
 std::string PitchClass(const double p) {
   if (p <= 10)
@@ -38,10 +34,10 @@ std::string PitchClass(const double p) {
 void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int wall = ObjectIndex();
   int a = ruvo.Vcodid(wall, "ORIENTATION");
-  if (a <= kCompassOrientations && ruvo.Vcodid(wall, "ROTATED") == 2) {
+  if (a <= kLastCompassOrientation && ruvo.Vcodid(wall, "ROTATED") == kNotRotated) {
     a = a - ruvo.Vcodid(HeaderGeneral(*this, ruvo), "BUILD-ORIENTATION") + 1;
     if (a <= 0)
-      a += kCompassOrientations;
+      a += kLastCompassOrientation;
     ruvo.ModKey(wall, "ROTATED", "YES");
   }
 

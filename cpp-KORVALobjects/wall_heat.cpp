@@ -76,7 +76,7 @@ void WALL::fU_VALUE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
 
   const bool groundFloor = surface == kSurfaceFloor &&
                            ruvo.Vcodid(wall, "TYPE") == kAdjacentGround &&
-                           ruvo.Vcodid(construction, "U-VALUE-CORR") == 2;
+                           ruvo.Vcodid(construction, "U-VALUE-CORR") == kGroundNotCorrected;
   const double perimeter = groundFloor ? ExposedPerimeter(ruvo, zone) : 0;
   if (groundFloor && perimeter > 0) {
     double R_f = 0; // thermal resistance of the floor, m2K/W

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "notional_names.h"
 #include "notional_object.h"
@@ -15,21 +16,13 @@
 
 namespace {
 
-// Code ids of the wall keywords the choices follow.
-enum SurfaceKind : int { kSurfaceWall = 1, kSurfaceRoof = 2, kSurfaceFloor = 3 };
-const int kOutsideAir = 1;           // TYPE: the only surfaces that get glazing
-const int kConditionedAdjoining = 4; // TYPE: internal surfaces, with kSameZone
-const int kSameZone = 6;
-const int kFlatRoofPitch = 2; // ROOF-PITCH ids up to this one: pitch up to 12.5 degrees
-enum DoorKind : int { kPersonnelDoor = 1, kVehicleDoor = 2, kHighUsageDoor = 3 };
-
 // Smallest notional window made, m2.
 const double kLeastWindowArea = 0.001;
 
 // The notional construction of a surface; nullptr for a kind with none.
 const char *NotionalConstruction(const int surface, const int adjacent, const bool flatRoof,
                                  const bool metalClad) {
-  const bool internal = adjacent == kConditionedAdjoining || adjacent == kSameZone;
+  const bool internal = adjacent == kAdjacentConditioned || adjacent == kAdjacentSameZone;
   using namespace notional_names;
   switch (surface) {
   case kSurfaceRoof:
@@ -93,7 +86,7 @@ void SetCase(WallBuild &b, const int general) {
 void AppendWallObject(const WallBuild &b, const int surface, const int adjacent) {
   const RUVO &ruvo = b.ruvo;
   const bool flatRoof =
-      surface == kSurfaceRoof && ruvo.Vcodid(b.wall, "ROOF-PITCH") <= kFlatRoofPitch;
+      surface == kSurfaceRoof && ruvo.Vcodid(b.wall, "ROOF-PITCH") <= kLastFlatRoofPitch;
   NotionalObject made(ruvo.objects[static_cast<std::size_t>(b.wall)].name, kKindWall, "WALL");
   if (const char *construction = NotionalConstruction(surface, adjacent, flatRoof, b.metalClad))
     made.AddReference("CONSTRUCTION", construction);
@@ -115,7 +108,7 @@ void PlaceDisplayWindows(const WallBuild &b, const std::vector<WINDOW> &windows,
   const RUVO &ruvo = b.ruvo;
   for (const WINDOW &window : windows) {
     const int w = window.ObjectIndex();
-    if (ruvo.Vcodid(w, "DISP-WIND") != 1)
+    if (ruvo.Vcodid(w, "DISP-WIND") != kDisplayWindow)
       continue;
     const double gross = ruvo.Vnum(w, "AREA") * ruvo.Vnum(w, "MULTIPLIER");
     placed.display += gross;
@@ -212,6 +205,6 @@ void WALL::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
   if (!IsReference2017Case(build.notCase))
     PlaceDisplayWindows(build, windows, placed);
   PlaceDoors(build, doors, placed);
-  if ((surface == kSurfaceWall || surface == kSurfaceRoof) && adjacent == kOutsideAir)
+  if ((surface == kSurfaceWall || surface == kSurfaceRoof) && adjacent == kAdjacentOutside)
     PlaceWindow(build, surface, placed);
 }

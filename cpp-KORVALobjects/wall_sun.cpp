@@ -14,7 +14,7 @@ int WindPressureColumn(const RUVO &ruvo, const int wall) {
     return 1;
   if (ruvo.Vcodid(wall, "ROOF-PITCH") <= kLastFlatRoofPitch)
     return 2;
-  return ruvo.Vcodid(wall, "FLAT-ROOF") <= 2 ? 1 : 3;
+  return ruvo.Vcodid(wall, "FLAT-ROOF") <= kLastNormalFlatRoof ? 1 : 3;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "activity_fill.h"
 #include "activity_keywords.h"
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
@@ -10,8 +11,6 @@
 #include "zone.h"
 
 namespace {
-
-constexpr int kFirstRatioPass = 1; // RER-RUN code id
 
 // ACTIVITY, ACTIVITY-NAME and the 54 keywords of the ACTIVITY object, the
 // lists cut to twelve months.

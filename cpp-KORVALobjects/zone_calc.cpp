@@ -3,9 +3,9 @@
 #include <string>
 
 #include "building_kind.h"
+#include "code_ids.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
-#include "run_codes.h"
 #include "valuetext.h"
 #include "zone.h"
 
@@ -13,9 +13,6 @@ namespace {
 
 // Degrees to radians as the envelope sums take it.
 constexpr double kRadiansPerDegree = 0.0174532925;
-
-// Code id of the GENERAL object's INTERMIT-CALC that runs the intermittency steps.
-constexpr int kIntermittentCalc = 2;
 
 // Envelope areas (m2) and the facade width (m) of one zone.
 struct EnvelopeSums {

@@ -10,17 +10,6 @@
 
 namespace {
 
-// Code ids the step compares.
-constexpr int kTerminalUnitsA = 14;      // HVAC TYPE: indoor packaged cabinet
-constexpr int kTerminalUnitsB = 15;      // HVAC TYPE: fan coil systems
-constexpr int kCentralVentilation = 1;   // VENT-ZONE-HVAC
-constexpr int kMechanical = 2;           // Q-V-TYPE
-constexpr int kNoHeatRecovery = 1;       // HEAT-REC-SYSTEM
-constexpr int kMechanicalExhaust = 1;    // VENT-MECH-EXH
-constexpr int kLightingByLampType = 1;   // LIGHT-CASE
-constexpr int kLightingByWattage = 2;    // LIGHT-CASE
-constexpr int kLightingByEfficacies = 3; // LIGHT-CASE
-
 const char kFanPowerStem[] = "tCOMPGUIDE_ZONE_SFP_";
 const char kHeatRecoveryStem[] = "tCOMPGUIDE_ZONE_HREC_";
 
@@ -118,14 +107,14 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
 
   // Terminal units of the system kinds that have them.
   const int t = ruvo.Vcodid(ParentIndex(), "TYPE");
-  if (tables.Value("tSYS_VENT", 1, t) == 1 && (t == kTerminalUnitsA || t == kTerminalUnitsB))
+  if (tables.Value("tSYS_VENT", 1, t) == 1 && (t == kPackagedCabinet || t == kFanCoil))
     sfp.Append(GuideValue(guide, GuideTableName(kFanPowerStem, {t})), ruvo.Vnum(zone, "SFP-TU"));
 
   // Central mechanical ventilation and its heat recovery.
   double heatRecovery = kMissingValue; // no central mechanical ventilation
   const int v = ruvo.Vcodid(zone, "VENT-ZONE-HVAC");
   const int q = ruvo.Vcodid(zone, "Q-V-TYPE");
-  if (v == kCentralVentilation && q == kMechanical) {
+  if (v == kVentilatedByZone && q == kMechanicalVentilation) {
     const int r = ruvo.Vcodid(zone, "HEAT-REC-SYSTEM");
     sfp.Append(GuideValue(guide, GuideTableName(kFanPowerStem, {v, q, r})),
                ruvo.Vnum(zone, "VENT-SFP"));

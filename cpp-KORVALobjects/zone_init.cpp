@@ -5,6 +5,7 @@
 #include <string>
 
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "platform/numtext.h"
 #include "runlog.h"
@@ -12,16 +13,9 @@
 
 namespace {
 
-// Heat-recovery code ids no longer used.
-bool ObsoleteHeatRecovery(const int id) { return id == 3 || id == 4; }
-// Code id 2 of VENT-ZONE-HVAC: the HVAC system ventilates the zone.
-constexpr int kVentilatedBySystem = 2;
-// Code id 2 of Q-V-TYPE, "Mechanical".
-constexpr int kMechanicalVentilation = 2;
-// Code id 2 of a hot-water generator's ACTIVATED, "NO".
-constexpr int kNotActivated = 2;
-// Code id 1 of SERVICE-TYPE: a conditioned activity.
-constexpr int kConditionedActivity = 1;
+bool ObsoleteHeatRecovery(const int id) {
+  return id == kObsoleteHeatPipes || id == kObsoleteThermalWheel;
+}
 
 bool Mechanical(const RUVO &ruvo, const int zone) {
   return ruvo.Vcod(zone, "Q-V-TYPE") == "Mechanical";
@@ -67,7 +61,7 @@ void ZONE::fDHW_GENERATOR(RUVO &ruvo) {
   if (generator == 0) {
     SendLog("\n\nWARNING: No/wrong HWS assigned to ZONE [" + ruvo.ObjectAt(zone).name + "]\n");
     WriteLog();
-  } else if (ruvo.Vcodid(generator, "ACTIVATED") == kNotActivated) {
+  } else if (ruvo.Vcodid(generator, "ACTIVATED") == kDhwNotActivated) {
     ruvo.ModKey(generator, "ACTIVATED", "YES");
   }
 }

@@ -5,6 +5,7 @@
 #include "zone.h"
 
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int kMechanicalId = 2;    // Q-V-TYPE
-constexpr int kTerminalReheat = 1;  // TERMINAL-REHEAT-NOT
-constexpr int kRemoteExhaustId = 2; // VENT-MECH-EXH-ZUL
 const char *const kUndefined = " "; // also the reference to no object
 
 // Activity values a zone of activity 0 carries itself: (written, read) pairs.
@@ -170,7 +168,7 @@ void AddInfiltration(NotionalObject &zone, const Source &s) {
 
 // Heat recovery and demand-controlled ventilation of mechanically ventilated zones.
 void AddHeatRecovery(NotionalObject &zone, const Source &s) {
-  if (s.ruvo.Vcodid(s.zone, "Q-V-TYPE") != kMechanicalId) {
+  if (s.ruvo.Vcodid(s.zone, "Q-V-TYPE") != kMechanicalVentilation) {
     zone.AddCode("HEAT-REC-SYSTEM", "No heat recovery");
     zone.AddNumber("HEAT-REC-SEFF", 0);
     zone.AddCode("HEAT-REC-VAR-EFF", "NO");
@@ -190,7 +188,7 @@ void AddFans(NotionalObject &zone, const Source &s) {
   zone.AddCode("VENT-MECH-EXH", s.Code("VENT-MECH-EXH"));
   zone.AddCode("VENT-MECH-EXH-ZUL", s.Code("VENT-MECH-EXH-ZUL"));
   if (s.Code("VENT-MECH-EXH") == "YES") {
-    const bool remote = s.ruvo.Vcodid(s.zone, "VENT-MECH-EXH-ZUL") == kRemoteExhaustId;
+    const bool remote = s.ruvo.Vcodid(s.zone, "VENT-MECH-EXH-ZUL") == kRemoteExhaust;
     zone.AddNumber("VENT-SFP-EXH", s.Cell("tNOT_SFP", remote ? 4 : 3));
     zone.AddNumber("Q-V-M-EXH", s.ruvo.Vnum(s.zone, "Q-V-M-EXH"));
   }

@@ -15,10 +15,6 @@ namespace {
 // month without heat transfer.
 constexpr double kUndefined = -1;
 
-// Code id of the GENERAL object's INTERMIT-CALC that lets the heating row
-// follow the activity's HEAT-MODE.
-constexpr int kHeatModeRows = 1;
-
 // eta = (1 - x^a) / (1 - x^(a+1)), with x the month's ratio and a its
 // parameter; x = 1 gives a / (a + 1). A negative ratio never reaches pow: the
 // heating factor is then 1 / x, the cooling factor 1. Powers beyond the range
@@ -108,7 +104,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 
   const MonthlyValues tau = ReadMonthly(ruvo, zone, "TAU-HEAT");
   MonthlyValues rows;
-  if (ruvo.Vcodid(HeaderGeneral(*this, ruvo), "INTERMIT-CALC") == kHeatModeRows)
+  if (ruvo.Vcodid(HeaderGeneral(*this, ruvo), "INTERMIT-CALC") == kHeatModeCalc)
     rows = ReadMonthly(ruvo, zone, "HEAT-MODE");
   else
     rows.fill(1);

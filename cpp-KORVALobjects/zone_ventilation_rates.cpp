@@ -3,18 +3,12 @@
 #include <cstddef>
 
 #include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "valuetext.h"
 #include "zone_ventilation.h"
-
-namespace {
-
-// Code id of VENT-ZONE-HVAC: the zone is ventilated by its HVAC system.
-constexpr int kVentilatedBySystem = 2;
-
-} // namespace
 
 void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int zone = ObjectIndex();
