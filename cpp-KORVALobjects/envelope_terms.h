@@ -29,6 +29,18 @@ double AdjustmentFactor(const PROJECTDefaults &defaults, int wallType);
 MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                               const RUVO &ruvo, int general, int wall, double uValue, double area);
 
+// The sum of AREA x MULTIPLIER over the wall records against the outside air
+// (TYPE EXTERNAL), m2, in list order.
+template <typename Walls> double ExposedArea(const Walls &walls, const RUVO &ruvo) {
+  double area = 0;
+  for (const auto &record : walls) {
+    const int wall = record.ObjectIndex();
+    if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside)
+      area += ruvo.Vnum(wall, "AREA") * ruvo.Vnum(wall, "MULTIPLIER");
+  }
+  return area;
+}
+
 // The sum of AREA x MULTIPLIER over a list of opening records, in list order.
 template <typename Openings> double OpeningArea(const Openings &openings, const RUVO &ruvo) {
   double area = 0;

@@ -16,9 +16,8 @@ constexpr double kRadiansPerDegree = 0.0174532925;
 
 // Envelope areas (m2) and the facade width (m) of one zone.
 struct EnvelopeSums {
-  double exposed = 0;       // AREA x MULTIPLIER of the elements against the outside air
-  double exposedWalls = 0;  // of those, the walls
-  double exposedRoofs = 0;  // of those, the roofs
+  double exposedWalls = 0;  // AREA x MULTIPLIER of the walls against the outside air
+  double exposedRoofs = 0;  // the same of the roofs
   double floors = 0;        // horizontal projection of every floor
   double facadeWidth = 0;   // LENGTH x MULTIPLIER of the exposed walls
   double lightingWalls = 0; // every wall, exposed or not
@@ -31,8 +30,6 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
     const double area = ruvo.Vnum(wall, "AREA") * ruvo.Vnum(wall, "MULTIPLIER");
     const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
     const bool exposed = ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside;
-    if (exposed)
-      sums.exposed += area;
     if (surface == kSurfaceWall) {
       sums.lightingWalls += area;
       if (exposed) {
@@ -61,7 +58,7 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
 
   const double floorArea = ruvo.Vnum(zone, "AREA");
   const EnvelopeSums sums = SumEnvelope(walls, ruvo);
-  ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(sums.exposed));
+  ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(ExposedArea(walls, ruvo)));
   const bool actual = building == BuildingKind::kActual;
   if (actual) {
     ruvo.ModKey(zone, "AREA-WALL", NumberText(sums.exposedWalls));
