@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "sentinels.h"
 #include "valuelist.h"
 
 // Value types of a keyword (also field 4 of a keyword line of the definitions file).
@@ -18,7 +19,7 @@ enum KeywordType {
 // value parsed by its type. A single blank " " marks an undefined text.
 class KeywordValue {
 public:
-  int id = -1111;   // keyword id from the definitions file; -1111 not set
+  int id = kNoCode; // keyword id from the definitions file; kNoCode not set
   int type = 0;     // KeywordType; 0 after Reset
   double num = 0.0; // NUM value
   std::string text; // the value text as read, for every type

@@ -1,5 +1,6 @@
 #include "platform/fatal.h"
 #include "ruvo.h"
+#include "sentinels.h"
 #include "truncint.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 
 // A number that is the id of no code word of the keyword's definitions.
 int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
-  int candidate = -1111;
+  int candidate = kNoCode;
   for (bool taken = true; taken; --candidate) {
     taken = false;
     for (const int row : rows)
@@ -71,7 +72,7 @@ int RUVO::Vcodid(const int object, const std::string_view keyword) const {
   const std::string &cod = Lookup(object, keyword).cod;
   const Objeto *definition = ClassOf(objects[static_cast<std::size_t>(object)]);
   if (definition == nullptr)
-    return -1111;
+    return kNoCode;
   const std::vector<int> &rows = KeywordRows(objects[static_cast<std::size_t>(object)], keyword);
   for (const int row : rows)
     for (const Codigo &code : definition->props[static_cast<std::size_t>(row)].codes)

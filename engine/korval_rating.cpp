@@ -3,15 +3,9 @@
 // recommendations.
 #include <deque>
 
+#include "building_kind.h"
 #include "korval.h"
 #include "runlog.h"
-
-namespace {
-
-constexpr int kRatingNotionalCase = 3;
-constexpr int kRatingReferenceCase = 4;
-
-} // namespace
 
 void KORVAL::fKORVALReport(const bool against2017Reference) {
   PROJECT &actual = Project(kActual);
