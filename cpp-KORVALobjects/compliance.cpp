@@ -2,12 +2,10 @@
 
 #include <cstddef>
 
+#include "code_ids.h"
 #include "valuetext.h"
 
 namespace {
-
-constexpr int kNoOverheatingRisk = 1; // ZONE OVERHEATING-RISK
-constexpr int kSolarGainChecked = 1;  // ZONE SOLAR-GAIN-CHECK
 
 // The first ZONE object of the store, in store order, whose code keyword
 // holds the id (or, with `other`, any other id); -1 when there is none.
@@ -57,7 +55,7 @@ void COMPLIANCE::fOVERHEAT_CHECK(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo)
 }
 
 void COMPLIANCE::fSOLAR_GAIN_CHECK(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
-  if (FirstZoneWith(ruvo, "SOLAR-GAIN-CHECK", kSolarGainChecked, false) >= 0)
+  if (FirstZoneWith(ruvo, "SOLAR-GAIN-CHECK", kSolarCheckAsked, false) >= 0)
     ruvo.ModKey(ObjectIndex(), "SOLAR-GAIN-CHECK", "YES");
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "envelope_terms.h"
+#include "code_ids.h"
 #include "platform/fatal.h"
 #include "valuetext.h"
 
@@ -21,9 +21,6 @@ using PositionList = std::array<double, kPositions>;
 
 constexpr double kHighestStart = 0; // a U-value of 0 or less is never a highest
 constexpr double kLowestStart = 10; // a U-value of 10 or more is never a lowest
-
-// Code id of the HVAC-SYSTEM TYPE whose elements stay out of the statistics.
-constexpr int kSystemLeftOut = 1;
 
 // What a class writes, each as the keyword stem + suffix.
 enum Statistic : unsigned {
@@ -165,7 +162,7 @@ void UValueStatistics::Walk() {
 }
 
 bool UValueStatistics::Served() const {
-  return system_ >= 0 && store_.Vcodid(system_, "TYPE") != kSystemLeftOut;
+  return system_ >= 0 && store_.Vcodid(system_, "TYPE") != kStatisticsLeftOut;
 }
 
 bool UValueStatistics::InExternalWall() const {
@@ -229,11 +226,11 @@ void UValueStatistics::AddDoor(const int door) {
   const double area = store_.Vnum(door, "AREA") * store_.Vnum(door, "MULTIPLIER");
   const double u = store_.Vnum(door, "U-VALUE");
   const int type = store_.Vcodid(door, "TYPE");
-  if (type != kPersonnelDoor && type != kVehicleAccessDoor && type != kHighUsageEntranceDoor)
+  if (type != kPersonnelDoor && type != kVehicleDoor && type != kHighUsageDoor)
     return;
   const int p = Position(door, wall_);
   Record(type == kPersonnelDoor ? kPersonnelDoors
-                                : (type == kVehicleAccessDoor ? kVehicleDoors : kHighUsageDoors),
+                                : (type == kVehicleDoor ? kVehicleDoors : kHighUsageDoors),
          area, u, p, door);
   AddToBuilding(area, u, p);
 }

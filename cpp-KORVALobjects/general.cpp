@@ -5,15 +5,13 @@
 #include <string>
 
 #include "auxiliar.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "object_kinds.h"
 #include "shell_and_core.h"
 #include "valuetext.h"
 
 namespace {
-
-// Column of district heating in the fuel tables (fuel-type id 13).
-constexpr int kDistrictHeating = 13;
 
 // Fills the user's district-heating factors into the CO2 factor table (kg
 // CO2/kWh) and the primary-energy factor table (kWh/kWh) when both are given
@@ -25,8 +23,8 @@ void UseDistrictHeatingFactors(PROJECTTables &tables, const RUVO &ruvo, const in
   const double primaryFactor = ruvo.Vnum(general, "DH-PRIMF");
   if (primaryFactor < 0)
     return;
-  tables.ValueMod("tKGCO2_IR_2022", 1, kDistrictHeating, co2Factor);
-  tables.ValueMod("tKWH_PRIM_IR_2022", 1, kDistrictHeating, primaryFactor);
+  tables.ValueMod("tKGCO2_IR_2022", 1, kDistrictHeatingFuel, co2Factor);
+  tables.ValueMod("tKWH_PRIM_IR_2022", 1, kDistrictHeatingFuel, primaryFactor);
 }
 
 // An address line without its quotes; a line of blanks only (the store's

@@ -16,7 +16,8 @@ void SendLog(const std::string &text);
 
 void SetFileLog(const std::string &path);
 
-// Rewrites the log file with the whole log so far, each line end as CR LF.
+// Leaves the log file holding the whole log so far and nothing else, each line
+// end as CR LF; a call with nothing new sent since the last one writes nothing.
 void WriteLog();
 
 // Local date and time, asctime layout with a zero-padded day, ending in a line end.
