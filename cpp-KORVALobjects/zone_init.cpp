@@ -5,14 +5,13 @@
 #include <string>
 
 #include "header_objects.h"
+#include "heat_recovery.h"
 #include "platform/numtext.h"
 #include "runlog.h"
 #include "zone.h"
 
 namespace {
 
-// Heat-recovery code ids no longer used.
-bool ObsoleteHeatRecovery(const int id) { return id == 3 || id == 4; }
 // Code id 2 of VENT-ZONE-HVAC: the HVAC system ventilates the zone.
 constexpr int kVentilatedBySystem = 2;
 // Code id 2 of Q-V-TYPE, "Mechanical".
@@ -31,14 +30,7 @@ bool Mechanical(const RUVO &ruvo, const int zone) {
 } // namespace
 
 void ZONE::fHEAT_REC_OBSOLETE(RUVO &ruvo) {
-  const int zone = ObjectIndex();
-  if (!ObsoleteHeatRecovery(ruvo.Vcodid(zone, "HEAT-REC-SYSTEM")))
-    return;
-  SendLog("\n\nWARNING: Heat Recovery system type [" + ruvo.Vcod(zone, "HEAT-REC-SYSTEM") +
-          "] has been chosen for ZONE [" + ruvo.ObjectAt(zone).name +
-          "]\nThis type is no longer used and has been replaced by type 'Run around coil'\n");
-  WriteLog();
-  ruvo.ModKey(zone, "HEAT-REC-SYSTEM", "Run around coil");
+  ReplaceObsoleteHeatRecovery(ruvo, ObjectIndex(), "ZONE");
 }
 
 void ZONE::fVENT_TYPE(RUVO &ruvo) {

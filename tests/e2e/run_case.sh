@@ -82,7 +82,7 @@ both_codes_run)
 area_zero_stops_at_report)
   # No floor area when the main report divides by it: the run ends there.
   example_with_codes CERTIFICATE NONE
-  sed -i '/^ *AREA = 500$/d' "$example.inp"
+  sed -i '/^ *AREA = 580$/d' "$example.inp"
   run /F "$example.inp"
   expect_code 1
   masked_log | grep -qF "KWH-HEAT-DEMAND-M attempt of division by 0" || fail "no division message"

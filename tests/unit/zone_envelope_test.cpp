@@ -179,8 +179,7 @@ TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.general) + c.zone);
     PROJECT project;
-    Build(project, Replaced(OneZone(c.zone, c.general),
-                            "   HEIGHT = 3\n", "   HEIGHT = 7\n"));
+    Build(project, Replaced(OneZone(c.zone, c.general), "   HEIGHT = 3\n", "   HEIGHT = 7\n"));
     project.ruvo.ModKey(Index(project, "Hall"), "HEAT-SET-POINT", setPoints);
     Calc(project);
     const bool generated = std::string(c.general).find("NOT") != std::string::npos;
@@ -223,8 +222,10 @@ TEST_F(EnvelopeTest, MixedModeSystemCoolsToItsOwnSetPoint) {
   for (const char *mixed : {"NO", "YES"}) {
     SCOPED_TRACE(mixed);
     PROJECT project;
-    Build(project, Replaced(OneZone(), "radiators\n",
-                            std::string("radiators\n   MIXED-MODE = ") + mixed + "\n"));
+    // a type that cools and may run in mixed mode
+    Build(project, Replaced(OneZone(), "Central heating using water: radiators\n",
+                            std::string("Fan coil systems\n   COOL-SSEER = 3\n   MIXED-MODE = ") +
+                                mixed + "\n"));
     project.ruvo.ModKey(Index(project, "Hall"), "COOL-SET-POINT", setPoints);
     Calc(project);
     const double sp = std::string(mixed) == "YES" ? Default("DMMTemp") : 24;
