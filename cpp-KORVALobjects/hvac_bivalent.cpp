@@ -43,8 +43,10 @@ BivalentSources ReadGivenSources(const RUVO &ruvo, const int system) {
 }
 
 std::string CountText(const char *keyword, const std::size_t count) {
-  return std::string(keyword) +
-         (count == 0 ? " is not given" : " has " + std::to_string(count) + " entries");
+  if (count == 0)
+    return std::string(keyword) + " is not given";
+  return std::string(keyword) + " has " + std::to_string(count) +
+         (count == 1 ? " entry" : " entries");
 }
 
 // The appending and the weighting read entry i of every list.

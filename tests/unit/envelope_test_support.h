@@ -80,6 +80,11 @@ protected:
   }
 };
 
+// Sets a code keyword to the word of the code id.
+inline void SetCode(RUVO &ruvo, const int object, const std::string &keyword, const int id) {
+  ruvo.ModKey(object, keyword, ruvo.Vcod(object, keyword, id));
+}
+
 // A stored value against one computed here: equal to six significant digits.
 inline void ExpectStored(double stored, double expected, const std::string &what) {
   const double scale = expected < 0 ? -expected : expected;
