@@ -2,9 +2,11 @@
 // checks that stop the run, MULTIPLIER, the bivalent lists in their
 // normalised form with the harmonic means of the efficiencies, and the
 // natural-gas flag of the building.
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "bivalent_sources.h"
 #include "envelope_test_support.h"
 #include "object_kinds.h"
 #include "valuetext.h"
@@ -209,6 +211,30 @@ TEST_F(HvacInitTest, RadiatorsAndGeneratedBuildingsKeepTheirLists) {
     EXPECT_EQ(Text(project, "S", "HEAT-SSEFF"), "0.86");
     EXPECT_TRUE(project.hvacs.at(0).bivalentPending);
   }
+}
+
+// Lists not given, as the radiators keep them, read as the system's own
+// source with the whole load; given lists read as they stand.
+TEST_F(HvacInitTest, SourcesNotGivenReadAsTheSystemsOwn) {
+  const std::string radiators = "   TYPE = Central heating using water: radiators\n"
+                                "   HEAT-SOURCE = Warm air heater\n   FUEL-TYPE = Oil\n" +
+                                std::string(kBoiler);
+  PROJECT project;
+  BuildSystem(project, Building(radiators));
+  const BivalentSources own = ReadSystemSources(project.ruvo, system);
+  EXPECT_EQ(own.sources, std::deque<std::string>{"Warm air heater"});
+  EXPECT_EQ(own.fuels, std::deque<std::string>{"Oil"});
+  EXPECT_EQ(own.efficiencies, std::deque<double>{0.86});
+  EXPECT_EQ(own.generatorEfficiencies, std::deque<double>{0.9});
+  EXPECT_EQ(own.loads, std::deque<double>{1});
+
+  PROJECT given;
+  BuildSystem(given, Building(radiators + "   BH-HEAT-SOURCE = { \"Room heater\", \"CHP\" }\n"
+                                          "   BH-LOAD = { 0.5, 0.25 }\n"));
+  const BivalentSources lists = ReadSystemSources(given.ruvo, system);
+  EXPECT_EQ(lists.sources, (std::deque<std::string>{"Room heater", "CHP"}));
+  EXPECT_EQ(lists.loads, (std::deque<double>{0.5, 0.25}));
+  EXPECT_EQ(lists.fuels, std::deque<std::string>{"Oil"}); // not given: the system's own
 }
 
 // ------------------------------------------------------------ replacements
