@@ -9,12 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/textfile.h"
@@ -27,13 +30,29 @@ namespace {
 constexpr int kNumKeywords = 40; // NUM keywords per object, besides the others below
 constexpr int kLinesPerObject = 50;
 
+// A directory of the benchmark's own under the temporary directory, so that
+// two runs at once do not meet; removed when the program ends.
+class WorkDirectory {
+public:
+  WorkDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ruvo_read_bench.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      std::cerr << "ruvo_read_bench: no temporary directory\n";
+      std::exit(1);
+    }
+    path = pattern;
+  }
+  ~WorkDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
 std::filesystem::path WorkDir() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path d = std::filesystem::temp_directory_path() / "ruvo_read_bench";
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
+  static const WorkDirectory dir;
+  return dir.path;
 }
 
 // One class ZONE: NUM keywords with limits, a code keyword, a text, a monthly

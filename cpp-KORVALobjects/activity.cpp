@@ -1,13 +1,13 @@
 #include "activity.h"
 
 #include "activity_fill.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "truncint.h"
 
 namespace {
 
-constexpr int kUserActivityValues = 2; // GD-TYPE code id
-constexpr int kDevelopmentMode = 1;    // dDevelopment_Mode, truncated
+constexpr int kDevelopmentMode = 1; // dDevelopment_Mode, truncated
 
 } // namespace
 

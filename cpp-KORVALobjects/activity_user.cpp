@@ -2,18 +2,14 @@
 
 #include <cstddef>
 
-namespace {
-
-constexpr double kNotGiven = -5555;
-
-} // namespace
+#include "sentinels.h"
 
 bool UserValueGiven(const RUVO &ruvo, const int object, const std::string_view keyword) {
-  return ruvo.Vnum(object, keyword) != kNotGiven;
+  return ruvo.Vnum(object, keyword) != kMissingValue;
 }
 
 bool UserListGiven(const RUVO &ruvo, const int object, const std::string_view keyword) {
-  return ruvo.V1lnum(object, keyword, 0) != kNotGiven;
+  return ruvo.V1lnum(object, keyword, 0) != kMissingValue;
 }
 
 void WriteAverageHeatSetPoint(const PROJECTTables &tables, const MonthlyValues &systemHours,

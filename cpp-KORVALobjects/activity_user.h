@@ -6,7 +6,7 @@
 #include "monthly_values.h"
 #include "ruvo.h"
 
-// A user value is given when it, or for a list its first value, differs from -5555.
+// A user value is given when it, or for a list its first value, differs from kMissingValue.
 bool UserValueGiven(const RUVO &ruvo, int object, std::string_view keyword);
 bool UserListGiven(const RUVO &ruvo, int object, std::string_view keyword);
 

@@ -6,12 +6,12 @@
 
 #include "activity.h"
 #include "activity_user.h"
+#include "code_ids.h"
 #include "header_objects.h"
 
 namespace {
 
-constexpr int kQualifiedForGainLists = 3; // C-QUALIFICATIONS code id
-constexpr double kScheduleMonth = 1;      // OCCUPANCY-SCH-MONTH value of a month that takes it
+constexpr double kScheduleMonth = 1; // OCCUPANCY-SCH-MONTH value of a month that takes it
 
 // The occupied block and totals of the user's day profile (hours 0 to 23).
 struct DayProfile {

@@ -1,6 +1,7 @@
 #include "bivalent_sources.h"
 
-#include "hvac_codes.h"
+#include "libraryline.h"
+#include "sentinels.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ bool Undefined(const RUVO &ruvo, const int object, const std::string &keyword) {
 std::deque<std::string> TextsOr(const RUVO &ruvo, const int system, const std::string &keyword,
                                 const std::string &own) {
   std::deque<std::string> entries = TextEntries(ruvo, system, keyword);
-  if (entries.empty() || entries.front() == kMissingText)
+  if (entries.empty() || entries.front() == kLibraryMissingText)
     return {own};
   return entries;
 }

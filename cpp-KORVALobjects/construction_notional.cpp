@@ -1,5 +1,6 @@
 #include "construction.h"
 
+#include "building_kind.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -41,7 +42,7 @@ const NotionalConstruction kConstructions[] = {
 void CONSTRUCTION::Notional(PROJECTDefaults &, PROJECTTables &tables, RUVO &, RUVO &ruvoNot,
                             const int notCase) {
   for (const NotionalConstruction &c : kConstructions) {
-    if (c.onlyAboveCase4 && notCase <= 4)
+    if (c.onlyAboveCase4 && !IsReference2017Case(notCase))
       continue;
     NotionalObject construction(c.name, kKindConstruction, "CONSTRUCTION");
     construction.AddCode("TYPE", "U_VALUE");

@@ -1,17 +1,13 @@
 #pragma once
 #include <string>
 
+#include "code_ids.h"
 #include "ruvo.h"
 
 // Which keywords a zone cooling step reads and writes, by the code id of the
 // GENERAL object's COOL-SET-POINT-MODE: 1 (normal) and 3 (mixed mode) the
 // plain ones, 2 (overheating assessment) the "-OH" ones; any other id none.
 enum class CoolingCase { kNone, kNormal, kOverheating };
-
-// Code ids of the GENERAL object's COOL-SET-POINT-MODE.
-constexpr int kCoolNormal = 1;
-constexpr int kCoolOverheating = 2;
-constexpr int kCoolMixedMode = 3;
 
 CoolingCase CoolingCaseOfMode(int mode);
 CoolingCase CoolingCaseOf(const RUVO &ruvo, int general);

@@ -5,17 +5,15 @@
 
 #include "auxiliar.h"
 #include "bivalent_notional.h"
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
+#include "sentinels.h"
 #include "valuetext.h"
 
 namespace {
-
-// Above this NOT-CASE the generated building is the 2017 reference building.
-constexpr int kLastRatingCase = 4;
-constexpr int kCodeYes = 1;                // STORE-SYSTEM, SEC-CIRCULATION and CHP
-constexpr int kFromSpaceHeatingBoiler = 1; // HEAT-GEN-TYPE
-constexpr double kNotGiven = -6666;
 
 // Storage of the 2017 reference generator: the actual volume, the standard
 // insulation and, with secondary circulation, the actual loop and pump with
@@ -28,7 +26,7 @@ void AddStorage(NotionalObject &generator, const PROJECTDefaults &defaults, cons
   generator.AddCode("STORE-INSULAT-TYPE", defaults.TValue("dNOT_HW_INSUL_TYPE"));
   generator.AddNumber("STORE-INSULAT-THICK", defaults.Value("dNOT_HW_INSUL_THICK"));
   generator.AddCode("SEC-CIRCULATION", ruvo.Vcod(object, "SEC-CIRCULATION"));
-  if (ruvo.Vcodid(object, "SEC-CIRCULATION") != kCodeYes)
+  if (ruvo.Vcodid(object, "SEC-CIRCULATION") != kDhwSecondaryCirculation)
     return;
   generator.AddNumber("SEC-LOOP-LENGTH", ruvo.Vnum(object, "SEC-LOOP-LENGTH"));
   generator.AddNumber("SEC-CIRC-LOSS/M", defaults.Value("dNOT_HW_SEC_CIRC_LOSS"));
@@ -45,10 +43,11 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
   fADJUST_BH_NOT(defaults, tables, ruvo, position);
   generator.AddCode("FUEL-TYPE", "Natural Gas");
 
-  const int notCase = ruvo.Vint(GeneralIndex(), "NOT-CASE");
-  if (notCase > kLastRatingCase) {
+  const int general = HeaderGeneral(*this, ruvo);
+  const int notCase = ruvo.Vint(general, "NOT-CASE");
+  if (IsReference2017Case(notCase)) {
     generator.AddCode("STORE-SYSTEM", ruvo.Vcod(position, "STORE-SYSTEM"));
-    if (ruvo.Vcodid(position, "STORE-SYSTEM") == kCodeYes)
+    if (ruvo.Vcodid(position, "STORE-SYSTEM") == kDhwStorage)
       AddStorage(generator, defaults, ruvo, position);
     // Every source at the standard efficiency S: a source of share 0 gets 0.
     const BivalentSources lists = ReadBivalentSources(ruvo, position, "-NOT", true);
@@ -56,9 +55,9 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
     std::deque<double> efficiencies;
     for (std::size_t i = 0; i < lists.fuels.size(); ++i) {
       const double load = EntryOr(lists.loads, i, 0.0);
-      const double term = fHEAT_GEN_EFF_BH(
-          defaults, tables, ruvo, EntryOr(lists.sources, i, std::string()), lists.fuels[i],
-          EntryOr(lists.types, i, std::string()), load, GeneralIndex());
+      const double term =
+          fHEAT_GEN_EFF_BH(defaults, tables, ruvo, EntryOr(lists.sources, i, std::string()),
+                           lists.fuels[i], EntryOr(lists.types, i, std::string()), load, general);
       terms.push_back(term);
       efficiencies.push_back(term == 0 || load == 0 ? 0 : 1 / (term / load));
     }
@@ -83,8 +82,8 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
 void DHW_GENERATOR::fADJUST_BH_NOT(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo,
                                    const int object) {
   BivalentSources lists = ReadBivalentSources(ruvo, object, "", true);
-  if (ruvo.Vcodid(object, "HEAT-GEN-TYPE") == kFromSpaceHeatingBoiler &&
-      ruvo.Vcodid(object, "CHP") == kCodeYes)
+  if (ruvo.Vcodid(object, "HEAT-GEN-TYPE") == kDhwFromSpaceHeatingBoiler &&
+      ruvo.Vcodid(object, "CHP") == kDhwChp)
     AddChpSource(lists, LastChpSupply(ruvo, "BUILD-CHP-DHEAT"), true);
   WriteNotionalSources(ruvo, object, lists, true);
 }

@@ -1,6 +1,8 @@
 #include "door.h"
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "valuetext.h"
 
 namespace {
@@ -8,9 +10,9 @@ namespace {
 // Rows of Not_U_Values by the code id of the door's TYPE.
 int NotionalUValueRow(const int doorType) {
   switch (doorType) {
-  case 1: // personnel door
+  case kPersonnelDoor:
     return 5;
-  case 2: // vehicle access door
+  case kVehicleDoor:
     return 7;
   default: // high-usage entrance door
     return 6;
@@ -31,7 +33,7 @@ void DOOR::fU_VALUE(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const int door = ObjectIndex();
   const int zone = GrandparentIndex();
   double u = 0;
-  if (IsReference2017(ruvo, GeneralIndex(), zone))
+  if (KindOfBuilding(ruvo, HeaderGeneral(*this, ruvo), zone) == BuildingKind::kReference2017)
     u = tables.Value("Not_U_Values", NotionalUValueRow(ruvo.Vcodid(door, "TYPE")),
                      ruvo.Vint(zone, "NOT-CASE"));
   else

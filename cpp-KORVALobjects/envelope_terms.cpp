@@ -28,10 +28,6 @@ double AdjustmentFactor(const PROJECTDefaults &defaults, const int wallType) {
   }
 }
 
-bool IsReference2017(const RUVO &ruvo, const int general, const int zone) {
-  return ruvo.Vcod(general, "ACT-NOT") == "NOT" && ruvo.Vint(zone, "NOT-CASE") > 4;
-}
-
 MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                               const RUVO &ruvo, const int general, const int wall,
                               const double uValue, const double area) {

@@ -3,28 +3,12 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "code_ids.h"
 #include "monthly_values.h"
 #include "ruvo.h"
+#include "sentinels.h"
 
 // Terms shared by the steps of walls, windows and doors.
-
-// Code ids of a wall's TYPE-ENV (kind of surface).
-constexpr int kSurfaceWall = 1;
-constexpr int kSurfaceRoof = 2;
-constexpr int kSurfaceFloor = 3;
-
-// Code ids of a wall's TYPE (what lies on the other side).
-constexpr int kAdjacentOutside = 1;
-constexpr int kAdjacentConditioned = 4;
-constexpr int kAdjacentGround = 5;
-constexpr int kAdjacentSameZone = 6;
-constexpr int kAdjacentUnconditionedInside = 7;
-
-// ROOF-PITCH code ids up to this one (pitches below 12.5 degrees) are flat roofs.
-constexpr int kLastFlatRoofPitch = 2;
-
-// Marker of a value the input did not give.
-constexpr double kNotGiven = -6666;
 
 // Suffix of the climate tables: "_" and the WEATHER code word of the GENERAL
 // object; "_DUB" for a record without one (index -1).
@@ -39,15 +23,23 @@ MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &tabl
 // same zone; D011_UNCON_CAS towards unconditioned space inside the building.
 double AdjustmentFactor(const PROJECTDefaults &defaults, int wallType);
 
-// The 2017 reference building: ACT-NOT "NOT" and the zone's NOT-CASE above 4.
-// NOT-CASE is read only in a generated building.
-bool IsReference2017(const RUVO &ruvo, int general, int zone);
-
 // MonthlyValues solar gain through an opaque surface, MJ: D039 x I x U x A with I
 // the "T010" irradiation on the wall's orientation (EN ISO 13790 11.3.4,
 // D039 = absorptance x external surface resistance).
 MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                               const RUVO &ruvo, int general, int wall, double uValue, double area);
+
+// The sum of AREA x MULTIPLIER over the wall records against the outside air
+// (TYPE EXTERNAL), m2, in list order.
+template <typename Walls> double ExposedArea(const Walls &walls, const RUVO &ruvo) {
+  double area = 0;
+  for (const auto &record : walls) {
+    const int wall = record.ObjectIndex();
+    if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside)
+      area += ruvo.Vnum(wall, "AREA") * ruvo.Vnum(wall, "MULTIPLIER");
+  }
+  return area;
+}
 
 // The sum of AREA x MULTIPLIER over a list of opening records, in list order.
 template <typename Openings> double OpeningArea(const Openings &openings, const RUVO &ruvo) {

@@ -1,6 +1,8 @@
 #include "general.h"
-#include "run_codes.h"
 
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 
@@ -23,7 +25,7 @@ void GENERAL::Notional(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, RUV
   const int notCase = ruvo.Vint(actual, "NOT-CASE");
 
   NotionalObject general("KORVALIE-PROJECT-NOTIONAL", kKindGeneral, "GENERAL");
-  general.AddCode("ACT-NOT", "NOT");
+  general.AddCode("ACT-NOT", kGeneratedBuildingWord);
   general.AddCode("WEATHER", ruvo.Vcod(actual, "WEATHER"));
   general.Add("P-NAME", kTypeTEXT, ruvo.Vtext(actual, "P-NAME"));
   general.AddCode("B-TYPE", ruvo.Vcod(actual, "B-TYPE"));
@@ -36,7 +38,7 @@ void GENERAL::Notional(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, RUV
   general.AddCode("NOT-FUEL", "GAS");
   general.AddCode("BUILD-ORIENTATION", "0");
   // The construction date goes only into the generated building of a certificate run.
-  if (ruvo.Vcodid(ComplianceIndex(), "EPC-TYPE") == kCertificateRun)
+  if (ruvo.Vcodid(HeaderCompliance(*this, ruvo), "EPC-TYPE") == kCertificateRun)
     general.Add("B-CONS-DATE", kTypeLNUM, ruvo.Vtext(actual, "B-CONS-DATE"));
   for (const char *keyword : kCopiedNumbers)
     general.AddNumber(keyword, ruvo.Vnum(actual, keyword));

@@ -1,5 +1,6 @@
 #include "glass.h"
 
+#include "building_kind.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -28,7 +29,7 @@ void AppendGlazing(PROJECTTables &tables, RUVO &ruvoNot, const NotionalGlazing &
 void GLASS::Notional(PROJECTDefaults &, PROJECTTables &tables, RUVO &, RUVO &ruvoNot,
                      const int notCase) {
   // Above case 4 the glazings have columns of their own, the rooflight the one after.
-  const bool above4 = notCase > 4;
+  const bool above4 = IsReference2017Case(notCase);
   const int column = above4 ? notCase + 1 : notCase;
   AppendGlazing(tables, ruvoNot, {notional_names::kGlass, 1, column});
   if (above4)

@@ -1,11 +1,14 @@
 #include "heat_recovery.h"
 
+#include "code_ids.h"
 #include "runlog.h"
 
 namespace {
 
-// Heat-recovery code ids no longer used.
-bool ObsoleteHeatRecovery(const int id) { return id == 3 || id == 4; }
+// Heat-recovery code ids no longer used (a zone's and a system's ids agree).
+bool ObsoleteHeatRecovery(const int id) {
+  return id == kObsoleteHeatPipes || id == kObsoleteThermalWheel;
+}
 
 } // namespace
 

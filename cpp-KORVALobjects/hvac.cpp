@@ -1,9 +1,9 @@
 // The HVAC system's run: the zones it serves, then its own steps in order.
 #include "hvac.h"
 
+#include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
-#include "hvac_codes.h"
-#include "run_codes.h"
 #include "runlog.h"
 #include "shell_assumed.h"
 #include "valuetext.h"

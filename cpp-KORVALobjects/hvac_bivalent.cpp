@@ -9,10 +9,12 @@
 
 #include "auxiliar.h"
 #include "bivalent_sources.h"
+#include "code_ids.h"
 #include "hvac.h"
-#include "hvac_codes.h"
+#include "libraryline.h"
 #include "platform/fatal.h"
 #include "runlog.h"
+#include "sentinels.h"
 #include "valuetext.h"
 
 namespace {
@@ -32,13 +34,14 @@ std::deque<Entry> Given(std::deque<Entry> entries, const Entry &notGiven) {
 
 BivalentSources ReadGivenSources(const RUVO &ruvo, const int system) {
   BivalentSources lists;
-  const std::string missing = kMissingText;
+  const std::string missing = kLibraryMissingText;
+  const double missingNumber = kMissingValue;
   lists.sources = Given(TextEntries(ruvo, system, "BH-HEAT-SOURCE"), missing);
   lists.fuels = Given(TextEntries(ruvo, system, "BH-FUEL-TYPE"), missing);
-  lists.efficiencies = Given(NumberEntries(ruvo, system, "BH-HEAT-SSEFF"), kMissingValue);
+  lists.efficiencies = Given(NumberEntries(ruvo, system, "BH-HEAT-SSEFF"), missingNumber);
   lists.generatorEfficiencies =
-      Given(NumberEntries(ruvo, system, "BH-HEAT-GEN-SEFF"), kMissingValue);
-  lists.loads = Given(NumberEntries(ruvo, system, "BH-LOAD"), kMissingValue);
+      Given(NumberEntries(ruvo, system, "BH-HEAT-GEN-SEFF"), missingNumber);
+  lists.loads = Given(NumberEntries(ruvo, system, "BH-LOAD"), missingNumber);
   return lists;
 }
 
@@ -78,7 +81,7 @@ template <typename Entry> void EraseAt(std::deque<Entry> &list, const std::size_
 void RemoveDistrictHeating(BivalentSources &lists, const std::string &name) {
   std::vector<std::size_t> positions;
   for (std::size_t i = 0; i < lists.sources.size(); ++i)
-    if (lists.sources[i] == kHeatSourceDistrictWord)
+    if (lists.sources[i] == kHeatSourceDistrict.word)
       positions.push_back(i);
   for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
     EraseAt(lists.sources, *at);

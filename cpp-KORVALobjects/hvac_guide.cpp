@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "code_ids.h"
 #include "guide_tables.h"
 #include "hvac.h"
-#include "hvac_codes.h"
+#include "sentinels.h"
 #include "valuetext.h"
 
 namespace {
@@ -51,7 +52,7 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
   double recovery = kNoCode;
   if (ventilates) {
     const int h = id("HEAT-REC-SYSTEM");
-    if (h != kNoHeatRecoveryId)
+    if (h != kSystemNoHeatRecovery)
       recovery = GuideValue(guide, GuideTableName("tCOMPGUIDE_HVAC_HREC_", {t, h}));
   }
   ruvo.ModKey(system, "HVACGUIDE-HEAT-REC", NumberText(recovery));

@@ -3,13 +3,16 @@
 #include <deque>
 #include <string>
 
+#include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "heat_recovery.h"
 #include "hvac.h"
-#include "hvac_codes.h"
+#include "libraryline.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
 #include "runlog.h"
+#include "sentinels.h"
 
 namespace {
 
@@ -21,20 +24,20 @@ constexpr double kCannot = 0;
 [[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
 
 bool Given(const RUVO &ruvo, const int system, const char *keyword) {
-  return ruvo.Vnum(system, keyword) != kNotGivenNumber;
+  return ruvo.Vnum(system, keyword) != kNotGiven;
 }
 
 // TYPE code ids 25 and 27 are no longer offered.
 void ReplaceObsoleteType(RUVO &ruvo, const int system) {
   const int type = ruvo.Vcodid(system, "TYPE");
-  if (type != kTypeObsoleteSplitA && type != kTypeObsoleteSplitB)
+  if (type != kTypeObsoleteSplit && type != kTypeObsoleteMultiSplit)
     return;
   SendLog("\n\nWARNING: HVAC SYSTEM type [" + ruvo.Vcod(system, "TYPE") +
           "] has been chosen for HVAC system [" + ruvo.ObjectAt(system).name +
           "]\nThis system is no longer used and has been replaced by HVAC system '" +
-          kTypeSplitWord + "'\n");
+          kTypeSplit.word + "'\n");
   WriteLog();
-  ruvo.ModKey(system, "TYPE", kTypeSplitWord);
+  ruvo.ModKey(system, "TYPE", kTypeSplit.word);
 }
 
 // The CHP generator that CHP-POS of the GENERAL object names; a stop naming
@@ -91,20 +94,20 @@ void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, PROJECTDefa
   const bool chp = ruvo.Vcod(system, "CHP") == "YES";
   const int generator = chp ? ServingChpGenerator(ruvo, system, general) : -1;
 
-  if (ruvo.Vcod(system, "FUEL-TYPE") == kNaturalGasWord) {
+  if (ruvo.Vcod(system, "FUEL-TYPE") == kFuelNaturalGas.word) {
     ruvo.ModKey(general, "NOT-FUEL", "GAS");
     return;
   }
   if (chp) {
-    if (ruvo.Vcod(generator, "FUEL-TYPE") == kNaturalGasWord)
+    if (ruvo.Vcod(generator, "FUEL-TYPE") == kFuelNaturalGas.word)
       ruvo.ModKey(general, "NOT-FUEL", "GAS");
     return;
   }
   const std::deque<std::string> fuels = ruvo.Vltext(system, "BH-FUEL-TYPE");
-  if (fuels.empty() || fuels.front() == kMissingText)
+  if (fuels.empty() || fuels.front() == kLibraryMissingText)
     return;
   for (const std::string &fuel : fuels)
-    if (fuel == kNaturalGasWord) {
+    if (fuel == kFuelNaturalGas.word) {
       ruvo.ModKey(general, "NOT-FUEL", "GAS");
       return;
     }

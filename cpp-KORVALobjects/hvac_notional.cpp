@@ -6,13 +6,14 @@
 
 #include "auxiliar.h"
 #include "bivalent_notional.h"
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 
 namespace {
 
-// Above this NOT-CASE the generated building is the 2017 reference building.
-constexpr int kLastRatingCase = 4;
 // tSYS_VENT value of a system type that ventilates with heat recovery.
 constexpr double kVentilatesWithRecovery = 1;
 
@@ -23,7 +24,7 @@ bool IsMixedMode(const RUVO &ruvo, const int system) {
 // Seasonal energy efficiency ratio of cooling.
 double CoolingSeer(const PROJECTTables &tables, const int type, const int notCase,
                    const bool mixedMode) {
-  if (notCase > kLastRatingCase)
+  if (IsReference2017Case(notCase))
     return tables.Value("Not_Space_Cool_SEER", mixedMode ? 2 : 1, notCase);
   const int row =
       mixedMode ? tables.Vint("tSYS_VENT", 1, type) + 4 : tables.Vint("tNOT_GROUP", type, notCase);
@@ -47,7 +48,7 @@ double RatingHeatingEfficiency(const PROJECTTables &tables, const int type, cons
 
 void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
                     const int position) {
-  const int notCase = ruvo.Vint(GeneralIndex(), "NOT-CASE");
+  const int notCase = ruvo.Vint(HeaderGeneral(*this, ruvo), "NOT-CASE");
   const int type = ruvo.Vcodid(position, "TYPE");
   const bool mixedMode = IsMixedMode(ruvo, position);
 
@@ -62,7 +63,7 @@ void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
   system.Add("BH-LOAD", kTypeLNUM, ruvo.Vtext(position, "BH-LOAD-NOT"));
   system.AddNumber("COOL-SSEER", CoolingSeer(tables, type, notCase, mixedMode));
 
-  if (notCase > kLastRatingCase) {
+  if (IsReference2017Case(notCase)) {
     // 2017 reference building: every back-up source at the reference efficiency.
     const BivalentSources lists = ReadBivalentSources(ruvo, position, "-NOT", false);
     std::deque<double> terms;
@@ -91,13 +92,13 @@ void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
 
 void HVAC::fADJUST_BH_NOT(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, const int position) {
   BivalentSources lists = ReadSystemSources(ruvo, position);
-  if (ruvo.Vcodid(position, "CHP") == 1)
+  if (ruvo.Vcodid(position, "CHP") == kSystemChp)
     AddChpSource(lists, LastChpSupply(ruvo, "BUILD-CHP-SHEAT"), false);
   WriteNotionalSources(ruvo, position, lists, false);
 }
 
 double HVAC::fHSSeff(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, const std::string &,
                      const std::string &, const double load) const {
-  const int notCase = ruvo.Vint(GeneralIndex(), "NOT-CASE");
+  const int notCase = ruvo.Vint(HeaderGeneral(*this, ruvo), "NOT-CASE");
   return load / tables.Value("Not_Space_Heat_SEff", 1, notCase);
 }

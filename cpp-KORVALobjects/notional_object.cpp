@@ -1,5 +1,6 @@
 #include "notional_object.h"
 
+#include <utility>
 #include <vector>
 
 #include "valuetext.h"
@@ -24,7 +25,7 @@ void NotionalObject::Add(const std::string &keyword, const KeywordType type,
   KeywordValue value;
   value.Reset();
   value.Init(type, text);
-  object_.keys.emplace(keyword, value);
+  object_.keys.emplace(keyword, std::move(value));
 }
 
 void NotionalObject::AddNumber(const std::string &keyword, const double value) {
@@ -44,4 +45,7 @@ void NotionalObject::AddNumberPair(const std::string &keyword, const double firs
   Add(keyword, kTypeLNUM, NumberListText(std::vector<double>{first, second}));
 }
 
-void NotionalObject::AppendTo(RUVO &store) const { store.objects.push_back(object_); }
+void NotionalObject::AppendTo(RUVO &store) {
+  store.objects.push_back(std::move(object_));
+  object_.Reset();
+}

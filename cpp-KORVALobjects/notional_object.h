@@ -7,7 +7,7 @@
 
 // One object of a generated building, made in code: a new object with its
 // name and class, keyword values made from their value texts exactly as
-// composed, and a copy appended at the end of the generated building's store.
+// composed, and moved to the end of the generated building's store.
 // The values keep keyword id -1111 and unresolved codes and references until
 // the written file is read back.
 class NotionalObject {
@@ -31,8 +31,9 @@ public:
 
   const BObject &Object() const { return object_; }
 
-  // Appends a copy of the object at the end of the store's object list.
-  void AppendTo(RUVO &store) const;
+  // Moves the object to the end of the store's object list; this one is left
+  // without name and values.
+  void AppendTo(RUVO &store);
 
 private:
   BObject object_;

@@ -3,16 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "platform/fatal.h"
 #include "runlog.h"
 #include "valuetext.h"
 
 namespace {
-
-// Code id of the horizontal orientation; ids 1 to 8 are the compass orientations.
-constexpr int kHorizontal = 9;
-constexpr int kCompassOrientations = 8;
 
 // Pitch class written to ROOF-PITCH for a pitch p in degrees, first match wins.
 std::string PitchClass(const double p) {
@@ -36,10 +34,10 @@ std::string PitchClass(const double p) {
 void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int wall = ObjectIndex();
   int a = ruvo.Vcodid(wall, "ORIENTATION");
-  if (a <= kCompassOrientations && ruvo.Vcodid(wall, "ROTATED") == 2) {
-    a = a - ruvo.Vcodid(GeneralIndex(), "BUILD-ORIENTATION") + 1;
+  if (a <= kLastCompassOrientation && ruvo.Vcodid(wall, "ROTATED") == kNotRotated) {
+    a = a - ruvo.Vcodid(HeaderGeneral(*this, ruvo), "BUILD-ORIENTATION") + 1;
     if (a <= 0)
-      a += kCompassOrientations;
+      a += kLastCompassOrientation;
     ruvo.ModKey(wall, "ROTATED", "YES");
   }
 
@@ -91,7 +89,7 @@ void WALL::fNET_AREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
 
 void WALL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int wall = ObjectIndex();
-  if (ruvo.Vcod(GeneralIndex(), "ACT-NOT") == "ACT") {
+  if (IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo))) {
     const double openings = OpeningArea(windows, ruvo) + OpeningArea(doors, ruvo);
     if (openings > ruvo.Vnum(wall, "AREA")) {
       SendLog("\nWARNING: Total Area of Windows+Doors is bigger than the area of WALL: " +

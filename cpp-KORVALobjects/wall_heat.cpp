@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "object_kinds.h"
 #include "valuetext.h"
 #include "wall.h"
@@ -56,12 +58,12 @@ double GroundFloorU(const PROJECTDefaults &defaults, const double floorArea, con
 void WALL::fU_VALUE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int wall = ObjectIndex();
   const int zone = ParentIndex();
-  const int general = GeneralIndex();
+  const BuildingKind building = KindOfBuilding(ruvo, HeaderGeneral(*this, ruvo), zone);
   const int construction = ruvo.Vrefid(wall, "CONSTRUCTION");
   const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
 
   double u = 0;
-  if (IsReference2017(ruvo, general, zone)) {
+  if (building == BuildingKind::kReference2017) {
     int row = kRowFloor;
     if (surface == kSurfaceWall)
       row = kRowWall;
@@ -74,18 +76,17 @@ void WALL::fU_VALUE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
 
   const bool groundFloor = surface == kSurfaceFloor &&
                            ruvo.Vcodid(wall, "TYPE") == kAdjacentGround &&
-                           ruvo.Vcodid(construction, "U-VALUE-CORR") == 2;
+                           ruvo.Vcodid(construction, "U-VALUE-CORR") == kGroundNotCorrected;
   const double perimeter = groundFloor ? ExposedPerimeter(ruvo, zone) : 0;
   if (groundFloor && perimeter > 0) {
-    const std::string building = ruvo.Vcod(general, "ACT-NOT");
     double R_f = 0; // thermal resistance of the floor, m2K/W
-    if (building == "ACT")
+    if (building == BuildingKind::kActual)
       R_f = u > 0 ? 1 / u : 0;
-    else if (ruvo.Vint(zone, "NOT-CASE") > 4)
+    else if (building == BuildingKind::kReference2017)
       R_f = defaults.Value("Floor_1");
     const double U_g = GroundFloorU(defaults, ruvo.Vnum(zone, "AREA"), perimeter, R_f);
     // A generated building keeps the smaller value.
-    if (!(building == "NOT" && U_g > u))
+    if (!(building != BuildingKind::kActual && U_g > u))
       u = U_g;
   }
   ruvo.ModKey(wall, "U-VALUE", NumberText(u));

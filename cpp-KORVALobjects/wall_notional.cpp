@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -13,21 +16,13 @@
 
 namespace {
 
-// Code ids of the wall keywords the choices follow.
-enum SurfaceKind : int { kSurfaceWall = 1, kSurfaceRoof = 2, kSurfaceFloor = 3 };
-const int kOutsideAir = 1;           // TYPE: the only surfaces that get glazing
-const int kConditionedAdjoining = 4; // TYPE: internal surfaces, with kSameZone
-const int kSameZone = 6;
-const int kFlatRoofPitch = 2; // ROOF-PITCH ids up to this one: pitch up to 12.5 degrees
-enum DoorKind : int { kPersonnelDoor = 1, kVehicleDoor = 2, kHighUsageDoor = 3 };
-
 // Smallest notional window made, m2.
 const double kLeastWindowArea = 0.001;
 
 // The notional construction of a surface; nullptr for a kind with none.
 const char *NotionalConstruction(const int surface, const int adjacent, const bool flatRoof,
                                  const bool metalClad) {
-  const bool internal = adjacent == kConditionedAdjoining || adjacent == kSameZone;
+  const bool internal = adjacent == kAdjacentConditioned || adjacent == kAdjacentSameZone;
   using namespace notional_names;
   switch (surface) {
   case kSurfaceRoof:
@@ -81,7 +76,7 @@ struct WallBuild {
 void SetCase(WallBuild &b, const int general) {
   b.notCase = b.ruvo.Vint(general, "NOT-CASE");
   b.metalClad = false;
-  if (b.notCase >= 5) {
+  if (IsReference2017Case(b.notCase)) {
     b.notCase += b.ruvo.Vint(b.zone, "DRIVER2A");
     b.metalClad = b.ruvo.Vint(b.zone, "METAL-CLADDING") == 1;
   }
@@ -91,7 +86,7 @@ void SetCase(WallBuild &b, const int general) {
 void AppendWallObject(const WallBuild &b, const int surface, const int adjacent) {
   const RUVO &ruvo = b.ruvo;
   const bool flatRoof =
-      surface == kSurfaceRoof && ruvo.Vcodid(b.wall, "ROOF-PITCH") <= kFlatRoofPitch;
+      surface == kSurfaceRoof && ruvo.Vcodid(b.wall, "ROOF-PITCH") <= kLastFlatRoofPitch;
   NotionalObject made(ruvo.objects[static_cast<std::size_t>(b.wall)].name, kKindWall, "WALL");
   if (const char *construction = NotionalConstruction(surface, adjacent, flatRoof, b.metalClad))
     made.AddReference("CONSTRUCTION", construction);
@@ -113,7 +108,7 @@ void PlaceDisplayWindows(const WallBuild &b, const std::vector<WINDOW> &windows,
   const RUVO &ruvo = b.ruvo;
   for (const WINDOW &window : windows) {
     const int w = window.ObjectIndex();
-    if (ruvo.Vcodid(w, "DISP-WIND") != 1)
+    if (ruvo.Vcodid(w, "DISP-WIND") != kDisplayWindow)
       continue;
     const double gross = ruvo.Vnum(w, "AREA") * ruvo.Vnum(w, "MULTIPLIER");
     placed.display += gross;
@@ -149,7 +144,7 @@ void PlaceDoors(const WallBuild &b, const std::vector<DOOR> &doors, PlacedOpenin
   for (const DOOR &door : doors) {
     const int d = door.ObjectIndex();
     const int kind = ruvo.Vcodid(d, "TYPE");
-    if (kind != kVehicleDoor && !(b.notCase >= 5 && kind == kHighUsageDoor))
+    if (kind != kVehicleDoor && !(IsReference2017Case(b.notCase) && kind == kHighUsageDoor))
       continue;
     const double gross = ruvo.Vnum(d, "AREA") * ruvo.Vnum(d, "MULTIPLIER");
     placed.vehicle += gross;
@@ -168,7 +163,7 @@ void PlaceDoors(const WallBuild &b, const std::vector<DOOR> &doors, PlacedOpenin
 // BR-LIGHT-CHECK (element 4), above by surface kind, a wall's cut to a band of
 // dNOT_WIN_HEIGHT along its LENGTH.
 double GlazingTarget(const WallBuild &b, const int surface) {
-  if (b.notCase <= 4) {
+  if (!IsReference2017Case(b.notCase)) {
     const int row = 3 * (surface - 1) + b.ruvo.V1lint(b.zone, "BR-LIGHT-CHECK", 4);
     return b.tables.Value("Not_Win_Door_Area", row, b.notCase) * b.area / 100;
   }
@@ -200,16 +195,16 @@ void PlaceWindow(const WallBuild &b, const int surface, const PlacedOpenings &pl
 
 void WALL::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot) {
   WallBuild build{defaults, tables, ruvo, ruvoNot, ObjectIndex(), ParentIndex(), 0, false, 0};
-  SetCase(build, GeneralIndex());
+  SetCase(build, HeaderGeneral(*this, ruvo));
   build.area = ruvo.Vnum(build.wall, "AREA");
   const int surface = ruvo.Vcodid(build.wall, "TYPE-ENV");
   const int adjacent = ruvo.Vcodid(build.wall, "TYPE");
 
   AppendWallObject(build, surface, adjacent);
   PlacedOpenings placed;
-  if (build.notCase <= 4)
+  if (!IsReference2017Case(build.notCase))
     PlaceDisplayWindows(build, windows, placed);
   PlaceDoors(build, doors, placed);
-  if ((surface == kSurfaceWall || surface == kSurfaceRoof) && adjacent == kOutsideAir)
+  if ((surface == kSurfaceWall || surface == kSurfaceRoof) && adjacent == kAdjacentOutside)
     PlaceWindow(build, surface, placed);
 }

@@ -3,12 +3,10 @@
 #include <cstddef>
 
 #include "envelope_terms.h"
+#include "sentinels.h"
 #include "wall.h"
 
 namespace {
-
-// Marker of a month without heating in a heating set-point list.
-constexpr double kNoHeating = -9999;
 
 // Column of tU_INF3 (wind pressure factor) by the kind of surface.
 int WindPressureColumn(const RUVO &ruvo, const int wall) {
@@ -16,7 +14,7 @@ int WindPressureColumn(const RUVO &ruvo, const int wall) {
     return 1;
   if (ruvo.Vcodid(wall, "ROOF-PITCH") <= kLastFlatRoofPitch)
     return 2;
-  return ruvo.Vcodid(wall, "FLAT-ROOF") <= 2 ? 1 : 3;
+  return ruvo.Vcodid(wall, "FLAT-ROOF") <= kLastNormalFlatRoof ? 1 : 3;
 }
 
 } // namespace
@@ -40,7 +38,7 @@ void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
       wind[m] =
           (defaults.Value("dU_INF1") * q) * std::pow(cp * v[m] * v[m], defaults.Value("dU_INF2"));
       const double setPoint = setPoints[m];
-      if (setPoint == kNoHeating)
+      if (setPoint == kNoSetPoint)
         continue;
       const double outdoor = tables.Value("T003" + suffix, 1, static_cast<int>(m) + 1);
       stack[m] = (defaults.Value("dU_INF4") * q) *

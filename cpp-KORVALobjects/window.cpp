@@ -1,6 +1,8 @@
 #include "window.h"
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "valuetext.h"
 
 namespace {
@@ -32,8 +34,8 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   const Transmittances given{ruvo.Vnum(glass, "LIG-SOL-TRANS"), ruvo.Vnum(glass, "TOT-SOL-TRANS")};
   const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
 
-  const std::string building = ruvo.Vcod(GeneralIndex(), "ACT-NOT");
-  const bool adjusted = building == "ACT" || (building == "NOT" && ruvo.Vint(zone, "NOT-CASE") > 4);
+  const BuildingKind building = KindOfBuilding(ruvo, HeaderGeneral(*this, ruvo), zone);
+  const bool adjusted = building != BuildingKind::kRating;
   Transmittances working;
   Transmittances copies;
   if (adjusted) {
@@ -59,7 +61,7 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   ruvo.ModKey(window, "LIG-SOL-TRANS-ORI", NumberText(copies.light));
   ruvo.ModKey(window, "TOT-SOL-TRANS-ORI", NumberText(copies.solar));
 
-  if (ruvo.Vcod(GeneralIndex(), "ACT-NOT") != "ACT")
+  if (building != BuildingKind::kActual)
     return;
   // Actual building: defaults of a rooflight in a roof, of a wall window
   // elsewhere (a window in an exposed floor included, whose -6666 markers
@@ -120,12 +122,12 @@ void WINDOW::fF_SUN(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
   // g-value of glazing and device together, EN 13363-1 5.2 and 5.3.
   double g_t = g;
   switch (ruvo.Vcodid(window, "SHADING-POSITION")) {
-  case 1: { // device outside the glazing
+  case kShadingOutside: { // device outside the glazing
     const double G = u > 0 ? 1 / (1 / G2 + (1 / u + 1 / G1)) : 0;
     g_t = tau * g + alpha * G / G2 + tau * (1 - g) * G / G1;
     break;
   }
-  case 2: { // device inside the glazing
+  case kShadingInside: { // device inside the glazing
     const double G = u > 0 ? 1 / (1 / G3 + 1 / u) : 0;
     g_t = g * (1 - rho * g - alpha * G / G3);
     break;
@@ -158,7 +160,7 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const double k = ruvo.Vnum(window, "FRAME-FACTOR");
   const double x = s * g * area * (1 - k);
   // A brise-soleil shades May to September only.
-  const bool briseSoleil = ruvo.Vcodid(window, "BRISE-SOLEIL") == 1;
+  const bool briseSoleil = ruvo.Vcodid(window, "BRISE-SOLEIL") == kBriseSoleil;
   MonthlyValues gain{};
   for (std::size_t m = 0; m < 12; ++m) {
     const bool shaded = !briseSoleil || (m >= 4 && m <= 8);

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "building_kind.h"
+#include "code_ids.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
@@ -10,22 +12,20 @@ const char *const kFrameFactor = "Not_Frame_Factor"; // row 1 window, row 2 roof
 const int kWindowRow = 1;
 const int kRooflightRow = 2;
 
-enum NotionalWindowKind : int { kInWall = 1, kRooflight = 2 };
-
 } // namespace
 
 void WINDOW::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &, RUVO &ruvoNot,
                       const std::string &wallName, const double area, const double aspectRatio,
                       const int kind, const int notCase, int) {
   NotionalObject window(wallName + "_Not_Win", kKindWindow, "WINDOW");
-  if (kind == kInWall) {
+  if (kind == kSurfaceWall) {
     window.AddReference("GLASS", notional_names::kGlass);
     window.AddNumber("DEV-PROJ-RATIO", defaults.Value("dDev_Proj_Win"));
     window.AddNumber("FRAME-FACTOR", tables.Value(kFrameFactor, kWindowRow, notCase));
-  } else if (kind == kRooflight) {
+  } else if (kind == kSurfaceRoof) {
     // The rooflight glazing exists only above case 4.
-    window.AddReference("GLASS",
-                        notCase > 4 ? notional_names::kRooflightGlass : notional_names::kGlass);
+    window.AddReference("GLASS", IsReference2017Case(notCase) ? notional_names::kRooflightGlass
+                                                              : notional_names::kGlass);
     window.AddNumber("DEV-PROJ-RATIO", defaults.Value("dDev_Proj_Roof"));
     window.AddNumber("FRAME-FACTOR", tables.Value(kFrameFactor, kRooflightRow, notCase));
     window.AddNumber("ROOF-LIGHT-COVER", tables.Value("Not_Rooflight_Cover", 1, notCase));

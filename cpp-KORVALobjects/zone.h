@@ -61,10 +61,6 @@ public:
   void InitActivity(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity,
                     RUVO &ruvo);
 
-  // OA-FLOW-PERS, l/(s m2) of each month: least form until the set-up derives
-  // it with demand control, the list of OA-FLOW-PERS-DES.
-  void fOA_FLOW_PERS(RUVO &ruvo) const;
-
   // Display lighting power density W/m2: keeps the input's as
   // LIGHT-DISP-PW-ORI and rescales LIGHT-DISP-PW by the display lamps' efficacy
   // when it is given. Runs once per calculation of the zone.

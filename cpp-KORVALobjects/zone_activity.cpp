@@ -2,6 +2,8 @@
 // of the renewable energy ratio pass.
 #include "activity_fill.h"
 #include "activity_keywords.h"
+#include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
@@ -9,9 +11,6 @@
 #include "zone.h"
 
 namespace {
-
-constexpr int kFirstRatioPass = 1;         // RER-RUN code id
-constexpr int kFirst2017ReferenceCase = 5; // NOT-CASE of the 2017 reference building's zones
 
 // ACTIVITY, ACTIVITY-NAME and the 54 keywords of the ACTIVITY object, the
 // lists cut to twelve months.
@@ -45,9 +44,8 @@ void ZONE::InitActivity(PROJECTDefaults &defaults, PROJECTTables &tables, PROJEC
   fCHECK_ACTIVITY(defaults, tables, activity, ruvo);
   // Caps in the first pass of the actual building and of the 2017 reference
   // building (its zones carry NOT-CASE 5 and up).
-  const std::string kind = ruvo.Vcod(HeaderGeneral(*this, ruvo), "ACT-NOT");
-  const bool capped = kind == "ACT" || (kind == "NOT" && ruvo.Vint(ObjectIndex(), "NOT-CASE") >=
-                                                             kFirst2017ReferenceCase);
+  const bool capped =
+      KindOfBuilding(ruvo, HeaderGeneral(*this, ruvo), ObjectIndex()) != BuildingKind::kRating;
   if (capped && ruvo.Vcodid(HeaderCompliance(*this, ruvo), "RER-RUN") == kFirstRatioPass)
     fRER_ACTIVITY_VALUES(defaults, tables, ruvo);
 }

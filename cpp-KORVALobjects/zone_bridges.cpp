@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <string>
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
+#include "sentinels.h"
 #include "space.h"
 #include "valuetext.h"
 
@@ -58,7 +61,7 @@ double WindowRatio(const PROJECTDefaults &defaults, const RUVO &ruvo, const int 
 std::array<double, kJunctions> AccreditedFlags(const RUVO &ruvo, const int zone,
                                                const std::string &keyword) {
   std::array<double, kJunctions> flags{};
-  if (ruvo.V1lnum(zone, keyword, 0) == -5555)
+  if (ruvo.V1lnum(zone, keyword, 0) == kMissingValue)
     return flags;
   for (std::size_t k = 0; k <= kJamb; ++k)
     flags[k] = ruvo.V1lnum(zone, keyword, static_cast<int>(k));
@@ -83,12 +86,11 @@ std::array<double, kJunctions> PsiValues(const PROJECTTables &tables, const RUVO
 
 void SPACE::fH_TR_TM_2013(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
-  const int general = GeneralIndex();
   double H = ruvo.Vnum(zone, "HEIGHT"); // storey height, m
   if (H == 0)
     H = 3;
   const double doorRatio = defaults.Value("dDoor_ratio") == 0 ? 1 : defaults.Value("dDoor_ratio");
-  const bool generated = ruvo.Vcod(general, "ACT-NOT") == "NOT";
+  const bool generated = !IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo));
 
   bool roofMC = false;
   for (const WALL &wall : walls)

@@ -2,26 +2,22 @@
 #include <cmath>
 #include <string>
 
+#include "building_kind.h"
+#include "code_ids.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
-#include "run_codes.h"
 #include "valuetext.h"
 #include "zone.h"
-#include "zone_general.h"
 
 namespace {
 
 // Degrees to radians as the envelope sums take it.
 constexpr double kRadiansPerDegree = 0.0174532925;
 
-// Code id of the GENERAL object's INTERMIT-CALC that runs the intermittency steps.
-constexpr int kIntermittentCalc = 2;
-
 // Envelope areas (m2) and the facade width (m) of one zone.
 struct EnvelopeSums {
-  double exposed = 0;       // AREA x MULTIPLIER of the elements against the outside air
-  double exposedWalls = 0;  // of those, the walls
-  double exposedRoofs = 0;  // of those, the roofs
+  double exposedWalls = 0;  // AREA x MULTIPLIER of the walls against the outside air
+  double exposedRoofs = 0;  // the same of the roofs
   double floors = 0;        // horizontal projection of every floor
   double facadeWidth = 0;   // LENGTH x MULTIPLIER of the exposed walls
   double lightingWalls = 0; // every wall, exposed or not
@@ -34,8 +30,6 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
     const double area = ruvo.Vnum(wall, "AREA") * ruvo.Vnum(wall, "MULTIPLIER");
     const int surface = ruvo.Vcodid(wall, "TYPE-ENV");
     const bool exposed = ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside;
-    if (exposed)
-      sums.exposed += area;
     if (surface == kSurfaceWall) {
       sums.lightingWalls += area;
       if (exposed) {
@@ -56,23 +50,24 @@ EnvelopeSums SumEnvelope(const std::vector<WALL> &walls, const RUVO &ruvo) {
 void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                 PROJECTTables &guide) {
   const int zone = ObjectIndex();
-  const int general = RequiredGeneral(ruvo, zone, GeneralIndex());
+  const int general = HeaderGeneral(*this, ruvo);
+  const BuildingKind building = KindOfBuilding(ruvo, general, zone);
 
   for (WALL &wall : walls)
     wall.Calc(defaults, tables, ruvo);
 
   const double floorArea = ruvo.Vnum(zone, "AREA");
   const EnvelopeSums sums = SumEnvelope(walls, ruvo);
-  ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(sums.exposed));
-  const bool actual = ruvo.Vcod(general, "ACT-NOT") == "ACT";
+  ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(ExposedArea(walls, ruvo)));
+  const bool actual = building == BuildingKind::kActual;
   if (actual) {
     ruvo.ModKey(zone, "AREA-WALL", NumberText(sums.exposedWalls));
     ruvo.ModKey(zone, "AREA-ROOF", NumberText(sums.exposedRoofs));
     ruvo.ModKey(zone, "AREA-FLOOR", NumberText(sums.floors));
     ruvo.ModKey(zone, "EXPOSED-FACADE-WIDTH", NumberText(sums.facadeWidth));
   }
-  // Ratio of wall area to floor area, capped; -5555 without floor area.
-  double ratio = -5555;
+  // Ratio of wall area to floor area, capped; kMissingValue without floor area.
+  double ratio = kMissingValue;
   if (floorArea > 0) {
     ratio = sums.lightingWalls / floorArea;
     if (ratio > defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT"))
@@ -82,7 +77,7 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
 
   // Junction bridges: the estimate of the actual and the 2017 reference
   // building, a fixed fraction in the rating's generated buildings.
-  if (actual || ruvo.Vint(zone, "NOT-CASE") >= 5)
+  if (building != BuildingKind::kRating)
     fH_TR_TM_2013(defaults, tables, ruvo);
   else
     fH_TR_TM_NOT(defaults, tables, ruvo);

@@ -5,16 +5,12 @@
 #include <deque>
 #include <string>
 
+#include "code_ids.h"
 #include "collector_of_zone.h"
 #include "monthly_values.h"
 #include "space.h"
 
 namespace {
-
-// Code id of SC-SYSTEM on a zone supplied by collectors, and of
-// FAN-INDEPENDENT on a collector with a fan of its own.
-constexpr int kSuppliedByCollectors = 1;
-constexpr int kOwnFan = 1;
 
 // The four monthly sums of the zone.
 struct CollectorGains {
@@ -35,7 +31,7 @@ void AddShare(CollectorGains &gains, const PROJECTTables &tables, const RUVO &ru
   const MonthlyValues QA = ReadMonthly(ruvo, collector, "KWH-AUX");
   const double c = tables.Value("tSC_CoolCtrl", 1, ruvo.Vcodid(collector, "CONTROL-TYPE"));
   const double z = ruvo.Vnum(collector, "ZONE-SUPPLY");
-  const bool ownFan = ruvo.Vcodid(collector, "FAN-INDEPENDENT") == kOwnFan;
+  const bool ownFan = ruvo.Vcodid(collector, "FAN-INDEPENDENT") == kCollectorOwnFan;
   if (z <= 0)
     return;
   for (std::size_t m = 0; m < QT.size(); ++m) {

@@ -3,11 +3,9 @@
 #include "cooling_case.h"
 #include "monthly_values.h"
 #include "ruvo.h"
+#include "sentinels.h"
 
 // The cooling balance's modes and set points, shared by the zone's cooling steps.
-
-// Marker of a month without heating or cooling.
-constexpr double kNoSetPoint = -9999;
 
 // The zone's COOL-SET-POINT, C, as the cooling balance of `mode` takes it: a
 // mixed-mode system (MIXED-MODE "YES") cools every month that has a set point

@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <string>
 
+#include "building_kind.h"
 #include "cooling_case.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "valuetext.h"
+#include "zone_cooling_set_points.h"
 #include "zone_radiant.h"
 
 namespace {
@@ -24,7 +27,7 @@ double RadiantDivisor(const PROJECTDefaults &defaults, const PROJECTTables &tabl
   const double X = RadiantProportionTerm(defaults, tables, ruvo.Vcodid(hvac, "TYPE"));
   const double meanAir = MeanOutdoorAir(tables, ruvo, zone);
   const double height = ruvo.Vnum(zone, "HEIGHT");
-  if (ruvo.Vcod(general, "ACT-NOT") == "NOT")
+  if (!IsActualBuilding(ruvo, general))
     return 1;
   const double e = RadiantEfficiency(tables, ruvo, hvac, zone);
   if (height == 0)
@@ -64,14 +67,15 @@ void SPACE::fQ_DEM_HEAT_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
   }
   const int hvac = ParentIndex();
   const bool radiant = tables.Value("tSYS_HEAT", 1, ruvo.Vcodid(hvac, "TYPE")) == kRadiantHeating;
-  const double total =
-      Divide(demand, radiant ? RadiantDivisor(defaults, tables, ruvo, zone, hvac, general) : 1);
+  const double total = Divide(
+      demand,
+      radiant ? RadiantDivisor(defaults, tables, ruvo, zone, hvac, HeaderGeneral(*this, ruvo)) : 1);
   WriteMonthly(ruvo, zone, "Q-DEM-HEAT-M-ROOM", demand);
   ruvo.ModKey(zone, "Q-DEM-HEAT-ROOM", NumberText(total));
 }
 
 void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
-  const int general = GeneralIndex();
+  const int general = HeaderGeneral(*this, ruvo);
   const CoolingCase coolingCase = CoolingCaseOf(ruvo, general);
   if (coolingCase == CoolingCase::kNone)
     return;
@@ -82,9 +86,12 @@ void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
       ReadMonthly(ruvo, zone, CoolingKeyword("GAIN-LOSS-RATIO-C", coolingCase));
   const MonthlyValues losses = ReadMonthly(ruvo, zone, CoolingKeyword("Q-LOSS-COOL", coolingCase));
   const MonthlyValues gains = ReadMonthly(ruvo, zone, "Q-GAIN-COOL");
+  // A month without cooling has no losses, so its ratio of -1 would let the
+  // whole of its gains through: it keeps 0 instead, in every cooling mode.
+  const MonthlyValues setPoints = ReadMonthly(ruvo, zone, "COOL-SET-POINT");
   MonthlyValues demand{};
   for (std::size_t m = 0; m < demand.size(); ++m) {
-    if (limit < ratio[m])
+    if (setPoints[m] == kNoSetPoint || limit < ratio[m])
       continue;
     const double need = factor * (gains[m] - losses[m]);
     demand[m] = need < 0 ? 0 : need;

@@ -5,24 +5,11 @@
 
 #include "envelope_terms.h"
 #include "guide_tables.h"
+#include "sentinels.h"
 #include "valuetext.h"
 #include "zone.h"
 
 namespace {
-
-// Code ids the step compares.
-constexpr int kTerminalUnitsA = 14;      // HVAC TYPE: indoor packaged cabinet
-constexpr int kTerminalUnitsB = 15;      // HVAC TYPE: fan coil systems
-constexpr int kCentralVentilation = 1;   // VENT-ZONE-HVAC
-constexpr int kMechanical = 2;           // Q-V-TYPE
-constexpr int kNoHeatRecovery = 1;       // HEAT-REC-SYSTEM
-constexpr int kMechanicalExhaust = 1;    // VENT-MECH-EXH
-constexpr int kLightingByLampType = 1;   // LIGHT-CASE
-constexpr int kLightingByWattage = 2;    // LIGHT-CASE
-constexpr int kLightingByEfficacies = 3; // LIGHT-CASE
-
-constexpr double kNoCentralVentilation = -5555;
-constexpr double kNotApplicable = -1111;
 
 const char kFanPowerStem[] = "tCOMPGUIDE_ZONE_SFP_";
 const char kHeatRecoveryStem[] = "tCOMPGUIDE_ZONE_HREC_";
@@ -109,19 +96,19 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
 
   // Terminal units of the system kinds that have them.
   const int t = ruvo.Vcodid(ParentIndex(), "TYPE");
-  if (tables.Value("tSYS_VENT", 1, t) == 1 && (t == kTerminalUnitsA || t == kTerminalUnitsB))
+  if (tables.Value("tSYS_VENT", 1, t) == 1 && (t == kPackagedCabinet || t == kFanCoil))
     sfp.Append(GuideValue(guide, GuideTableName(kFanPowerStem, {t})), ruvo.Vnum(zone, "SFP-TU"));
 
   // Central mechanical ventilation and its heat recovery.
-  double heatRecovery = kNoCentralVentilation;
+  double heatRecovery = kMissingValue; // no central mechanical ventilation
   const int v = ruvo.Vcodid(zone, "VENT-ZONE-HVAC");
   const int q = ruvo.Vcodid(zone, "Q-V-TYPE");
-  if (v == kCentralVentilation && q == kMechanical) {
+  if (v == kVentilatedByZone && q == kMechanicalVentilation) {
     const int r = ruvo.Vcodid(zone, "HEAT-REC-SYSTEM");
     sfp.Append(GuideValue(guide, GuideTableName(kFanPowerStem, {v, q, r})),
                ruvo.Vnum(zone, "VENT-SFP"));
-    heatRecovery = r == kNoHeatRecovery ? kNotApplicable
-                                        : GuideValue(guide, GuideTableName(kHeatRecoveryStem, {r}));
+    heatRecovery =
+        r == kNoHeatRecovery ? kNoCode : GuideValue(guide, GuideTableName(kHeatRecoveryStem, {r}));
   }
   ruvo.ModKey(zone, "HVACGUIDE-HEAT-REC", NumberText(heatRecovery));
 
@@ -148,8 +135,7 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
   }
 
   // Display lighting, when the input gives any.
-  const double display = ruvo.Vnum(zone, "LIGHT-DISP-PW-ORI") > 0
-                             ? GuideValue(guide, "tCOMPGUIDE_DSP_LIG")
-                             : kNotApplicable;
+  const double display =
+      ruvo.Vnum(zone, "LIGHT-DISP-PW-ORI") > 0 ? GuideValue(guide, "tCOMPGUIDE_DSP_LIG") : kNoCode;
   ruvo.ModKey(zone, "HVACGUIDE-DSP-LIGHT", NumberText(display));
 }

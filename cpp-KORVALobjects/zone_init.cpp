@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "heat_recovery.h"
 #include "platform/numtext.h"
@@ -11,17 +13,6 @@
 #include "zone.h"
 
 namespace {
-
-// Code id 2 of VENT-ZONE-HVAC: the HVAC system ventilates the zone.
-constexpr int kVentilatedBySystem = 2;
-// Code id 2 of Q-V-TYPE, "Mechanical".
-constexpr int kMechanicalVentilation = 2;
-// Code id 2 of a hot-water generator's ACTIVATED, "NO".
-constexpr int kNotActivated = 2;
-// NOT-CASE of the 2017 reference building's zones: 5 and up.
-constexpr int kFirst2017ReferenceCase = 5;
-// Code id 1 of SERVICE-TYPE: a conditioned activity.
-constexpr int kConditionedActivity = 1;
 
 bool Mechanical(const RUVO &ruvo, const int zone) {
   return ruvo.Vcod(zone, "Q-V-TYPE") == "Mechanical";
@@ -36,7 +27,7 @@ void ZONE::fHEAT_REC_OBSOLETE(RUVO &ruvo) {
 void ZONE::fVENT_TYPE(RUVO &ruvo) {
   const int zone = ObjectIndex();
   const int general = HeaderGeneral(*this, ruvo);
-  if (ruvo.Vcod(general, "ACT-NOT") == "NOT" && ruvo.Vcod(general, "NOT-TYPE") == "REF")
+  if (!IsActualBuilding(ruvo, general) && ruvo.Vcod(general, "NOT-TYPE") == "REF")
     ruvo.ModKey(zone, "Q-V-TYPE", "Natural Supply");
   else if (ruvo.Vcodid(zone, "VENT-ZONE-HVAC") == kVentilatedBySystem)
     ruvo.ModKey(zone, "Q-V-TYPE", "Mechanical");
@@ -60,7 +51,7 @@ void ZONE::fDHW_GENERATOR(RUVO &ruvo) {
   if (generator == 0) {
     SendLog("\n\nWARNING: No/wrong HWS assigned to ZONE [" + ruvo.ObjectAt(zone).name + "]\n");
     WriteLog();
-  } else if (ruvo.Vcodid(generator, "ACTIVATED") == kNotActivated) {
+  } else if (ruvo.Vcodid(generator, "ACTIVATED") == kDhwNotActivated) {
     ruvo.ModKey(generator, "ACTIVATED", "YES");
   }
 }
@@ -69,10 +60,10 @@ void ZONE::fOA_FLOW_PERS(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
   const int zone = ObjectIndex();
   const int general = HeaderGeneral(*this, ruvo);
   const MonthlyValues design = ReadMonthly(ruvo, zone, "OA-FLOW-PERS-DES");
-  bool controlled = true;
-  if (ruvo.Vcod(general, "ACT-NOT") == "NOT")
-    controlled = ruvo.Vint(zone, "NOT-CASE") >= kFirst2017ReferenceCase &&
-                 ruvo.Vcodid(zone, "Q-V-TYPE") == kMechanicalVentilation;
+  const BuildingKind building = KindOfBuilding(ruvo, general, zone);
+  const bool controlled = building == BuildingKind::kActual ||
+                          (building == BuildingKind::kReference2017 &&
+                           ruvo.Vcodid(zone, "Q-V-TYPE") == kMechanicalVentilation);
   if (!controlled)
     return WriteMonthly(ruvo, zone, "OA-FLOW-PERS", design);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cooling_case.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "valuetext.h"
@@ -66,7 +67,7 @@ void SPACE::fHEAT_INTERMITTANCE(PROJECTDefaults &, PROJECTTables &tables, RUVO &
 }
 
 void SPACE::fCOOL_INTERMITTANCE(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
-  const CoolingCase coolingCase = CoolingCaseOf(ruvo, GeneralIndex());
+  const CoolingCase coolingCase = CoolingCaseOf(ruvo, HeaderGeneral(*this, ruvo));
   if (coolingCase == CoolingCase::kNone)
     return;
   const int zone = ObjectIndex();

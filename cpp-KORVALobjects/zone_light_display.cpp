@@ -1,19 +1,14 @@
 // Display lighting power density of a zone.
 #include "zone.h"
 
+#include "code_ids.h"
 #include "valuetext.h"
-
-namespace {
-
-constexpr int kEfficacyGiven = 1; // LIGHT-DISPLAY-EFF
-
-} // namespace
 
 void ZONE::fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) const {
   const int zone = ObjectIndex();
   const double power = ruvo.Vnum(zone, "LIGHT-DISP-PW");
   ruvo.ModKey(zone, "LIGHT-DISP-PW-ORI", NumberText(power));
   const double efficacy = ruvo.Vnum(zone, "LAMP-BALLAST-EFF-DL");
-  if (ruvo.Vcodid(zone, "LIGHT-DISPLAY-EFF") == kEfficacyGiven && efficacy != 0)
+  if (ruvo.Vcodid(zone, "LIGHT-DISPLAY-EFF") == kDisplayEfficacyGiven && efficacy != 0)
     ruvo.ModKey(zone, "LIGHT-DISP-PW", NumberText(defaults.Value("LIGHT_5") / efficacy * power));
 }

@@ -15,6 +15,7 @@
 #include "truncint.h"
 #include "zone_cooling_set_points.h"
 #include "zone_radiant.h"
+#include "zone_utilisation.h"
 #include "zone_ventilation.h"
 
 namespace {
@@ -37,6 +38,8 @@ double RadiantFactor(const PROJECTDefaults &defaults, const PROJECTTables &table
   const int type = ruvo.Vcodid(system, "TYPE");
   double E = tables.Value("tRad_Tot_Eff", 1, type);
   if (E == kNotGiven) {
+    // On purpose unlike the demand step (RadiantEfficiency), which stops on a
+    // HEAT-GEN-SEFF of 0: night cooling takes no radiant share then.
     const double generator = ruvo.Vnum(system, "HEAT-GEN-SEFF");
     E = generator == 0 ? 0 : ruvo.Vnum(system, "RADIANT-EFF") / generator;
   }
@@ -59,11 +62,7 @@ double LossUtilisation(const PROJECTTables &tables, const double lambda, const d
   if (tau == -1)
     return 1;
   const double a = tau / tables.Value("tTCcool", mode, 2) + tables.Value("tTCcool", mode, 1);
-  if (lambda < 0 || a == -1)
-    return 1;
-  if (lambda == 1)
-    return a / (a + 1);
-  return (1 - std::pow(lambda, a)) / (1 - std::pow(lambda, a + 1));
+  return UtilisationFactor(lambda, a, false);
 }
 
 // The twelve months of the zone's cooling balance as the earlier steps left
@@ -183,18 +182,22 @@ NightFlow ChooseNightFlow(const double maxFlow, const std::function<double(doubl
 
 double SPACE::fCALC_COOL_DEM_NC(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                                 const NightCoolingMonth &month, const double F) {
-  const double H_n = defaults.Value("D014") * (1 - month.recovery) * F;
+  const double rhoC = defaults.Value("D014");  // rho c of air, J/(l K): l/s to W/K
+  const double toMJ = defaults.Value("D008");  // W over a day to MJ (86400 s / 10^6)
+  const double limit = defaults.Value("D013"); // highest loss-gain ratio with a demand
+  const double D038 = defaults.Value("D038");  // cooling demand factor
+  const double H_n = rhoC * (1 - month.recovery) * F;
   double Q_n = 0;
   if (month.setPoint != kNoSetPoint)
-    Q_n = defaults.Value("D008") * (month.hourFraction * H_n) * month.days *
-          (month.setPoint - month.nightTemperature);
+    Q_n =
+        toMJ * (month.hourFraction * H_n) * month.days * (month.setPoint - month.nightTemperature);
   const double losses = Q_n + month.losses;
   const double lambda = month.gains == 0 || losses <= 0 ? -1 : losses / month.gains;
   const double eta =
       LossUtilisation(tables, lambda, month.H_tr + month.H_v + H_n, month.C_m, month.mode);
   double q = 0;
-  if (lambda <= defaults.Value("D013"))
-    q = defaults.Value("D038") * (month.gains - losses * eta);
+  if (lambda <= limit)
+    q = D038 * (month.gains - losses * eta);
   return q / (month.radiant + 1);
 }
 

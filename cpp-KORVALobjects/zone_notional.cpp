@@ -4,18 +4,15 @@
 // of the notional tables and defaults at the notional column.
 #include "zone.h"
 
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 #include "valuetext.h"
 
 namespace {
 
-// Above this NOT-CASE the generated building is the 2017 reference building.
-constexpr int kLastRatingCase = 4;
-constexpr int kReferenceCase = 5;
-constexpr int kMechanicalId = 2;    // Q-V-TYPE
-constexpr int kTerminalReheat = 1;  // TERMINAL-REHEAT-NOT
-constexpr int kRemoteExhaustId = 2; // VENT-MECH-EXH-ZUL
 const char *const kUndefined = " "; // also the reference to no object
 
 // Activity values a zone of activity 0 carries itself: (written, read) pairs.
@@ -123,7 +120,7 @@ void AddHotWater(NotionalObject &zone, const Source &s) {
   zone.Add("DHW-GENERATOR", kTypeREF, ReferenceText(generator));
   zone.AddCode("DHW-SYS-DIST", s.Code("DHW-SYS-DIST"));
   zone.AddNumber("DHW-PIPE-LEN",
-                 s.notCase == kReferenceCase ? s.ruvo.Vnum(s.zone, "DHW-PIPE-LEN") : 0);
+                 s.notCase == kReference2017Case ? s.ruvo.Vnum(s.zone, "DHW-PIPE-LEN") : 0);
 }
 
 // NOT2 for an activity whose first lighting check flag is 1, else NOT1.
@@ -134,7 +131,7 @@ std::string NotionalLampType(const Source &s) {
 
 // Lighting controls, lamps and display lighting.
 void AddLighting(NotionalObject &zone, const Source &s) {
-  const bool reference = s.notCase == kReferenceCase;
+  const bool reference = s.notCase == kReference2017Case;
   zone.AddCode("LIGHT-OCC-SENS-T", s.TextCell("Not_Light_Occ_Sens", 1));
   zone.AddNumber("LIGHT-PARAS-PW-OCC", s.Cell("Not_Light_Occ_Sens_Pwr", 1));
   if (reference) {
@@ -171,7 +168,7 @@ void AddInfiltration(NotionalObject &zone, const Source &s) {
 
 // Heat recovery and demand-controlled ventilation of mechanically ventilated zones.
 void AddHeatRecovery(NotionalObject &zone, const Source &s) {
-  if (s.ruvo.Vcodid(s.zone, "Q-V-TYPE") != kMechanicalId) {
+  if (s.ruvo.Vcodid(s.zone, "Q-V-TYPE") != kMechanicalVentilation) {
     zone.AddCode("HEAT-REC-SYSTEM", "No heat recovery");
     zone.AddNumber("HEAT-REC-SEFF", 0);
     zone.AddCode("HEAT-REC-VAR-EFF", "NO");
@@ -182,7 +179,7 @@ void AddHeatRecovery(NotionalObject &zone, const Source &s) {
   zone.AddCode("HEAT-REC-VAR-EFF", s.TextCell("Not_Var_Heat_Recovery", 1));
   const bool reheat = s.ruvo.Vcodid(s.zone, "TERMINAL-REHEAT-NOT") == kTerminalReheat;
   zone.AddCode("F-CTRL-VENT-DEM", s.TextCell("Not_Demand_Ctrl_Vent", reheat ? 2 : 1));
-  if (s.notCase > kLastRatingCase)
+  if (IsReference2017Case(s.notCase))
     zone.AddCode("FLOW-REGU-TYPE", s.TextCell("Not_Flow_Regu_Type", 1));
 }
 
@@ -191,7 +188,7 @@ void AddFans(NotionalObject &zone, const Source &s) {
   zone.AddCode("VENT-MECH-EXH", s.Code("VENT-MECH-EXH"));
   zone.AddCode("VENT-MECH-EXH-ZUL", s.Code("VENT-MECH-EXH-ZUL"));
   if (s.Code("VENT-MECH-EXH") == "YES") {
-    const bool remote = s.ruvo.Vcodid(s.zone, "VENT-MECH-EXH-ZUL") == kRemoteExhaustId;
+    const bool remote = s.ruvo.Vcodid(s.zone, "VENT-MECH-EXH-ZUL") == kRemoteExhaust;
     zone.AddNumber("VENT-SFP-EXH", s.Cell("tNOT_SFP", remote ? 4 : 3));
     zone.AddNumber("Q-V-M-EXH", s.ruvo.Vnum(s.zone, "Q-V-M-EXH"));
   }
@@ -217,7 +214,7 @@ void AddBridges(NotionalObject &zone, const Source &s) {
     zone.AddNumber(junction, s.Cell("Not_Psi", row));
     zone.AddNumber(junction + "-MC", s.Cell("Not_Psi_MC", row));
   }
-  if (s.column > kLastRatingCase) {
+  if (IsReference2017Case(s.column)) {
     const std::vector<double> accredited(kAccreditedDetails, 1);
     zone.Add("JNCT-ACCR-DETAIL", kTypeLNUM, NumberListText(accredited));
     zone.Add("JNCT-ACCR-DETAIL-MC", kTypeLNUM, NumberListText(accredited));
@@ -228,10 +225,10 @@ void AddBridges(NotionalObject &zone, const Source &s) {
 
 void ZONE::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
                     const int position) {
-  const int general = GeneralIndex();
+  const int general = HeaderGeneral(*this, ruvo);
   const int notCase = ruvo.Vint(general, "NOT-CASE");
   const int column =
-      notCase > kLastRatingCase ? notCase + ruvo.Vint(position, "DRIVER2A") : notCase;
+      IsReference2017Case(notCase) ? notCase + ruvo.Vint(position, "DRIVER2A") : notCase;
   const Source source{defaults, tables, ruvo, position, general, notCase, column};
 
   NotionalObject zone(ruvo.ObjectAt(position).name, kKindZone, "ZONE");

@@ -1,12 +1,11 @@
 // The zone's overheating risk: its cooling steps rerun in the overheating
 // mode, then the two room cooling demands compared.
+#include "code_ids.h"
 #include "header_objects.h"
 #include "overheating_risk.h"
 #include "zone.h"
 
 namespace {
-
-constexpr int kIntermittentCalc = 2; // INTERMIT-CALC code id
 
 // Service strategies that never overheat: mixed mode and strategy 3.
 bool NeverAtRisk(const int strategy) { return strategy == 3 || strategy == 5 || strategy == 6; }

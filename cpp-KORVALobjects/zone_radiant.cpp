@@ -4,13 +4,7 @@
 
 #include "monthly_values.h"
 #include "platform/fatal.h"
-
-namespace {
-
-// Marker of a table cell that leaves the value to the system's input.
-constexpr double kFromSystem = -6666;
-
-} // namespace
+#include "sentinels.h"
 
 double RadiantProportionTerm(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                              const int systemType) {
@@ -22,7 +16,7 @@ double RadiantProportionTerm(const PROJECTDefaults &defaults, const PROJECTTable
 double RadiantEfficiency(const PROJECTTables &tables, const RUVO &ruvo, const int hvac,
                          const int zone) {
   const double cell = tables.Value("tRad_Tot_Eff", 1, ruvo.Vcodid(hvac, "TYPE"));
-  if (cell != kFromSystem)
+  if (cell != kNotGiven) // not given in the table: the system's own value
     return cell;
   const double seasonal = ruvo.Vnum(hvac, "HEAT-GEN-SEFF");
   if (seasonal == 0)

@@ -1,14 +1,14 @@
 // Heating set point raised by the vertical air temperature gradient of the space.
 #include <cstddef>
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "monthly_values.h"
+#include "sentinels.h"
 #include "space.h"
 
 namespace {
-
-// Marker of a month without heating.
-constexpr double kNoSetPoint = -9999;
 
 // Service strategies whose generated zones take the second row of Not_TEMP_GRAD.
 bool SecondGradientRow(const int strategy) { return strategy == 3 || strategy == 4; }
@@ -17,17 +17,16 @@ bool SecondGradientRow(const int strategy) { return strategy == 3 || strategy ==
 
 void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
-  const int general = GeneralIndex();
   const MonthlyValues heat = ReadMonthly(ruvo, zone, "HEAT-SET-POINT");
   WriteMonthly(ruvo, zone, "HEAT-SET-POINT-ORI", heat);
   WriteMonthly(ruvo, zone, "SB-SET-POINT-ORI", ReadMonthly(ruvo, zone, "SB-SET-POINT"));
   WriteMonthly(ruvo, zone, "HEAT-SET-AVE-ORI", ReadMonthly(ruvo, zone, "HEAT-SET-AVE"));
-  const std::string weather = "T003" + WeatherSuffix(ruvo, general);
+  const std::string weather = "T003" + WeatherSuffix(ruvo, GeneralIndex());
 
   MonthlyValues raised = heat;
   if (ruvo.Vcod(zone, "DESTRAT-FAN") == "NO") {
     double g = 0; // gradient factor
-    if (ruvo.Vcod(general, "ACT-NOT") != "NOT")
+    if (IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
       g = ruvo.Vnum(ParentIndex(), "GRAD");
     else
       g = tables.Value("Not_TEMP_GRAD",

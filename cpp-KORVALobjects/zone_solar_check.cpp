@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kCheckAsked = 1;     // zone SOLAR-GAIN-CHECK
-constexpr int kInternalBlinds = 2; // window SHADING-POSITION
 // Zone classes (DRIVER2A): up to the first, facade glazing or, without exposed
 // walls, roof glazing; the second, roof glazing by the zone's height.
 constexpr int kFacadeOrRoofLit = 1;
@@ -65,7 +63,7 @@ bool HasInternalBlinds(const std::vector<WALL> &walls, const RUVO &ruvo) {
     if (ruvo.Vcodid(wall.ObjectIndex(), "TYPE") != kAdjacentOutside)
       continue;
     for (const WINDOW &window : wall.windows)
-      if (ruvo.Vcodid(window.ObjectIndex(), "SHADING-POSITION") == kInternalBlinds)
+      if (ruvo.Vcodid(window.ObjectIndex(), "SHADING-POSITION") == kShadingInside)
         return true;
   }
   return false;
@@ -82,7 +80,7 @@ void ZONE::fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUV
   const double L3 = limits.applicable;
 
   // Asked for by the activity, or needed because the system cools.
-  const bool applies = ruvo.Vcodid(zone, "SOLAR-GAIN-CHECK") == kCheckAsked ||
+  const bool applies = ruvo.Vcodid(zone, "SOLAR-GAIN-CHECK") == kSolarCheckAsked ||
                        tables.Value("tSYS_COOL", 1, ruvo.Vcodid(ParentIndex(), "TYPE")) == 1;
   bool over = false;
   double P = 0; // percent over the limit, negative under it

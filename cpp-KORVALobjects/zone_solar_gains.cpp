@@ -7,6 +7,7 @@
 
 #include "monthly_values.h"
 #include "platform/fatal.h"
+#include "sentinels.h"
 #include "space.h"
 #include "valuetext.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int kOrientations = 9;
 // Hours of the peak gain table, one column each.
 constexpr int kPeakHours = 13;
-// Marker of a value that cannot be computed.
-constexpr double kNotComputable = -5555;
 
 // total[m] += values[m] x factor for every month.
 void AddScaled(MonthlyValues &total, const MonthlyValues &values, const double factor) {
@@ -86,5 +85,5 @@ void SPACE::fQ_SUN(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 
   // W/m2; a zone without floor area gets the marker, not inf or NaN.
   const double peak = PeakGlazingGain(tables, G);
-  ruvo.ModKey(zone, "AE-PSG", NumberText(A > 0 ? peak / A : kNotComputable));
+  ruvo.ModKey(zone, "AE-PSG", NumberText(A > 0 ? peak / A : kMissingValue));
 }

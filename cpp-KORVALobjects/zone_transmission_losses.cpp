@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "zone_cooling_set_points.h"
@@ -36,7 +37,7 @@ void SPACE::fQ_TR_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
 
 void SPACE::fQ_TR_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
-  const int general = GeneralIndex();
+  const int general = HeaderGeneral(*this, ruvo);
   const int mode = ruvo.Vcodid(general, "COOL-SET-POINT-MODE");
   const MonthlyValues setPoints = CoolingSetPoints(defaults, ruvo, zone, ParentIndex(), mode);
   const CoolingCase coolingCase = CoolingCaseOfMode(mode);

@@ -5,40 +5,16 @@
 #include <cstddef>
 
 #include "cooling_case.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
+#include "zone_utilisation.h"
 
 namespace {
 
 // A ratio or parameter that could not be formed, and the time constant of a
 // month without heat transfer.
 constexpr double kUndefined = -1;
-
-// Code id of the GENERAL object's INTERMIT-CALC that lets the heating row
-// follow the activity's HEAT-MODE.
-constexpr int kHeatModeRows = 1;
-
-// eta = (1 - x^a) / (1 - x^(a+1)), with x the month's ratio and a its
-// parameter; x = 1 gives a / (a + 1). A negative ratio never reaches pow: the
-// heating factor is then 1 / x, the cooling factor 1. Powers beyond the range
-// of a double take the quotient divided through by x^(a+1); a ratio of 0 whose
-// powers are not finite (a below 0) takes 1, as any positive a gives.
-double UtilisationFactor(const double x, const double a, const bool heating) {
-  if (x == kUndefined || a == kUndefined)
-    return 1;
-  if (x == 1)
-    return a / (a + 1);
-  if (x < 0)
-    return heating ? 1 / x : 1;
-  const double eta = (1 - std::pow(x, a)) / (1 - std::pow(x, a + 1));
-  if (std::isfinite(eta))
-    return eta;
-  if (x == 0)
-    return 1;
-  const double r = std::pow(x, -(a + 1));
-  const double divided = (r - 1 / x) / (r - 1);
-  return std::isfinite(divided) ? divided : 1;
-}
 
 // a = a0 + tau / tau0 from `table`'s row of the month (a0 column 1, tau0
 // column 2); -1 for a month without a time constant.
@@ -93,6 +69,23 @@ MonthlyValues CoolingLosses(const RUVO &ruvo, const int zone, const CoolingCase 
 
 } // namespace
 
+double UtilisationFactor(const double x, const double a, const bool heating) {
+  if (x == kUndefined || a == kUndefined)
+    return 1;
+  if (x == 1)
+    return a / (a + 1);
+  if (x < 0)
+    return heating ? 1 / x : 1;
+  const double eta = (1 - std::pow(x, a)) / (1 - std::pow(x, a + 1));
+  if (std::isfinite(eta))
+    return eta;
+  if (x == 0)
+    return 1;
+  const double r = std::pow(x, -(a + 1));
+  const double divided = (r - 1 / x) / (r - 1);
+  return std::isfinite(divided) ? divided : 1;
+}
+
 void SPACE::fR_B_HEAT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
   const MonthlyValues gains = Gains(ruvo, zone, "Q-SC-HEAT");
@@ -107,7 +100,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 
   const MonthlyValues tau = ReadMonthly(ruvo, zone, "TAU-HEAT");
   MonthlyValues rows;
-  if (ruvo.Vcodid(GeneralIndex(), "INTERMIT-CALC") == kHeatModeRows)
+  if (ruvo.Vcodid(HeaderGeneral(*this, ruvo), "INTERMIT-CALC") == kHeatModeCalc)
     rows = ReadMonthly(ruvo, zone, "HEAT-MODE");
   else
     rows.fill(1);
@@ -117,7 +110,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 }
 
 void SPACE::fR_B_COOL(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
-  const CoolingCase coolingCase = CoolingCaseOf(ruvo, GeneralIndex());
+  const CoolingCase coolingCase = CoolingCaseOf(ruvo, HeaderGeneral(*this, ruvo));
   if (coolingCase == CoolingCase::kNone)
     return;
   const int zone = ObjectIndex();
@@ -135,7 +128,7 @@ void SPACE::fR_B_COOL(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 }
 
 void SPACE::fQ_LOSS_COOL(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
-  const CoolingCase coolingCase = CoolingCaseOf(ruvo, GeneralIndex());
+  const CoolingCase coolingCase = CoolingCaseOf(ruvo, HeaderGeneral(*this, ruvo));
   if (coolingCase == CoolingCase::kNone)
     return;
   const int zone = ObjectIndex();

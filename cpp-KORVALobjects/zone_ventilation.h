@@ -2,16 +2,11 @@
 #include <string>
 
 #include "PROJECTLibraryTab.h"
+#include "code_ids.h"
 #include "monthly_values.h"
 #include "ruvo.h"
 
 // Terms shared by the zone's ventilation, infiltration and night-cooling steps.
-
-// Code id of HEAT-REC-SYSTEM without heat recovery.
-constexpr int kNoHeatRecovery = 1;
-// Code id of HEAT-REC-VAR-EFF ("NO": a fixed efficiency, no summer bypass) with
-// which heat recovery counts in the cooling balance too.
-constexpr int kRecoveryWhileCooling = 2;
 
 // Row 1, columns 1 to 12, of a one-row monthly table, January first.
 MonthlyValues MonthlyRow(const PROJECTTables &tables, const std::string &table);

@@ -18,17 +18,6 @@ constexpr int kPermeabilityColumnAt = 7;
 // m3/h to l/s.
 constexpr double kCubicMetresPerHourToLitresPerSecond = 3.6;
 
-// Sum of AREA x MULTIPLIER of the zone's walls against the outside air, m2.
-double ExposedArea(const std::vector<WALL> &walls, const RUVO &ruvo) {
-  double area = 0;
-  for (const WALL &record : walls) {
-    const int wall = record.ObjectIndex();
-    if (ruvo.Vcodid(wall, "TYPE") == kAdjacentOutside)
-      area += ruvo.Vnum(wall, "AREA") * ruvo.Vnum(wall, "MULTIPLIER");
-  }
-  return area;
-}
-
 // Area-weighted infiltration of every wall's monthly `keyword` over the
 // exposed area; 0 without exposed area.
 MonthlyValues WeightedInfiltration(const std::vector<WALL> &walls, const RUVO &ruvo,

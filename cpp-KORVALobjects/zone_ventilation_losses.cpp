@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <string>
 
+#include "building_kind.h"
 #include "envelope_terms.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "zone_cooling_set_points.h"
-#include "zone_general.h"
 #include "zone_ventilation.h"
 
 namespace {
@@ -68,7 +69,7 @@ void SPACE::fQ_VENT_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
 void SPACE::fQ_VENT_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
   // The cooling mode and the kind of building are the GENERAL object's.
-  const int general = RequiredGeneral(ruvo, zone, GeneralIndex());
+  const int general = HeaderGeneral(*this, ruvo);
   const int system = ParentIndex();
   const std::string weather = WeatherSuffix(ruvo, general);
   AirInputs in;
@@ -92,7 +93,7 @@ void SPACE::fQ_VENT_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
   // overheating assessment.
   WriteMonthly(ruvo, zone, "Q-VENT-COOL-NC", MonthlyValues{});
   WriteMonthly(ruvo, zone, "H-VENT-COOL-NC", MonthlyValues{});
-  if (ruvo.Vcod(general, "ACT-NOT") == "ACT" && ruvo.Vcod(zone, "NIGHT-COOLING") == "YES" &&
+  if (IsActualBuilding(ruvo, general) && ruvo.Vcod(zone, "NIGHT-COOLING") == "YES" &&
       mode != kCoolOverheating)
     fQ_VENT_COOL_NC(defaults, tables, ruvo);
 }

@@ -2,24 +2,20 @@
 // the system's heat recovery and the mechanical and natural outdoor-air rates.
 #include <cstddef>
 
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
 #include "valuetext.h"
 #include "zone_ventilation.h"
-
-namespace {
-
-// Code id of VENT-ZONE-HVAC: the zone is ventilated by its HVAC system.
-constexpr int kVentilatedBySystem = 2;
-
-} // namespace
 
 void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int zone = ObjectIndex();
   if (ruvo.Vcodid(zone, "VENT-ZONE-HVAC") != kVentilatedBySystem)
     return;
   // The generated buildings keep the zone's own heat recovery.
-  if (ruvo.Vcod(GeneralIndex(), "ACT-NOT") != "ACT")
+  if (!IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
     return;
   const int system = ParentIndex();
   ruvo.ModKey(zone, "HEAT-REC-SYSTEM", ruvo.Vcod(system, "HEAT-REC-SYSTEM"));

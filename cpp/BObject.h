@@ -1,11 +1,10 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "keywordvalue.h"
-#include "sline.h"
+#include "objectlines.h"
 
 // Keyword values of one object by keyword name, in ascending byte order of the
 // names (the order the model writers and the final resolution walk). The
@@ -14,15 +13,15 @@
 using KeywordMap = std::map<std::string, KeywordValue, std::less<>>;
 
 // One object of a store: its header's name and class, its keyword values and
-// copies of its lines (header, then every comment, keyword and continuation
-// line up to its end line, which is not included).
+// its lines (header, then every comment, keyword and continuation line up to
+// its end line, which is not included).
 class BObject {
 public:
   std::string name = " ";
   int classindex = 0; // class id; the class definition is classes[classindex - 1]
   std::string classname = " ";
   KeywordMap keys;
-  std::deque<SLINE> lines;
+  ObjectLines lines;
 
   BObject() = default;
 

@@ -61,7 +61,7 @@ double PROJECTDefaults::Value(std::string_view name) const {
 
 double PROJECTDefaults::Value(int position) const {
   if (position < 0 || position >= static_cast<int>(numbers_.size()))
-    return kLibraryMissingNumber;
+    return kMissingValue;
   return numbers_[static_cast<std::size_t>(position)];
 }
 

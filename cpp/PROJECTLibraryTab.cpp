@@ -77,7 +77,7 @@ double PROJECTTables::Value(std::string_view name, int row, int column) const {
 
 double PROJECTTables::Value(int position, int row, int column) const {
   const Tabla *table = NumericAt(position);
-  return table == nullptr ? kLibraryMissingNumber : table->Value(row, column);
+  return table == nullptr ? kMissingValue : table->Value(row, column);
 }
 
 int PROJECTTables::Vint(std::string_view name, int row, int column) const {
@@ -99,7 +99,7 @@ std::string PROJECTTables::TValue(int position, int row, int column) const {
 
 int PROJECTTables::nRows(std::string_view name) const {
   const Tabla *table = TextAt(textNames_.Find(name));
-  return table == nullptr ? kLibraryMissingInt : table->nRows();
+  return table == nullptr ? kMissingValue : table->nRows();
 }
 
 void PROJECTTables::ValueMod(std::string_view name, int row, int column, double value) {

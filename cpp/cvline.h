@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sentinels.h"
+
 // One line of a definitions file, parsed: a comment, class, keyword or
 // code-word line. The fields are the texts before each comma (the text after
 // the last comma is not a field); there is no quoting and no trimming. A
@@ -25,15 +27,15 @@ public:
   std::string refclass; // reference target class, or with refbykey the code keyword naming it
   bool refbykey = false;
   std::string defval;
-  double emin = -6666; // error limits
-  double emax = -6666;
-  double wmin = -6666; // warning limits
-  double wmax = -6666;
-  double cmin = -6666; // certification-warning limits
-  double cmax = -6666;
+  double emin = kNotGiven; // error limits
+  double emax = kNotGiven;
+  double wmin = kNotGiven; // warning limits
+  double wmax = kNotGiven;
+  double cmin = kNotGiven; // certification-warning limits
+  double cmax = kNotGiven;
   std::string note;
-  int mincount = -6666; // least and greatest number of objects of a class
-  int maxcount = -6666;
+  int mincount = kNotGiven; // least and greatest number of objects of a class
+  int maxcount = kNotGiven;
   std::string classtext;
   std::vector<std::string> fields;
 

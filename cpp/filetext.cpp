@@ -1,15 +1,18 @@
 #include "filetext.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/nativepath.h"
+#include "platform/textfile.h"
 #include "runlog.h"
 
 std::string ReadFileText(const std::string &path) {
   std::ifstream in(NativePath(path), std::ios::binary);
   assure(in, path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text;
+  ReadAllText(in, text);
+  assure_read(in, path);
+  return text;
 }
 
 void WriteFileText(const std::string &path, const std::string &text) {

@@ -2,7 +2,7 @@
 #include <string>
 
 // Every byte of the file at the program path. A file that cannot be opened
-// ends the program through the file-open guard.
+// (a directory included) or read ends the program through the file guards.
 std::string ReadFileText(const std::string &path);
 
 // Creates or overwrites the file with exactly these bytes (binary: the text

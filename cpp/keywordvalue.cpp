@@ -123,10 +123,10 @@ void KeywordValue::TEST() const {
   std::cout << "TEXT = " << text << "\n";
   std::cout << "REF = " << ref << "\n";
   std::cout << "COD = " << cod << "\n";
-  for (std::deque<double>::size_type i = 0; i < lnum.size(); ++i)
+  for (std::size_t i = 0; i < lnum.size(); ++i)
     std::cout << "LNUM[" << i << "]" << FormatNumber(lnum[i]) << "\n";
-  for (std::deque<std::string>::size_type i = 0; i < lref.size(); ++i)
+  for (std::size_t i = 0; i < lref.size(); ++i)
     std::cout << "LREF[" << i << "]" << lref[i] << "\n";
-  for (std::deque<std::string>::size_type i = 0; i < ltext.size(); ++i)
+  for (std::size_t i = 0; i < ltext.size(); ++i)
     std::cout << "LTEXT[" << i << "]" << ltext[i] << "\n";
 }

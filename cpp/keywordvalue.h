@@ -1,6 +1,8 @@
 #pragma once
-#include <deque>
 #include <string>
+
+#include "sentinels.h"
+#include "valuelist.h"
 
 // Value types of a keyword (also field 4 of a keyword line of the definitions file).
 enum KeywordType {
@@ -17,7 +19,7 @@ enum KeywordType {
 // value parsed by its type. A single blank " " marks an undefined text.
 class KeywordValue {
 public:
-  int id = -1111;   // keyword id from the definitions file; -1111 not set
+  int id = kNoCode; // keyword id from the definitions file; kNoCode not set
   int type = 0;     // KeywordType; 0 after Reset
   double num = 0.0; // NUM value
   std::string text; // the value text as read, for every type
@@ -25,11 +27,11 @@ public:
   int refid = 0;    // REF: store index of the object named by ref
   std::string cod;  // COD: the code word
   int codpos = 0;   // COD: 1-based position of cod among the keyword's code words
-  std::deque<double> lnum;
-  std::deque<std::string> lref;
-  std::deque<std::string> ltext;
-  std::deque<int> lrefid; // LREF: store indices of the objects named by lref
-  bool given = false;     // read from the input file (not a default or set in code)
+  ValueList<double> lnum;
+  ValueList<std::string> lref;
+  ValueList<std::string> ltext;
+  ValueList<int> lrefid; // LREF: store indices of the objects named by lref
+  bool given = false;    // read from the input file (not a default or set in code)
 
   KeywordValue() = default;
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "sentinels.h"
 #include "textlines.h"
 
-// What the library readers give for a value, table or cell they do not hold.
-inline constexpr double kLibraryMissingNumber = -5555;
-inline constexpr int kLibraryMissingInt = -5555;
+// What the library readers give for a text, table or cell they do not hold:
+// kMissingValue, or as text this.
 inline constexpr const char *kLibraryMissingText = "-5555";
 
 // Highest position a library line may give, and most cells a table line may

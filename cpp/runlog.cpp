@@ -1,9 +1,13 @@
 #include "runlog.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "platform/clock.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 
@@ -13,6 +17,27 @@ std::string fileLOG;
 } // namespace runlog
 
 namespace {
+
+// What the last WriteLog left: the log file's path, the log text it holds and
+// the file's size on disk.
+struct WrittenLog {
+  std::string path;
+  std::string text;
+  std::uintmax_t size = 0;
+};
+WrittenLog written;
+
+// Whether the log file still holds exactly the text the last WriteLog wrote
+// and the log has only grown since, so that adding the rest gives the same file.
+bool OnlyGrown(const std::string &text) {
+  if (written.path.empty() || written.path != runlog::fileLOG ||
+      text.size() < written.text.size() || text.compare(0, written.text.size(), written.text) != 0)
+    return false;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(NativePath(runlog::fileLOG), error);
+  return !error && size == written.size;
+}
+
 [[noreturn]] void StopOnFile(const char *what, const std::string &name) {
   std::cout.flush();
   std::fprintf(stderr, "%s %s\n", what, name.c_str());
@@ -28,18 +53,35 @@ void SendLog(const std::string &text) {
 
 void SetFileLog(const std::string &path) { runlog::fileLOG = path; }
 
+// The file holds the whole log after every call; when it already holds the
+// log up to an earlier call, only the text sent since is added to it.
 void WriteLog() {
-  std::ofstream out(NativePath(runlog::fileLOG), std::ios::binary | std::ios::trunc);
+  const std::string text = runlog::os.str();
+  const bool append = OnlyGrown(text);
+  if (append && text.size() == written.text.size())
+    return;
+  const std::string added = InsertCR(append ? text.substr(written.text.size()) : text);
+  std::ofstream out(NativePath(runlog::fileLOG),
+                    std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   assure(out, runlog::fileLOG);
-  out << InsertCR(runlog::os.str());
+  out << added;
+  written.path.clear(); // until the file is known to be whole
   assure_closed(out, runlog::fileLOG);
+  written.size = (append ? written.size : 0) + added.size();
+  written.text = text;
+  written.path = runlog::fileLOG;
 }
 
 std::string Ahora() { return AsctimeText(ClockNow()); }
 
 void assure(const std::ifstream &in, const std::string &name) {
-  if (!in.is_open())
+  if (!in.is_open() || NamesDirectory(name))
     StopOnFile("Could not open file", name);
+}
+
+void assure_read(const std::ifstream &in, const std::string &name) {
+  if (in.bad())
+    StopOnFile("Could not read file", name);
 }
 
 void assure(const std::ofstream &out, const std::string &name) {

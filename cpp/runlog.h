@@ -16,17 +16,23 @@ void SendLog(const std::string &text);
 
 void SetFileLog(const std::string &path);
 
-// Rewrites the log file with the whole log so far, each line end as CR LF.
+// Leaves the log file holding the whole log so far and nothing else, each line
+// end as CR LF; a call with nothing new sent since the last one writes nothing.
 void WriteLog();
 
 // Local date and time, asctime layout with a zero-padded day, ending in a line end.
 std::string Ahora();
 
 // File-open guard: "Could not open file %s\n" on the error stream and exit
-// code 1 when the stream did not open; nothing otherwise.
+// code 1 when the stream did not open, or when the name of a file to be read
+// is a directory; nothing otherwise.
 void assure(const std::ifstream &in, const std::string &name);
 void assure(const std::ofstream &out, const std::string &name);
 void assure(const std::FILE *file, const std::string &name);
+
+// "Could not read file %s\n" on the error stream and exit code 1 when a read
+// of the opened file failed, so that a cut text is never taken for the file.
+void assure_read(const std::ifstream &in, const std::string &name);
 
 // Closes a written file and ends the program with exit code 1 when a write or
 // the close failed, so that a lost file is never taken for a written one.

@@ -1,28 +1,21 @@
 #include "ruvo.h"
 
-#include <fstream>
+#include <memory>
+#include <utility>
 
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
 
-void RUVO::ReadDefinitions(const std::string &definitions) {
-  std::ifstream in(NativePath(definitions), std::ios::binary);
-  assure(in, definitions);
-  csvlines.clear();
-  ReadDefinitionLines(in, csvlines);
-}
-
 void RUVO::DefProceso() {
-  classes.clear();
-  GroupDefinitions(csvlines, classes);
-  definitionIndex.Build(classes);
+  auto grouped = std::make_shared<StoreDefinitions>();
+  grouped->Group(csvlines);
+  classes.Use(std::move(grouped));
 }
 
 void RUVO::Init_NOT(const std::string &definitions) {
   errors.Init();
-  ReadDefinitions(definitions);
-  DefProceso();
+  classes.Use(LoadStoreDefinitions(definitions, false));
   csvlines.clear();
 }
 
@@ -30,12 +23,6 @@ void RUVO::ClearObjects() {
   objects.clear();
   readIndex.Clear();
   readIndexCount = 0;
-}
-
-const DefinitionIndex &RUVO::Definitions() const {
-  if (definitionIndex.ClassCount() != classes.size())
-    definitionIndex.Build(classes);
-  return definitionIndex;
 }
 
 const BObject &RUVO::ObjectAt(const int object) const {

@@ -13,6 +13,7 @@
 #include "objectnameindex.h"
 #include "ruvoerror.h"
 #include "sline.h"
+#include "storedefinitions.h"
 
 // The object store of one file in the keyword/object text format: the
 // program's definitions, the input lines, the objects with their keyword
@@ -21,7 +22,7 @@
 class RUVO {
 public:
   std::deque<BObject> objects; // input order; position = store index
-  std::vector<Objeto> classes; // definitions-file order; position = class id - 1
+  ClassList classes;           // definitions-file order; position = class id - 1; shared in a run
   RUVOERROR errors;
   std::string defsdigest;       // MD5 of the definitions file
   std::vector<SLINE> lines;     // every input line; position names a line in messages
@@ -125,14 +126,11 @@ private:
   template <typename List>
   const typename List::value_type &Element(int object, std::string_view keyword, const List &list,
                                            int n) const;
-  const DefinitionIndex &Definitions() const;
+  const DefinitionIndex &Definitions() const { return classes.Index(); }
   void CheckPoint();
-  void DigestAndSealDefinitions(const std::string &definitions);
-  void ReadDefinitions(const std::string &definitions);
   void SyncReadIndex();
   void UpdateKey(int object, const std::string &keyword, const std::string &text, bool markGiven);
 
-  mutable DefinitionIndex definitionIndex; // rebuilt when `classes` changes size
-  ObjectNameIndex readIndex;               // objects by name and class, for ComKey
-  std::size_t readIndexCount = 0;          // objects already in readIndex
+  ObjectNameIndex readIndex;      // objects by name and class, for ComKey
+  std::size_t readIndexCount = 0; // objects already in readIndex
 };

@@ -3,10 +3,9 @@
 
 #include "runlog.h"
 #include "ruvo.h"
+#include "sentinels.h"
 
 namespace {
-
-constexpr double kNoLimit = -6666;
 
 // Appends the findings of one check, all with the same raiser and place.
 class Findings {
@@ -42,8 +41,8 @@ private:
   const std::string subject;
 };
 
-bool BreaksMinimum(const double limit, const double v) { return limit != kNoLimit && limit > v; }
-bool BreaksMaximum(const double limit, const double v) { return limit != kNoLimit && v > limit; }
+bool BreaksMinimum(const double limit, const double v) { return limit != kNotGiven && limit > v; }
+bool BreaksMaximum(const double limit, const double v) { return limit != kNotGiven && v > limit; }
 
 // The six limits in order; the first one broken gives the one finding. True
 // when a limit was broken.
@@ -111,8 +110,7 @@ void CheckValue(const Propiedad &definition, KeywordValue &value, const std::str
   }
 }
 
-const Propiedad *DefinitionAt(const std::vector<Objeto> &classes, const int classposition,
-                              const int row) {
+const Propiedad *DefinitionAt(const ClassList &classes, const int classposition, const int row) {
   if (classposition < 0 || static_cast<std::size_t>(classposition) >= classes.size())
     return nullptr;
   const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;
@@ -186,14 +184,14 @@ void RUVO::Require() {
       ++counts[static_cast<std::size_t>(object.classindex - 1)];
   for (std::size_t c = 0; c < classes.size(); ++c) {
     const Objeto &definition = classes[c];
-    if (definition.mincount != -6666 && counts[c] < definition.mincount) {
+    if (definition.mincount != kNotGiven && counts[c] < definition.mincount) {
       Serror error;
       error.Init(2, -9, 0, 0);
       error.message = "       *** ERROR *** At least " + std::to_string(definition.mincount) + " " +
                       definition.name + " needed";
       errors.errors.push_back(error);
     }
-    if (definition.maxcount != -6666 && counts[c] > definition.maxcount) {
+    if (definition.maxcount != kNotGiven && counts[c] > definition.maxcount) {
       Serror error;
       error.Init(2, -10, 0, 0);
       error.message = "       *** ERROR *** Number of " + definition.name + " = " +

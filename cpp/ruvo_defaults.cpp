@@ -3,22 +3,17 @@
 
 namespace {
 
-// The text a missing keyword receives: "NC" and "EXP" give the undefined text
-// " ", any other default its own text.
-std::string DefaultText(const std::string &defval) {
-  if (defval == "NC" || defval == "EXP")
-    return " ";
-  return defval;
-}
-
-// Adds every keyword of the class that the object lacks, with its default.
-void Complete(BObject &object, const Objeto &definition) {
-  for (const Propiedad &keyword : definition.props) {
-    const auto [slot, added] = object.keys.try_emplace(keyword.name);
-    if (!added)
-      continue; // a keyword the object holds keeps its value
-    slot->second.Reset();
-    slot->second.Init(keyword.type, DefaultText(keyword.defval));
+// Adds every keyword of the class that the object lacks, with its default; a
+// keyword the object holds keeps its value. One walk over the object's
+// keywords and the defaults, both in name order.
+void Complete(BObject &object, const std::vector<DefaultValue> &defaults) {
+  auto held = object.keys.begin();
+  for (const DefaultValue &missing : defaults) {
+    while (held != object.keys.end() && held->first < *missing.name)
+      ++held;
+    if (held != object.keys.end() && held->first == *missing.name)
+      continue;
+    object.keys.emplace_hint(held, *missing.name, missing.value);
   }
 }
 
@@ -27,8 +22,8 @@ void Complete(BObject &object, const Objeto &definition) {
 void RUVO::Fill() {
   int counter = 0;
   for (BObject &object : objects) {
-    if (const Objeto *definition = ClassOf(object))
-      Complete(object, *definition);
+    if (ClassOf(object) != nullptr)
+      Complete(object, classes.Defaults(object.classindex - 1));
     if (++counter > 40) {
       SendLog(".");
       counter = 0;
@@ -38,6 +33,6 @@ void RUVO::Fill() {
 
 void RUVO::FillId(const int object) {
   BObject &target = ObjectAt(object);
-  if (const Objeto *definition = ClassOf(target))
-    Complete(target, *definition);
+  if (ClassOf(target) != nullptr)
+    Complete(target, classes.Defaults(target.classindex - 1));
 }

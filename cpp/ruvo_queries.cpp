@@ -1,5 +1,6 @@
 #include "platform/fatal.h"
 #include "ruvo.h"
+#include "sentinels.h"
 #include "truncint.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 
 // A number that is the id of no code word of the keyword's definitions.
 int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
-  int candidate = -1111;
+  int candidate = kNoCode;
   for (bool taken = true; taken; --candidate) {
     taken = false;
     for (const int row : rows)
@@ -71,7 +72,7 @@ int RUVO::Vcodid(const int object, const std::string_view keyword) const {
   const std::string &cod = Lookup(object, keyword).cod;
   const Objeto *definition = ClassOf(objects[static_cast<std::size_t>(object)]);
   if (definition == nullptr)
-    return -1111;
+    return kNoCode;
   const std::vector<int> &rows = KeywordRows(objects[static_cast<std::size_t>(object)], keyword);
   for (const int row : rows)
     for (const Codigo &code : definition->props[static_cast<std::size_t>(row)].codes)
@@ -96,19 +97,19 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword, const i
 }
 
 std::deque<double> RUVO::Vlnum(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lnum;
+  return Lookup(object, keyword).lnum.ToDeque();
 }
 
 std::deque<std::string> RUVO::Vlref(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lref;
+  return Lookup(object, keyword).lref.ToDeque();
 }
 
 std::deque<std::string> RUVO::Vltext(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).ltext;
+  return Lookup(object, keyword).ltext.ToDeque();
 }
 
 std::deque<int> RUVO::Vlrefid(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lrefid;
+  return Lookup(object, keyword).lrefid.ToDeque();
 }
 
 double RUVO::V1lnum(const int object, const std::string_view keyword, const int n) const {
@@ -129,7 +130,7 @@ std::string RUVO::V1ltext(const int object, const std::string_view keyword, cons
 
 std::deque<double> RUVO::Vlnum_Mul(const int object, const std::string_view keyword,
                                    const double factor) const {
-  std::deque<double> list = Lookup(object, keyword).lnum;
+  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
   for (double &v : list)
     v *= factor;
   return list;
@@ -139,7 +140,7 @@ std::deque<double> RUVO::Vlnum_Div(const int object, const std::string_view keyw
                                    const double divisor) const {
   if (divisor == 0)
     QueryStop(ObjectAt(object), keyword, " attempt of division by 0");
-  std::deque<double> list = Lookup(object, keyword).lnum;
+  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
   for (double &v : list)
     v /= divisor;
   return list;

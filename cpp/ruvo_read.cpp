@@ -1,11 +1,12 @@
-#include <fstream>
+#include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "filetext.h"
 #include "linepasses.h"
-#include "platform/nativepath.h"
-#include "platform/textfile.h"
 #include "runlog.h"
 #include "ruvo.h"
+#include "textlines.h"
 
 namespace {
 
@@ -35,19 +36,17 @@ private:
 
 void RUVO::Init(const std::string &input, const std::string &definitions) {
   errors.Init();
-  std::ifstream defs(NativePath(definitions), std::ios::binary);
-  assure(defs, definitions);
+  // The definitions as the run read them: opened, digested and seal-checked
+  // by the run's first store that names them.
+  std::shared_ptr<const StoreDefinitions> read = LoadStoreDefinitions(definitions, true);
   SendLog("\n  Initializing Matrix...");
-  csvlines.clear();
-  ReadDefinitionLines(defs, csvlines);
-  defs.close();
-  DigestAndSealDefinitions(definitions);
-  DefProceso();
+  defsdigest = read->digest;
+  sealok = read->sealok;
+  classes.Use(std::move(read));
   csvlines.clear();
   SendLog(" OK\n  Reading Input file...");
 
-  std::ifstream in(NativePath(input), std::ios::binary);
-  assure(in, input);
+  const std::string text = ReadFileText(input);
   inpfile = input;
   bdlfile = DerivedPath(input, ".bdl");
   errfile = DerivedPath(input, ".err");
@@ -55,16 +54,17 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   objects.clear();
   readIndex.Clear();
   readIndexCount = 0;
-  std::string text;
-  while (ReadLineDropCR(in, text)) {
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  TextLines split(text);
+  std::string raw;
+  while (split.Next(raw)) {
     SLINE line;
-    line.raw = text;
-    line.listtext = text;
-    line.content = std::move(text);
+    line.raw = raw;
+    line.listtext = raw;
+    line.content = std::move(raw);
     line.number = static_cast<int>(lines.size()) + 1;
     lines.push_back(std::move(line));
   }
-  in.close();
   SendLog(" OK\n  Processing Input file...\n");
   InpProceso();
   SendLog("  OK!\n");
@@ -128,8 +128,10 @@ void RUVO::AddObj() {
     object.name = header.objname;
     object.classname = header.classword;
     object.classindex = classes[static_cast<std::size_t>(classposition)].id;
-    object.lines.push_back(header);
+    const int first = line;
     AddKey(object, line, classposition);
+    object.lines.View(&lines[static_cast<std::size_t>(first)],
+                      static_cast<std::size_t>(line - first));
     objects.push_back(std::move(object));
     dots.Count();
   }
@@ -137,16 +139,14 @@ void RUVO::AddObj() {
 
 // Takes the lines after the header at `line` up to the first line that is not a
 // comment, keyword or continuation line (or the end of the input); `line` is
-// left at that line.
+// left at that line, so the object's lines run from its header to there.
 void RUVO::AddKey(BObject &object, int &line, const int classposition) {
   const int count = static_cast<int>(lines.size());
   const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;
   for (++line; line < count; ++line) {
     SLINE &input = lines[static_cast<std::size_t>(line)];
-    if (input.kind == kLineComment || input.kind == kLineContinuation) {
-      object.lines.push_back(input);
+    if (input.kind == kLineComment || input.kind == kLineContinuation)
       continue;
-    }
     if (input.kind != kLineKeyword)
       return;
     const std::vector<int> &rows = Definitions().KeywordRows(classposition, input.keyword);
@@ -178,6 +178,5 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
       error.Init(1, -4, 1, line);
       errors.errors.push_back(error);
     }
-    object.lines.push_back(input);
   }
 }

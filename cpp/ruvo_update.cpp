@@ -12,10 +12,11 @@ void RUVO::ModKeyInp(const int object, const std::string &keyword, const std::st
 
 // Sets the keyword from the text once per definition of that name in the
 // object's class. A new value is checked and inserted (not given); an existing
-// one is parsed again in place and keeps its id and given flag, the checks'
-// refid and codpos going back to 0. A keyword the class does not define is an
-// error of the update. While the store holds any error, every update ends with
-// the stop report.
+// one is parsed again in place and checked there, and keeps its id and given
+// flag, its refid and codpos going back to 0 (the checks' results are not kept
+// on a replaced value). A keyword the class does not define is an error of the
+// update. While the store holds any error, every update ends with the stop
+// report.
 void RUVO::UpdateKey(const int object, const std::string &keyword, const std::string &text,
                      const bool markGiven) {
   BObject &target = ObjectAt(object);
@@ -23,19 +24,23 @@ void RUVO::UpdateKey(const int object, const std::string &keyword, const std::st
   const std::vector<int> rows = KeywordRows(target, keyword); // empty without a class
   for (const int row : rows) {
     const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
-    KeywordValue value;
-    value.Reset();
-    value.Init(definition.type, text);
-    value.id = definition.id;
-    ComKeyExe(keyword, value, object, target.classindex - 1, row);
-    const auto held = target.keys.find(keyword);
-    if (held == target.keys.end()) {
-      target.keys.emplace(keyword, std::move(value));
+    const auto held = target.keys.lower_bound(keyword);
+    if (held == target.keys.end() || held->first != keyword) {
+      KeywordValue value;
+      value.Reset();
+      value.Init(definition.type, text);
+      value.id = definition.id;
+      ComKeyExe(keyword, value, object, target.classindex - 1, row);
+      target.keys.emplace_hint(held, keyword, std::move(value));
       continue;
     }
-    held->second.Init(definition.type, text);
+    KeywordValue &value = held->second;
+    value.Init(definition.type, text);
+    ComKeyExe(keyword, value, object, target.classindex - 1, row);
+    value.refid = 0;
+    value.codpos = 0;
     if (markGiven)
-      held->second.given = true;
+      value.given = true;
   }
   if (rows.empty()) {
     Serror error;

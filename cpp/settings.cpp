@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/fatal.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/textfile.h"
 #include "settingstext.h"
 
 namespace {
@@ -54,8 +55,10 @@ void LoadSettingsFile(const std::string &path) {
   std::ifstream in(NativePath(path), std::ios::binary);
   if (!in.is_open())
     StopOnSettings(path, "could not be opened");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
+  if (NamesDirectory(path))
+    StopOnSettings(path, "is a directory, not a file");
+  std::string text;
+  if (!ReadAllText(in, text))
     StopOnSettings(path, "could not be read");
   SettingValues values;
   std::string problem;

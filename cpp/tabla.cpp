@@ -80,7 +80,7 @@ long long Tabla::CellPosition(int row, int column) const {
 double Tabla::Value(int row, int column) const {
   const long long flat = CellPosition(row, column);
   if (flat < 0)
-    return kLibraryMissingNumber;
+    return kMissingValue;
   const std::vector<double> &numbers = cells_->numbers;
   if (flat < static_cast<long long>(numbers.size()))
     return numbers[static_cast<std::size_t>(flat)];

@@ -5,6 +5,7 @@
 
 #include "filetext.h"
 #include "md5.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "settings.h"
@@ -31,9 +32,9 @@ void FeedText(MD5 &context, const std::string &text) {
 }
 
 // Feeds every byte of the file, read in blocks of 1024 bytes; false (after the
-// error-stream line) when it cannot be opened.
+// error-stream line) when it cannot be opened or is a directory.
 bool FeedFile(MD5 &context, const char *path) {
-  std::FILE *file = std::fopen(NativePath(path).c_str(), "rb");
+  std::FILE *file = NamesDirectory(path) ? nullptr : std::fopen(NativePath(path).c_str(), "rb");
   if (file == nullptr) {
     std::cerr << path << " can't be opened" << std::endl;
     return false;

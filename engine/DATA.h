@@ -1,13 +1,20 @@
 #pragma once
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// The data handed to the main calculation output report: texts and seven
-// number series (series 0 and 1: the comparison building's monthly heating
-// and cooling demand per m2).
+// The texts and numbers a report hands to a chart drawer or a table builder,
+// read by position. The driver's record for the main calculation output holds
+// the comparison building's twelve monthly heating (series0) and cooling
+// (series1) demands per m2, January first.
 class DATA {
 public:
   std::vector<std::string> texts;
-  std::array<std::vector<double>, 7> series;
+  std::vector<double> series0;
+  std::vector<double> series1;
+  std::vector<double> series2;
+  std::vector<double> series3;
+  std::vector<double> series4;
+  std::vector<double> series5;
+  std::vector<std::int32_t> counts; // object counts of the data-reflection summary
 };

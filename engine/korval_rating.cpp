@@ -3,15 +3,9 @@
 // recommendations.
 #include <deque>
 
+#include "building_kind.h"
 #include "korval.h"
 #include "runlog.h"
-
-namespace {
-
-constexpr int kRatingNotionalCase = 3;
-constexpr int kRatingReferenceCase = 4;
-
-} // namespace
 
 void KORVAL::fKORVALReport(const bool against2017Reference) {
   PROJECT &actual = Project(kActual);
@@ -22,8 +16,8 @@ void KORVAL::fKORVALReport(const bool against2017Reference) {
       comparison.ruvo.Vlnum_Div(comparison.generalIndex, "KWH-HEAT-DEMAND-M", area);
   const std::deque<double> cooling =
       comparison.ruvo.Vlnum_Div(comparison.generalIndex, "KWH-COOL-DEMAND-M", area);
-  data.series[0].assign(heating.begin(), heating.end());
-  data.series[1].assign(cooling.begin(), cooling.end());
+  data.series0.assign(heating.begin(), heating.end());
+  data.series1.assign(cooling.begin(), cooling.end());
   actual.PDF_Report(inputFile_, data);
 }
 

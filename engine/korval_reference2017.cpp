@@ -1,13 +1,9 @@
 // The 2017 reference building: generated from the actual building with
 // NOT-CASE 5, written as "_ref.inp", read back and calculated twice.
+#include "building_kind.h"
+#include "code_ids.h"
 #include "korval.h"
 #include "runlog.h"
-
-namespace {
-
-constexpr int kReference2017Case = 5;
-
-} // namespace
 
 void KORVAL::fNotional_2017_RER() {
   PROJECT &actual = Project(kActual);
@@ -40,7 +36,7 @@ void KORVAL::fNotional_2017() {
   LogStep("OK\n");
 
   LogStep("Writing data reflection reports...");
-  if (actual.ruvo.Vcodid(actual.generalIndex, "HTML-DR-REPORTS") == 1)
+  if (actual.ruvo.Vcodid(actual.generalIndex, "HTML-DR-REPORTS") == kHtmlReports)
     reference.dataref_htm(referenceFile_, defaults_, tables_);
   reference.dataref_csv(referenceFile_, defaults_, tables_);
   LogStep(" OK\n\n");

@@ -1,7 +1,8 @@
+#include "code_ids.h"
 #include "korval.h"
-#include "run_codes.h"
 #include "runlog.h"
 #include "settings.h"
+#include "storedefinitions.h"
 
 void KORVAL::LogStep(const std::string &text) {
   SendLog(text);
@@ -16,13 +17,15 @@ void KORVAL::ReadBack(PROJECT &project, const std::string &file,
 }
 
 void KORVAL::FirstPassRenewableRatio(PROJECT &project) {
-  if (project.ruvo.Vcodid(project.complianceIndex, "RER-RUN") != 1)
+  if (project.ruvo.Vcodid(project.complianceIndex, "RER-RUN") != kFirstRatioPass)
     return;
   project.fRENEWABLE_ENERGY_RATIO(defaults_, tables_);
   project.ruvo.ModKey(project.complianceIndex, "RER-RUN", "NUMERATOR");
 }
 
 int KORVAL::Run(int argc, char **argv) {
+  // Every store of the run shares one reading of the definitions file.
+  const RunDefinitions definitions;
   Init(argc, argv);
   // The secrets of the seal checks and key lists, from the installation.
   LoadSettings(libraryDirectory_);
@@ -78,7 +81,7 @@ void KORVAL::fActual() {
   PROJECT &actual = Project(kActual);
   actual.SetUpAgain(defaults_, tables_, activities_, unloadedDefaults_, guideTables_);
   actual.Calc(defaults_, tables_, guideTables_);
-  if (actual.ruvo.Vcodid(actual.complianceIndex, "RER-RUN") == 2)
+  if (actual.ruvo.Vcodid(actual.complianceIndex, "RER-RUN") == kSecondRatioPass)
     actual.fRENEWABLE_ENERGY_RATIO(defaults_, tables_);
   actual.scratch.str(std::string());
   actual.scratch.clear();
@@ -99,7 +102,7 @@ void KORVAL::fActual() {
   LogStep("OK\n");
 
   LogStep("Writing data reflection reports...");
-  if (actual.ruvo.Vcodid(actual.generalIndex, "HTML-DR-REPORTS") == 1)
+  if (actual.ruvo.Vcodid(actual.generalIndex, "HTML-DR-REPORTS") == kHtmlReports)
     actual.dataref_htm(inputFile_, defaults_, tables_);
   actual.dataref_csv(inputFile_, defaults_, tables_);
   actual.PDF_DataReflection(inputFile_, defaults_, tables_);

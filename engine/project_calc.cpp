@@ -3,13 +3,11 @@
 #include <cstddef>
 
 #include "PROJECT.h"
+#include "code_ids.h"
 #include "runlog.h"
 #include "valuetext.h"
 
 namespace {
-
-// Code id of a roof in a wall's TYPE-ENV.
-constexpr int kRoof = 2;
 
 // Sums over the zones that the HVAC systems serve.
 struct BuildingSums {
@@ -27,7 +25,7 @@ BuildingSums SumServedZones(const std::vector<HVAC> &hvacs, const RUVO &ruvo) {
       sums.floorArea += ruvo.Vnum(zone.ObjectIndex(), "AREA") * zoneWeight;
       sums.zoneCount += zoneWeight;
       for (const WALL &wall : zone.walls) {
-        if (ruvo.Vcodid(wall.ObjectIndex(), "TYPE-ENV") != kRoof)
+        if (ruvo.Vcodid(wall.ObjectIndex(), "TYPE-ENV") != kSurfaceRoof)
           continue;
         sums.roofArea += ruvo.Vnum(wall.ObjectIndex(), "AREA") *
                          ruvo.Vnum(wall.ObjectIndex(), "MULTIPLIER") * zoneWeight;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "PROJECT.h"
+#include "code_ids.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
 #include "runlog.h"
@@ -385,7 +386,7 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   generals.front().pos[kCompliance] = complianceIndex;
   generals.front().Init(tables, ruvo);
   compliances.front().Init(tables, ruvo);
-  if (ruvo.Vcodid(complianceIndex, "EPC-TYPE") != 1)
+  if (ruvo.Vcodid(complianceIndex, "EPC-TYPE") != kNoCertificate)
     Create_RecProject();
   SendLog(" OK\n");
 

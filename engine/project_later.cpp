@@ -1,5 +1,5 @@
 // Project operations of the later passes: comparison buildings, regulation
-// results, recommendations, hand-off files and reports. Each stays empty until
+// results, recommendations, hand-off files and result files. Each stays empty until
 // its pass is written.
 #include "PROJECT.h"
 
@@ -21,10 +21,6 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, cons
 
 void PROJECT::fWriteQORgenFile(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &,
                                const std::string &) {}
-
-void PROJECT::PDF_Report(const std::string &, DATA &) {}
-
-void PROJECT::PDF_DataReflection(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
 
 void PROJECT::Results1(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PROJECT.h"
+#include "code_ids.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "runlog.h"
@@ -25,7 +26,7 @@ void PROJECT::INP_Validate(const std::string &input, const std::string &signatur
   const std::string expected = SignatureLine(signature);
   std::string outcome = "NO";
   // Only the interface with code id 2 has a key: the engine's third key text.
-  if (ruvo.Vcodid(generalIndex, "INTERFACE-VAL") == 2 &&
+  if (ruvo.Vcodid(generalIndex, "INTERFACE-VAL") == kInterfaceValidation &&
       ZULD5::keyhash(zulkeys.keysKORVAL.at(2), input.c_str()) == expected)
     outcome = "YES";
   ruvo.ModKey(generalIndex, "INTERFACE-VAL-OK", outcome);

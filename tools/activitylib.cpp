@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "activity_keywords.h"
+#include "platform/filekind.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -70,7 +71,7 @@ bool IsNumber(const std::string &text) {
 
 bool SourceReader::Read(ActivitySource &activity) {
   std::ifstream in(path_, std::ios::binary);
-  if (!in)
+  if (!in || NamesDirectory(path_))
     return Fail("cannot be opened");
   std::string text;
   while (ReadLineDropCR(in, text)) {

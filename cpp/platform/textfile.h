@@ -9,5 +9,10 @@ inline constexpr const char *kCrLf = "\r\n";
 // dropped. False at the end of the stream when nothing was read.
 bool ReadLineDropCR(std::istream &in, std::string &line);
 
+// Every byte left in the stream. The stream catches a failing read and sets
+// its bad state (its exceptions are never turned on), so nothing is thrown;
+// false when a read failed.
+bool ReadAllText(std::istream &in, std::string &text);
+
 // The text with a CR put before every LF (the CR LF form of an LF text).
 std::string InsertCR(const std::string &text);

@@ -24,7 +24,58 @@ tampered_library() { # file message
   [ "$(lf_text KORVALIE.log | tail -n 1)" = "$2" ] || fail "the log does not end with \"$2\""
 }
 
+# A directory where the run reads a file: exactly the reader's message on the
+# error stream (no aborted process), exit code 1, and the log file as the last
+# step before the stop wrote it, without the message.
+directory_in_place() { # path stderr_text last_log_line
+  sample_install .
+  copy_example
+  rm -rf "$1"
+  mkdir "$1"
+  run /F "$example.inp"
+  expect_code 1
+  [ "$(lf_text stderr.txt)" = "$2" ] || fail "the error stream is not \"$2\""
+  [ "$(lf_text KORVALIE.log | grep -v '^$' | tail -n 1)" = "$3" ] ||
+    fail "the log does not end with \"$3\""
+}
+
+# Each file the run reads, with the log's last line before the reader.
+directory_case() { # case
+  local file_line="File: $example.inp"
+  local first_pass="* ACTUAL BUILDING FOR RER ONLY"
+  case $1 in
+  directory_defaults) set -- 'LUMBALib\LUMBAIElibraryDef.lib' "$file_line" ;;
+  directory_tables) set -- 'LUMBALib\LUMBAIElibraryTab.lib' "Initialising Default Values... OK" ;;
+  directory_guide_tables)
+    set -- 'LUMBALib\LUMBAIElibraryTabHVG.lib' "Initialising Default Values... OK"
+    ;;
+  directory_activities) set -- 'LUMBALib\ACTlibraryTab.lib' "Initialising Default Tables... OK" ;;
+  directory_definitions) set -- 'csv\korvalie.csv' "$first_pass" ;;
+  directory_input) set -- "$example.inp" "$first_pass" ;;
+  esac
+  directory_in_place "$(echo "$1" | tr '\\' /)" "Could not open file $1" "$2"
+}
+
 case $case_name in
+directory_defaults | directory_tables | directory_guide_tables | directory_activities | \
+  directory_definitions | directory_input)
+  directory_case "$case_name"
+  ;;
+directory_settings)
+  # The settings loader's own message, on the console and in the run log,
+  # which it does not write to the log file.
+  directory_in_place settings.ini "" "File: $example.inp"
+  message="ERROR: Settings file settings.ini: is a directory, not a file"
+  [ "$(tail -n 1 stdout.txt)" = "$message" ] || fail "no line \"$message\" on the console"
+  ! lf_text KORVALIE.log | grep -qF "Settings file" || fail "the log file was rewritten"
+  ;;
+directory_ini)
+  mkdir folder.ini
+  run /I folder.ini
+  expect_code 1
+  [ "$(lf_text stderr.txt)" = "Could not open file folder.ini" ] || fail "no open message for folder.ini"
+  expect_no_log
+  ;;
 usage_help)
   run /? house.inp
   expect_code 1

@@ -8,6 +8,7 @@
 #include "korval.h"
 #include "platform/clock.h"
 #include "runlog.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,7 @@ TEST(KorvalInit, LogFileHoldsTheUsageTheRunLineAndTheFileLine) {
   KORVAL driver;
   InitFromIni(driver, dir, dir + "\nhouse.inp\n");
   ClearFixedClock();
-  std::ifstream in(dir + "KORVALIE.log", std::ios::binary);
-  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string log = test_files::ReadFile(dir + "KORVALIE.log");
   std::string expected =
       "\n\n" + KORVAL::show_help() +
       "KORVALIE v5.6.a.0 RUN on: Fri Jan 02 02:03:55 2026\n\nFile: house.inp\n\n";

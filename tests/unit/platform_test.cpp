@@ -1,10 +1,13 @@
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -28,11 +31,21 @@ TEST(FormatNumber, AgreesWithPrintfOnHardCases) {
     double x;
     const char *expected;
   } cases[] = {
-      {999999.5, "1e+006"},         {1234567.891, "1.23457e+006"}, {0.0001, "0.0001"},
-      {9.99999e-05, "9.99999e-005"}, {1e-05, "1e-005"},            {123456, "123456"},
-      {-0.0, "-0"},                 {1e+100, "1e+100"},            {0.1 + 0.2, "0.3"},
-      {2.5, "2.5"},                 {-1234.5678, "-1234.57"},      {100, "100"},
-      {1e6, "1e+006"},              {999999, "999999"},            {0.000123456789, "0.000123457"},
+      {999999.5, "1e+006"},
+      {1234567.891, "1.23457e+006"},
+      {0.0001, "0.0001"},
+      {9.99999e-05, "9.99999e-005"},
+      {1e-05, "1e-005"},
+      {123456, "123456"},
+      {-0.0, "-0"},
+      {1e+100, "1e+100"},
+      {0.1 + 0.2, "0.3"},
+      {2.5, "2.5"},
+      {-1234.5678, "-1234.57"},
+      {100, "100"},
+      {1e6, "1e+006"},
+      {999999, "999999"},
+      {0.000123456789, "0.000123457"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(FormatNumber(c.x), c.expected) << c.x;
@@ -45,10 +58,10 @@ TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {
     const char *text;
     double expected;
   } cases[] = {
-      {"0x10", 0},        {"inf", 0},     {"nan", 0},    {" 12.5e3x", 12500}, {"-.5", -0.5},
-      {"12.5abc", 12.5},  {"abc", 0},     {" -3e2", -300}, {"+7", 7},         {"1e", 1},
-      {"1e+", 1},         {".", 0},       {"", 0},       {"\t5", 5},          {"3.", 3},
-      {"1,5", 1},         {"-6666", -6666}, {"1e-400", 0},
+      {"0x10", 0},       {"inf", 0},       {"nan", 0},      {" 12.5e3x", 12500}, {"-.5", -0.5},
+      {"12.5abc", 12.5}, {"abc", 0},       {" -3e2", -300}, {"+7", 7},           {"1e", 1},
+      {"1e+", 1},        {".", 0},         {"", 0},         {"\t5", 5},          {"3.", 3},
+      {"1,5", 1},        {"-6666", -6666}, {"1e-400", 0},
   };
   const char *saved = std::setlocale(LC_ALL, nullptr);
   const std::string savedLocale = saved ? saved : "C";
@@ -89,6 +102,41 @@ TEST(TextFile, ReaderDropsOneCrAndWriterInsertsCr) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "\r", "last"}));
   EXPECT_EQ(InsertCR("a\nb\n"), "a\r\nb\r\n");
   EXPECT_EQ(InsertCR(""), "");
+}
+
+// Every byte across the reader's blocks; a directory, which opens as a stream
+// here, gives a failed read instead of an exception.
+TEST(TextFile, WholeStreamReadKeepsEveryByteAndReportsAFailedRead) {
+  std::string bytes;
+  for (int i = 0; i < 40000; ++i)
+    bytes.push_back(static_cast<char>(i % 251));
+  {
+    std::ofstream out("platform_whole.bin", std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  std::ifstream file("platform_whole.bin", std::ios::binary);
+  std::string text = "old";
+  EXPECT_TRUE(ReadAllText(file, text));
+  EXPECT_EQ(text, bytes);
+  std::remove("platform_whole.bin");
+
+  std::filesystem::create_directory("platform_whole_dir");
+  std::ifstream directory("platform_whole_dir", std::ios::binary);
+  ASSERT_TRUE(directory.is_open());
+  EXPECT_FALSE(ReadAllText(directory, text));
+  EXPECT_EQ(text, "");
+  std::filesystem::remove("platform_whole_dir");
+}
+
+TEST(FileKind, DirectoriesByTheirProgramPath) {
+  std::filesystem::create_directories("platform_kind/sub");
+  std::ofstream("platform_kind/file.lib") << "x";
+  EXPECT_TRUE(NamesDirectory("platform_kind"));
+  EXPECT_TRUE(NamesDirectory("platform_kind\\sub"));
+  EXPECT_FALSE(NamesDirectory("platform_kind\\file.lib"));
+  EXPECT_FALSE(NamesDirectory("platform_kind\\missing.lib"));
+  EXPECT_FALSE(NamesDirectory(""));
+  std::filesystem::remove_all("platform_kind");
 }
 
 TEST(Clock, AsctimeLayoutWithZeroPaddedDay) {

@@ -30,10 +30,19 @@ inline std::string FixturePath(const std::string &name) {
   return SourcePath("tests/fixtures/store/" + name);
 }
 
-// A directory of the build tree for the files a test writes.
+// A directory of the build tree for the files a test writes, one for each
+// test, so that tests running at once never share a file.
 inline std::string WorkPath(const std::string &name) {
-  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/store_tests";
+  std::string dir = std::string(KORVAL_BINARY_DIR) + "/store_tests";
   ::mkdir(dir.c_str(), 0755);
+  if (const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    std::string own = std::string(test->test_suite_name()) + "." + test->name();
+    for (char &c : own)
+      if (c == '/')
+        c = '_';
+    dir += "/" + own;
+    ::mkdir(dir.c_str(), 0755);
+  }
   return dir + "/" + name;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "activity_keywords.h"
+#include "code_ids.h"
 #include "definitions.h"
 #include "libraryline.h"
 #include "platform/textfile.h"
@@ -184,68 +186,46 @@ struct CodeCase {
   int id;
 };
 
-// The code ids that the engine compares, and the words it writes.
+// One of the engine's code-id tables as a list.
+template <std::size_t N> std::vector<CodeWord> CodeTable(const CodeWord (&table)[N]) {
+  return std::vector<CodeWord>(std::begin(table), std::end(table));
+}
+
+// The code ids that the engine compares (its own tables), and the words it writes.
 TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   const std::vector<Objeto> classes = ReadClasses();
+  for (const auto &table : {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds),
+                            CodeTable(kServiceCodeIds), CodeTable(kZoneCodeIds)})
+    for (const CodeWord &c : table)
+      EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
+          << c.classword << " " << c.keyword << " " << c.word;
   const CodeCase cases[] = {
-      {"COMPLIANCE", "EPC-TYPE", "NONE", 1},        // no REC-PROJECT object
-      {"COMPLIANCE", "EPC-TYPE", "CERTIFICATE", 6}, // certificate run
-      {"COMPLIANCE", "BR-TYPE", "NEW-BUILDING", 5}, // compliance run
-      {"COMPLIANCE", "RER-RUN", "DENOMINATOR", 1},
-      {"COMPLIANCE", "RER-RUN", "NUMERATOR", 2},
-      {"COMPLIANCE", "GD-TYPE", "USER", 2},
       {"COMPLIANCE", "SHELL-AND-CORE", "YES", 1},
       {"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2},
       {"GENERAL", "ACT-NOT", "ACT", 1},
       {"GENERAL", "ACT-NOT", "NOT", 2},
       {"GENERAL", "NOT-TYPE", "REF", 2},
       {"GENERAL", "NOT-TYPE", "NOT", 1},
-      {"GENERAL", "COOL-SET-POINT-MODE", "NORMAL", 1},
-      {"GENERAL", "COOL-SET-POINT-MODE", "OVERHEATING", 2},
-      {"GENERAL", "COOL-SET-POINT-MODE", "MIXED-MODE", 3},
-      {"GENERAL", "HTML-DR-REPORTS", "YES", 1},
       {"GENERAL", "PAUSE-KNOWN-ERRORS", "YES", 1},
-      {"GENERAL", "INTERFACE-VAL", "INTERFACE", 2},
       {"GENERAL", "INTERFACE-VAL-OK", "YES", 1},
       {"GENERAL", "INTERFACE-VAL-OK", "NO", 2},
       {"GENERAL", "BUILD-ORIENTATION", "0", 1},
-      {"GENERAL", "INTERMIT-CALC", "INTERMITTENT", 2},
       {"GENERAL", "NOT-FUEL", "GAS", 1},
       {"GENERAL", "B-TYPE", "HOTELS", 6},
       {"GENERAL", "B-TYPE", "RESIDENTIAL-POST-PRIMARY-SCHOOLS", 24},
       {"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6},
       {"GENERAL", "MAIN-FUEL-TYPE", "Natural Gas", 1},
       {"GENERAL", "MAIN-FUEL-TYPE", "Undefined", 14},
-      {"WALL", "TYPE", "EXTERNAL", 1}, // takes windows, doors and bridges
-      {"WALL", "TYPE", "GROUND", 5},   // takes bridges only
-      {"WALL", "TYPE-ENV", "Wall", 1},
-      {"WALL", "TYPE-ENV", "Roof", 2},
-      {"WALL", "TYPE-ENV", "Floor", 3},
       {"WALL", "ORIENTATION", "North", 1}, // the words a notional window tests
       {"WALL", "ORIENTATION", "North-East", 2},
       {"WALL", "ORIENTATION", "South", 5},
-      {"WALL", "ORIENTATION", "North-West", 8},
-      {"WALL", "ORIENTATION", "Horizontal", 9},
-      {"WALL", "ROTATED", "NO", 2},
       {"WALL", "ROOF-PITCH", "0", 1},
-      {"WALL", "ROOF-PITCH", "10", 2},
       {"WALL", "ROOF-PITCH", "90", 15},
-      {"DOOR", "TYPE", "Personnel Doors", 1}, // the words of the generated doors
-      {"DOOR", "TYPE", "Vehicle Access Doors", 2},
-      {"DOOR", "TYPE", "High Usage Entrance Doors", 3},
-      {"WALL", "TYPE", "CONDITIONED-ADJOINING", 4},
-      {"WALL", "TYPE", "SAME-ZONE", 6},
-      {"WALL", "TYPE", "UNCONDITIONED-INSIDE", 7},
       {"WALL", "ROTATED", "YES", 1},
       {"WALL", "ROOF-PITCH", "15", 3},
       {"WALL", "ROOF-PITCH", "70", 14},
       {"WINDOW", "DISP-WIND", "NO", 2},
-      {"WINDOW", "SHADING-POSITION", "OUTSIDE", 1},
-      {"WINDOW", "SHADING-POSITION", "INSIDE", 2},
-      {"WINDOW", "BRISE-SOLEIL", "YES", 1},
-      {"WINDOW", "DISP-WIND", "YES", 1}, // a display window
       {"CONSTRUCTION", "TYPE", "U_VALUE", 1},
-      {"CONSTRUCTION", "U-VALUE-CORR", "NO", 2},
       {"CONSTRUCTION", "METAL-CLADDING", "YES", 1},
       {"HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas", 1},
       {"HVAC-SYSTEM", "FUEL-TYPE", "Grid Supplied Electricity", 10},
@@ -256,36 +236,20 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"HVAC-SYSTEM", "HEAT-SOURCE", "Heat pump (electric): air source", 18},
       {"HVAC-SYSTEM", "HEAT-SOURCE", "Heat pump (electric): ground or water source", 19},
       {"HVAC-SYSTEM", "FREE-COOLING", "YES", 1},
-      {"HVAC-SYSTEM", "CHP", "YES", 1},
       // the HVAC system's set-up and guide figures
-      {"HVAC-SYSTEM", "TYPE", "Central heating using water: radiators", 1},
-      {"HVAC-SYSTEM", "TYPE", "Split system", 25},
-      {"HVAC-SYSTEM", "TYPE", "Multi-split system", 27},
-      {"HVAC-SYSTEM", "TYPE", "Split or multi-split system", 28},
-      {"HVAC-SYSTEM", "HEAT-SOURCE", "District heating", 15},
-      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Heat pipes", 3},
-      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Thermal wheel", 4},
       {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Run around coil", 5},
       {"HVAC-SYSTEM", "CHILLER-TYPE", "AIR-COOLED", 1},
       {"HVAC-SYSTEM", "CHILLER-KW", "UP-TO-750", 1},
       {"GENERAL", "NOT-FUEL", "GAS", 1},
       {"GENERAL", "NOT-TYPE", "REF", 2},
-      {"COMPLIANCE", "SHELL-AND-CORE", "YES", 1},
-      {"COMPLIANCE", "EPC-TYPE", "NONE", 1},
-      {"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2},
-      {"COMPLIANCE", "BR-TYPE", "NEW-BUILDING", 5},
       {"DHW-GENERATOR", "ACTIVATED", "YES", 1},
-      {"DHW-GENERATOR", "ACTIVATED", "NO", 2},
-      {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Using Central Heating boiler", 1}, // as GenTypeId
       {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Dedicated hot water boiler", 2},
       {"DHW-GENERATOR", "FUEL-TYPE", "Natural Gas", 1},
       {"CCHP-GENERATOR", "FUEL-TYPE", "Waste Heat", 12},
       {"ZONE", "LIGHT-TYPE", "NOT1", 1},
       {"ZONE", "LIGHT-TYPE", "REF1", 3},
       {"ZONE", "LIGHT-TYPE", "REF2", 4},
-      {"ZONE", "SERVICE-TYPE", "CONDITIONED", 1},
       {"ZONE", "SHELL-ASSUMED", "YES", 1},
-      {"ZONE", "SC-SYSTEM", "YES", 1},
       {"ZONE", "OVERHEATING-RISK", "High risk", 5},
       {"WALL", "SC-SYSTEM", "YES", 1},
       {"SOLAR-COLLECTOR", "TYPE-COLLECTOR", "TRANSPIRED", 1},
@@ -296,20 +260,8 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"HVAC-SYSTEM", "MIXED-MODE", "YES", 1},
       {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "No heat recovery", 1},
       {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Heat pump", 7},
-      {"DHW-GENERATOR", "CHP", "YES", 1},
-      {"DHW-GENERATOR", "STORE-SYSTEM", "YES", 1},
-      {"DHW-GENERATOR", "SEC-CIRCULATION", "YES", 1},
-      {"ZONE", "Q-V-TYPE", "Mechanical", 2},
-      {"ZONE", "VENT-ZONE-HVAC", "HVAC", 2},
-      {"ZONE", "VENT-MECH-EXH-ZUL", "REMOTE", 2},
-      {"ZONE", "TERMINAL-REHEAT-NOT", "YES", 1},
-      {"ZONE", "HEAT-REC-SYSTEM", "No heat recovery", 1},
-      {"ZONE", "HEAT-REC-VAR-EFF", "NO", 2},
-      {"ZONE", "LIGHT-CASE", "UNKNOWN", 1}, // lamp type given
-      {"ZONE", "LIGHT-CASE", "CHOSEN", 3},  // efficiencies given
       {"ZONE", "LIGHT-OCC-SENS-T", "NONE", 6},
       {"ZONE", "CONSTANT-ILLUM", "YES", 1},
-      {"ZONE", "LIGHT-DISPLAY-EFF", "YES", 1},
   };
   for (const CodeCase &c : cases)
     EXPECT_EQ(CodeId(classes, c.cls, c.keyword, c.word), c.id)

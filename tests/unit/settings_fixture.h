@@ -3,12 +3,12 @@
 // from the fixture values below (not the development values).
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "base64text.h"
+#include "platform/textfile.h"
 #include "settings.h"
 #include "settingstext.h"
 
@@ -70,7 +70,9 @@ inline void WriteBytes(const std::string &path, const std::string &bytes) {
 
 inline std::string ReadBytes(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes;
+  ReadAllText(in, bytes);
+  return bytes;
 }
 
 // Writes the fixture settings into the test's directory and loads them.

@@ -129,6 +129,9 @@ TEST(SettingsFile, MissingOrMalformedFileStops) {
   const std::string dir = TestDirectory();
   EXPECT_EXIT(LoadWithConsoleOnStderr(dir + "missing.ini"), testing::ExitedWithCode(1),
               "^ERROR: Settings file .*missing.ini: could not be opened\n$");
+  std::filesystem::create_directory(dir + "folder.ini");
+  EXPECT_EXIT(LoadWithConsoleOnStderr(dir + "folder.ini"), testing::ExitedWithCode(1),
+              "^ERROR: Settings file .*folder.ini: is a directory, not a file\n$");
   SettingValues values = FixtureSettingValues();
   values["CERT-SEAL-PASSPHRASE"] = "Short";
   WriteBytes(dir + "short.ini", SettingsFileText(values));

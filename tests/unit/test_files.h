@@ -3,16 +3,19 @@
 // the outside reference for digests, and the development settings.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "platform/textfile.h"
 #include "settings.h"
 
 namespace test_files {
 
+// Empty when the file cannot be read.
 inline std::string ReadFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text;
+  ReadAllText(in, text);
+  return text;
 }
 
 inline void WriteFile(const std::string &path, const std::string &text) {

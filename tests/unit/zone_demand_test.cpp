@@ -3,6 +3,7 @@
 // the formulas and from EN ISO 13790's monthly method side by side.
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <string>
 
 #include "envelope_test_support.h"
@@ -483,6 +484,61 @@ TEST_F(ZoneDemandTest, RadiantEfficiencyOfAZeroSeasonalEfficiencyStops) {
       testing::ExitedWithCode(1),
       project_test::Literal("HVAC-SYSTEM [System] has HEAT-GEN-SEFF 0: the radiant "
                             "efficiency of ZONE [Hall] cannot be formed"));
+}
+
+// A month whose cooling set point is -9999 has no cooling demand, in the
+// normal calculation and in the overheating pass, with and without the
+// intermittency step; the months with a set point keep what a zone cooled all
+// year gives, and the annual totals are formed from the months that remain.
+TEST_F(ZoneDemandTest, MonthsWithoutACoolingSetPointHaveNoCoolingDemand) {
+  // October to March without cooling.
+  const bool cooled[12] = {false, false, false, true,  true,  true,
+                           true,  true,  true,  false, false, false};
+  LoadFixtureDefaults("cooling_factor.lib");
+  const double factor = Default("D038");
+  ASSERT_EQ(factor, 0.8);
+  for (const char *calc : {"STANDARD", "INTERMITTENT"}) {
+    SCOPED_TRACE(calc);
+    const bool intermittent = std::string(calc) == "INTERMITTENT";
+    const std::string input =
+        WriteInput(Head(std::string("   INTERMIT-CALC = ") + calc + "\n") + Zone("Hall"));
+    PROJECT allYear, someMonths;
+    Read(allYear, input);
+    Read(someMonths, input);
+    zone = Index(someMonths, "Hall");
+    std::deque<double> setPoints = List(someMonths, "Hall", "COOL-SET-POINT");
+    ASSERT_EQ(setPoints.size(), 12u);
+    double withGaps[12];
+    for (std::size_t m = 0; m < 12; ++m)
+      withGaps[m] = cooled[m] ? setPoints[m] : -9999;
+    someMonths.ruvo.ModKey(zone, "COOL-SET-POINT", Twelve(withGaps));
+    for (PROJECT *project : {&allYear, &someMonths}) {
+      Calc(*project);
+      project->Calc_Overheating(defaults, tables, guide);
+    }
+    for (const char *ending : {"", "-OH"}) {
+      SCOPED_TRACE(ending);
+      const std::string monthly = std::string("Q-DEM-COOL-M-ROOM") + ending;
+      const auto reference = List(allYear, "Hall", monthly);
+      const auto demand = List(someMonths, "Hall", monthly);
+      const auto gains = List(someMonths, "Hall", "Q-GAIN-COOL");
+      double sum = 0;
+      for (std::size_t m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m);
+        if (cooled[m]) {
+          EXPECT_EQ(demand[m], reference[m]);
+          sum += reference[m];
+        } else {
+          ASSERT_GT(gains[m], 0); // gains a month without cooling must not turn into demand
+          EXPECT_EQ(demand[m], 0);
+        }
+      }
+      ASSERT_GT(sum, 0);
+      // D038 once more on the annual total, unless intermittency rewrote it.
+      ExpectStored(Num(someMonths, "Hall", std::string("Q-DEM-COOL-ROOM") + ending),
+                   intermittent ? sum : factor * sum, "annual cooling");
+    }
+  }
 }
 
 // Intermittent operation: r = 1 - (1 - f) x (3 tau0 / tau) x gamma, limited

@@ -257,7 +257,7 @@ TEST_F(EnvelopeTest, ZoneWithoutGeneralObjectStopsNamingTheZone) {
         project_test::ConsoleOnStderr();
         zone.Calc(defaults, tables, project.ruvo, guide);
       },
-      ::testing::ExitedWithCode(1), "ZONE \\[Hall\\] has no GENERAL object");
+      ::testing::ExitedWithCode(1), "ZONE \\[Hall\\] comes before any GENERAL object");
 }
 
 } // namespace

@@ -552,7 +552,7 @@ TEST_F(ZoneVentTest, BadInputStopsWithAMessage) {
         project_test::ConsoleOnStderr();
         alone.fQ_VENT_COOL(defaults, tables, ruvo);
       },
-      ::testing::ExitedWithCode(1), "ZONE \\[Hall\\] has no GENERAL object");
+      ::testing::ExitedWithCode(1), "ZONE \\[Hall\\] comes before any GENERAL object");
 }
 
 // ------------------------------------------------------------ sample data

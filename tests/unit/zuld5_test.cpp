@@ -56,6 +56,16 @@ TEST(ZULD5, MissingFileGivesAnEmptyDigestAndGoesOn) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "no/such/file.lib can't be opened\n");
 }
 
+TEST(ZULD5, DirectoryIsAFileThatCannotBeOpened) {
+  const std::string dir = TestDirectory() + "folder.lib";
+  std::filesystem::create_directory(dir);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ZULD5::hash(dir.c_str()), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), dir + " can't be opened\n");
+  EXPECT_EXIT(ZULD5::flibcheck(dir.c_str()), testing::ExitedWithCode(1),
+              "^Could not open file " + dir + "\n$");
+}
+
 TEST(ZULD5, FileDigestIsOverTheStoredLineEnds) {
   const std::string dir = TestDirectory();
   WriteBytes(dir + "lf.txt", kBody);

@@ -1,0 +1,157 @@
+#pragma once
+
+// Code ids that the engine compares, each named beside the class, keyword and
+// code word it stands for, one table per class group. A step that compares a
+// code id takes its name from here; a new id goes into its group's table, and
+// the sample-data test checks every table against the definitions file.
+
+struct CodeWord {
+  const char *classword;
+  const char *keyword;
+  const char *word;
+  int id;
+
+  constexpr operator int() const { return id; }
+};
+
+// ---------------------------------------------------------- GENERAL, COMPLIANCE
+inline constexpr CodeWord kNoCertificate{"COMPLIANCE", "EPC-TYPE", "NONE", 1};
+inline constexpr CodeWord kCertificateRun{"COMPLIANCE", "EPC-TYPE", "CERTIFICATE", 6};
+inline constexpr CodeWord kComplianceRun{"COMPLIANCE", "BR-TYPE", "NEW-BUILDING", 5};
+// A shell whose services are assumed: SHELL-AND-CORE "YES" with EPC-TYPE
+// kNoCertificate at stage "AS-BUILT", for a zone whose SHELL-ASSUMED is "YES".
+inline constexpr CodeWord kShellAndCore{"COMPLIANCE", "SHELL-AND-CORE", "YES", 1};
+inline constexpr CodeWord kShellStage{"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2};
+inline constexpr CodeWord kFirstRatioPass{"COMPLIANCE", "RER-RUN", "DENOMINATOR", 1};
+inline constexpr CodeWord kSecondRatioPass{"COMPLIANCE", "RER-RUN", "NUMERATOR", 2};
+inline constexpr CodeWord kUserActivityValues{"COMPLIANCE", "GD-TYPE", "USER", 2};
+inline constexpr CodeWord kQualifiedForGainLists{"GENERAL", "C-QUALIFICATIONS",
+                                                 "CHARTERED-ENGINEER", 3};
+inline constexpr CodeWord kCoolNormal{"GENERAL", "COOL-SET-POINT-MODE", "NORMAL", 1};
+inline constexpr CodeWord kCoolOverheating{"GENERAL", "COOL-SET-POINT-MODE", "OVERHEATING", 2};
+inline constexpr CodeWord kCoolMixedMode{"GENERAL", "COOL-SET-POINT-MODE", "MIXED-MODE", 3};
+inline constexpr CodeWord kHeatModeCalc{"GENERAL", "INTERMIT-CALC", "STANDARD", 1};
+inline constexpr CodeWord kIntermittentCalc{"GENERAL", "INTERMIT-CALC", "INTERMITTENT", 2};
+inline constexpr CodeWord kHtmlReports{"GENERAL", "HTML-DR-REPORTS", "YES", 1};
+inline constexpr CodeWord kInterfaceValidation{"GENERAL", "INTERFACE-VAL", "INTERFACE", 2};
+
+inline constexpr CodeWord kRunCodeIds[] = {
+    kNoCertificate,      kCertificateRun,     kComplianceRun,
+    kShellAndCore,       kShellStage,         kFirstRatioPass,
+    kSecondRatioPass,    kUserActivityValues, kQualifiedForGainLists,
+    kCoolNormal,         kCoolOverheating,    kCoolMixedMode,
+    kHeatModeCalc,       kIntermittentCalc,   kHtmlReports,
+    kInterfaceValidation};
+
+// ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
+inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
+inline constexpr CodeWord kSurfaceRoof{"WALL", "TYPE-ENV", "Roof", 2};
+inline constexpr CodeWord kSurfaceFloor{"WALL", "TYPE-ENV", "Floor", 3};
+inline constexpr CodeWord kAdjacentOutside{"WALL", "TYPE", "EXTERNAL", 1};
+inline constexpr CodeWord kAdjacentConditioned{"WALL", "TYPE", "CONDITIONED-ADJOINING", 4};
+inline constexpr CodeWord kAdjacentGround{"WALL", "TYPE", "GROUND", 5};
+inline constexpr CodeWord kAdjacentSameZone{"WALL", "TYPE", "SAME-ZONE", 6};
+inline constexpr CodeWord kAdjacentUnconditionedInside{"WALL", "TYPE", "UNCONDITIONED-INSIDE", 7};
+// ROOF-PITCH up to this one (pitches below 12.5 degrees) are flat roofs.
+inline constexpr CodeWord kLastFlatRoofPitch{"WALL", "ROOF-PITCH", "10", 2};
+// FLAT-ROOF up to this one: a sheltered or normal flat roof.
+inline constexpr CodeWord kLastNormalFlatRoof{"WALL", "FLAT-ROOF", "NORMAL", 2};
+inline constexpr CodeWord kNotRotated{"WALL", "ROTATED", "NO", 2};
+// ORIENTATION: the eight compass orientations, then horizontal.
+inline constexpr CodeWord kLastCompassOrientation{"WALL", "ORIENTATION", "North-West", 8};
+inline constexpr CodeWord kHorizontal{"WALL", "ORIENTATION", "Horizontal", 9};
+inline constexpr CodeWord kShadingOutside{"WINDOW", "SHADING-POSITION", "OUTSIDE", 1};
+inline constexpr CodeWord kShadingInside{"WINDOW", "SHADING-POSITION", "INSIDE", 2};
+inline constexpr CodeWord kBriseSoleil{"WINDOW", "BRISE-SOLEIL", "YES", 1};
+inline constexpr CodeWord kDisplayWindow{"WINDOW", "DISP-WIND", "YES", 1};
+inline constexpr CodeWord kPersonnelDoor{"DOOR", "TYPE", "Personnel Doors", 1};
+inline constexpr CodeWord kVehicleDoor{"DOOR", "TYPE", "Vehicle Access Doors", 2};
+inline constexpr CodeWord kHighUsageDoor{"DOOR", "TYPE", "High Usage Entrance Doors", 3};
+// The U-value of a floor on the ground is not corrected yet: the engine does it.
+inline constexpr CodeWord kGroundNotCorrected{"CONSTRUCTION", "U-VALUE-CORR", "NO", 2};
+
+inline constexpr CodeWord kEnvelopeCodeIds[] = {
+    kSurfaceWall,         kSurfaceRoof,        kSurfaceFloor,     kAdjacentOutside,
+    kAdjacentConditioned, kAdjacentGround,     kAdjacentSameZone, kAdjacentUnconditionedInside,
+    kLastFlatRoofPitch,   kLastNormalFlatRoof, kNotRotated,       kLastCompassOrientation,
+    kHorizontal,          kShadingOutside,     kShadingInside,    kBriseSoleil,
+    kDisplayWindow,       kPersonnelDoor,      kVehicleDoor,      kHighUsageDoor,
+    kGroundNotCorrected};
+
+// ------------------------------------ HVAC-SYSTEM, DHW-GENERATOR, SOLAR-COLLECTOR
+inline constexpr CodeWord kPackagedCabinet{"HVAC-SYSTEM", "TYPE", "Indoor packaged cabinet (VAV)",
+                                           14};
+inline constexpr CodeWord kFanCoil{"HVAC-SYSTEM", "TYPE", "Fan coil systems", 15};
+inline constexpr CodeWord kSystemChp{"HVAC-SYSTEM", "CHP", "YES", 1};
+// Radiators keep their bivalent lists as given.
+inline constexpr CodeWord kTypeRadiators{"HVAC-SYSTEM", "TYPE",
+                                         "Central heating using water: radiators", 1};
+// System types no longer offered, replaced by kTypeSplit.
+inline constexpr CodeWord kTypeObsoleteSplit{"HVAC-SYSTEM", "TYPE", "Split system", 25};
+inline constexpr CodeWord kTypeObsoleteMultiSplit{"HVAC-SYSTEM", "TYPE", "Multi-split system", 27};
+inline constexpr CodeWord kTypeSplit{"HVAC-SYSTEM", "TYPE", "Split or multi-split system", 28};
+inline constexpr CodeWord kHeatSourceDistrict{"HVAC-SYSTEM", "HEAT-SOURCE", "District heating", 15};
+inline constexpr CodeWord kFuelNaturalGas{"HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas", 1};
+inline constexpr CodeWord kFuelDistrict{"HVAC-SYSTEM", "FUEL-TYPE", "District Heating", 13};
+inline constexpr CodeWord kSystemNoHeatRecovery{"HVAC-SYSTEM", "HEAT-REC-SYSTEM",
+                                                "No heat recovery", 1};
+// The system's heat-recovery types no longer used: the same ids as the zone's.
+inline constexpr CodeWord kSystemObsoleteHeatPipes{"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Heat pipes",
+                                                   3};
+inline constexpr CodeWord kSystemObsoleteThermalWheel{"HVAC-SYSTEM", "HEAT-REC-SYSTEM",
+                                                      "Thermal wheel", 4};
+inline constexpr CodeWord kDhwNotActivated{"DHW-GENERATOR", "ACTIVATED", "NO", 2};
+inline constexpr CodeWord kDhwFromSpaceHeatingBoiler{"DHW-GENERATOR", "HEAT-GEN-TYPE",
+                                                     "Using Central Heating boiler", 1};
+inline constexpr CodeWord kDhwStorage{"DHW-GENERATOR", "STORE-SYSTEM", "YES", 1};
+inline constexpr CodeWord kDhwSecondaryCirculation{"DHW-GENERATOR", "SEC-CIRCULATION", "YES", 1};
+inline constexpr CodeWord kDhwChp{"DHW-GENERATOR", "CHP", "YES", 1};
+inline constexpr CodeWord kCollectorOwnFan{"SOLAR-COLLECTOR", "FAN-INDEPENDENT", "YES", 1};
+
+inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
+                                               kFanCoil,
+                                               kSystemChp,
+                                               kTypeRadiators,
+                                               kTypeObsoleteSplit,
+                                               kTypeObsoleteMultiSplit,
+                                               kTypeSplit,
+                                               kHeatSourceDistrict,
+                                               kFuelNaturalGas,
+                                               kFuelDistrict,
+                                               kSystemNoHeatRecovery,
+                                               kSystemObsoleteHeatPipes,
+                                               kSystemObsoleteThermalWheel,
+                                               kDhwNotActivated,
+                                               kDhwFromSpaceHeatingBoiler,
+                                               kDhwStorage,
+                                               kDhwSecondaryCirculation,
+                                               kDhwChp,
+                                               kCollectorOwnFan};
+
+// ------------------------------------------------------------------------ ZONE
+inline constexpr CodeWord kVentilatedByZone{"ZONE", "VENT-ZONE-HVAC", "ZONE", 1};
+inline constexpr CodeWord kVentilatedBySystem{"ZONE", "VENT-ZONE-HVAC", "HVAC", 2};
+inline constexpr CodeWord kMechanicalVentilation{"ZONE", "Q-V-TYPE", "Mechanical", 2};
+inline constexpr CodeWord kNoHeatRecovery{"ZONE", "HEAT-REC-SYSTEM", "No heat recovery", 1};
+// Heat-recovery types no longer used.
+inline constexpr CodeWord kObsoleteHeatPipes{"ZONE", "HEAT-REC-SYSTEM", "Heat pipes", 3};
+inline constexpr CodeWord kObsoleteThermalWheel{"ZONE", "HEAT-REC-SYSTEM", "Thermal wheel", 4};
+inline constexpr CodeWord kRecoveryWhileCooling{"ZONE", "HEAT-REC-VAR-EFF", "NO", 2};
+inline constexpr CodeWord kMechanicalExhaust{"ZONE", "VENT-MECH-EXH", "YES", 1};
+inline constexpr CodeWord kRemoteExhaust{"ZONE", "VENT-MECH-EXH-ZUL", "REMOTE", 2};
+inline constexpr CodeWord kTerminalReheat{"ZONE", "TERMINAL-REHEAT-NOT", "YES", 1};
+inline constexpr CodeWord kConditionedActivity{"ZONE", "SERVICE-TYPE", "CONDITIONED", 1};
+inline constexpr CodeWord kShellAssumedZone{"ZONE", "SHELL-ASSUMED", "YES", 1};
+inline constexpr CodeWord kSolarCheckAsked{"ZONE", "SOLAR-GAIN-CHECK", "YES", 1};
+inline constexpr CodeWord kDisplayEfficacyGiven{"ZONE", "LIGHT-DISPLAY-EFF", "YES", 1};
+inline constexpr CodeWord kSuppliedByCollectors{"ZONE", "SC-SYSTEM", "YES", 1};
+inline constexpr CodeWord kLightingByLampType{"ZONE", "LIGHT-CASE", "UNKNOWN", 1};
+inline constexpr CodeWord kLightingByWattage{"ZONE", "LIGHT-CASE", "DESIGN", 2};
+inline constexpr CodeWord kLightingByEfficacies{"ZONE", "LIGHT-CASE", "CHOSEN", 3};
+
+inline constexpr CodeWord kZoneCodeIds[] = {
+    kVentilatedByZone,     kVentilatedBySystem,   kMechanicalVentilation, kNoHeatRecovery,
+    kObsoleteHeatPipes,    kObsoleteThermalWheel, kRecoveryWhileCooling,  kMechanicalExhaust,
+    kRemoteExhaust,        kTerminalReheat,       kConditionedActivity,   kSolarCheckAsked,
+    kDisplayEfficacyGiven, kSuppliedByCollectors, kLightingByLampType,    kLightingByWattage,
+    kLightingByEfficacies, kShellAssumedZone};

@@ -1,0 +1,83 @@
+#pragma once
+#include <hpdf.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "pdfpage.h"
+
+// Size and direction of every page of a document.
+struct PdfLayout {
+  HPDF_PageSizes size;
+  HPDF_PageDirection direction;
+};
+
+// Where "Page n of N" goes on every page (PDF points), in the regular font;
+// blackFill sets the fill colour to black before each number, otherwise each
+// number takes the fill colour its page last used.
+struct PdfPageNumbering {
+  double x;
+  double y;
+  double fontSize;
+  bool blackFill;
+};
+
+// Document information.
+struct PdfDocInfo {
+  std::string title;
+  std::string author;
+  std::string creator;
+  std::string subject;
+  std::string keywords;
+};
+
+// One PDF document of a report over libharu: its two fonts (Helvetica and
+// Helvetica-Bold in WinAnsiEncoding) and its pages in creation order. Library
+// errors are recorded by PdfErrorHandler in the document's state; every step
+// is skipped once one happened, and closing then reports a failed save.
+class PdfDoc {
+public:
+  PdfDoc() = default;
+  ~PdfDoc();
+  PdfDoc(const PdfDoc &) = delete;
+  PdfDoc &operator=(const PdfDoc &) = delete;
+
+  // Creates the document that Close saves as `output` (a program path):
+  // stream compression set at once, the regular and the bold font, and the
+  // first page. False, after "error: cannot create PdfDoc object\n" on
+  // standard output, when the library gives no document.
+  bool Create(const std::string &output, const PdfLayout &layout);
+
+  // Appends a page of the document's layout; it becomes the last page.
+  PdfPage AddPage();
+  // The page that drawing goes to; the document has one from Create on
+  // (before Create the run stops).
+  PdfPage LastPage() const;
+  const std::vector<PdfPage> &Pages() const { return pages_; }
+
+  HPDF_Font Regular() const { return regular_; }
+  HPDF_Font Bold() const { return bold_; }
+  bool Failed() const { return state_.Failed(); }
+  const std::string &Output() const { return state_.report; }
+
+  // Writes "Page n of N" on every page, the document information with the
+  // creation date of the run's clock, encrypts (owner password from the
+  // settings, empty user password, printing only, revision 3 with a 128-bit
+  // key) and saves to the native path of the output. Releases the document
+  // in any case. False when a library error happened at any point (failed
+  // save).
+  bool Close(const PdfPageNumbering &numbering, const PdfDocInfo &info);
+
+private:
+  void NumberPages(const PdfPageNumbering &numbering);
+  void SetInfo(const PdfDocInfo &info);
+  void Encrypt();
+  void Release();
+
+  PdfState state_;
+  PdfLayout layout_{};
+  HPDF_Font regular_ = nullptr;
+  HPDF_Font bold_ = nullptr;
+  std::vector<PdfPage> pages_;
+};

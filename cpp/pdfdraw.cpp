@@ -1,0 +1,62 @@
+#include "pdfdraw.h"
+
+namespace {
+
+constexpr long double kVirtualHeight = 1682;
+constexpr long double kPointsPerUnit = 0.5;
+
+} // namespace
+
+long double vX(double x) { return x * kPointsPerUnit; }
+
+long double vY(double y) { return (kVirtualHeight - y) * kPointsPerUnit; }
+
+void pHPDF_draw_line(const PdfPage &page, double x1, double y1, double x2, double y2) {
+  if (!page.Ready("pHPDF_draw_line", {x1, y1, x2, y2}))
+    return;
+  page.MoveTo(static_cast<double>(vX(x1)), static_cast<double>(vY(y1)));
+  page.LineTo(static_cast<double>(vX(x2)), static_cast<double>(vY(y2)));
+  page.Stroke();
+}
+
+void pHPDF_draw_rect(const PdfPage &page, double x1, double y1, double x2, double y2) {
+  if (!page.Ready("pHPDF_draw_rect", {x1, y1, x2, y2}))
+    return;
+  page.Rectangle(static_cast<double>(vX(x1)), static_cast<double>(vY(y1)),
+                 static_cast<double>(vX(x2) - vX(x1)), static_cast<double>(vY(y2) - vY(y1)));
+}
+
+void HPDF_draw_line(const PdfPage &page, double x1, double y1, double x2, double y2) {
+  if (!page.Ready("HPDF_draw_line", {x1, y1, x2, y2}))
+    return;
+  page.MoveTo(x1, y1);
+  page.LineTo(x2, y2);
+  page.Stroke();
+}
+
+void HPDF_draw_rect(const PdfPage &page, double x1, double y1, double x2, double y2) {
+  if (!page.Ready("HPDF_draw_rect", {x1, y1, x2, y2}))
+    return;
+  page.Rectangle(x1, y1, x2 - x1, y2 - y1);
+}
+
+HPDF_Point ShowTextAt(const PdfPage &page, HPDF_Font font, double size, double x, double y,
+                      const std::string &text) {
+  page.SetFontAndSize(font, size);
+  page.BeginText();
+  page.MoveTextPos(x, y);
+  page.ShowText(text);
+  const HPDF_Point end = page.CurrentTextPos();
+  page.EndText();
+  return end;
+}
+
+HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double left, double top,
+                     double right, double bottom, const std::string &text,
+                     HPDF_TextAlignment align) {
+  page.SetFontAndSize(font, size);
+  page.BeginText();
+  const HPDF_UINT placed = page.TextRect(left, top, right, bottom, text, align);
+  page.EndText();
+  return placed;
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <hpdf.h>
+
+#include <initializer_list>
+#include <string>
+
+// What a document shares with its pages: the library's document, the first
+// library error (recorded by PdfErrorHandler, never by a jump) and the report's
+// name for stop messages.
+struct PdfState {
+  HPDF_Doc doc = nullptr;
+  bool failed = false;
+  HPDF_STATUS errorNo = HPDF_OK;
+  HPDF_STATUS detailNo = 0;
+  std::string report;
+
+  bool Failed() const { return failed; }
+};
+
+// The library's error callback; user_data is the document's PdfState. The
+// first error is recorded and printed on standard output as
+// "ERROR: error_no=%04X, detail_no=%u\n"; later ones are ignored. It returns
+// to the library, which returns the error to the caller.
+void PdfErrorHandler(HPDF_STATUS error_no, HPDF_STATUS detail_no, void *user_data);
+
+// One page of a document, with the page operations the reports use. Every
+// operation first checks its numbers: a value that is not a finite
+// single-precision number (NaN, infinite, out of range) never reaches the
+// library; the document is released and the run stops, naming the report and
+// the operation. Once the document has failed, operations do nothing.
+// Coordinates, sizes and angles are in PDF points and degrees.
+class PdfPage {
+public:
+  PdfPage(HPDF_Page handle, PdfState *state) : handle_(handle), state_(state) {}
+
+  HPDF_Page Handle() const { return handle_; }
+
+  // True when the values are fine and the document is open and has not
+  // failed; stops the run, naming the drawing, when a value is not finite.
+  bool Ready(const char *drawing, std::initializer_list<double> values) const;
+
+  void SetFontAndSize(HPDF_Font font, double size) const;
+  void BeginText() const;
+  void EndText() const;
+  void MoveTextPos(double x, double y) const;
+  void ShowText(const std::string &text) const;
+  // The current text position (inside a text object); (0, 0) once failed.
+  HPDF_Point CurrentTextPos() const;
+  // Text inside the rectangle (inside a text object); the number of
+  // characters placed.
+  HPDF_UINT TextRect(double left, double top, double right, double bottom, const std::string &text,
+                     HPDF_TextAlignment align) const;
+  void SetWordSpace(double space) const;
+
+  void SetRGBFill(double r, double g, double b) const;
+  void SetRGBStroke(double r, double g, double b) const;
+  void SetLineWidth(double width) const;
+  void MoveTo(double x, double y) const;
+  void LineTo(double x, double y) const;
+  void Rectangle(double x, double y, double width, double height) const;
+  void Arc(double x, double y, double radius, double angle1, double angle2) const;
+  void Stroke() const;
+  void Fill() const;
+
+private:
+  HPDF_Page handle_;
+  PdfState *state_;
+};

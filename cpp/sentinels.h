@@ -1,0 +1,15 @@
+#pragma once
+
+// Marker values that stand in the store, the libraries and the definitions for
+// "no value". All three programs compare with these names and no literal; a
+// new marker goes here, with its meaning in one line.
+
+// A library value, table or cell that is not there; a user value not given (the
+// definitions' default of the "-USER" activity keywords); a result that cannot be computed.
+inline constexpr int kMissingValue = -5555;
+// No limit or count in a definitions line; an input value not given (its default).
+inline constexpr int kNotGiven = -6666;
+// A month without a heating or cooling set point.
+inline constexpr int kNoSetPoint = -9999;
+// No code id or keyword id; a guide value that does not apply.
+inline constexpr int kNoCode = -1111;

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classdefaults.h"
+#include "definitionindex.h"
+#include "definitions.h"
+
+// A definitions file as the object stores use it: its classes grouped and
+// indexed and, when asked for, its digest and seal verdict, all from one
+// reading of its bytes.
+class StoreDefinitions {
+public:
+  std::vector<Objeto> classes; // file order; position = class id - 1
+  DefinitionIndex index;
+  std::vector<std::vector<DefaultValue>> defaults; // per class, ClassDefaults
+  bool sealChecked = false;                        // digest and sealok taken
+  std::string digest;                              // MD5 of the file
+  bool sealok = false;
+
+  // Groups, indexes and parses the defaults of the lines of a definitions file.
+  void Group(const std::deque<CSVLINE> &lines);
+};
+
+// Reads and parses a definitions file and, withSeal, digests and seal-checks
+// it (the check needs the settings); a file that cannot be opened ends the
+// program through the file-open guard. While a RunDefinitions lives, a file
+// read before in the run is not read again: every store that names it gets
+// the same record.
+std::shared_ptr<const StoreDefinitions> LoadStoreDefinitions(const std::string &path,
+                                                             bool withSeal);
+
+// The definitions files of one run, each read once while an object of this
+// class lives (one at a time); without one, every load reads its file afresh.
+class RunDefinitions {
+public:
+  RunDefinitions();
+  ~RunDefinitions();
+  RunDefinitions(const RunDefinitions &) = delete;
+  RunDefinitions &operator=(const RunDefinitions &) = delete;
+};
+
+// The class definitions of a store, shared with the other stores that read
+// the same definitions; empty until the store has its definitions.
+class ClassList {
+public:
+  using value_type = Objeto;
+  using size_type = std::size_t;
+  using const_iterator = const Objeto *;
+
+  void Use(std::shared_ptr<const StoreDefinitions> definitions) { shared = std::move(definitions); }
+  const StoreDefinitions *Definitions() const { return shared.get(); }
+
+  bool empty() const { return size() == 0; }
+  size_type size() const { return shared ? shared->classes.size() : 0; }
+  const Objeto &operator[](size_type i) const { return shared->classes[i]; }
+  const_iterator begin() const { return shared ? shared->classes.data() : nullptr; }
+  const_iterator end() const { return begin() + size(); }
+  // Lookups by class word and keyword name.
+  const DefinitionIndex &Index() const;
+  // The default values of the class at a position inside the list.
+  const std::vector<DefaultValue> &Defaults(size_type position) const {
+    return shared->defaults[position];
+  }
+
+private:
+  std::shared_ptr<const StoreDefinitions> shared;
+};

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# One end-to-end case of the engine's two PDF reports on the sample
+# installation, in a fresh directory of its own. The PDFs are read with qpdf,
+# pdfinfo and pdftotext, never compared byte for byte.
+#
+#   report_case.sh CASE KORVALIE ZULSEAL INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
+#
+# Exit code 0 when the case passes; the reason is printed otherwise.
+. "$(dirname "$0")/e2e_lib.sh" "$@"
+
+failed_message="Unable to create PDF file because it is already open. Please, close all relevant PDF files related to this project and run the calculation again"
+
+# The owner password of the development settings, for qpdf's password file.
+owner_password_file() { # bytes file
+  grep '^PDF-OWNER-PASSWORD=' "$dev_settings" | cut -d= -f2- | base64 -d | head -c "$1" >"$2"
+}
+
+# The first line of "qpdf --show-pages" that names a content stream object.
+first_content_object() { # pdf
+  qpdf --show-pages "$1" | awk '/content:/ { getline; print $1; exit }'
+}
+
+# One report of the run: sound, encrypted for printing only with the owner
+# password of the settings, its information, page size, packed page stream
+# and page number.
+expect_report() { # pdf title page_size
+  local pdf=$1
+  [ -s "$pdf" ] || fail "$pdf was not written"
+  qpdf --check "$pdf" >check.txt 2>&1 || fail "qpdf --check finds faults in $pdf"
+  qpdf --show-encryption "$pdf" >encryption.txt
+  for line in "R = 3" "P = 4" "User password = " "print low resolution: allowed" \
+    "modify anything: not allowed"; do
+    grep -qxF -- "$line" encryption.txt || fail "$pdf: no \"$line\" in its encryption"
+  done
+  for bytes in 148 32; do
+    owner_password_file "$bytes" password.txt
+    qpdf --password-file=password.txt --show-encryption "$pdf" |
+      grep -qxF "Supplied password is owner password" ||
+      fail "$pdf: the first $bytes bytes of the settings password are not its owner password"
+  done
+  pdfinfo -isodates "$pdf" >info.txt
+  for line in "Title:           $2" "Author:          MORVANE" \
+    "Creator:         KORVALIE v5.6.a.0" "Subject:         Output report" \
+    "Keywords:        Energy Performance Buildings" "Pages:           1"; do
+    grep -qxF -- "$line" info.txt || fail "$pdf: no \"$line\" in its information"
+  done
+  grep -qE '^CreationDate: +[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}' info.txt ||
+    fail "$pdf has no creation date"
+  grep -qE "^Page size: +$3\$" info.txt || fail "$pdf: its page size is not $3"
+  qpdf --show-object="$(first_content_object "$pdf")" "$pdf" | grep -qF /FlateDecode ||
+    fail "$pdf: its page stream is not packed"
+  [ "$(pdftotext "$pdf" - | tr -d '\f' | grep -v '^$')" = "Page 1 of 1" ] ||
+    fail "$pdf does not show Page 1 of 1 alone"
+}
+
+expect_reports_of() { # input name without extension
+  expect_report "$1_korval.pdf" "KORVALIE Main Output document" "595.276 x 841.89 pts \(A4\)"
+  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)"
+}
+
+# The run stopped at a report that could not be saved: the library's line,
+# the message between its line ends on the console only, exit code 1 and
+# nothing written after the report.
+expect_failed_save() {
+  expect_code 1
+  printf 'ERROR: error_no=1017, detail_no=21\n\n%s\n\n\n' "$failed_message" >expected_tail.txt
+  tail -c "$(wc -c <expected_tail.txt)" stdout.txt | cmp -s - expected_tail.txt ||
+    fail "the console does not end with the library line and the failed-save message"
+  ! grep -qF "Done!" stdout.txt || fail "the run went on after the failed save"
+  ! lf_text KORVALIE.log | grep -qF "Unable to create PDF file" || fail "the message went to the log"
+  [ ! -e "${example}_qor.inp" ] || fail "${example}_qor.inp was written"
+  [ ! -e "${example}_inpkey.txt" ] || fail "${example}_inpkey.txt was written"
+}
+
+# The example with PAUSE-KNOWN-ERRORS given on its GENERAL object.
+example_with_pause() { # code word
+  sed -i "s/^   B-TYPE = OFFICES-WORKSHOPS\$/&\n   PAUSE-KNOWN-ERRORS = $1/" "$example.inp"
+  grep -qxF "   PAUSE-KNOWN-ERRORS = $1" "$example.inp" || fail "no PAUSE-KNOWN-ERRORS line set"
+}
+
+# Runs the engine with a terminal as its standard input (script(1)), Enter
+# typed once, so that a console pause shows itself.
+run_on_terminal() {
+  printf '\n' | script -qec "$(printf '%q ' "$korvalie" "$@")" /dev/null >stdout.txt 2>stderr.txt
+}
+
+sample_install .
+case $case_name in
+certificate_reports)
+  example_with_codes CERTIFICATE NONE
+  run /F "$example.inp"
+  expect_code 0
+  grep -qxF "Done!" stdout.txt || fail "no Done!"
+  expect_reports_of "$example"
+  ;;
+compliance_reports)
+  example_with_codes NONE NEW-BUILDING
+  run /F "$example.inp"
+  expect_code 0
+  expect_reports_of "$example"
+  ;;
+first_pass_writes_no_report)
+  example_with_codes NONE NONE
+  run /F "$example.inp"
+  expect_code 0
+  [ ! -e "${example}_dr.pdf" ] && [ ! -e "${example}_korval.pdf" ] || fail "a report was written"
+  ;;
+short_names)
+  # The report names lose the input name's last four characters, a dot or not.
+  example_with_codes CERTIFICATE NONE
+  mv "$example.inp" a.inp
+  run /F a.inp
+  expect_code 0
+  expect_reports_of a
+  cp a.inp model1234
+  run /F model1234
+  expect_code 0
+  expect_reports_of model
+  ;;
+failed_save_data_reflection)
+  example_with_codes CERTIFICATE NONE
+  mkdir "${example}_dr.pdf"
+  run /F "$example.inp"
+  expect_failed_save
+  [ ! -e "${example}_korval.pdf" ] || fail "the main output was written after the failed save"
+  [ ! -e "${example}_ref.inp" ] || fail "the 2017 reference building was made after the failed save"
+  ;;
+failed_save_main_output)
+  example_with_codes CERTIFICATE NONE
+  mkdir "${example}_korval.pdf"
+  run /F "$example.inp"
+  expect_failed_save
+  [ -s "${example}_dr.pdf" ] || fail "the data-reflection report before it was not written"
+  [ ! -e "${example}_not.inp" ] || fail "the rating's notional building was made after the failed save"
+  ;;
+failed_save_pauses_when_asked)
+  example_with_codes CERTIFICATE NONE
+  example_with_pause YES
+  mkdir "${example}_dr.pdf"
+  run_on_terminal /F "$example.inp"
+  grep -qF "Press Enter to continue" stdout.txt || fail "no console pause"
+  grep -qF "$failed_message" stdout.txt || fail "no failed-save message"
+  ;;
+failed_save_without_pause)
+  example_with_codes CERTIFICATE NONE
+  example_with_pause NO
+  mkdir "${example}_dr.pdf"
+  run_on_terminal /F "$example.inp"
+  grep -qF "$failed_message" stdout.txt || fail "no failed-save message"
+  ! grep -qF "Press Enter to continue" stdout.txt || fail "the console paused"
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+echo "PASS: $case_name"
