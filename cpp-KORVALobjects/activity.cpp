@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kDevelopmentMode = 1;    // dDevelopment_Mode, truncated
+constexpr int kDevelopmentMode = 1; // dDevelopment_Mode, truncated
 
 } // namespace
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kScheduleMonth = 1;      // OCCUPANCY-SCH-MONTH value of a month that takes it
+constexpr double kScheduleMonth = 1; // OCCUPANCY-SCH-MONTH value of a month that takes it
 
 // The occupied block and totals of the user's day profile (hours 0 to 23).
 struct DayProfile {

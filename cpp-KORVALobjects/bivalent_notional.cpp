@@ -5,33 +5,14 @@
 
 namespace {
 
-const char *const kUndefinedText = " ";
-
-bool Undefined(const RUVO &ruvo, const int object, const std::string &keyword) {
-  return ruvo.Vtext(object, keyword) == kUndefinedText;
-}
-
-std::deque<std::string> TextEntries(const RUVO &ruvo, const int object,
-                                    const std::string &keyword) {
-  if (Undefined(ruvo, object, keyword))
-    return {};
-  return ruvo.Vltext(object, keyword);
-}
-
-std::deque<double> NumberEntries(const RUVO &ruvo, const int object, const std::string &keyword) {
-  if (Undefined(ruvo, object, keyword))
-    return {};
-  return ruvo.Vlnum(object, keyword);
-}
-
 void WriteTextList(RUVO &ruvo, const int object, const std::string &keyword,
                    const std::deque<std::string> &entries) {
-  ruvo.ModKey(object, keyword, entries.empty() ? kUndefinedText : TextListText(entries));
+  ruvo.ModKey(object, keyword, entries.empty() ? kUndefinedListText : TextListText(entries));
 }
 
 void WriteNumberList(RUVO &ruvo, const int object, const std::string &keyword,
                      const std::deque<double> &entries) {
-  ruvo.ModKey(object, keyword, entries.empty() ? kUndefinedText : NumberListText(entries));
+  ruvo.ModKey(object, keyword, entries.empty() ? kUndefinedListText : NumberListText(entries));
 }
 
 } // namespace
@@ -76,11 +57,4 @@ void WriteNotionalSources(RUVO &ruvo, const int object, const BivalentSources &l
     WriteTextList(ruvo, object, "BH-HEAT-GEN-TYPE-NOT", lists.types);
   WriteTextList(ruvo, object, "BH-FUEL-TYPE-NOT", lists.fuels);
   WriteNumberList(ruvo, object, "BH-LOAD-NOT", lists.loads);
-}
-
-double SumOf(const std::deque<double> &loadsOverEfficiency) {
-  double sum = 0;
-  for (const double term : loadsOverEfficiency)
-    sum += term;
-  return sum;
 }

@@ -2,6 +2,7 @@
 #include <deque>
 #include <string>
 
+#include "bivalent_sources.h"
 #include "ruvo.h"
 
 // The bivalent heat sources that a generated building inherits from an actual
@@ -18,14 +19,6 @@ struct ChpSupply {
 // The FUEL-TYPE code word and the share keyword of the last combined heat and
 // power generator in store order; an empty fuel and share 0 without one.
 ChpSupply LastChpSupply(const RUVO &ruvo, const std::string &shareKeyword);
-
-// Parallel lists of bivalent sources: entry i of each describes one source.
-struct BivalentSources {
-  std::deque<std::string> sources;
-  std::deque<std::string> types; // generator types: hot-water generators only
-  std::deque<std::string> fuels;
-  std::deque<double> loads;
-};
 
 // BH-HEAT-SOURCE, BH-FUEL-TYPE and BH-LOAD with the suffix ("" or "-NOT"),
 // and BH-HEAT-GEN-TYPE too when withTypes; a list neither the input nor a
@@ -46,13 +39,3 @@ void WriteNotionalSources(RUVO &ruvo, int object, const BivalentSources &lists, 
 
 // The generator type of the CHP source of a hot-water generator.
 inline constexpr const char *kChpGeneratorType = "Using Central Heating boiler";
-
-// Entry i of a list, or the fallback past its end (lists of unequal length).
-template <typename Entry>
-Entry EntryOr(const std::deque<Entry> &list, const std::size_t i, const Entry &fallback) {
-  return i < list.size() ? list[i] : fallback;
-}
-
-// The sum of the load shares of parallel sources divided by their
-// efficiencies: its inverse is their efficiency together.
-double SumOf(const std::deque<double> &loadsOverEfficiency);

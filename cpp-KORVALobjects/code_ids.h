@@ -18,6 +18,10 @@ struct CodeWord {
 inline constexpr CodeWord kNoCertificate{"COMPLIANCE", "EPC-TYPE", "NONE", 1};
 inline constexpr CodeWord kCertificateRun{"COMPLIANCE", "EPC-TYPE", "CERTIFICATE", 6};
 inline constexpr CodeWord kComplianceRun{"COMPLIANCE", "BR-TYPE", "NEW-BUILDING", 5};
+// A shell whose services are assumed: SHELL-AND-CORE "YES" with EPC-TYPE
+// kNoCertificate at stage "AS-BUILT", for a zone whose SHELL-ASSUMED is "YES".
+inline constexpr CodeWord kShellAndCore{"COMPLIANCE", "SHELL-AND-CORE", "YES", 1};
+inline constexpr CodeWord kShellStage{"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2};
 inline constexpr CodeWord kFirstRatioPass{"COMPLIANCE", "RER-RUN", "DENOMINATOR", 1};
 inline constexpr CodeWord kSecondRatioPass{"COMPLIANCE", "RER-RUN", "NUMERATOR", 2};
 inline constexpr CodeWord kUserActivityValues{"COMPLIANCE", "GD-TYPE", "USER", 2};
@@ -30,15 +34,14 @@ inline constexpr CodeWord kHeatModeCalc{"GENERAL", "INTERMIT-CALC", "STANDARD", 
 inline constexpr CodeWord kIntermittentCalc{"GENERAL", "INTERMIT-CALC", "INTERMITTENT", 2};
 inline constexpr CodeWord kHtmlReports{"GENERAL", "HTML-DR-REPORTS", "YES", 1};
 inline constexpr CodeWord kInterfaceValidation{"GENERAL", "INTERFACE-VAL", "INTERFACE", 2};
-// The shell-and-core rule: with kNoCertificate, zones with assumed services.
-inline constexpr CodeWord kShellAndCore{"COMPLIANCE", "SHELL-AND-CORE", "YES", 1};
-inline constexpr CodeWord kAsBuilt{"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2};
 
 inline constexpr CodeWord kRunCodeIds[] = {
-    kNoCertificate,   kCertificateRun,      kComplianceRun,         kFirstRatioPass,
-    kSecondRatioPass, kUserActivityValues,  kQualifiedForGainLists, kCoolNormal,
-    kCoolOverheating, kCoolMixedMode,       kHeatModeCalc,          kIntermittentCalc,
-    kHtmlReports,     kInterfaceValidation, kShellAndCore,          kAsBuilt};
+    kNoCertificate,      kCertificateRun,     kComplianceRun,
+    kShellAndCore,       kShellStage,         kFirstRatioPass,
+    kSecondRatioPass,    kUserActivityValues, kQualifiedForGainLists,
+    kCoolNormal,         kCoolOverheating,    kCoolMixedMode,
+    kHeatModeCalc,       kIntermittentCalc,   kHtmlReports,
+    kInterfaceValidation};
 
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
@@ -83,9 +86,25 @@ inline constexpr CodeWord kFanCoil{"HVAC-SYSTEM", "TYPE", "Fan coil systems", 15
 // The system type whose elements stay out of the envelope U-value statistics.
 inline constexpr CodeWord kStatisticsLeftOut{"HVAC-SYSTEM", "TYPE",
                                              "Central heating using water: radiators", 1};
-// Fuel-type ids are also the columns of the fuel tables.
-inline constexpr CodeWord kDistrictHeatingFuel{"HVAC-SYSTEM", "FUEL-TYPE", "District Heating", 13};
 inline constexpr CodeWord kSystemChp{"HVAC-SYSTEM", "CHP", "YES", 1};
+// Radiators keep their bivalent lists as given.
+inline constexpr CodeWord kTypeRadiators{"HVAC-SYSTEM", "TYPE",
+                                         "Central heating using water: radiators", 1};
+// System types no longer offered, replaced by kTypeSplit.
+inline constexpr CodeWord kTypeObsoleteSplit{"HVAC-SYSTEM", "TYPE", "Split system", 25};
+inline constexpr CodeWord kTypeObsoleteMultiSplit{"HVAC-SYSTEM", "TYPE", "Multi-split system", 27};
+inline constexpr CodeWord kTypeSplit{"HVAC-SYSTEM", "TYPE", "Split or multi-split system", 28};
+inline constexpr CodeWord kHeatSourceDistrict{"HVAC-SYSTEM", "HEAT-SOURCE", "District heating", 15};
+inline constexpr CodeWord kFuelNaturalGas{"HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas", 1};
+// Fuel-type ids are also the columns of the fuel tables.
+inline constexpr CodeWord kFuelDistrict{"HVAC-SYSTEM", "FUEL-TYPE", "District Heating", 13};
+inline constexpr CodeWord kSystemNoHeatRecovery{"HVAC-SYSTEM", "HEAT-REC-SYSTEM",
+                                                "No heat recovery", 1};
+// The system's heat-recovery types no longer used: the same ids as the zone's.
+inline constexpr CodeWord kSystemObsoleteHeatPipes{"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Heat pipes",
+                                                   3};
+inline constexpr CodeWord kSystemObsoleteThermalWheel{"HVAC-SYSTEM", "HEAT-REC-SYSTEM",
+                                                      "Thermal wheel", 4};
 inline constexpr CodeWord kDhwNotActivated{"DHW-GENERATOR", "ACTIVATED", "NO", 2};
 inline constexpr CodeWord kDhwFromSpaceHeatingBoiler{"DHW-GENERATOR", "HEAT-GEN-TYPE",
                                                      "Using Central Heating boiler", 1};
@@ -97,8 +116,17 @@ inline constexpr CodeWord kCollectorOwnFan{"SOLAR-COLLECTOR", "FAN-INDEPENDENT",
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kFanCoil,
                                                kStatisticsLeftOut,
-                                               kDistrictHeatingFuel,
                                                kSystemChp,
+                                               kTypeRadiators,
+                                               kTypeObsoleteSplit,
+                                               kTypeObsoleteMultiSplit,
+                                               kTypeSplit,
+                                               kHeatSourceDistrict,
+                                               kFuelNaturalGas,
+                                               kFuelDistrict,
+                                               kSystemNoHeatRecovery,
+                                               kSystemObsoleteHeatPipes,
+                                               kSystemObsoleteThermalWheel,
                                                kDhwNotActivated,
                                                kDhwFromSpaceHeatingBoiler,
                                                kDhwStorage,
@@ -119,8 +147,8 @@ inline constexpr CodeWord kMechanicalExhaust{"ZONE", "VENT-MECH-EXH", "YES", 1};
 inline constexpr CodeWord kRemoteExhaust{"ZONE", "VENT-MECH-EXH-ZUL", "REMOTE", 2};
 inline constexpr CodeWord kTerminalReheat{"ZONE", "TERMINAL-REHEAT-NOT", "YES", 1};
 inline constexpr CodeWord kConditionedActivity{"ZONE", "SERVICE-TYPE", "CONDITIONED", 1};
+inline constexpr CodeWord kShellAssumedZone{"ZONE", "SHELL-ASSUMED", "YES", 1};
 inline constexpr CodeWord kSolarCheckAsked{"ZONE", "SOLAR-GAIN-CHECK", "YES", 1};
-inline constexpr CodeWord kShellAssumed{"ZONE", "SHELL-ASSUMED", "YES", 1};
 inline constexpr CodeWord kNoOverheatingRisk{"ZONE", "OVERHEATING-RISK", "No risk", 1};
 inline constexpr CodeWord kDisplayEfficacyGiven{"ZONE", "LIGHT-DISPLAY-EFF", "YES", 1};
 inline constexpr CodeWord kSuppliedByCollectors{"ZONE", "SC-SYSTEM", "YES", 1};
@@ -133,4 +161,4 @@ inline constexpr CodeWord kZoneCodeIds[] = {
     kObsoleteHeatPipes,    kObsoleteThermalWheel, kRecoveryWhileCooling,  kMechanicalExhaust,
     kRemoteExhaust,        kTerminalReheat,       kConditionedActivity,   kSolarCheckAsked,
     kDisplayEfficacyGiven, kSuppliedByCollectors, kLightingByLampType,    kLightingByWattage,
-    kLightingByEfficacies, kShellAssumed,         kNoOverheatingRisk};
+    kLightingByEfficacies, kShellAssumedZone,     kNoOverheatingRisk};

@@ -3,6 +3,7 @@
 // of the notional tables and defaults at column NOT-CASE.
 #include "dhw_generator.h"
 
+#include "auxiliar.h"
 #include "bivalent_notional.h"
 #include "building_kind.h"
 #include "code_ids.h"
@@ -62,7 +63,7 @@ void DHW_GENERATOR::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, R
     }
     // A generator without sources, or with shares adding up to 0, gets 1
     // rather than the inverse of 0.
-    const double sum = SumOf(terms);
+    const double sum = Sum_deque(terms);
     generator.AddNumber("HEAT-GEN-EFF", sum == 0 ? 1 : 1 / sum);
     if (!efficiencies.empty())
       generator.Add("BH-HEAT-GEN-EFF", kTypeLNUM, NumberListText(efficiencies));

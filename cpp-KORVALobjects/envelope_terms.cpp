@@ -20,11 +20,11 @@ double AdjustmentFactor(const PROJECTDefaults &defaults, const int wallType) {
   case kAdjacentSameZone:
     return 0;
   case kAdjacentUnconditionedInside:
-    return defaults.Value("D011_UNCON_CAS");
+    return defaults.Value("D011_UNCON_CAS"); // towards unconditioned space inside
   default:
     // 1, 2, 3 and 5; a definitions file with more wall types counts them as
     // losing to the outside.
-    return defaults.Value("D011");
+    return defaults.Value("D011"); // towards the outside and the ground
   }
 }
 
@@ -33,8 +33,10 @@ MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTabl
                               const double uValue, const double area) {
   const MonthlyValues irradiation = MonthlyColumn(tables, "T010" + WeatherSuffix(ruvo, general),
                                                   ruvo.Vcodid(wall, "ORIENTATION"));
+  // Absorptance x external surface resistance, m2K/W.
+  const double D039 = defaults.Value("D039");
   MonthlyValues gain{};
   for (std::size_t m = 0; m < 12; ++m)
-    gain[m] = defaults.Value("D039") * irradiation[m] * uValue * area;
+    gain[m] = D039 * irradiation[m] * uValue * area;
   return gain;
 }

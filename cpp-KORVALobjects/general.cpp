@@ -23,8 +23,8 @@ void UseDistrictHeatingFactors(PROJECTTables &tables, const RUVO &ruvo, const in
   const double primaryFactor = ruvo.Vnum(general, "DH-PRIMF");
   if (primaryFactor < 0)
     return;
-  tables.ValueMod("tKGCO2_IR_2022", 1, kDistrictHeatingFuel, co2Factor);
-  tables.ValueMod("tKWH_PRIM_IR_2022", 1, kDistrictHeatingFuel, primaryFactor);
+  tables.ValueMod("tKGCO2_IR_2022", 1, kFuelDistrict, co2Factor);
+  tables.ValueMod("tKWH_PRIM_IR_2022", 1, kFuelDistrict, primaryFactor);
 }
 
 // An address line without its quotes; a line of blanks only (the store's

@@ -1,14 +1,12 @@
+// The HVAC system's run: the zones it serves, then its own steps in order.
 #include "hvac.h"
 
+#include "building_kind.h"
+#include "code_ids.h"
 #include "header_objects.h"
 #include "runlog.h"
 #include "shell_and_core.h"
 #include "valuetext.h"
-
-void HVAC::Init(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &, PROJECTTables &) {}
-
-void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &, PROJECTDefaults &,
-                     PROJECTTables &) {}
 
 void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                 PROJECTTables &guide) {
@@ -16,30 +14,49 @@ void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
     zone.fVENT_ZONE_HVAC(defaults, tables, ruvo);
     zone.fU_V_M(defaults, tables, ruvo);
   }
+  // The zones' quasi-continuous heating reads GRAD.
   fK_GRAD(defaults, tables, ruvo);
   fAREA(defaults, tables, ruvo);
-  for (ZONE &zone : zones)
+  for (ZONE &zone : zones) {
     zone.Calc(defaults, tables, ruvo, guide);
+    SendLog(".");
+  }
+  // Guide figures in the actual building of a compliance run only.
+  if (IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)) &&
+      ruvo.Vcodid(HeaderCompliance(*this, ruvo), "BR-TYPE") == kComplianceRun)
+    fCOMP_GUIDE_NO(defaults, tables, ruvo, guide);
+  fQ_PRIM_HEAT(defaults, tables, ruvo);
+  fQ_PRIM_COOL(defaults, tables, ruvo);
+  fQ_AUX(defaults, tables, ruvo);
+  fQ_PRIM_EQUP(defaults, tables, ruvo);
+  fQ_PRIM_LI(defaults, tables, ruvo);
+  fFUEL_TYPE(defaults, tables, ruvo);
 }
 
-// Least form until the system's own steps are built: GRAD only.
 void HVAC::fK_GRAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   ruvo.ModKey(ObjectIndex(), "GRAD",
               NumberText(tables.Value("tGRAD", 1, ruvo.Vcodid(ObjectIndex(), "TYPE"))));
 }
 
 void HVAC::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
+  const int compliance = HeaderCompliance(*this, ruvo);
   double area = 0;
-  for (const ZONE &zone : zones) {
-    const int object = zone.ObjectIndex();
-    if (!IsShellAssumedZone(ruvo, HeaderCompliance(*this, ruvo), object))
-      area += ruvo.Vnum(object, "AREA") * ruvo.Vnum(object, "MULTIPLIER");
+  for (const ZONE &record : zones) {
+    const int zone = record.ObjectIndex();
+    if (!IsShellAssumedZone(ruvo, compliance, zone))
+      area += ruvo.Vnum(zone, "AREA") * ruvo.Vnum(zone, "MULTIPLIER");
   }
   ruvo.ModKey(ObjectIndex(), "AREA", NumberText(area));
 }
 
-// Least form until the system's own steps are built: the check of every
-// zone served, a progress dot each.
+// Steps still to be built: the system's energy by end use and by fuel.
+void HVAC::fQ_PRIM_HEAT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+void HVAC::fQ_PRIM_COOL(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+void HVAC::fQ_AUX(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+void HVAC::fQ_PRIM_EQUP(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+void HVAC::fQ_PRIM_LI(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+void HVAC::fFUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+
 void HVAC::fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                            PROJECTTables &) {
   for (ZONE &zone : zones) {
@@ -61,3 +78,7 @@ void HVAC::TEST() const {
   for (const ZONE &zone : zones)
     zone.TEST();
 }
+
+void HVAC::Reset() { zones.clear(); }
+
+void HVAC::DtoV() {}

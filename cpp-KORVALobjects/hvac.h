@@ -12,20 +12,40 @@
 class HVAC : public LUMBAObject {
 public:
   std::vector<ZONE> zones;
-  bool flag = true; // true at set-up
+  // The bivalent lists are still to be normalised: set when the record is
+  // made, cleared by the first Init that normalises them.
+  bool bivalentPending = true;
 
-  // Validates and completes the system's input (obsolete types, bivalent sources).
+  // Validates and completes the system's input: obsolete types replaced,
+  // combinations the calculation cannot handle stopped, MULTIPLIER 1, and once
+  // per record of the user's building the bivalent lists normalised.
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTDefaults &unloaded,
             PROJECTTables &guide);
-  // NOT-FUEL "GAS" on the GENERAL object when the system burns natural gas.
+  // NOT-FUEL "GAS" on the GENERAL object when the system burns natural gas,
+  // itself, through its CHP or in a secondary heat source.
   void Init_fuel(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                  PROJECTDefaults &unloaded, PROJECTTables &guide);
+
+  // The system run: ventilation of the zones, GRAD, AREA, the zones' heat
+  // balance, the guide figures of a compliance run, then the energy steps.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
   // GRAD: the air temperature gradient factor of the system kind (tGRAD by TYPE).
   void fK_GRAD(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
-  // AREA: the floor area of the zones served (m2), each AREA x MULTIPLIER,
-  // zones with assumed services left out.
+  // AREA m2: the served floor area, AREA x MULTIPLIER of every zone that is
+  // not a shell-assumed zone.
   void fAREA(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // HVACGUIDE-HEAT, -COOL, -SFP and -HEAT-REC: the compliance guide's figure
+  // of each criterion for the system's kind, -1111 where it does not apply.
+  void fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                      PROJECTTables &guide);
+  // The system's energy by end use and by fuel, each from its zones' steps.
+  void fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_AUX(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_PRIM_EQUP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_PRIM_LI(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fFUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                        PROJECTTables &guide);
   void Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
@@ -43,6 +63,15 @@ public:
   double fHSSeff(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                  const std::string &heatSource, const std::string &fuel, double load) const;
 
-  // Header dump, then the dumps of the zones served.
+  // Debug operations that no run calls: header dump, then the dumps of the
+  // zones served; Reset drops the zones; DtoV does nothing.
   void(TEST)() const;
+  void Reset();
+  void DtoV();
+
+private:
+  // The secondary heat sources given without district heating, then the
+  // system's own, with load shares adding up to 1 and the system's seasonal
+  // efficiencies replaced by their load-weighted harmonic means.
+  void NormaliseBivalentSources(RUVO &ruvo) const;
 };

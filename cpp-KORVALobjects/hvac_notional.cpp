@@ -4,6 +4,7 @@
 // tables at column NOT-CASE.
 #include "hvac.h"
 
+#include "auxiliar.h"
 #include "bivalent_notional.h"
 #include "building_kind.h"
 #include "code_ids.h"
@@ -70,7 +71,7 @@ void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
       terms.push_back(fHSSeff(defaults, tables, ruvo, EntryOr(lists.sources, i, std::string()),
                               lists.fuels[i], EntryOr(lists.loads, i, 0.0)));
     // 1 without sources or with loads adding up to 0 or less.
-    const double sum = SumOf(terms);
+    const double sum = Sum_deque(terms);
     system.AddNumber("HEAT-SSEFF", sum > 0 ? 1 / sum : 1);
   } else {
     system.AddNumber("HEAT-SSEFF", RatingHeatingEfficiency(tables, type, notCase, mixedMode));
@@ -90,7 +91,7 @@ void HVAC::Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
 }
 
 void HVAC::fADJUST_BH_NOT(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, const int position) {
-  BivalentSources lists = ReadBivalentSources(ruvo, position, "", false);
+  BivalentSources lists = ReadSystemSources(ruvo, position);
   if (ruvo.Vcodid(position, "CHP") == kSystemChp)
     AddChpSource(lists, LastChpSupply(ruvo, "BUILD-CHP-SHEAT"), false);
   WriteNotionalSources(ruvo, position, lists, false);

@@ -40,6 +40,7 @@ void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
       const double setPoint = setPoints[m];
       if (setPoint == kNoSetPoint)
         continue;
+      // Monthly mean outdoor temperature, C.
       const double outdoor = tables.Value("T003" + suffix, 1, static_cast<int>(m) + 1);
       stack[m] = (defaults.Value("dU_INF4") * q) *
                  std::pow(std::fabs(outdoor - setPoint) * (defaults.Value("dU_INF5") * height),

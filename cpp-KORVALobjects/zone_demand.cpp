@@ -51,16 +51,19 @@ double Divide(MonthlyValues &demand, const double divisor) {
 void SPACE::fQ_DEM_HEAT_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
   const int general = GeneralIndex();
-  const double limit = defaults.Value("D013");
+  // Gain-loss ratio above which a month has no room heating demand.
+  const double noDemandRatio = defaults.Value("D013");
   const MonthlyValues ratio = ReadMonthly(ruvo, zone, "GAIN-LOSS-RATIO-H");
   const MonthlyValues setPoint = ReadMonthly(ruvo, zone, "HEAT-SET-POINT");
   const MonthlyValues transmission = ReadMonthly(ruvo, zone, "Q-TR-HEAT");
   const MonthlyValues ventilation = ReadMonthly(ruvo, zone, "Q-VENT-HEAT");
   const MonthlyValues gains = ReadMonthly(ruvo, zone, "Q-GAIN-HEAT");
-  const std::string weather = "T003" + WeatherSuffix(ruvo, general);
+  // Monthly mean outdoor temperature, C, of the building's weather.
+  const std::string outdoorTemperature = "T003" + WeatherSuffix(ruvo, general);
   MonthlyValues demand{};
   for (std::size_t m = 0; m < demand.size(); ++m) {
-    if (ratio[m] > limit || tables.Value(weather, 1, static_cast<int>(m) + 1) > setPoint[m])
+    if (ratio[m] > noDemandRatio ||
+        tables.Value(outdoorTemperature, 1, static_cast<int>(m) + 1) > setPoint[m])
       continue;
     const double need = (transmission[m] + ventilation[m]) - gains[m];
     demand[m] = need < 0 ? 0 : need;
@@ -80,7 +83,10 @@ void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
   if (coolingCase == CoolingCase::kNone)
     return;
   const int zone = ObjectIndex();
-  const double limit = defaults.Value("D013");
+  // Gain-loss ratio above which a month has no room cooling demand.
+  const double noDemandRatio = defaults.Value("D013");
+  // Factor on the room cooling demand. It scales each month and, on purpose,
+  // the annual total again: the total is factor x the sum of the scaled months.
   const double factor = defaults.Value("D038");
   const MonthlyValues ratio =
       ReadMonthly(ruvo, zone, CoolingKeyword("GAIN-LOSS-RATIO-C", coolingCase));
@@ -91,7 +97,7 @@ void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
   const MonthlyValues setPoints = ReadMonthly(ruvo, zone, "COOL-SET-POINT");
   MonthlyValues demand{};
   for (std::size_t m = 0; m < demand.size(); ++m) {
-    if (setPoints[m] == kNoSetPoint || limit < ratio[m])
+    if (setPoints[m] == kNoSetPoint || noDemandRatio < ratio[m])
       continue;
     const double need = factor * (gains[m] - losses[m]);
     demand[m] = need < 0 ? 0 : need;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "envelope_terms.h"
+#include "guide_tables.h"
 #include "sentinels.h"
 #include "valuetext.h"
 #include "zone.h"
@@ -12,18 +13,6 @@ namespace {
 
 const char kFanPowerStem[] = "tCOMPGUIDE_ZONE_SFP_";
 const char kHeatRecoveryStem[] = "tCOMPGUIDE_ZONE_HREC_";
-
-// A guide table's name: the stem and the code ids, joined by "_".
-std::string GuideTableName(const std::string &stem, const std::vector<int> &ids) {
-  std::string name = stem;
-  for (std::size_t i = 0; i < ids.size(); ++i)
-    name += (i == 0 ? "" : "_") + std::to_string(ids[i]);
-  return name;
-}
-
-double GuideValue(const PROJECTTables &guide, const std::string &name) {
-  return guide.Value(name, 1, 1);
-}
 
 // A number list without blanks: "{", the numbers joined by ",", "}".
 std::string CompactListText(const std::vector<double> &values) {

@@ -7,15 +7,12 @@
 #include "building_kind.h"
 #include "code_ids.h"
 #include "header_objects.h"
+#include "heat_recovery.h"
 #include "platform/numtext.h"
 #include "runlog.h"
 #include "zone.h"
 
 namespace {
-
-bool ObsoleteHeatRecovery(const int id) {
-  return id == kObsoleteHeatPipes || id == kObsoleteThermalWheel;
-}
 
 bool Mechanical(const RUVO &ruvo, const int zone) {
   return ruvo.Vcod(zone, "Q-V-TYPE") == "Mechanical";
@@ -24,14 +21,7 @@ bool Mechanical(const RUVO &ruvo, const int zone) {
 } // namespace
 
 void ZONE::fHEAT_REC_OBSOLETE(RUVO &ruvo) {
-  const int zone = ObjectIndex();
-  if (!ObsoleteHeatRecovery(ruvo.Vcodid(zone, "HEAT-REC-SYSTEM")))
-    return;
-  SendLog("\n\nWARNING: Heat Recovery system type [" + ruvo.Vcod(zone, "HEAT-REC-SYSTEM") +
-          "] has been chosen for ZONE [" + ruvo.ObjectAt(zone).name +
-          "]\nThis type is no longer used and has been replaced by type 'Run around coil'\n");
-  WriteLog();
-  ruvo.ModKey(zone, "HEAT-REC-SYSTEM", "Run around coil");
+  ReplaceObsoleteHeatRecovery(ruvo, ObjectIndex(), "ZONE");
 }
 
 void ZONE::fVENT_TYPE(RUVO &ruvo) {

@@ -34,14 +34,15 @@ void SPACE::fQ_I(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const MonthlyValues L = ReadMonthly(ruvo, zone, "Q-I-LI");
   // Gains W/m2 over a mean month (D008ACU) or over the month's days (D008 x NJ).
   const bool perMonth = ruvo.Vcod(zone, "ACT-DBS-ACU") == "YES";
+  const double D008ACU = defaults.Value("D008ACU"); // MJ per Wh
+  const double D008 = defaults.Value("D008");       // W x days to MJ
   MonthlyValues Q{};
   for (std::size_t m = 0; m < Q.size(); ++m) {
     if (perMonth)
-      Q[m] = (P[m] + E[m]) * A * defaults.Value("D008ACU") + L[m] + V[m];
+      Q[m] = (P[m] + E[m]) * A * D008ACU + L[m] + V[m];
     else
-      Q[m] = tables.Value("NJ", 1, static_cast<int>(m) + 1) *
-                 (defaults.Value("D008") * ((P[m] + E[m]) * A)) +
-             L[m] + V[m];
+      Q[m] = tables.Value("NJ", 1, static_cast<int>(m) + 1) * (D008 * ((P[m] + E[m]) * A)) + L[m] +
+             V[m];
   }
   WriteMonthly(ruvo, zone, "Q-I", Q);
 }

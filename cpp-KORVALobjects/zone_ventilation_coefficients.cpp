@@ -50,7 +50,7 @@ MonthlyValues VentilationRates(const double e, const MonthlyValues &mechanical,
 void WriteCoefficients(const PROJECTDefaults &defaults, RUVO &ruvo, const int zone, const double A,
                        const MonthlyValues &v, const MonthlyValues &i,
                        const std::string &ventilation, const std::string &infiltration) {
-  const double D014 = defaults.Value("D014");
+  const double D014 = defaults.Value("D014"); // rho c of air, J/(l K): l/s to W/K
   MonthlyValues H_vent{};
   MonthlyValues H_inf{};
   for (std::size_t m = 0; m < v.size(); ++m) {

@@ -35,7 +35,7 @@ struct AirHeatTransfer {
 // QV = (SP - Tv) x (d x (D008 x (occupied share x HV))) + QI; 0 without one.
 AirHeatTransfer HeatTransfer(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                              const AirInputs &in) {
-  const double D008 = defaults.Value("D008");
+  const double D008 = defaults.Value("D008"); // seconds of a day over 10^6: W x days to MJ
   const MonthlyValues days = MonthlyRow(tables, "NJ");
   AirHeatTransfer Q;
   for (std::size_t m = 0; m < days.size(); ++m) {

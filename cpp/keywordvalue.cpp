@@ -1,6 +1,8 @@
 #include "keywordvalue.h"
 
+#include <algorithm>
 #include <iostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,20 +19,36 @@ std::string WithoutEnds(const std::string &text) {
   return text.substr(1, text.size() - 2);
 }
 
-// The items of a list text: brackets dropped, split at every comma regardless of
-// quotes, blanks kept, the last item cut to 100 characters. At least one item.
-std::vector<std::string> ListItems(const std::string &listText) {
-  const std::string inner = WithoutEnds(listText);
-  std::vector<std::string> items;
-  std::string::size_type start = 0;
+// Calls `take` with each item of a list text, in order: brackets dropped, split
+// at every comma regardless of quotes, blanks kept, the last item cut to 100
+// characters. At least one item.
+template <typename Take> void ForEachListItem(const std::string &listText, Take take) {
+  const std::string_view inner = listText.size() < 2
+                                     ? std::string_view()
+                                     : std::string_view(listText).substr(1, listText.size() - 2);
+  std::string_view::size_type start = 0;
   for (;;) {
-    const std::string::size_type comma = inner.find(',', start);
-    if (comma == std::string::npos)
+    const std::string_view::size_type comma = inner.find(',', start);
+    if (comma == std::string_view::npos)
       break;
-    items.push_back(inner.substr(start, comma - start));
+    take(inner.substr(start, comma - start));
     start = comma + 1;
   }
-  items.push_back(inner.substr(start, kMaxLastItem));
+  take(inner.substr(start, kMaxLastItem));
+}
+
+// The number of items ForEachListItem gives.
+std::size_t ListItemCount(const std::string &listText) {
+  if (listText.size() < 2)
+    return 1;
+  return static_cast<std::size_t>(std::count(listText.begin() + 1, listText.end() - 1, ',')) + 1;
+}
+
+// The items of a list text, as ForEachListItem gives them.
+std::vector<std::string> ListItems(const std::string &listText) {
+  std::vector<std::string> items;
+  items.reserve(ListItemCount(listText));
+  ForEachListItem(listText, [&](std::string_view item) { items.emplace_back(item); });
   return items;
 }
 
@@ -99,13 +117,18 @@ void KeywordValue::Init(int newType, std::string newText) {
 }
 
 void KeywordValue::pLNUM(const std::string &listText) {
-  for (const std::string &item : ListItems(listText))
+  lnum.reserve(lnum.size() + ListItemCount(listText));
+  std::string item; // one buffer for every item, so that the parser sees a terminated text
+  ForEachListItem(listText, [&](std::string_view entry) {
+    item.assign(entry);
     lnum.push_back(ParseNumber(item));
+  });
 }
 
 void KeywordValue::pLREF(const std::string &listText) {
   std::vector<std::string> entries = ListItems(listText);
   UnquoteEntries(entries, true);
+  lref.reserve(lref.size() + entries.size());
   for (std::string &entry : entries)
     lref.push_back(std::move(entry));
 }
@@ -113,6 +136,7 @@ void KeywordValue::pLREF(const std::string &listText) {
 void KeywordValue::pLTEXT(const std::string &listText) {
   std::vector<std::string> entries = ListItems(listText);
   UnquoteEntries(entries, false);
+  ltext.reserve(ltext.size() + entries.size());
   for (std::string &entry : entries)
     ltext.push_back(std::move(entry));
 }

@@ -20,8 +20,8 @@ void RUVO::ModKeyInp(const int object, const std::string &keyword, const std::st
 void RUVO::UpdateKey(const int object, const std::string &keyword, const std::string &text,
                      const bool markGiven) {
   BObject &target = ObjectAt(object);
-  // A copy: the checks may look keywords up in the definitions again.
-  const std::vector<int> rows = KeywordRows(target, keyword); // empty without a class
+  // The run's definitions do not change while it checks, so the rows stay put.
+  const std::vector<int> &rows = KeywordRows(target, keyword); // empty without a class
   for (const int row : rows) {
     const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
     const auto held = target.keys.lower_bound(keyword);

@@ -31,6 +31,11 @@ public:
   void push_back(const T &entry) { Items().push_back(entry); }
   void push_back(T &&entry) { Items().push_back(std::move(entry)); }
   void clear() { items.reset(); }
+  // Room for `count` entries; no heap use while `count` is 0.
+  void reserve(size_type count) {
+    if (count > 0)
+      Items().reserve(count);
+  }
 
   bool empty() const { return !items || items->empty(); }
   size_type size() const { return items ? items->size() : 0; }

@@ -147,6 +147,7 @@ void TreeBuilder::Add(const int object) {
 
 void TreeBuilder::AddHvac(const int object) {
   HVAC record = NewRecord<HVAC>(object, project_.hvacs.size());
+  record.bivalentPending = true;
   record.Init(libraries_.defaults, libraries_.tables, ruvo_, libraries_.unloaded, libraries_.guide);
   project_.hvacs.push_back(std::move(record));
 }

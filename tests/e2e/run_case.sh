@@ -85,7 +85,7 @@ all_shell_stops_at_area)
   example_with_codes NONE NEW-BUILDING
   sed -i -e 's/^\( *BR-TYPE = NEW-BUILDING\)$/\1\n   SHELL-AND-CORE = YES\n   BR-STAGE = AS-BUILT/' \
     -e 's/^\(".*" = ZONE\)$/\1\n   SHELL-ASSUMED = YES/' "$example.inp"
-  [ "$(grep -c 'SHELL-ASSUMED = YES' "$example.inp")" -eq 2 ] || fail "the zones are not shells"
+  [ "$(grep -c 'SHELL-ASSUMED = YES' "$example.inp")" -eq "$(grep -c '" = ZONE$' "$example.inp")" ] || fail "the zones are not shells"
   run /F "$example.inp"
   expect_code 1
   expect_golden_log "${example}_all_shell.log"

@@ -24,7 +24,8 @@ std::string Head(const std::string &general, const std::string &compliance,
          Object("Wall 0.21", "CONSTRUCTION", "   U-VALUE = 0.21\n   CM = ( 60, 60 )\n") +
          Object("Glass 1.4", "GLASS",
                 "   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.6\n   U-VALUE = 1.4\n") +
-         Object(system, "HVAC-SYSTEM", "   TYPE = Central heating using water: radiators\n");
+         Object(system, "HVAC-SYSTEM",
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n");
 }
 
 // A zone of the floor area given, with the keywords given.
@@ -146,7 +147,8 @@ TEST_F(BuildingGeneralTest, BuildingAreaWeightsEverySystemByItsMultiplier) {
   PROJECT project;
   Build(project,
         Head("", "") + ZoneOfArea("Office", "100") +
-            Object("Second", "HVAC-SYSTEM", "   TYPE = Central heating using water: radiators\n") +
+            Object("Second", "HVAC-SYSTEM",
+                   "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n") +
             ZoneOfArea("Store", "100"));
   RUVO &ruvo = project.ruvo;
   for (const HVAC &system : project.hvacs)

@@ -25,7 +25,8 @@ inline std::string Head(const std::string &generalKeywords = std::string()) {
          Object("Wall 0.21", "CONSTRUCTION", "   U-VALUE = 0.21\n   CM = ( 60, 60 )\n") +
          Object("Glass 1.4", "GLASS",
                 "   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.6\n   U-VALUE = 1.4\n") +
-         Object("System", "HVAC-SYSTEM", "   TYPE = Central heating using water: radiators\n");
+         Object("System", "HVAC-SYSTEM",
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n");
 }
 
 // A zone with the activity keywords that the envelope steps read.
@@ -78,6 +79,11 @@ protected:
     return tables.Value(table, row, column);
   }
 };
+
+// Sets a code keyword to the word of the code id.
+inline void SetCode(RUVO &ruvo, const int object, const std::string &keyword, const int id) {
+  ruvo.ModKey(object, keyword, ruvo.Vcod(object, keyword, id));
+}
 
 // A stored value against one computed here: equal to six significant digits.
 inline void ExpectStored(double stored, double expected, const std::string &what) {

@@ -13,6 +13,7 @@
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
 #include "PROJECT.h"
+#include "object_kinds.h"
 #include "runlog.h"
 #include "zone.h"
 
@@ -126,21 +127,26 @@ struct ServicesCase {
 
 // ------------------------------------------------------------ systems
 
+// Radiators (TYPE id 1) keep their lists as given, loads adding up to 0.5.
 const Texts kRadiatorLists = {
     {"BH-HEAT-SOURCE", "{ \"Direct or storage electric heater\", \"LTHW boiler\" }"},
     {"BH-FUEL-TYPE", "{ \"Grid Supplied Electricity\", \"Oil\" }"},
-    {"BH-LOAD", "{ 0.25, 0.75 }"}};
-// The later of the two CHP generators supplies 0.3 on biomass.
+    {"BH-LOAD", "{ 0.25, 0.25 }"}};
+// The secondary boiler 0.6, the system's own heat pump the remaining 0.4; the
+// later of the two CHP generators supplies 0.3 on biomass: 0.6 x 0.7, 0.4 x 0.7, 0.3.
 const Texts kVavLists = {
     {"BH-HEAT-SOURCE",
      "{ \"LTHW boiler\", \"Heat pump (electric): air source\", \"LTHW boiler\" }"},
     {"BH-FUEL-TYPE", "{ \"Natural Gas\", \"Grid Supplied Electricity\", \"Biomass\" }"},
     {"BH-LOAD", "{ 0.42, 0.28, 0.3 }"}};
-const Texts kInductionLists = {{"BH-HEAT-SOURCE", "{ \"LTHW boiler\" }"},
+// One secondary boiler with 0.5, the system's own boiler the rest.
+const Texts kInductionLists = {{"BH-HEAT-SOURCE", "{ \"LTHW boiler\", \"LTHW boiler\" }"},
+                               {"BH-FUEL-TYPE", "{ \"Natural Gas\", \"Natural Gas\" }"},
+                               {"BH-LOAD", "{ 0.5, 0.5 }"}};
+// No secondary source: the system's own (the defaults' boiler on natural gas) with the whole load.
+const Texts kOwnSourceLists = {{"BH-HEAT-SOURCE", "{ \"LTHW boiler\" }"},
                                {"BH-FUEL-TYPE", "{ \"Natural Gas\" }"},
-                               {"BH-LOAD", "{ 0.5 }"}};
-const Texts kNoLists = {
-    {"BH-HEAT-SOURCE", kAbsent}, {"BH-FUEL-TYPE", kAbsent}, {"BH-LOAD", kAbsent}};
+                               {"BH-LOAD", "{ 1 }"}};
 const Texts kNoHeatRecovery = {
     {"HEAT-REC-SYSTEM", kAbsent}, {"HEAT-REC-SEFF", kAbsent}, {"HEAT-REC-VAR-EFF", kAbsent}};
 
@@ -167,9 +173,9 @@ TEST(NotionalServices, SystemsTakeTheirRowsColumnsAndBackUpSources) {
                                {{"TYPE", "Central heating using water: radiators"},
                                 {"COOL-SSEER", "1.13"},
                                 {"HEAT-SSEFF", "1.63"},
-                                {"MULTIPLIER", "2"},
+                                {"MULTIPLIER", "1"}, // the set-up's, whatever the input gave
                                 {"MIXED-MODE", "NO"},
-                                {"FREE-COOLING", "YES"},
+                                {"FREE-COOLING", "NO"},
                                 {"SFP", "1.3"},
                                 {"METERING", "0.93"}}})},
            // mixed mode with ventilation 1: rows 1 + 4 and 1 + 9; heat recovery
@@ -182,13 +188,13 @@ TEST(NotionalServices, SystemsTakeTheirRowsColumnsAndBackUpSources) {
                                 {"HEAT-REC-VAR-EFF", "NO"},
                                 {"MULTIPLIER", "1"},
                                 {"MIXED-MODE", "YES"},
-                                {"FREE-COOLING", "NO"}}})},
+                                {"FREE-COOLING", "YES"}}})},
            // group 1 with ventilation 1.5 (taken as 1): heating row 2 x 1 + 6; 1.5 is no recovery
            {"Induction", Join({kInductionLists,
                                kNoHeatRecovery,
                                {{"COOL-SSEER", "1.13"}, {"HEAT-SSEFF", "1.83"}}})},
            // group 5, past the end of the ventilation table
-           {"No system", Join({kNoLists,
+           {"No system", Join({kOwnSourceLists,
                                kNoHeatRecovery,
                                {{"TYPE", "No Heating or Cooling"},
                                 {"COOL-SSEER", "1.53"},
@@ -201,7 +207,7 @@ TEST(NotionalServices, SystemsTakeTheirRowsColumnsAndBackUpSources) {
            {"Radiators", Join({kRadiatorLists,
                                kNoHeatRecovery,
                                {{"COOL-SSEER", "4.05"},
-                                {"HEAT-SSEFF", "0.85"},
+                                {"HEAT-SSEFF", "1.7"},
                                 {"SFP", "1.5"},
                                 {"METERING", "0.95"}}})},
            {"Mixed VAV", Join({kVavLists,
@@ -212,8 +218,8 @@ TEST(NotionalServices, SystemsTakeTheirRowsColumnsAndBackUpSources) {
                                 {"HEAT-REC-VAR-EFF", "YES"}}})},
            {"Induction", Join({kInductionLists,
                                kNoHeatRecovery,
-                               {{"COOL-SSEER", "4.05"}, {"HEAT-SSEFF", "1.7"}}})},
-           {"No system", Join({kNoLists, {{"COOL-SSEER", "4.05"}, {"HEAT-SSEFF", "1"}}})},
+                               {{"COOL-SSEER", "4.05"}, {"HEAT-SSEFF", "0.85"}}})},
+           {"No system", Join({kOwnSourceLists, {{"COOL-SSEER", "4.05"}, {"HEAT-SSEFF", "0.85"}}})},
        }},
   };
   for (const ServicesCase &c : cases) {
@@ -232,7 +238,7 @@ TEST(NotionalServices, SystemsTakeTheirRowsColumnsAndBackUpSources) {
 }
 
 // The back-up lists stay on the actual systems, the same after a second
-// generated building; a system without sources gets none.
+// generated building; a system without secondary sources gets its own.
 TEST(NotionalServices, BackUpListsStayOnTheActualObjects) {
   Generated generated(FixtureWithArea("500"), "backup", 3, kFixtureTables, kFixtureDefaults);
   const auto notLists = [](const Texts &lists) {
@@ -262,8 +268,7 @@ TEST(NotionalServices, BackUpListsStayOnTheActualObjects) {
     SCOPED_TRACE("pass " + std::to_string(pass));
     for (const Expected &e : actual)
       ExpectTexts(generated.Actual(e.name), e.texts);
-    ExpectTexts(generated.Actual("No system"),
-                {{"BH-LOAD-NOT", " "}, {"BH-HEAT-SOURCE-NOT", " "}, {"BH-FUEL-TYPE-NOT", " "}});
+    ExpectTexts(generated.Actual("No system"), notLists(kOwnSourceLists));
     // the lists are written without a finding on the actual store
     EXPECT_TRUE(generated.project.ruvo.errors.errors.empty());
     EXPECT_TRUE(generated.project.ruvo.errors.warnings.empty());
@@ -273,18 +278,29 @@ TEST(NotionalServices, BackUpListsStayOnTheActualObjects) {
   }
 }
 
-// A CHP system without a CHP generator: an empty fuel and share 0.
+// A CHP system without a CHP generator stops at its fuel set-up (hvac tests);
+// the back-up lists alone, made on a store that has lost its generators, take
+// an empty fuel and share 0.
 TEST(NotionalServices, ChpWithoutGeneratorAddsAnEmptySource) {
-  std::string input = FixtureWithArea("500");
-  for (const char *name : {"\"Engine CHP\"", "\"Biomass CHP\""}) {
-    const std::size_t at = input.find(name);
-    input.erase(at, input.find("..\n", at) + 3 - at);
-  }
-  Generated generated(input, "nochp", 3, kFixtureTables, kFixtureDefaults);
+  Generated generated(FixtureWithArea("500"), "nochp", 3, kFixtureTables, kFixtureDefaults);
+  RUVO &ruvo = generated.project.ruvo;
+  for (BObject &object : ruvo.objects)
+    if (object.classindex == kKindChpGenerator)
+      object.classindex = 0;
+  for (HVAC &hvac : generated.project.hvacs)
+    hvac.fADJUST_BH_NOT(generated.defaults, generated.tables, ruvo, hvac.ObjectIndex());
+  for (DHW_GENERATOR &generator : generated.project.dhwGenerators)
+    generator.fADJUST_BH_NOT(generated.defaults, generated.tables, ruvo, generator.ObjectIndex());
   ExpectTexts(generated.Actual("Mixed VAV"),
               {{"BH-FUEL-TYPE-NOT", "{ \"Natural Gas\", \"Grid Supplied Electricity\", \"\" }"},
                {"BH-LOAD-NOT", "{ 0.6, 0.4, 0 }"}});
   ExpectTexts(generated.Actual("From heating"), {{"BH-LOAD-NOT", "{ 0.5, 0.5, 0 }"}});
+  // the lists it starts from are the normalised ones on the actual system
+  ExpectTexts(generated.Actual("Mixed VAV"),
+              {{"BH-HEAT-SOURCE", "{ \"LTHW boiler\", \"Heat pump (electric): air source\" }"},
+               {"BH-LOAD", "{ 0.6, 0.4 }"},
+               {"HEAT-SSEFF", "1.15489"},      // 1 / (0.6 / 0.85 + 0.4 / 2.5)
+               {"HEAT-GEN-SEFF", "1.23529"}}); // 1 / (0.6 / 0.9 + 0.4 / 2.8)
 }
 
 // ------------------------------------------------------------ hot-water generators

@@ -93,7 +93,7 @@ TEST_F(ProjectActivityExample, FirstExampleCarriesTheLibraryValues) {
   for (std::string line; std::getline(dump, line);)
     cappedLines +=
         line.rfind("   LIGHT-ILLUM ", 0) == 0 && line.find("= 400\r") != std::string::npos;
-  EXPECT_EQ(cappedLines, 2);
+  EXPECT_EQ(cappedLines, 3); // the two offices and the meeting room
 }
 
 TEST_F(ProjectActivityExample, SecondExampleCarriesTheUserValuesAndSchedules) {

@@ -63,12 +63,13 @@ TEST_F(ProjectCalcTest, BuildingSumsWeightZonesAndRoofsByEveryMultiplier) {
   PROJECT project;
   ReadFixture(project);
   Calc(project);
-  // Office 100 x 2 x 3 = 600, Store 20; roofs 50 x 2 x 2 x 3 = 600 and 10.
-  EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 620);
-  EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 610);
-  // 3 storeys x 4 corners over 2 x 3 + 1 weighted zones, six digits.
-  EXPECT_EQ(TextOf(project, "Office", "N-CORNERS"), "1.71429");
-  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "1.71429");
+  // The system's MULTIPLIER 3 reads 1 after its set-up. Office 100 x 2 = 200,
+  // Store 20; roofs 50 x 2 x 2 = 200 and 10.
+  EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 220);
+  EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 210);
+  // 3 storeys x 4 corners over 2 + 1 weighted zones.
+  EXPECT_EQ(TextOf(project, "Office", "N-CORNERS"), "4");
+  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "4");
 }
 
 TEST_F(ProjectCalcTest, NetAreaOfEveryServedWallLessItsOpenings) {
@@ -87,9 +88,9 @@ TEST_F(ProjectCalcTest, ZoneNoSystemServesGetsCornersButAddsNothing) {
   const std::string storeRoofBefore = TextOf(project, "Store roof", "NET-AREA");
   project.hvacs[1].zones.clear();
   Calc(project);
-  EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 600);
-  EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 600);
-  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "2"); // 12 / 6
+  EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 200);
+  EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 200);
+  EXPECT_EQ(TextOf(project, "Store", "N-CORNERS"), "6"); // 12 / 2
   EXPECT_EQ(TextOf(project, "Store roof", "NET-AREA"), storeRoofBefore);
 }
 
@@ -112,7 +113,8 @@ TEST_F(ProjectCalcTest, WithoutSystemsSumsAreZeroAndCornersAreFourPerStorey) {
   EXPECT_EQ(TextOf(project, "Checks", "Q50-INF-AVE"), "5.55556");
 }
 
-// Corners for the weighted zone counts of the worked cases.
+// Corners for the weighted zone counts of the worked cases; the system's
+// MULTIPLIER reads 1 after its set-up and weights nothing.
 TEST_F(ProjectCalcTest, CornersOfWeightedZoneCounts) {
   struct Case {
     std::string storeys, systemMultiplier;
@@ -120,7 +122,7 @@ TEST_F(ProjectCalcTest, CornersOfWeightedZoneCounts) {
     std::string corners;
   };
   const Case cases[] = {
-      {"3", "2", 2, "3"},       // C = 4
+      {"3", "2", 2, "6"},       // C = 2
       {"1", "1", 3, "1.33333"}, // 4 / 3 with six digits
       {"2", "1", 1, "8"},
   };
@@ -145,11 +147,12 @@ TEST_F(ProjectCalcTest, StepsLogOnOneLineAndEndWithDone) {
   ReadFixture(project);
   const std::size_t before = Log().size();
   Calc(project);
-  // The store roof's door is larger than the roof: the wall's warning, written
-  // to the log file at once, comes between the opening and the end.
+  // A dot after each zone. The store roof's door is larger than the roof: the
+  // wall's warning, written to the log file at once, comes within the store's
+  // calculation.
   EXPECT_EQ(Log().substr(before),
-            "Starting calculation...\nWARNING: Total Area of Windows+Doors is bigger than the "
-            "area of WALL: Store roof. Wall area has been increased to fit.\n OK\nDone\n");
+            "Starting calculation....\nWARNING: Total Area of Windows+Doors is bigger than the "
+            "area of WALL: Store roof. Wall area has been increased to fit.\n. OK\nDone\n");
   EXPECT_NE(LogFile().find("increased to fit.\r\n"), std::string::npos);
   EXPECT_EQ(LogFile().find(" OK\nDone"), std::string::npos);
 }

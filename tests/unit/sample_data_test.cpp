@@ -237,6 +237,12 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"HVAC-SYSTEM", "HEAT-SOURCE", "Heat pump (electric): air source", 18},
       {"HVAC-SYSTEM", "HEAT-SOURCE", "Heat pump (electric): ground or water source", 19},
       {"HVAC-SYSTEM", "FREE-COOLING", "YES", 1},
+      // the HVAC system's set-up and guide figures
+      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Run around coil", 5},
+      {"HVAC-SYSTEM", "CHILLER-TYPE", "AIR-COOLED", 1},
+      {"HVAC-SYSTEM", "CHILLER-KW", "UP-TO-750", 1},
+      {"GENERAL", "NOT-FUEL", "GAS", 1},
+      {"GENERAL", "NOT-TYPE", "REF", 2},
       {"DHW-GENERATOR", "ACTIVATED", "YES", 1},
       {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Dedicated hot water boiler", 2},
       {"DHW-GENERATOR", "FUEL-TYPE", "Natural Gas", 1},
@@ -361,6 +367,18 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"SOLAR-COLLECTOR", "INWALL-AREA", 5},
       {"SOLAR-COLLECTOR", "Q-TOT-DIRECT", 5},
       {"CCHP-GENERATOR", "KWH-DISP", 1},
+      {"CCHP-GENERATOR", "Q-DEM-HEAT-M", 5},
+      {"CCHP-GENERATOR", "Q-DEM-HEATCOOL-M", 5},
+      {"CCHP-GENERATOR", "Q-DEM-DHW-M", 5},
+      {"CCHP-GENERATOR", "KWH-HEAT-M", 5},
+      {"CCHP-GENERATOR", "KWH-HEATCOOL-M", 5},
+      {"CCHP-GENERATOR", "KWH-DHW-M", 5},
+      {"HVAC-SYSTEM", "GRAD", 1},
+      {"HVAC-SYSTEM", "AREA", 1},
+      {"HVAC-SYSTEM", "HVACGUIDE-HEAT", 1},
+      {"HVAC-SYSTEM", "HVACGUIDE-COOL", 1},
+      {"HVAC-SYSTEM", "HVACGUIDE-SFP", 1},
+      {"HVAC-SYSTEM", "HVACGUIDE-HEAT-REC", 1},
       {"PVS", "KWH-DISP", 1},
       {"PVS", "Q-DISP", 1},
       {"WIND-GENERATOR", "KWH-DISP", 1},
@@ -398,6 +416,16 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"DOOR", "TYPE", 4},
       {"HVAC-SYSTEM", "COOL-SSEER", 1},
       {"HVAC-SYSTEM", "HEAT-SSEFF", 1},
+      {"HVAC-SYSTEM", "HEAT-GEN-SEFF", 1},
+      {"HVAC-SYSTEM", "TYPE", 4},
+      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", 4},
+      {"HVAC-SYSTEM", "MULTIPLIER", 1},
+      {"HVAC-SYSTEM", "BH-HEAT-SOURCE", 7},
+      {"HVAC-SYSTEM", "BH-FUEL-TYPE", 7},
+      {"HVAC-SYSTEM", "BH-HEAT-SSEFF", 5},
+      {"HVAC-SYSTEM", "BH-HEAT-GEN-SEFF", 5},
+      {"HVAC-SYSTEM", "BH-LOAD", 5},
+      {"GENERAL", "CHP-POS", 1},
       {"ZONE", "LIGHT-TYPE", 4},
       {"DHW-GENERATOR", "ACTIVATED", 4},
       {"SOLAR-COLLECTOR", "WALL-N", 1},
@@ -572,7 +600,7 @@ struct ShapeCase {
 // notional tables by NOT-CASE (columns 1 to 5), the glazing ones up to
 // NOT-CASE + 2, the opening ones and the notional zone's up to NOT-CASE + DRIVER2A
 // (DRIVER2A 0 to 3: columns 1 to 8) with the glazing rows in groups of three per surface
-// kind, the system types' by TYPE code id (1 to 27), the fuel tables by fuel-type id (1 to 13).
+// kind, the system types' by TYPE code id (1 to 29), the fuel tables by fuel-type id (1 to 13).
 TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   LoadDevelopmentSettings();
   PROJECTTables tables;
@@ -606,8 +634,13 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tSHAD_SOLAR_REFL", true, 3, 4},
       {"tG_Value_Adjust", true, 15, 9},
       // Notional services: systems by NOT-CASE, zones by NOT-CASE + DRIVER2A.
-      {"tNOT_GROUP", true, 27, 5},
-      {"tSYS_VENT", true, 1, 27},
+      {"tNOT_GROUP", true, 29, 5},
+      {"tSYS_VENT", true, 1, 29},
+      {"tSYS_COOL", true, 1, 29},
+      {"tSYS_HEAT", true, 1, 29},
+      {"tGRAD", true, 1, 29},
+      {"tMIXED_MODE", true, 1, 29},
+      {"tFREE_COOL", true, 1, 29},
       {"Not_Space_Cool_SEER", true, 2, 5},
       {"Not_Space_Heat_SEff", true, 1, 5},
       {"Not_HVAC_Metering", true, 1, 5},
@@ -657,7 +690,7 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
   const std::vector<Objeto> classes = ReadClasses();
   const Propiedad *type = FindKeyword(classes, "HVAC-SYSTEM", "TYPE");
   ASSERT_NE(type, nullptr);
-  EXPECT_EQ(type->codes.size(), 27u);
+  EXPECT_EQ(type->codes.size(), 29u);
 }
 
 // The notional zone's tables reach column 5 + DRIVER2A for every activity of the library.
@@ -876,8 +909,8 @@ TEST(SampleData, ExampleReadsWithoutFindings) {
   store.Init(WorkCopyOfExample(), kDefinitions);
   EXPECT_EQ(CountClass(store, "GENERAL"), 1);
   EXPECT_EQ(CountClass(store, "COMPLIANCE"), 1);
-  EXPECT_EQ(CountClass(store, "HVAC-SYSTEM"), 1);
-  EXPECT_EQ(CountClass(store, "ZONE"), 2);
+  EXPECT_EQ(CountClass(store, "HVAC-SYSTEM"), 2);
+  EXPECT_EQ(CountClass(store, "ZONE"), 3);
   EXPECT_GE(CountClass(store, "CONSTRUCTION"), 1);
   EXPECT_GE(CountClass(store, "GLASS"), 1);
   EXPECT_GE(CountClass(store, "WINDOW"), 1);

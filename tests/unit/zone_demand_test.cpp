@@ -406,7 +406,7 @@ TEST_F(ZoneDemandTest, RadiantCorrectionOfTheDemands) {
   };
   const char *kPerHour = "   ACT-DBS-ACU = NO\n"; // rates per occupied hour
   const RadiantCase cases[] = {
-      {"radiators", "Central heating using water: radiators", 1, kPerHour, "", false},
+      {"radiators", "Central heating using water: radiators", 1, kPerHour, "", true},
       {"radiant heater", "Flued radiant heater", 8, kPerHour, "", true},
       {"rates per month", "Flued radiant heater", 8, "   ACT-DBS-ACU = YES\n", "", true},
       {"height 0", "Flued radiant heater", 8, kPerHour, "", true},
@@ -700,7 +700,7 @@ TEST_F(ZoneDemandTest, ExampleZonesAgainstTheFormulas) {
   const double limit = Default("D013");
   for (const char *name : zones) {
     SCOPED_TRACE(name);
-    // Radiators correct the cooling demand only, by the mean outdoor air rate.
+    // Radiators heat: both demands are corrected, by the mean outdoor air rate.
     const auto air = List(project, name, "OA-FLOW-PERS");
     const bool totals = Text(project, name, "ACT-DBS-ACU") == "YES";
     double airSum = 0;
@@ -734,7 +734,7 @@ TEST_F(ZoneDemandTest, ExampleZonesAgainstTheFormulas) {
       const bool heatingMonth =
           gammaH <= limit && Cell("T003_DUB", 1, static_cast<int>(m) + 1) <= setPoint[m];
       const double needH = heatingMonth ? std::fmax(0, lossesH - gainHeat[m]) : 0;
-      ExpectWithin(heat[m], needH, lossesH, "Q_H,nd");
+      ExpectWithin(heat[m], needH / L, lossesH, "Q_H,nd");
       const double needC =
           lossesC / gainsC[m] > limit ? 0 : std::fmax(0, gainsC[m] - etaC[m] * lossesC) / L;
       ExpectWithin(cool[m], needC, gainsC[m], "Q_C,nd");
@@ -750,8 +750,8 @@ TEST_F(ZoneDemandTest, SampleDataHoldWhatTheStepsRead) {
     int rows, columns;
   };
   for (const Shape &s :
-       {Shape{"tTCheat", 2, 2}, Shape{"tTCcool", 2, 2}, Shape{"tSYS_HEAT", 1, 27},
-        Shape{"tRadiant_Prop", 1, 27}, Shape{"tRad_Tot_Eff", 1, 27}, Shape{"tSYS_COOL", 1, 27}}) {
+       {Shape{"tTCheat", 2, 2}, Shape{"tTCcool", 2, 2}, Shape{"tSYS_HEAT", 1, 29},
+        Shape{"tRadiant_Prop", 1, 29}, Shape{"tRad_Tot_Eff", 1, 29}, Shape{"tSYS_COOL", 1, 29}}) {
     SCOPED_TRACE(s.name);
     EXPECT_NE(Cell(s.name, s.rows, s.columns), -5555);
     EXPECT_EQ(Cell(s.name, s.rows, s.columns + 1), -5555);

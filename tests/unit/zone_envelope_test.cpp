@@ -224,8 +224,10 @@ TEST_F(EnvelopeTest, MixedModeSystemCoolsToItsOwnSetPoint) {
   for (const char *mixed : {"NO", "YES"}) {
     SCOPED_TRACE(mixed);
     PROJECT project;
-    Build(project, Replaced(OneZone(), "radiators\n",
-                            std::string("radiators\n   MIXED-MODE = ") + mixed + "\n"));
+    // a type that cools and may run in mixed mode
+    Build(project, Replaced(OneZone(), "Central heating using water: radiators\n",
+                            std::string("Fan coil systems\n   COOL-SSEER = 3\n   MIXED-MODE = ") +
+                                mixed + "\n"));
     project.ruvo.ModKey(Index(project, "Hall"), "COOL-SET-POINT", setPoints);
     Calc(project);
     const double sp = std::string(mixed) == "YES" ? Default("DMMTemp") : 24;

@@ -16,6 +16,7 @@ using envelope_test::EnvelopeTest;
 using envelope_test::ExpectStored;
 using envelope_test::Head;
 using envelope_test::Installed;
+using envelope_test::SetCode;
 using envelope_test::Zone;
 using project_test::Literal;
 using project_test::Object;
@@ -47,10 +48,6 @@ protected:
   }
   ZONE &Hall(PROJECT &project) { return project.hvacs.at(0).zones.at(0); }
 
-  // Sets a code keyword to the word of the code id.
-  static void SetCode(RUVO &ruvo, const int object, const std::string &keyword, const int id) {
-    ruvo.ModKey(object, keyword, ruvo.Vcod(object, keyword, id));
-  }
   static void SetNumber(RUVO &ruvo, const int object, const std::string &keyword,
                         const double value) {
     ruvo.ModKey(object, keyword, NumberText(value));
@@ -487,9 +484,9 @@ TEST_F(ZoneGuideTest, ExampleBuildingCarriesGuideValuesAndSolarGainCheck) {
       const double gain = std::round(Num(project, name, "SOLAR-GAIN") * 100) / 100;
       const double limit = std::round(limits[3] * 100) / 100;
       EXPECT_EQ(Word(project, name, "SOLAR-GAIN-OVER-LIMIT"), gain > limit ? "YES" : "NO");
-      ExpectStored(limits[4],
-                   std::round((Num(project, name, "SOLAR-GAIN") - limits[3]) / limits[3] * 1000) / 10,
-                   "P");
+      ExpectStored(
+          limits[4],
+          std::round((Num(project, name, "SOLAR-GAIN") - limits[3]) / limits[3] * 1000) / 10, "P");
       EXPECT_EQ(Word(project, name, "INTERNAL-BLINDS"), "NO");
     }
   }
@@ -508,8 +505,8 @@ TEST_F(ZoneGuideTest, ExampleBuildingResultsAreFiniteAndCarryTheRegulationChecks
   Calc(project);
   project.fSolarGainCheck(defaults, tables, guide);
   const char *const zones[] = {"Ground floor office", "First floor office"};
-  const char *const plain[] = {"Q-TR-COOL", "Q-VENT-COOL", "R-B-COOL", "Q-LOSS-COOL",
-                               "Q-DEM-COOL-M-ROOM", "Q-DEM-COOL-ROOM"};
+  const char *const plain[] = {"Q-TR-COOL",   "Q-VENT-COOL",       "R-B-COOL",
+                               "Q-LOSS-COOL", "Q-DEM-COOL-M-ROOM", "Q-DEM-COOL-ROOM"};
   std::vector<std::string> before;
   for (const char *name : zones)
     for (const char *keyword : plain)

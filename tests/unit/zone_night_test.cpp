@@ -251,7 +251,8 @@ std::vector<ZoneCase> ZoneCases() {
       "   HEAT-REC-SEFF = 0.5\n";
   add("maximum flow too small").maxFlowPerArea = 0.05;
   add("no maximum flow").maxFlowPerArea = 0;
-  add("mixed-mode system").systemLines = "   MIXED-MODE = YES\n";
+  add("mixed-mode system").systemLines =
+      "   TYPE = Fan coil systems\n   COOL-SSEER = 3\n   MIXED-MODE = YES\n";
   add("months without cooling").setPoint = kNoSetPoint;
   add("set point at the night temperature").rule = SetPointRule::kNightTemperature;
   add("set point at the cooling ventilation temperature").rule =
@@ -461,7 +462,7 @@ TEST_F(NightCoolingTest, SampleLibrariesHoldWhatTheStepReads) {
     int columns;
   } shapes[] = {
       {"tNIGHT_COOL_MONTH", 1, 12}, {"T025nc_DUB", 1, 12},   {"T025", 1, 12},  {"NJ", 1, 12},
-      {"tRadiant_Prop", 1, 27},     {"tRad_Tot_Eff", 1, 27}, {"tTCcool", 2, 2}};
+      {"tRadiant_Prop", 1, 29},     {"tRad_Tot_Eff", 1, 29}, {"tTCcool", 2, 2}};
   for (const auto &shape : shapes) {
     EXPECT_NE(Cell(shape.name, shape.rows, shape.columns), -5555) << shape.name;
     EXPECT_EQ(Cell(shape.name, shape.rows, shape.columns + 1), -5555) << shape.name;

@@ -268,8 +268,9 @@ TEST_F(ZoneVentTest, OneZoneCoefficientsAndMonthlyHeatTransfer) {
   }
 }
 
-// The example buildings' zones: natural supply without heat recovery, the
-// activities' outdoor air as monthly totals, the normal pass.
+// The example buildings' zones: the activities' outdoor air as monthly
+// totals, the normal pass; natural supply without heat recovery, but the
+// meeting rooms supplied by their system with its plate heat exchanger of 0.65.
 TEST_F(ZoneVentTest, ExampleBuildingsCoefficientsAndMonthlyHeatTransfer) {
   for (const char *example : {"building1.inp", "building2.inp"}) {
     SCOPED_TRACE(example);
@@ -277,8 +278,13 @@ TEST_F(ZoneVentTest, ExampleBuildingsCoefficientsAndMonthlyHeatTransfer) {
     Build(project(), project_test::ReadFile(std::string(KORVAL_SOURCE_DIR "/examples/") + example));
     Calc(project());
     for (const HVAC &system : project().hvacs)
-      for (const ZONE &record : system.zones)
-        CheckVentilation(record, {false, true, 0, 0, "T025", 0, false});
+      for (const ZONE &record : system.zones) {
+        const std::string name = project().ruvo.ObjectAt(record.ObjectIndex()).name;
+        const bool mechanical = name == "Meeting room";
+        EXPECT_EQ(Word(project(), name, "Q-V-TYPE"), mechanical ? "Mechanical" : "Natural Supply");
+        const double e = mechanical ? 0.65 : 0;
+        CheckVentilation(record, {mechanical, true, e, e, "T025", 0, false});
+      }
   }
 }
 
@@ -562,7 +568,7 @@ TEST_F(ZoneVentTest, SampleDataHoldsWhatTheStepsRead) {
     EXPECT_NE(Cell(table, 1, 12), -5555) << table;
     EXPECT_EQ(Cell(table, 2, 1), -5555) << table; // one row of months
   }
-  EXPECT_NE(Cell("tSYS_COOL", 1, 27), -5555);
+  EXPECT_NE(Cell("tSYS_COOL", 1, 29), -5555);
   EXPECT_EQ(Cell("tSYS_COOL", 2, 1), -5555);
 
   BuildFixture();

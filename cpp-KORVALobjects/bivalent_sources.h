@@ -1,0 +1,36 @@
+#pragma once
+#include <deque>
+#include <string>
+
+#include "ruvo.h"
+
+// The bivalent heat sources of an HVAC system or a hot-water generator:
+// parallel lists, entry i of each describing one source.
+struct BivalentSources {
+  std::deque<std::string> sources;          // BH-HEAT-SOURCE
+  std::deque<std::string> types;            // BH-HEAT-GEN-TYPE: hot-water generators only
+  std::deque<std::string> fuels;            // BH-FUEL-TYPE
+  std::deque<double> efficiencies;          // BH-HEAT-SSEFF: HVAC systems only
+  std::deque<double> generatorEfficiencies; // BH-HEAT-GEN-SEFF: HVAC systems only
+  std::deque<double> loads;                 // BH-LOAD
+};
+
+// The text of a list that neither the input nor a step gave.
+inline constexpr char kUndefinedListText[] = " ";
+
+// A list as the object holds it: no entries for the undefined text (a list
+// that neither the input nor a step gave).
+std::deque<std::string> TextEntries(const RUVO &ruvo, int object, const std::string &keyword);
+std::deque<double> NumberEntries(const RUVO &ruvo, int object, const std::string &keyword);
+
+// The heat sources of an HVAC system as its zones and its generated versions
+// read them. A list without entries or not given (first entry -5555) reads
+// as the system's own source alone: HEAT-SOURCE, FUEL-TYPE, HEAT-SSEFF,
+// HEAT-GEN-SEFF and the whole load, 1.
+BivalentSources ReadSystemSources(const RUVO &ruvo, int system);
+
+// Entry i of a list, or the fallback past its end (lists of unequal length).
+template <typename Entry>
+Entry EntryOr(const std::deque<Entry> &list, const std::size_t i, const Entry &fallback) {
+  return i < list.size() ? list[i] : fallback;
+}

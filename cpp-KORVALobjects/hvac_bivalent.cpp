@@ -1,0 +1,189 @@
+// The bivalent heat sources of an HVAC system of the user's building, put in
+// the form the calculation reads: the secondary sources given, without
+// district heating, then the system's own (primary) source, with load shares
+// that add up to 1.
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "auxiliar.h"
+#include "bivalent_sources.h"
+#include "code_ids.h"
+#include "hvac.h"
+#include "libraryline.h"
+#include "platform/fatal.h"
+#include "runlog.h"
+#include "sentinels.h"
+#include "valuetext.h"
+
+namespace {
+
+// Rounding that a sum of load shares may carry (0.1 + 0.2 + 0.7).
+constexpr double kLoadTolerance = 1e-9;
+
+[[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
+
+// The lists as given: a list not given (first entry -5555) has no entries.
+template <typename Entry>
+std::deque<Entry> Given(std::deque<Entry> entries, const Entry &notGiven) {
+  if (!entries.empty() && entries.front() == notGiven)
+    entries.clear();
+  return entries;
+}
+
+BivalentSources ReadGivenSources(const RUVO &ruvo, const int system) {
+  BivalentSources lists;
+  const std::string missing = kLibraryMissingText;
+  const double missingNumber = kMissingValue;
+  lists.sources = Given(TextEntries(ruvo, system, "BH-HEAT-SOURCE"), missing);
+  lists.fuels = Given(TextEntries(ruvo, system, "BH-FUEL-TYPE"), missing);
+  lists.efficiencies = Given(NumberEntries(ruvo, system, "BH-HEAT-SSEFF"), missingNumber);
+  lists.generatorEfficiencies =
+      Given(NumberEntries(ruvo, system, "BH-HEAT-GEN-SEFF"), missingNumber);
+  lists.loads = Given(NumberEntries(ruvo, system, "BH-LOAD"), missingNumber);
+  return lists;
+}
+
+std::string CountText(const char *keyword, const std::size_t count) {
+  if (count == 0)
+    return std::string(keyword) + " is not given";
+  return std::string(keyword) + " has " + std::to_string(count) +
+         (count == 1 ? " entry" : " entries");
+}
+
+// The appending and the weighting read entry i of every list.
+void CheckLengths(const BivalentSources &lists, const std::string &name) {
+  const std::pair<const char *, std::size_t> counts[] = {
+      {"BH-FUEL-TYPE", lists.fuels.size()},
+      {"BH-HEAT-SSEFF", lists.efficiencies.size()},
+      {"BH-HEAT-GEN-SEFF", lists.generatorEfficiencies.size()},
+      {"BH-LOAD", lists.loads.size()}};
+  for (const auto &[keyword, count] : counts)
+    if (count != lists.sources.size())
+      Stop("ERROR: Bivalent lists of different length in HVAC [" + name + "]: " +
+           CountText("BH-HEAT-SOURCE", lists.sources.size()) + ", " + CountText(keyword, count));
+}
+
+void CheckLoadShares(const std::deque<double> &loads, const std::string &name) {
+  for (const double load : loads)
+    if (!(load >= 0 && load <= 1))
+      Stop("ERROR: Keyword BH-LOAD in HVAC [" + name + "] holds the load " + NumberText(load) +
+           ": a load share lies between 0 and 1");
+}
+
+template <typename Entry> void EraseAt(std::deque<Entry> &list, const std::size_t i) {
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// District heating is no secondary source: removed from every list, from the
+// highest position down, with a warning each.
+void RemoveDistrictHeating(BivalentSources &lists, const std::string &name) {
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < lists.sources.size(); ++i)
+    if (lists.sources[i] == kHeatSourceDistrict.word)
+      positions.push_back(i);
+  for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+    EraseAt(lists.sources, *at);
+    EraseAt(lists.fuels, *at);
+    EraseAt(lists.efficiencies, *at);
+    EraseAt(lists.generatorEfficiencies, *at);
+    EraseAt(lists.loads, *at);
+    SendLog("\nWARNING: District heating is not a valid secondary heat source in a bivalent "
+            "system so it has been removed from: " +
+            name + ".\n");
+    WriteLog();
+  }
+}
+
+// With district heating as the primary source there are no secondary ones.
+void ClearForDistrictHeating(BivalentSources &lists, const RUVO &ruvo, const int system,
+                             const std::string &name) {
+  const bool primaryDistrict = ruvo.Vcodid(system, "HEAT-SOURCE") == kHeatSourceDistrict ||
+                               ruvo.Vcodid(system, "FUEL-TYPE") == kFuelDistrict;
+  if (!primaryDistrict)
+    return;
+  if (!lists.sources.empty()) {
+    SendLog("\nWARNING: Bivalent system is not valid with district heating so all secondary heat "
+            "sources have been removed from: " +
+            name + ".\n");
+    WriteLog();
+  }
+  lists = BivalentSources();
+}
+
+// The primary source takes the load the secondary ones leave; they may leave
+// none, but not less.
+double RemainingLoad(const std::deque<double> &loads, const std::string &name) {
+  double sum = 0;
+  for (const double load : loads)
+    sum += load;
+  if (sum > 1 + kLoadTolerance)
+    Stop("ERROR: Keyword BH-LOAD in HVAC [" + name + "] adds up to " + NumberText(sum) +
+         ": the secondary heat sources take more than the whole load");
+  const double remainder = 1 - sum;
+  return std::fabs(remainder) < kLoadTolerance ? 0 : remainder;
+}
+
+// Each source with a share of the load needs an efficiency above 0 for the
+// harmonic means.
+void CheckEfficiencies(const BivalentSources &lists, const std::string &name) {
+  for (std::size_t i = 0; i < lists.sources.size(); ++i) {
+    if (lists.loads[i] == 0)
+      continue;
+    const std::pair<const char *, double> efficiencies[] = {
+        {"BH-HEAT-SSEFF", lists.efficiencies[i]},
+        {"BH-HEAT-GEN-SEFF", lists.generatorEfficiencies[i]}};
+    for (const auto &[keyword, efficiency] : efficiencies)
+      if (!(efficiency > 0))
+        Stop("ERROR: Keyword " + std::string(keyword) + " in HVAC [" + name +
+             "] gives heat source [" + lists.sources[i] + "] with load " +
+             NumberText(lists.loads[i]) + " the efficiency " + NumberText(efficiency));
+  }
+}
+
+// 1 / sum of load / efficiency over the sources with a share of the load.
+double HarmonicMean(const std::deque<double> &loads, const std::deque<double> &efficiencies) {
+  std::deque<double> terms;
+  for (std::size_t i = 0; i < loads.size(); ++i)
+    if (loads[i] != 0)
+      terms.push_back(loads[i] / efficiencies[i]);
+  return 1 / Sum_deque(terms);
+}
+
+} // namespace
+
+void HVAC::NormaliseBivalentSources(RUVO &ruvo) const {
+  const int system = ObjectIndex();
+  const std::string name = ruvo.ObjectAt(system).name;
+
+  BivalentSources lists = ReadGivenSources(ruvo, system);
+  CheckLengths(lists, name);
+  CheckLoadShares(lists.loads, name);
+  RemoveDistrictHeating(lists, name);
+  ClearForDistrictHeating(lists, ruvo, system, name);
+
+  // The primary source last.
+  lists.loads.push_back(lists.sources.empty() ? 1 : RemainingLoad(lists.loads, name));
+  lists.sources.push_back(ruvo.Vcod(system, "HEAT-SOURCE"));
+  lists.fuels.push_back(ruvo.Vcod(system, "FUEL-TYPE"));
+  lists.efficiencies.push_back(ruvo.Vnum(system, "HEAT-SSEFF"));
+  lists.generatorEfficiencies.push_back(ruvo.Vnum(system, "HEAT-GEN-SEFF"));
+  const bool bivalent = lists.sources.size() > 1;
+  if (bivalent)
+    CheckEfficiencies(lists, name);
+
+  ruvo.ModKey(system, "BH-HEAT-SOURCE", TextListText(lists.sources));
+  ruvo.ModKey(system, "BH-FUEL-TYPE", TextListText(lists.fuels));
+  ruvo.ModKey(system, "BH-HEAT-SSEFF", NumberListText(lists.efficiencies));
+  ruvo.ModKey(system, "BH-HEAT-GEN-SEFF", NumberListText(lists.generatorEfficiencies));
+  ruvo.ModKey(system, "BH-LOAD", NumberListText(lists.loads));
+
+  // Seasonal system and generator efficiency of the sources together, from
+  // the values in memory.
+  if (bivalent) {
+    ruvo.ModKey(system, "HEAT-SSEFF", NumberText(HarmonicMean(lists.loads, lists.efficiencies)));
+    ruvo.ModKey(system, "HEAT-GEN-SEFF",
+                NumberText(HarmonicMean(lists.loads, lists.generatorEfficiencies)));
+  }
+}

@@ -1,0 +1,59 @@
+// Compliance-guide figures of an HVAC system: for each criterion that the
+// system's kind has, the guide's figure for its code combination.
+#include <string>
+#include <vector>
+
+#include "code_ids.h"
+#include "guide_tables.h"
+#include "hvac.h"
+#include "sentinels.h"
+#include "valuetext.h"
+
+namespace {
+
+// A tSYS_ cell that marks the criterion as one the system type has.
+constexpr double kApplies = 1;
+
+bool TypeHas(const PROJECTTables &tables, const char *table, const int type) {
+  return tables.Value(table, 1, type) == kApplies;
+}
+
+} // namespace
+
+void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
+                          PROJECTTables &guide) {
+  const int system = ObjectIndex();
+  const auto id = [&](const char *keyword) { return ruvo.Vcodid(system, keyword); };
+  const int t = id("TYPE");
+
+  // Heat generation.
+  const double heat =
+      TypeHas(tables, "tSYS_HEAT", t)
+          ? GuideValue(guide,
+                       GuideTableName("tCOMPGUIDE_HEAT_", {t, id("HEAT-SOURCE"), id("FUEL-TYPE")}))
+          : kNoCode;
+  ruvo.ModKey(system, "HVACGUIDE-HEAT", NumberText(heat));
+
+  // Cooling.
+  const double cool =
+      TypeHas(tables, "tSYS_COOL", t)
+          ? GuideValue(guide, GuideTableName("tCOMPGUIDE_COOL_",
+                                             {t, id("CHILLER-TYPE"), id("CHILLER-KW")}))
+          : kNoCode;
+  ruvo.ModKey(system, "HVACGUIDE-COOL", NumberText(cool));
+
+  // Specific fan power of the mechanical ventilation, W/(l/s).
+  const bool ventilates = TypeHas(tables, "tSYS_VENT", t);
+  const double fanPower =
+      ventilates ? GuideValue(guide, GuideTableName("tCOMPGUIDE_HVAC_SFP_", {t})) : kNoCode;
+  ruvo.ModKey(system, "HVACGUIDE-SFP", NumberText(fanPower));
+
+  // Heat recovery efficiency, when the ventilation recovers heat.
+  double recovery = kNoCode;
+  if (ventilates) {
+    const int h = id("HEAT-REC-SYSTEM");
+    if (h != kSystemNoHeatRecovery)
+      recovery = GuideValue(guide, GuideTableName("tCOMPGUIDE_HVAC_HREC_", {t, h}));
+  }
+  ruvo.ModKey(system, "HVACGUIDE-HEAT-REC", NumberText(recovery));
+}

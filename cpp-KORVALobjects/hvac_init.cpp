@@ -1,0 +1,114 @@
+// Input validation of an HVAC system and the natural-gas flag of the building.
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "building_kind.h"
+#include "code_ids.h"
+#include "header_objects.h"
+#include "heat_recovery.h"
+#include "hvac.h"
+#include "libraryline.h"
+#include "object_kinds.h"
+#include "platform/fatal.h"
+#include "runlog.h"
+#include "sentinels.h"
+
+namespace {
+
+// A table cell of the system's TYPE column that marks a capability: 1 the
+// type heats or cools; 0 it cannot run in mixed mode or use free cooling.
+constexpr double kProvides = 1;
+constexpr double kCannot = 0;
+
+[[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
+
+bool Given(const RUVO &ruvo, const int system, const char *keyword) {
+  return ruvo.Vnum(system, keyword) != kNotGiven;
+}
+
+// TYPE code ids 25 and 27 are no longer offered.
+void ReplaceObsoleteType(RUVO &ruvo, const int system) {
+  const int type = ruvo.Vcodid(system, "TYPE");
+  if (type != kTypeObsoleteSplit && type != kTypeObsoleteMultiSplit)
+    return;
+  SendLog("\n\nWARNING: HVAC SYSTEM type [" + ruvo.Vcod(system, "TYPE") +
+          "] has been chosen for HVAC system [" + ruvo.ObjectAt(system).name +
+          "]\nThis system is no longer used and has been replaced by HVAC system '" +
+          kTypeSplit.word + "'\n");
+  WriteLog();
+  ruvo.ModKey(system, "TYPE", kTypeSplit.word);
+}
+
+// The CHP generator that CHP-POS of the GENERAL object names; a stop naming
+// the system when it names none.
+int ServingChpGenerator(const RUVO &ruvo, const int system, const int general) {
+  const int chp = ruvo.Vint(general, "CHP-POS");
+  const bool found = chp >= 0 && static_cast<std::size_t>(chp) < ruvo.objects.size() &&
+                     ruvo.objects[static_cast<std::size_t>(chp)].classindex == kKindChpGenerator;
+  if (!found)
+    Stop("ERROR: HVAC [" + ruvo.ObjectAt(system).name +
+         "] has CHP YES but the input file has no CCHP-GENERATOR object");
+  return chp;
+}
+
+} // namespace
+
+void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDefaults &,
+                PROJECTTables &) {
+  const int system = ObjectIndex();
+  // The run reads both objects of every system.
+  const int general = HeaderGeneral(*this, ruvo);
+  HeaderCompliance(*this, ruvo);
+
+  ReplaceObsoleteType(ruvo, system);
+  ReplaceObsoleteHeatRecovery(ruvo, system, "HVAC system");
+
+  const int type = ruvo.Vcodid(system, "TYPE");
+  const std::string &name = ruvo.ObjectAt(system).name;
+  if (tables.Value("tSYS_COOL", 1, type) == kProvides && !Given(ruvo, system, "COOL-SSEER"))
+    Stop("ERROR: Keyword COOL-SSEER has not been defined in HVAC [" + name + "]");
+  if (tables.Value("tSYS_HEAT", 1, type) == kProvides && !Given(ruvo, system, "HEAT-SSEFF"))
+    Stop("ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [" + name + "]");
+  if (ruvo.Vcod(system, "MIXED-MODE") == "YES" && tables.Value("tMIXED_MODE", 1, type) == kCannot)
+    Stop("ERROR: HVAC [" + name + "] cannot have MIXED-MODE operation");
+  // The rating's reference building keeps the free cooling of the actual one.
+  if (ruvo.Vcod(system, "FREE-COOLING") == "YES" &&
+      tables.Value("tFREE_COOL", 1, type) == kCannot && ruvo.Vcod(general, "NOT-TYPE") != "REF")
+    Stop("ERROR: HVAC [" + name + "] cannot have FREE-COOLING operation");
+
+  // The zones' multipliers weight the system sums.
+  ruvo.ModKey(system, "MULTIPLIER", "1");
+
+  if (IsActualBuilding(ruvo, general) && type != kTypeRadiators && bivalentPending) {
+    NormaliseBivalentSources(ruvo);
+    bivalentPending = false;
+  }
+}
+
+void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, PROJECTDefaults &,
+                     PROJECTTables &) {
+  const int system = ObjectIndex();
+  const int general = HeaderGeneral(*this, ruvo);
+  // The zones of a CHP system add their CHP fuel to the generator at CHP-POS.
+  const bool chp = ruvo.Vcod(system, "CHP") == "YES";
+  const int generator = chp ? ServingChpGenerator(ruvo, system, general) : -1;
+
+  if (ruvo.Vcod(system, "FUEL-TYPE") == kFuelNaturalGas.word) {
+    ruvo.ModKey(general, "NOT-FUEL", "GAS");
+    return;
+  }
+  if (chp) {
+    if (ruvo.Vcod(generator, "FUEL-TYPE") == kFuelNaturalGas.word)
+      ruvo.ModKey(general, "NOT-FUEL", "GAS");
+    return;
+  }
+  const std::deque<std::string> fuels = ruvo.Vltext(system, "BH-FUEL-TYPE");
+  if (fuels.empty() || fuels.front() == kLibraryMissingText)
+    return;
+  for (const std::string &fuel : fuels)
+    if (fuel == kFuelNaturalGas.word) {
+      ruvo.ModKey(general, "NOT-FUEL", "GAS");
+      return;
+    }
+}
