@@ -162,3 +162,40 @@ inline constexpr CodeWord kZoneCodeIds[] = {
     kRemoteExhaust,        kTerminalReheat,       kConditionedActivity,   kSolarCheckAsked,
     kDisplayEfficacyGiven, kSuppliedByCollectors, kLightingByLampType,    kLightingByWattage,
     kLightingByEfficacies, kShellAssumedZone,     kNoOverheatingRisk};
+
+// --------------------------------------------------------------- ZONE lighting
+inline constexpr CodeWord kManualSwitching{"ZONE", "LIGHT-CONTROL", "MANUAL", 1};
+inline constexpr CodeWord kPhotocell{"ZONE", "LIGHT-CONTROL", "PHOTOELECTRIC", 2};
+inline constexpr CodeWord kPhotocellAndManual{"ZONE", "LIGHT-CONTROL", "BOTH", 3};
+// No daylight evaluation at all.
+inline constexpr CodeWord kNoLightingControl{"ZONE", "LIGHT-CONTROL", "NONE", 4};
+inline constexpr CodeWord kDimmingPhotocell{"ZONE", "LIGHT-PHOTO-TYPE", "DIMMING", 2};
+// The middle and back parts of the zone have no photocell control.
+inline constexpr CodeWord kFrontPhotocellOnly{"ZONE", "LIGHT-PH-BACK", "NO", 2};
+// Daylighting classes, in this order; the last is exempt from kFrontPhotocellOnly.
+inline constexpr CodeWord kSideLit{"ZONE", "LIGHT-WIN/ROOF", "SIDE", 1};
+inline constexpr CodeWord kOtherDaylighting{"ZONE", "LIGHT-WIN/ROOF", "OTHER", 2};
+inline constexpr CodeWord kNoDaylightOpenings{"ZONE", "LIGHT-WIN/ROOF", "NONE", 3};
+// Occupancy sensors: the two that count where other types do not, and none.
+inline constexpr CodeWord kSensorManualOnDimmed{"ZONE", "LIGHT-OCC-SENS-T", "MANUAL-ON-DIMMED", 2};
+inline constexpr CodeWord kSensorAutoOnAutoOff{"ZONE", "LIGHT-OCC-SENS-T", "AUTO-ON-AUTO-OFF", 3};
+inline constexpr CodeWord kNoOccupancySensor{"ZONE", "LIGHT-OCC-SENS-T", "NONE", 6};
+inline constexpr CodeWord kConstantIlluminance{"ZONE", "CONSTANT-ILLUM", "YES", 1};
+inline constexpr CodeWord kNoConstantIlluminance{"ZONE", "CONSTANT-ILLUM", "NO", 2};
+inline constexpr CodeWord kDisplayTimeSwitch{"ZONE", "LIGHT-TIME-SWITCH", "YES", 1};
+
+inline constexpr CodeWord kLightingCodeIds[] = {kManualSwitching,
+                                                kPhotocell,
+                                                kPhotocellAndManual,
+                                                kNoLightingControl,
+                                                kDimmingPhotocell,
+                                                kFrontPhotocellOnly,
+                                                kSideLit,
+                                                kOtherDaylighting,
+                                                kNoDaylightOpenings,
+                                                kSensorManualOnDimmed,
+                                                kSensorAutoOnAutoOff,
+                                                kNoOccupancySensor,
+                                                kConstantIlluminance,
+                                                kNoConstantIlluminance,
+                                                kDisplayTimeSwitch};

@@ -108,7 +108,7 @@ void PlaceDisplayWindows(const WallBuild &b, const std::vector<WINDOW> &windows,
   const RUVO &ruvo = b.ruvo;
   for (const WINDOW &window : windows) {
     const int w = window.ObjectIndex();
-    if (ruvo.Vcodid(w, "DISP-WIND") != kDisplayWindow)
+    if (!IsDisplayWindow(ruvo, w))
       continue;
     const double gross = ruvo.Vnum(w, "AREA") * ruvo.Vnum(w, "MULTIPLIER");
     placed.display += gross;

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "building_kind.h"
+#include "code_ids.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
 #include "valuetext.h"
@@ -47,7 +48,7 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   } else {
     // Generated buildings of the rating.
     double t = 1;
-    const bool display = ruvo.Vcod(window, "DISP-WIND") != "NO";
+    const bool display = IsDisplayWindow(ruvo, window);
     if (!display && surface == kSurfaceWall &&
         !KeepsNotionalTransmittance(ruvo.Vcod(wall, "ORIENTATION")))
       t = defaults.Value("Not_Window_T_factor");
@@ -182,3 +183,7 @@ void WINDOW::TEST() const {
 void WINDOW::Reset() { bridges.clear(); }
 
 void WINDOW::DtoV() {}
+
+bool IsDisplayWindow(const RUVO &ruvo, const int window) {
+  return ruvo.Vcodid(window, "DISP-WIND") == kDisplayWindow;
+}

@@ -65,3 +65,7 @@ public:
   void NotionalDisp(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
                     double area, double aspectRatio, int notCase) const;
 };
+
+// The window object is a display window: DISP-WIND "YES". Every step that
+// tells display windows from ordinary ones asks here.
+bool IsDisplayWindow(const RUVO &ruvo, int window);

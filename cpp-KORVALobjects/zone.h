@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <deque>
 
 #include "PROJECTLibraryDef.h"
@@ -16,7 +17,12 @@ public:
   std::deque<double> lightStart, lightEnd, occStart, occEnd;
   // Work values the lighting steps pass on within one zone calculation.
   double lightWork = 0;
+  // Monthly lighting arrays, reset by Init: indexed by the constants below.
   std::array<MonthlyValues, 4> lightMonthly{};
+  static constexpr std::size_t kOccupancyFactor = 0; // FO, reset to 1
+  static constexpr std::size_t kDailyLighting = 1;   // W, general lighting Wh/m2 a day
+  static constexpr std::size_t kMonthlyLighting = 2; // E, lighting energy kWh/m2
+  static constexpr std::size_t kMonthlyGain = 3;     // G, lighting heat gain kWh/m2
 
   // Completes the zone's input: activity values, schedules, ventilation type,
   // service strategy and the hot-water system check.
@@ -70,8 +76,26 @@ public:
   void fQ_AUX(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void fQ_DHW(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Lighting energy, least form: LIGHT-ENERGY, LIGHT-GAIN and Q-I-LI all zero.
+  // Lighting energy (zone_lighting_energy.cpp): display lighting, the
+  // representative days of fLIGHT_WHJ, standby power and display time switch,
+  // then LIGHT-ENERGY and LIGHT-GAIN (kWh/m2) and Q-I-LI (MJ) of each month.
   void fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // LIGHT-WHJ: general lighting Wh/m2 of each month's representative day, hour
+  // by hour with the control factor that daylight allows; AE-PLG (W/m2).
+  void fLIGHT_WHJ(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Installed general lighting power (zone_lighting_power.cpp): LIGHT-PW-ORI
+  // and LIGHT-PW (W/m2, -1 when it cannot be derived), LIGHT-FACTOR-EQU.
+  void fLIGHT_PW(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Daylight (zone_daylight.cpp): daylit area, daylight factors (percent) and
+  // daylighting class; the external illuminance (klux) of a month and hour.
+  void fLIGHT_DF(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  double fLIGHT_EEXT_H(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, int month,
+                       double hour) const;
+  // Lighting controls (zone_lighting_control.cpp): occupancy factors FO,
+  // parasitic power of the controls (W/m2) and the display time-switch factor.
+  void fLIGHT_FO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fLIGHT_PARASITIC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fLIGHT_FOD(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // Compliance-guide values beside the zone's own, in a compliance run (zone_guide.cpp).
   void fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                       PROJECTTables &guide);

@@ -55,11 +55,15 @@ void ZONE::fCHECK_ACTIVITY(PROJECTDefaults &, PROJECTTables &, PROJECTTables &ac
   const int zone = ObjectIndex();
   if (ruvo.Vref(zone, "ACTIVITY-REF") != " ")
     return CopyActivity(ruvo, zone, ruvo.Vrefid(zone, "ACTIVITY-REF"));
-  if (ruvo.Vnum(zone, "ACTIVITY") == 0)
+  if (ruvo.Vnum(zone, "ACTIVITY") == 0) {
+    // A generated zone of activity 0 carries the actual zone's activity values.
+    if (!IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
+      return;
     FatalStop("\n\nERROR: Neither an Activity ID nor a reference to an ACTIVITY object has been "
               "defined in ZONE [" +
                   ruvo.ObjectAt(zone).name + "]\n",
               true);
+  }
   FillActivityKeywords(ruvo, zone, activity);
 }
 

@@ -34,6 +34,7 @@ void KORVAL::fNotional(const bool referenceName) {
     // Reads the file written back and calculates it.
     PROJECT &second = Project(kSecond);
     ReadBack(second, file, "NORMAL", "NOT");
+    second.SetNotCase(kRatingNotionalCase);
     second.Calc(defaults_, tables_, guideTables_);
   }
 }

@@ -203,7 +203,7 @@ TEST_F(EnvelopeTest, GroundFloorWithoutExposedPerimeterOrCorrectionKeepsItsUValu
 TEST_F(EnvelopeTest, ReferenceBuildingTakesTheNotionalUValuesByElement) {
   PROJECT project;
   Build(project,
-        Head("   ACT-NOT = NOT\n") +
+        Head("   ACT-NOT = NOT\n   NOT-CASE = 5\n") +
             Object("Door 3", "CONSTRUCTION", "   U-VALUE = 3\n   CM = ( 10, 20 )\n") +
             Zone("Hall", "   NOT-CASE = 5\n") + Surface("Wall", "   AREA = 50\n") +
             Object("Personnel", "DOOR", "   CONSTRUCTION = \"Door 3\"\n   AREA = 2\n") +
@@ -300,7 +300,11 @@ TEST_F(EnvelopeTest, OpeningsLargerThanTheWallRaiseItsAreaInTheActualBuildingOnl
     SCOPED_TRACE(building);
     runlog::os.str("");
     PROJECT project;
-    Build(project, Head(std::string("   ACT-NOT = ") + building + "\n") + objects);
+    // A generated building carries its case on the GENERAL object too.
+    const std::string general = std::string("   ACT-NOT = ") + building + "\n";
+    Build(project,
+          Head(general + (general.find("NOT") != std::string::npos ? "   NOT-CASE = 3\n" : "")) +
+              objects);
     Calc(project);
     const bool actual = std::string(building) == "ACT";
     EXPECT_EQ(Num(project, "Small", "AREA"), actual ? 20 : 15);

@@ -148,6 +148,7 @@ TEST_F(HvacCalcTest, GuideFiguresOnlyInTheActualBuildingOfAComplianceRun) {
     ruvo.ModKey(project.generalIndex, "ACT-NOT", c.building);
     ruvo.ModKey(project.complianceIndex, "BR-TYPE", c.runType);
     ruvo.ModKey(Index(project, "Hall"), "NOT-CASE", "5");
+    ruvo.ModKey(project.generalIndex, "NOT-CASE", "5");
     project.hvacs.at(0).Calc(defaults, tables, ruvo, guide);
     for (const char *keyword :
          {"HVACGUIDE-HEAT", "HVACGUIDE-COOL", "HVACGUIDE-SFP", "HVACGUIDE-HEAT-REC"})

@@ -122,7 +122,7 @@ TEST_F(EnvelopeTest, RooflightCountsAsManyInAGeneratedBuildingOnly) {
   };
   const Case cases[] = {
       {"", "", 4 + 24 + 2 * std::sqrt(8.0 / 2) + 2 * std::sqrt(2 * 8.0)},
-      {"   ACT-NOT = NOT\n", "   NOT-CASE = 5\n", 4 + 24 + 16 * (2 * 0.5 + 2 * 1)},
+      {"   ACT-NOT = NOT\n   NOT-CASE = 5\n", "   NOT-CASE = 5\n", 4 + 24 + 16 * (2 * 0.5 + 2 * 1)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.general);
@@ -175,7 +175,7 @@ TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
   };
   const Case cases[] = {
       {"", "", true},
-      {"   ACT-NOT = NOT\n", "   NOT-CASE = 5\n", true},
+      {"   ACT-NOT = NOT\n   NOT-CASE = 5\n", "   NOT-CASE = 5\n", true},
       {"", "   DESTRAT-FAN = YES\n", false},
   };
   for (const Case &c : cases) {

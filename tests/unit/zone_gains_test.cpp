@@ -346,16 +346,20 @@ TEST_F(GainsTest, ShortGainListStops) {
 
 // ---------------------------------------------------------------- in the zone calculation
 
-// The whole calculation runs the lighting step (no lighting yet), the internal
-// gains from the zone's activity values and the solar gains from what the
-// window and wall steps stored, in that order.
+// The whole calculation runs the lighting step, the internal gains from the
+// zone's activity values and its lighting gain, and the solar gains from what
+// the window and wall steps stored, in that order.
 TEST_F(GainsTest, ZoneCalculationStoresLightingInternalAndSolarGains) {
   PROJECT project;
   BuildZones(project);
   Calc(project);
-  const Months zero = {};
-  for (const char *keyword : {"LIGHT-ENERGY", "LIGHT-GAIN", "Q-I-LI"})
-    ExpectMonths(project, "Office", keyword, zero);
+  // The lighting gain in MJ is that of the gain per m2 over the zone's area.
+  const auto lightingGain = List(project, "Office", "LIGHT-GAIN");
+  const auto L = List(project, "Office", "Q-I-LI");
+  for (std::size_t m = 0; m < 12; ++m) {
+    EXPECT_GT(lightingGain[m], 0) << m;
+    ExpectStored(L[m], lightingGain[m] * Num(project, "Office", "AREA") * 3.6, "Q-I-LI");
+  }
 
   const auto P = List(project, "Office", "PERS-HG-SEN");
   const auto E = List(project, "Office", "EQUP-HG-SEN");
@@ -364,7 +368,8 @@ TEST_F(GainsTest, ZoneCalculationStoresLightingInternalAndSolarGains) {
   Months Q, QT = {}, NT = {};
   for (std::size_t m = 0; m < 12; ++m)
     Q[m] = (perMonth ? Default("D008ACU") : kDays[m] * kMJPerWattDay) * (P[m] + E[m]) *
-           Num(project, "Office", "AREA");
+               Num(project, "Office", "AREA") +
+           L[m];
   ExpectMonths(project, "Office", "Q-I", Q);
 
   double G[10] = {};
@@ -405,10 +410,12 @@ TEST_F(GainsTest, ExampleZonesGainsFromTheirActivityWindowsAndWalls) {
       const auto P = ruvo.Vlnum(zone, "PERS-HG-SEN");
       const auto E = ruvo.Vlnum(zone, "EQUP-HG-SEN");
       const bool perMonth = ruvo.Vcod(zone, "ACT-DBS-ACU") == "YES";
+      const auto L = ruvo.Vlnum(zone, "Q-I-LI"); // the lighting gain, MJ
       Months Q, QT = {}, NT = {};
       double G[10] = {};
       for (std::size_t m = 0; m < 12; ++m)
-        Q[m] = (P[m] + E[m]) * A * (perMonth ? Default("D008ACU") : kDays[m] * kMJPerWattDay);
+        Q[m] =
+            (P[m] + E[m]) * A * (perMonth ? Default("D008ACU") : kDays[m] * kMJPerWattDay) + L[m];
       for (const WALL &wall : record.walls) {
         const double wallMultiplier = ruvo.Vnum(wall.ObjectIndex(), "MULTIPLIER");
         const auto opaque = ruvo.Vlnum(wall.ObjectIndex(), "Q-SUN-NT");

@@ -137,6 +137,7 @@ TEST_F(ZoneGuideTest, GuideValuesOnlyInTheActualBuildingOfAComplianceRun) {
     ruvo.ModKey(project.generalIndex, "ACT-NOT", c.building);
     ruvo.ModKey(project.complianceIndex, "BR-TYPE", c.runType);
     SetNumber(ruvo, zone, "NOT-CASE", 5);
+    SetNumber(ruvo, project.generalIndex, "NOT-CASE", 5);
     const std::string before = ruvo.Vtext(zone, "HVACGUIDE-DSP-LIGHT");
     Calc(project);
     if (c.written) {

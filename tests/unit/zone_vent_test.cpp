@@ -247,7 +247,7 @@ TEST_F(ZoneVentTest, OneZoneCoefficientsAndMonthlyHeatTransfer) {
       {"mixed-mode pass", "", "", "", "MIXED-MODE", false, true, 0.5, 0, "T025", mixed},
       {"overheating pass over a mixed-mode system", "", "", "   MIXED-MODE = YES\n", "OVERHEATING",
        false, true, 0.5, 0, "T025", overheating},
-      {"generated building keeps the zone's recovery", "   ACT-NOT = NOT\n",
+      {"generated building keeps the zone's recovery", "   ACT-NOT = NOT\n   NOT-CASE = 5\n",
        "   NOT-CASE = 5\n   VENT-ZONE-HVAC = HVAC\n   Q-V-TYPE = Mechanical\n", "", "NORMAL", true,
        true, 0.5, 0, "T025", 0},
   };
