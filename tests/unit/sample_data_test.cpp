@@ -195,8 +195,9 @@ template <std::size_t N> std::vector<CodeWord> CodeTable(const CodeWord (&table)
 // The code ids that the engine compares (its own tables), and the words it writes.
 TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   const std::vector<Objeto> classes = ReadClasses();
-  for (const auto &table : {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds),
-                            CodeTable(kServiceCodeIds), CodeTable(kZoneCodeIds)})
+  for (const auto &table :
+       {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
+        CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
@@ -263,6 +264,12 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Heat pump", 7},
       {"ZONE", "LIGHT-OCC-SENS-T", "NONE", 6},
       {"ZONE", "CONSTANT-ILLUM", "YES", 1},
+      // the lighting chain: lamp types are rows of NOT_LIGHT_FACTORS, sensors columns of LIGHT_FOC
+      {"ZONE", "LIGHT-DL-AUT-ZONE", "YES", 1},
+      {"ZONE", "LIGHT-TYPE", "FLUORESCENT", 5},
+      {"ZONE", "LIGHT-TYPE", "TUNGSTEN", 7},
+      {"ZONE", "LIGHT-OCC-SENS-T", "MANUAL-ON-AUTO-OFF", 1},
+      {"ZONE", "LIGHT-PHOTO-TYPE", "SWITCHING", 1},
   };
   for (const CodeCase &c : cases)
     EXPECT_EQ(CodeId(classes, c.cls, c.keyword, c.word), c.id)
@@ -353,6 +360,16 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"ZONE", "AE-PSG", 1},
       {"ZONE", "Q-GAIN-HEAT", 5},
       {"ZONE", "Q-GAIN-COOL", 5},
+      {"ZONE", "LIGHT-PW-ORI", 1},
+      {"ZONE", "LIGHT-PW", 1},
+      {"ZONE", "LIGHT-DF-F", 1},
+      {"ZONE", "LIGHT-DF-M", 1},
+      {"ZONE", "LIGHT-DF-B", 1},
+      {"ZONE", "LIGHT-WIN/ROOF", 4},
+      {"ZONE", "LIGHT-PARAS-PW-ALL", 1},
+      {"ZONE", "LIGHT-FOD", 1},
+      {"ZONE", "LIGHT-WHJ", 5},
+      {"ZONE", "AE-PLG", 1},
       {"COMPLIANCE", "Q50-INF-AVE", 1},
       {"COMPLIANCE", "KG-CO2-REF", 1},
       {"COMPLIANCE", "KWH-PRIM-IR-REF", 1},
@@ -427,6 +444,8 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"HVAC-SYSTEM", "BH-LOAD", 5},
       {"GENERAL", "CHP-POS", 1},
       {"ZONE", "LIGHT-TYPE", 4},
+      {"ZONE", "LIGHT-DL-AREA-PERC", 1},
+      {"ZONE", "LIGHT-FACTOR-EQU", 1},
       {"DHW-GENERATOR", "ACTIVATED", 4},
       {"SOLAR-COLLECTOR", "WALL-N", 1},
       {"SOLAR-COLLECTOR", "ZONE-SET-POINT", 5},
@@ -669,6 +688,12 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"Not_Rooflight_Cover", true, 1, 8},
       // Zone peak solar gain: ORIENTATION code id by hour.
       {"tCIBSEA230", true, 9, 13},
+      // Zone lighting: the power curves by DRIVER2B + 1 (0 to 3) and by notional
+      // column, lamp types by NOT-CASE, sensor types.
+      {"ACT_PDC_65", true, 3, 4},
+      {"NOT_PDC_1", true, 3, 8},
+      {"NOT_LIGHT_FACTORS", true, 7, 5},
+      {"LIGHT_FOC", true, 1, 6},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
@@ -709,6 +734,73 @@ TEST(SampleData, NotionalZoneColumnsCoverEveryActivityDriver) {
     EXPECT_LE(5 + library.Vint(name, 1, at), ShapeInFile(kTables, "tNOT_SFP").columns) << name;
   }
   EXPECT_GT(activities, 0);
+}
+
+// The lighting chain's defaults and tables: one external illuminance table per
+// hour from T3_Eext_ini to T3_Eext_end + 1, one power curve per DRIVER2B of the
+// activities, as wide as their notional columns, and rows and columns by code id.
+TEST(SampleData, LightingDataFitTheActivitiesAndCodes) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  PROJECTTables tables;
+  tables.Init(kTables, 1);
+  for (const char *name :
+       {"dNOT_LIGHT_MAINT_FAC", "dNOT_LUMIN_EFF_I2017", "dLIGHT_PWR_DENS", "dCONST_ILLUM",
+        "LIGHT_5", "dGlazing_L_Solar", "DL_Depth", "DL_P_O45", "DL_A_O45", "DL_P_O90", "DL_A_O90",
+        "DF_WINDOW", "DF_ROOFLIGHT", "LIGHT_CEN_AREA_OCC", "LIGHT_CEN_AREA_MAN", "dParasiticPower",
+        "dDISP_LIGHT_SWITCH", "LIGHT_GAIN_F"})
+    EXPECT_GT(defaults.Value(name), 0) << name;
+  // EN 12464-1 maintenance factor and the EN 15193-1 constant-illuminance factor (1 + MF) / 2.
+  EXPECT_EQ(defaults.Value("dNOT_LIGHT_MAINT_FAC"), 0.8);
+  EXPECT_EQ(defaults.Value("dCONST_ILLUM"), 0.9);
+
+  const int first = static_cast<int>(defaults.Value("T3_Eext_ini"));
+  const int last = static_cast<int>(defaults.Value("T3_Eext_end"));
+  EXPECT_LT(first, last);
+  for (int hour = first; hour <= last + 1; ++hour) {
+    const std::string name = "T3_Eext_DUB_" + std::to_string(hour) + "30";
+    const TableShape shape = ShapeInFile(kTables, name);
+    EXPECT_EQ(shape.rows, 1) << name;
+    EXPECT_EQ(shape.columns, 12) << name;
+    EXPECT_EQ(shape.cells, 12) << name;
+  }
+  // 12:30 on 15 June at 53.4 N: declination 23.45 sin(360 (284 + 166) / 365) = 23.31 degrees,
+  // sin(altitude) = sin 53.4 sin 23.31 + cos 53.4 cos 23.31 cos 7.5 = 0.8606, so
+  // E = 0.3 + 21 x 0.8606 = 18.37 klux; at 16:30 on 15 December the sun has set.
+  EXPECT_NEAR(tables.Value("T3_Eext_DUB_1230", 1, 6), 18.37, 0.01);
+  EXPECT_EQ(tables.Value("T3_Eext_DUB_1630", 1, 12), 0);
+
+  // Every DRIVER2B of the activity library has its power curve, as wide as
+  // the notional columns; ACT_PDC_65 reaches column DRIVER2B + 1.
+  PROJECTTables library;
+  library.Init(kActivities, 1);
+  constexpr int kDriver2B = 32; // its row in the layout table
+  const int at = library.Vint("CONF", kDriver2B, 1);
+  for (int id = 1; id <= 100; ++id) {
+    const std::string name = "A" + std::to_string(id);
+    if (library.Value(name, 1, 1) == -5555)
+      continue;
+    const int driver = library.Vint(name, 1, at);
+    const std::string curve = "NOT_PDC_" + std::to_string(driver);
+    EXPECT_EQ(ShapeInFile(kTables, curve).columns, ShapeInFile(kTables, "tNOT_SFP").columns)
+        << name;
+    EXPECT_NE(tables.Value("ACT_PDC_65", 3, driver + 1), -5555) << name;
+  }
+  const std::vector<Objeto> classes = ReadClasses();
+  const Propiedad *lampType = FindKeyword(classes, "ZONE", "LIGHT-TYPE");
+  const Propiedad *sensor = FindKeyword(classes, "ZONE", "LIGHT-OCC-SENS-T");
+  ASSERT_NE(lampType, nullptr);
+  ASSERT_NE(sensor, nullptr);
+  EXPECT_EQ(ShapeInFile(kTables, "NOT_LIGHT_FACTORS").rows,
+            static_cast<int>(lampType->codes.size()));
+  EXPECT_EQ(ShapeInFile(kTables, "LIGHT_FOC").columns, static_cast<int>(sensor->codes.size()));
+  // Not given, as the controls read it: -6666.
+  for (const char *keyword : {"LIGHT-PARAS-PW", "LIGHT-DF", "LIGHT-GAIN-F"}) {
+    const Propiedad *key = FindKeyword(classes, "ZONE", keyword);
+    ASSERT_NE(key, nullptr) << keyword;
+    EXPECT_EQ(key->defval, "-6666") << keyword;
+  }
 }
 
 // Library values that become code words of the store are words the definitions allow.
