@@ -300,7 +300,8 @@ TEST_F(EnvelopeTest, OpeningsLargerThanTheWallRaiseItsAreaInTheActualBuildingOnl
     SCOPED_TRACE(building);
     runlog::os.str("");
     PROJECT project;
-    Build(project, Head(std::string("   ACT-NOT = ") + building + "\n") + objects);
+    // A generated building's GENERAL object carries its case too.
+    Build(project, Head(std::string("   ACT-NOT = ") + building + "\n   NOT-CASE = 3\n") + objects);
     Calc(project);
     const bool actual = std::string(building) == "ACT";
     EXPECT_EQ(Num(project, "Small", "AREA"), actual ? 20 : 15);

@@ -195,8 +195,9 @@ template <std::size_t N> std::vector<CodeWord> CodeTable(const CodeWord (&table)
 // The code ids that the engine compares (its own tables), and the words it writes.
 TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   const std::vector<Objeto> classes = ReadClasses();
-  for (const auto &table : {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds),
-                            CodeTable(kServiceCodeIds), CodeTable(kZoneCodeIds)})
+  for (const auto &table :
+       {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
+        CodeTable(kZoneCodeIds), CodeTable(kEnergyCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
@@ -642,7 +643,7 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tMIXED_MODE", true, 1, 29},
       {"tFREE_COOL", true, 1, 29},
       {"Not_Space_Cool_SEER", true, 2, 5},
-      {"Not_Space_Heat_SEff", true, 1, 5},
+      {"Not_Space_Heat_SEff", true, 2, 8},
       {"Not_HVAC_Metering", true, 1, 5},
       {"tNOT_SFP", true, 5, 8},
       {"Not_Heat_Recovery_SEff", true, 1, 8},
@@ -669,6 +670,14 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"Not_Rooflight_Cover", true, 1, 8},
       // Zone peak solar gain: ORIENTATION code id by hour.
       {"tCIBSEA230", true, 9, 13},
+      // Zone pump, hot-water and auxiliary energy: by TYPE code id; the pump
+      // power by speed control (rows 1 to 3, constant speed 4) and pump type + 1.
+      {"tPump_type", true, 1, 29},
+      {"tSYS_AUX", true, 1, 29},
+      {"tFPStype", true, 1, 29},
+      {"tVRP_Type", true, 4, 3},
+      {"tNot_Pump_power", true, 2, 29},
+      {"tDHW_TEMP", true, 1, 2},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);
