@@ -15,17 +15,11 @@ namespace {
 using envelope_test::EnvelopeTest;
 using envelope_test::ExpectStored;
 using envelope_test::Head;
+using envelope_test::Twelve;
 using envelope_test::Zone;
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
 using project_test::Object;
-
-std::string Twelve(const double value) {
-  double values[12];
-  for (double &v : values)
-    v = value;
-  return NumberListText(values);
-}
 
 // A list whose February value differs from the others.
 std::string WithFebruary(const double others, const double february) {

@@ -14,6 +14,7 @@ namespace {
 using envelope_test::EnvelopeTest;
 using envelope_test::ExpectStored;
 using envelope_test::Head;
+using envelope_test::Twelve;
 using envelope_test::Zone;
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
@@ -24,13 +25,6 @@ std::string Year(const double january) {
   double values[12] = {january};
   for (int m = 1; m < 12; ++m)
     values[m] = 10.0 * m;
-  return NumberListText(values);
-}
-
-std::string Twelve(const double value) {
-  double values[12];
-  for (double &v : values)
-    v = value;
   return NumberListText(values);
 }
 
