@@ -199,3 +199,20 @@ inline constexpr CodeWord kLightingCodeIds[] = {kManualSwitching,
                                                 kConstantIlluminance,
                                                 kNoConstantIlluminance,
                                                 kDisplayTimeSwitch};
+// ------------------------------------------------- zone and system energy steps
+inline constexpr CodeWord kNoDemandControl{"ZONE", "F-CTRL-VENT-DEM", "NONE", 1};
+inline constexpr CodeWord kFlowBySpeedControl{"ZONE", "FLOW-REGU-TYPE", "SPEED-CONTROL", 1};
+// Constant-speed pumps: the power of the system type's pumps.
+inline constexpr CodeWord kConstantSpeedPumps{"HVAC-SYSTEM", "VARIABLE-SPEED-PUMP", "NO", 1};
+// The system types whose heat emitters draw fan power per kW of heat: the
+// first always, the second when its FANNED-CONVECTORS is kFannedConvectors.
+// The sample definitions give these ids the words below.
+inline constexpr CodeWord kTypeHeaterFans{"HVAC-SYSTEM", "TYPE",
+                                          "Other local room heater - unfanned", 6};
+inline constexpr CodeWord kTypeConvectorFansAsked{"HVAC-SYSTEM", "TYPE",
+                                                  "Central heating using water: floor heating", 3};
+inline constexpr CodeWord kFannedConvectors{"HVAC-SYSTEM", "FANNED-CONVECTORS", "YES", 1};
+
+inline constexpr CodeWord kEnergyCodeIds[] = {kNoDemandControl,        kFlowBySpeedControl,
+                                              kConstantSpeedPumps,     kTypeHeaterFans,
+                                              kTypeConvectorFansAsked, kFannedConvectors};

@@ -50,9 +50,7 @@ void HVAC::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
 }
 
 // Steps still to be built: the system's energy by end use and by fuel.
-void HVAC::fQ_PRIM_HEAT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 void HVAC::fQ_PRIM_COOL(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-void HVAC::fQ_AUX(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 void HVAC::fQ_PRIM_EQUP(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 void HVAC::fQ_PRIM_LI(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 void HVAC::fFUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -7,18 +7,8 @@
 #include "guide_tables.h"
 #include "hvac.h"
 #include "sentinels.h"
+#include "system_type_flags.h"
 #include "valuetext.h"
-
-namespace {
-
-// A tSYS_ cell that marks the criterion as one the system type has.
-constexpr double kApplies = 1;
-
-bool TypeHas(const PROJECTTables &tables, const char *table, const int type) {
-  return tables.Value(table, 1, type) == kApplies;
-}
-
-} // namespace
 
 void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
                           PROJECTTables &guide) {
@@ -28,7 +18,7 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
 
   // Heat generation.
   const double heat =
-      TypeHas(tables, "tSYS_HEAT", t)
+      SystemTypeHas(tables, "tSYS_HEAT", t)
           ? GuideValue(guide,
                        GuideTableName("tCOMPGUIDE_HEAT_", {t, id("HEAT-SOURCE"), id("FUEL-TYPE")}))
           : kNoCode;
@@ -36,14 +26,14 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
 
   // Cooling.
   const double cool =
-      TypeHas(tables, "tSYS_COOL", t)
+      SystemTypeHas(tables, "tSYS_COOL", t)
           ? GuideValue(guide, GuideTableName("tCOMPGUIDE_COOL_",
                                              {t, id("CHILLER-TYPE"), id("CHILLER-KW")}))
           : kNoCode;
   ruvo.ModKey(system, "HVACGUIDE-COOL", NumberText(cool));
 
   // Specific fan power of the mechanical ventilation, W/(l/s).
-  const bool ventilates = TypeHas(tables, "tSYS_VENT", t);
+  const bool ventilates = SystemTypeHas(tables, "tSYS_VENT", t);
   const double fanPower =
       ventilates ? GuideValue(guide, GuideTableName("tCOMPGUIDE_HVAC_SFP_", {t})) : kNoCode;
   ruvo.ModKey(system, "HVACGUIDE-SFP", NumberText(fanPower));

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <string>
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
@@ -72,8 +73,11 @@ public:
   // when it is given. Runs once per calculation of the zone.
   void fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
 
-  // Pump energy and hot-water demand in their least form: zeros (zone_pump_hot_water.cpp).
+  // KWH-PUMP-AUX-M: pump energy kWh/m2 over the system's operating hours
+  // (zone_pump_energy.cpp).
   void fQ_AUX(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Q-DHW, Q-DHW-CORR and DHW-DIST-LOSS: hot-water demand MJ and the loss of a
+  // long pipe run (zone_hot_water.cpp).
   void fQ_DHW(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
   // Lighting energy (zone_lighting_energy.cpp): display lighting, the
@@ -99,6 +103,19 @@ public:
   // Compliance-guide values beside the zone's own, in a compliance run (zone_guide.cpp).
   void fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                       PROJECTTables &guide);
+
+  // Heating energy delivered to the system's heat generators: the room demand
+  // less the CHP share, over the seasonal efficiency (zone_heating_energy.cpp).
+  void fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // One bivalent source's term of the 2017 reference building's efficiency:
+  // its load share over the reference efficiency of the zone's column; the
+  // source, fuel and system type do not change it.
+  double fHSSeff(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                 const std::string &heatSource, const std::string &fuel, double load,
+                 int systemType, int general, int zone) const;
+  // Auxiliary energy of the zone's fans and pumps, with the AE- values of the
+  // fan sizing on the way (zone_auxiliary_energy.cpp).
+  void fAUX_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
   // Summer solar gain against its limit, and internal blinds (zone_solar_check.cpp).
   void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);

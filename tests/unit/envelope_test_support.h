@@ -6,6 +6,7 @@
 #include <string>
 
 #include "project_test_support.h"
+#include "valuetext.h"
 
 namespace envelope_test {
 
@@ -83,6 +84,12 @@ protected:
 // Sets a code keyword to the word of the code id.
 inline void SetCode(RUVO &ruvo, const int object, const std::string &keyword, const int id) {
   ruvo.ModKey(object, keyword, ruvo.Vcod(object, keyword, id));
+}
+
+// Twelve monthly values all equal, as the store's list text.
+inline std::string Twelve(const double value) {
+  std::deque<double> values(12, value);
+  return NumberListText(values);
 }
 
 // A stored value against one computed here: equal to six significant digits.

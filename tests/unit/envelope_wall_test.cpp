@@ -300,11 +300,8 @@ TEST_F(EnvelopeTest, OpeningsLargerThanTheWallRaiseItsAreaInTheActualBuildingOnl
     SCOPED_TRACE(building);
     runlog::os.str("");
     PROJECT project;
-    // A generated building carries its case on the GENERAL object too.
-    const std::string general = std::string("   ACT-NOT = ") + building + "\n";
-    Build(project,
-          Head(general + (general.find("NOT") != std::string::npos ? "   NOT-CASE = 3\n" : "")) +
-              objects);
+    // A generated building's GENERAL object carries its case too.
+    Build(project, Head(std::string("   ACT-NOT = ") + building + "\n   NOT-CASE = 3\n") + objects);
     Calc(project);
     const bool actual = std::string(building) == "ACT";
     EXPECT_EQ(Num(project, "Small", "AREA"), actual ? 20 : 15);

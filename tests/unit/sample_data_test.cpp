@@ -197,7 +197,7 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   const std::vector<Objeto> classes = ReadClasses();
   for (const auto &table :
        {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
-        CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds)})
+        CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds), CodeTable(kEnergyCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
@@ -661,7 +661,7 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tMIXED_MODE", true, 1, 29},
       {"tFREE_COOL", true, 1, 29},
       {"Not_Space_Cool_SEER", true, 2, 5},
-      {"Not_Space_Heat_SEff", true, 1, 5},
+      {"Not_Space_Heat_SEff", true, 2, 8},
       {"Not_HVAC_Metering", true, 1, 5},
       {"tNOT_SFP", true, 5, 8},
       {"Not_Heat_Recovery_SEff", true, 1, 8},
@@ -694,6 +694,14 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"NOT_PDC_1", true, 3, 8},
       {"NOT_LIGHT_FACTORS", true, 7, 5},
       {"LIGHT_FOC", true, 1, 6},
+      // Zone pump, hot-water and auxiliary energy: by TYPE code id; the pump
+      // power by speed control (rows 1 to 3, constant speed 4) and pump type + 1.
+      {"tPump_type", true, 1, 29},
+      {"tSYS_AUX", true, 1, 29},
+      {"tFPStype", true, 1, 29},
+      {"tVRP_Type", true, 4, 3},
+      {"tNot_Pump_power", true, 2, 29},
+      {"tDHW_TEMP", true, 1, 2},
   };
   for (const ShapeCase &c : cases) {
     const TableShape shape = ShapeInFile(kTables, c.name);

@@ -644,7 +644,7 @@ TEST_F(ZoneDemandTest, IntermittentOperationReducesTheDemands) {
 // ZONE::Calc runs the whole sequence: the factors and demands follow from the
 // losses, gains and time constants the same calculation wrote; the
 // intermittency steps run only with INTERMIT-CALC code id 2; the pump and
-// hot-water steps write their zeros in every zone.
+// hot-water steps run in every zone.
 TEST_F(ZoneDemandTest, ZoneCalculationRunsTheStepsInOrder) {
   double standardHeat[12] = {};
   for (const char *calc : {"STANDARD", "INTERMITTENT"}) {
@@ -678,11 +678,18 @@ TEST_F(ZoneDemandTest, ZoneCalculationRunsTheStepsInOrder) {
       EXPECT_EQ(List(project, "Hall", "HEAT-INTERMIT-RED").size(), 12u);
       EXPECT_EQ(List(project, "Hall", "COOL-INTERMIT-RED").size(), 12u);
     }
-    EXPECT_EQ(Text(project, "Hall", "KWH-PUMP-AUX-M"), Same(0));
-    EXPECT_EQ(Text(project, "Hall", "Q-DHW"), Same(0));
-    EXPECT_EQ(Text(project, "Hall", "Q-DHW-CORR"), Same(0));
+    // Radiators: constant-speed heating pumps over the heating hours, W x h
+    // to kWh per m2; hot water heated by 50 K at 4.18 kJ/(kg K), no long pipe run.
+    const auto hours = List(project, "Hall", "SYS-HEAT-T-HOURS");
+    const auto use = List(project, "Hall", "DHW");
+    const auto pump = List(project, "Hall", "KWH-PUMP-AUX-M");
+    const auto dhw = List(project, "Hall", "Q-DHW");
+    for (std::size_t m = 0; m < 12; ++m) {
+      ExpectStored(pump[m], Cell("tVRP_Type", 4, 2) * hours[m] / 1000, "KWH-PUMP-AUX-M");
+      ExpectStored(dhw[m], use[m] * 100 * 4.18e-3 * 50, "Q-DHW");
+    }
+    EXPECT_EQ(Text(project, "Hall", "Q-DHW-CORR"), Text(project, "Hall", "Q-DHW"));
     EXPECT_EQ(Text(project, "Hall", "DHW-DIST-LOSS"), Same(0));
-    EXPECT_EQ(Num(project, "Hall", "METERING"), 1);
   }
 }
 
@@ -770,31 +777,18 @@ TEST_F(ZoneDemandTest, SampleDataHoldWhatTheStepsRead) {
   const BObject &zoneObject = project.ruvo.ObjectAt(Index(project, "Hall"));
   const Objeto *zoneClass = project.ruvo.ClassOf(zoneObject);
   ASSERT_NE(zoneClass, nullptr);
-  for (const char *keyword : {"GAIN-LOSS-RATIO-H",
-                              "R-B-HEAT",
-                              "A-FACTOR-HEAT",
-                              "GAIN-LOSS-RATIO-C",
-                              "GAIN-LOSS-RATIO-C-OH",
-                              "R-B-COOL",
-                              "R-B-COOL-OH",
-                              "A-FACTOR-COOL",
-                              "A-FACTOR-COOL-OH",
-                              "Q-LOSS-COOL",
-                              "Q-LOSS-COOL-OH",
-                              "Q-DEM-HEAT-M-ROOM",
-                              "Q-DEM-HEAT-ROOM",
-                              "Q-DEM-COOL-M-ROOM",
-                              "Q-DEM-COOL-ROOM",
-                              "Q-DEM-COOL-M-ROOM-OH",
-                              "Q-DEM-COOL-ROOM-OH",
-                              "HEAT-INTERMIT-RED",
-                              "COOL-INTERMIT-RED",
-                              "COOL-INTERMIT-RED-OH",
-                              "KWH-PUMP-AUX-M",
-                              "METERING",
-                              "Q-DHW",
-                              "Q-DHW-CORR",
-                              "DHW-DIST-LOSS"}) {
+  for (const char *keyword : {"GAIN-LOSS-RATIO-H",    "R-B-HEAT",
+                              "A-FACTOR-HEAT",        "GAIN-LOSS-RATIO-C",
+                              "GAIN-LOSS-RATIO-C-OH", "R-B-COOL",
+                              "R-B-COOL-OH",          "A-FACTOR-COOL",
+                              "A-FACTOR-COOL-OH",     "Q-LOSS-COOL",
+                              "Q-LOSS-COOL-OH",       "Q-DEM-HEAT-M-ROOM",
+                              "Q-DEM-HEAT-ROOM",      "Q-DEM-COOL-M-ROOM",
+                              "Q-DEM-COOL-ROOM",      "Q-DEM-COOL-M-ROOM-OH",
+                              "Q-DEM-COOL-ROOM-OH",   "HEAT-INTERMIT-RED",
+                              "COOL-INTERMIT-RED",    "COOL-INTERMIT-RED-OH",
+                              "KWH-PUMP-AUX-M",       "Q-DHW",
+                              "Q-DHW-CORR",           "DHW-DIST-LOSS"}) {
     SCOPED_TRACE(keyword);
     const auto &rows = project.ruvo.KeywordRows(zoneObject, keyword);
     ASSERT_EQ(rows.size(), 1u);

@@ -19,6 +19,7 @@ namespace {
 using envelope_test::EnvelopeTest;
 using envelope_test::ExpectStored;
 using envelope_test::Head;
+using envelope_test::Twelve;
 using envelope_test::Zone;
 
 constexpr double kNoSetPoint = -9999;
@@ -58,13 +59,6 @@ std::string DefinitionsWithEarlierSteps(const std::string &path) {
   test_files::WriteFile(path, source.substr(0, nextClass) + added + source.substr(nextClass));
   ZULD5::flibprotect(path.c_str(), SealSalt());
   return path;
-}
-
-std::string Twelve(const double value) {
-  double values[12];
-  for (double &v : values)
-    v = value;
-  return NumberListText(values);
 }
 
 class NightCoolingTest : public EnvelopeTest {
