@@ -641,7 +641,7 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tGRAD", true, 1, 29},
       {"tMIXED_MODE", true, 1, 29},
       {"tFREE_COOL", true, 1, 29},
-      {"Not_Space_Cool_SEER", true, 2, 5},
+      {"Not_Space_Cool_SEER", true, 4, 8},
       {"Not_Space_Heat_SEff", true, 1, 5},
       {"Not_HVAC_Metering", true, 1, 5},
       {"tNOT_SFP", true, 5, 8},
