@@ -216,3 +216,17 @@ inline constexpr CodeWord kFannedConvectors{"HVAC-SYSTEM", "FANNED-CONVECTORS", 
 inline constexpr CodeWord kEnergyCodeIds[] = {kNoDemandControl,        kFlowBySpeedControl,
                                               kConstantSpeedPumps,     kTypeHeaterFans,
                                               kTypeConvectorFansAsked, kFannedConvectors};
+// -------------------------------------------------------- heat pumps (fuel split)
+// The four heat pumps among an HVAC system's HEAT-SOURCE code ids; the same
+// ids that HeatSourceId gives their texts.
+inline constexpr CodeWord kHeatPumpGasAir{"HVAC-SYSTEM", "HEAT-SOURCE",
+                                          "Heat pump (gas/oil): air source", 12};
+inline constexpr CodeWord kHeatPumpGasGround{"HVAC-SYSTEM", "HEAT-SOURCE",
+                                             "Heat pump (gas/oil): ground or water source", 13};
+inline constexpr CodeWord kHeatPumpElectricAir{"HVAC-SYSTEM", "HEAT-SOURCE",
+                                               "Heat pump (electric): air source", 18};
+inline constexpr CodeWord kHeatPumpElectricGround{
+    "HVAC-SYSTEM", "HEAT-SOURCE", "Heat pump (electric): ground or water source", 19};
+
+inline constexpr CodeWord kHeatPumpCodeIds[] = {kHeatPumpGasAir, kHeatPumpGasGround,
+                                                kHeatPumpElectricAir, kHeatPumpElectricGround};

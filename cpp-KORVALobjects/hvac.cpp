@@ -4,6 +4,7 @@
 #include "building_kind.h"
 #include "code_ids.h"
 #include "header_objects.h"
+#include "monthly_values.h"
 #include "runlog.h"
 #include "shell_and_core.h"
 #include "valuetext.h"
@@ -49,11 +50,6 @@ void HVAC::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   ruvo.ModKey(ObjectIndex(), "AREA", NumberText(area));
 }
 
-// Steps still to be built: the system's energy by end use and by fuel.
-void HVAC::fQ_PRIM_COOL(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-void HVAC::fQ_PRIM_EQUP(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-void HVAC::fQ_PRIM_LI(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-void HVAC::fFUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
 void HVAC::fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                            PROJECTTables &) {

@@ -120,6 +120,16 @@ public:
   // Summer solar gain against its limit, and internal blinds (zone_solar_check.cpp).
   void fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // Delivered energy MJ of the cooling (zone_cooling_energy.cpp), the
+  // equipment and the lighting (zone_equipment_energy.cpp); the split of the
+  // zone's energy over the delivered fuels with its CO2 and primary energy,
+  // and the CO2 scaled by tIF and tRB (zone_fuel_split.cpp).
+  void fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_PRIM_EQUP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fQ_PRIM_LI(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fFUEL_TYPE_CO2(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void fIFRBCO2(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Appends the notional zone to the notional store; position is the actual
   // zone object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,

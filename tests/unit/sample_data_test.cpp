@@ -15,8 +15,10 @@
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "activity_keywords.h"
+#include "auxiliar.h"
 #include "code_ids.h"
 #include "definitions.h"
+#include "fuel_table.h"
 #include "libraryline.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -660,8 +662,8 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tGRAD", true, 1, 29},
       {"tMIXED_MODE", true, 1, 29},
       {"tFREE_COOL", true, 1, 29},
-      {"Not_Space_Cool_SEER", true, 2, 5},
       {"Not_Space_Heat_SEff", true, 2, 8},
+      {"Not_Space_Cool_SEER", true, 4, 8},
       {"Not_HVAC_Metering", true, 1, 5},
       {"tNOT_SFP", true, 5, 8},
       {"Not_Heat_Recovery_SEff", true, 1, 8},
@@ -740,6 +742,8 @@ TEST(SampleData, NotionalZoneColumnsCoverEveryActivityDriver) {
       continue;
     ++activities;
     EXPECT_LE(5 + library.Vint(name, 1, at), ShapeInFile(kTables, "tNOT_SFP").columns) << name;
+    EXPECT_LE(5 + library.Vint(name, 1, at), ShapeInFile(kTables, "Not_Space_Cool_SEER").columns)
+        << name;
   }
   EXPECT_GT(activities, 0);
 }
@@ -1142,6 +1146,131 @@ namespace {
 // The second example, with the user's activity values, reads as cleanly.
 TEST(SampleData, SecondExampleReadsWithoutFindings) {
   EXPECT_EXIT(ReadExampleAndExit("building2"), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+
+namespace {
+
+// ------------------------------------------------------------ delivered energy and fuels
+
+// A keyword that a calculation step writes: declared with its type, no
+// default and no limits.
+void ExpectWritten(const std::vector<Objeto> &classes, const std::string &cls,
+                   const std::string &keyword, const int type) {
+  const Propiedad *key = FindKeyword(classes, cls, keyword);
+  ASSERT_NE(key, nullptr) << cls << " " << keyword;
+  EXPECT_EQ(key->type, type) << cls << " " << keyword;
+  EXPECT_EQ(key->defval, "NC") << cls << " " << keyword;
+  for (const double limit : {key->emin, key->emax, key->wmin, key->wmax, key->cmin, key->cmax})
+    EXPECT_EQ(limit, -6666) << cls << " " << keyword;
+}
+
+// The fuel families on the zones and the systems, KG-CO2-S on the zones only,
+// and the end-use results of both.
+TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
+  const std::vector<Objeto> classes = ReadClasses();
+  ASSERT_EQ(kDeliveredFuels.size(), 12u);
+  for (const DeliveredFuel &fuel : kDeliveredFuels)
+    for (const char *cls : {"ZONE", "HVAC-SYSTEM"}) {
+      ExpectWritten(classes, cls, FuelHeatKeyword(fuel), 1);
+      ExpectWritten(classes, cls, FuelEnergyKeyword(fuel), 1);
+      ExpectWritten(classes, cls, FuelMonthlyKeyword(fuel), 5);
+      ExpectWritten(classes, cls, FuelMJKeyword(fuel), 1);
+      ExpectWritten(classes, cls, FuelMJMonthlyKeyword(fuel), 5);
+      if (std::string(cls) == "ZONE")
+        ExpectWritten(classes, cls, FuelCo2Keyword(fuel), 1);
+      else
+        EXPECT_EQ(FindKeyword(classes, cls, FuelCo2Keyword(fuel)), nullptr) << fuel.stem;
+    }
+  const char *const both[] = {"Q-DEM-COOL-M", "Q-PRIM-COOL-M", "KWH-COOL-M", "Q-PRIM-EQUP-M",
+                              "KWH-EQUP-M",   "Q-PRIM-LI-M",   "KWH-LI-M"};
+  const char *const bothAnnual[] = {"Q-DEM-COOL", "Q-PRIM-COOL", "KWH-COOL", "Q-PRIM-EQUP",
+                                    "KWH-EQUP",   "Q-PRIM-LI",   "KWH-LI",   "KWH-HEATPUMP-HEAT"};
+  for (const char *cls : {"ZONE", "HVAC-SYSTEM"}) {
+    for (const char *keyword : both)
+      ExpectWritten(classes, cls, keyword, 5);
+    for (const char *keyword : bothAnnual)
+      ExpectWritten(classes, cls, keyword, 1);
+  }
+  for (const char *keyword :
+       {"COOL-SSEER", "KG-CO2", "KWH-PRIM", "KWH-ACTUAL", "KWH-ASSUMED", "IFCO2", "RBCO2"})
+    ExpectWritten(classes, "ZONE", keyword, 1);
+  for (const char *keyword : {"KWH-HEAT-M", "KWH-AUX-M"})
+    ExpectWritten(classes, "ZONE", keyword, 5);
+  for (const char *keyword : {"KG-CO2-COOL", "KG-CO2-LI", "KG-CO2-HEAT"})
+    ExpectWritten(classes, "HVAC-SYSTEM", keyword, 1);
+  ExpectWritten(classes, "CCHP-GENERATOR", "KWH-HEATCOOL", 1);
+  for (const char *keyword : {"BUILD-CHP-SCOOL", "COOL-SEER", "HEAT-SEER"}) {
+    const Propiedad *key = FindKeyword(classes, "CCHP-GENERATOR", keyword);
+    ASSERT_NE(key, nullptr) << keyword;
+    EXPECT_EQ(key->type, 1) << keyword;
+  }
+}
+
+// The fuel table follows the fuel-type ids: each stem's id is the code id of
+// the fuel's word, and that word maps back to the id; "DUELFUEL" as spelled.
+TEST(SampleData, FuelTableFollowsTheFuelTypeIds) {
+  const std::vector<Objeto> classes = ReadClasses();
+  const Propiedad *fuelType = FindKeyword(classes, "HVAC-SYSTEM", "FUEL-TYPE");
+  ASSERT_NE(fuelType, nullptr);
+  ASSERT_EQ(fuelType->codes.size(), 13u);
+  int previous = 0;
+  for (const DeliveredFuel &fuel : kDeliveredFuels) {
+    EXPECT_GT(fuel.id, previous) << fuel.stem;
+    previous = fuel.id;
+    EXPECT_NE(fuel.id, 11) << fuel.stem; // grid-displaced electricity takes no energy
+    const Codigo &code = fuelType->codes[static_cast<std::size_t>(fuel.id) - 1];
+    EXPECT_EQ(code.id, fuel.id) << fuel.stem;
+    EXPECT_EQ(FuelTypeId(code.name), fuel.id) << fuel.stem;
+    EXPECT_EQ(DeliveredFuelSlot(fuel.id) >= 0, true) << fuel.stem;
+  }
+  EXPECT_STREQ(kDeliveredFuels[7].stem, "DUELFUEL");
+  EXPECT_EQ(kDeliveredFuels[kGridElectricitySlot].id, kGridElectricityId);
+  for (const int none : {0, 11, 14, -5555})
+    EXPECT_EQ(DeliveredFuelSlot(none), -1) << none;
+  for (const CodeWord &pump : kHeatPumpCodeIds) {
+    EXPECT_EQ(CodeId(classes, pump.classword, pump.keyword, pump.word), pump.id) << pump.word;
+    EXPECT_EQ(HeatSourceId(pump.word), pump.id) << pump.word;
+  }
+}
+
+// The library values of the cooling and fuel steps: the 2017 reference
+// building's cooling ratios for the four zone kinds, the zone CO2 scalings by
+// service strategy, and the thresholds and the electricity id.
+TEST(SampleData, CoolingAndFuelStepsFindTheirLibraryValues) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  for (const char *name : {"dFRESH_AIR_PROC", "dLIGHT_ILLUM_PROC", "dEQUIP_PW_PROC"})
+    EXPECT_GT(defaults.Value(name), 0) << name;
+  EXPECT_EQ(defaults.Value("dELEC_CODID"), kGridElectricityId);
+
+  // Its columns reach every activity's DRIVER2A (NotionalZoneColumnsCoverEveryActivityDriver).
+  const TableShape cooling = ShapeInFile(kTables, "Not_Space_Cool_SEER");
+  EXPECT_EQ(cooling.rows, 4);
+  EXPECT_EQ(cooling.cells, cooling.rows * cooling.columns);
+  PROJECTTables tables;
+  tables.Init(kTables, 1);
+  for (int row = 1; row <= 4; ++row)
+    for (int column = 5; column <= cooling.columns; ++column)
+      EXPECT_GT(tables.Value("Not_Space_Cool_SEER", row, column), 0) << row << " " << column;
+  for (const char *name : {"tIF", "tRB"}) {
+    const TableShape shape = ShapeInFile(kTables, name);
+    EXPECT_EQ(shape.rows, 6) << name;
+    EXPECT_EQ(shape.columns, 8) << name;
+    EXPECT_EQ(shape.cells, 48) << name;
+  }
+  // Every FUEL-TYPE-COOL code has its cooling fuel.
+  const std::vector<Objeto> classes = ReadClasses();
+  const Propiedad *coolingFuel = FindKeyword(classes, "HVAC-SYSTEM", "FUEL-TYPE-COOL");
+  ASSERT_NE(coolingFuel, nullptr);
+  EXPECT_EQ(ShapeInFile(kTables, "tFUEL_TYPE_COOL").columns,
+            static_cast<int>(coolingFuel->codes.size()));
+  const Propiedad *powerFactor = FindKeyword(classes, "GENERAL", "ELEC-POWER-FACTOR");
+  ASSERT_NE(powerFactor, nullptr);
+  EXPECT_EQ(ShapeInFile(kTables, "tPOWER_FACTOR").columns,
+            static_cast<int>(powerFactor->codes.size()));
 }
 
 } // namespace

@@ -259,6 +259,9 @@ TEST_F(ZoneVentTest, OneZoneCoefficientsAndMonthlyHeatTransfer) {
     Set("Hall", "OCC-T-HOURS", kOccupied);
     Set("Hall", "HEAT-SET-POINT", kHeatSetPoints);
     Set("Hall", "COOL-SET-POINT", kCoolSetPoints);
+    // A run calculates the zone in the normal mode before an overheating pass,
+    // so the system's cooling step finds a room cooling demand in every mode.
+    Set("Hall", "Q-DEM-COOL-M-ROOM", Months{});
     project().ruvo.ModKey(Index(project(), "Project"), "COOL-SET-POINT-MODE", c.mode);
     Calc(project());
 

@@ -1,0 +1,41 @@
+#include "fuel_split.h"
+
+#include "delivered_energy.h"
+#include "valuetext.h"
+
+void FuelSplit::Charge(const int fuelId, const std::size_t m, const double v, const bool heating) {
+  const int slot = DeliveredFuelSlot(fuelId);
+  if (slot < 0)
+    return;
+  FuelAccount &fuel = fuels[static_cast<std::size_t>(slot)];
+  fuel.monthly[m] += v;
+  fuel.annual += v;
+  if (heating)
+    fuel.heating += v;
+}
+
+void WriteFuelKeywords(RUVO &store, const int object, const FuelSplit &split) {
+  for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot) {
+    const DeliveredFuel &fuel = kDeliveredFuels[slot];
+    const FuelAccount &account = split.fuels[slot];
+    MonthlyValues mj{};
+    for (std::size_t m = 0; m < mj.size(); ++m)
+      mj[m] = account.monthly[m] * kMJPerKWh;
+    store.ModKey(object, FuelHeatKeyword(fuel), NumberText(account.heating));
+    store.ModKey(object, FuelEnergyKeyword(fuel), NumberText(account.annual));
+    WriteMonthly(store, object, FuelMonthlyKeyword(fuel), account.monthly);
+    store.ModKey(object, FuelMJKeyword(fuel), NumberText(account.annual * kMJPerKWh));
+    WriteMonthly(store, object, FuelMJMonthlyKeyword(fuel), mj);
+  }
+  store.ModKey(object, "KWH-HEATPUMP-HEAT", NumberText(split.heatPump));
+}
+
+double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, const int general) {
+  return 1 - tables.Value("tPOWER_FACTOR", 1, store.Vcodid(general, "ELEC-POWER-FACTOR"));
+}
+
+double FuelFactorProduct(const PROJECTTables &tables, const char *table, const DeliveredFuel &fuel,
+                         const double kwh, const double gridShare) {
+  const double product = tables.Value(table, 1, fuel.id) * kwh;
+  return fuel.id == kGridElectricityId ? product * gridShare : product;
+}

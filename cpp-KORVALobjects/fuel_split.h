@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+
+#include "PROJECTLibraryTab.h"
+#include "fuel_table.h"
+#include "monthly_values.h"
+#include "ruvo.h"
+
+// Energy charged to the delivered fuels, kWh: per fuel twelve monthly values,
+// the annual total and the annual heating share; and the heating delivered to
+// heat-pump sources. All zero to start with.
+struct FuelAccount {
+  MonthlyValues monthly{};
+  double annual = 0;
+  double heating = 0;
+};
+
+struct FuelSplit {
+  std::array<FuelAccount, kDeliveredFuels.size()> fuels{};
+  double heatPump = 0;
+
+  // Adds v to month m (0 for January) and the annual total of the fuel with
+  // that fuel-type id, and to its heating total for heating energy; an id
+  // charged to no fuel takes nothing.
+  void Charge(int fuelId, std::size_t m, double v, bool heating);
+};
+
+// For each fuel in stem order KWH-S-HEAT, KWH-S, KWH-S-M, Q-S and Q-S-M (MJ
+// from the unrounded kWh x 3.6), then KWH-HEATPUMP-HEAT.
+void WriteFuelKeywords(RUVO &store, int object, const FuelSplit &split);
+
+// 1 less the "tPOWER_FACTOR" fraction of the GENERAL object's
+// ELEC-POWER-FACTOR: the share of the grid electricity's CO2 and primary
+// energy that counts.
+double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, int general);
+
+// Factor of the table (row 1, column the fuel-type id) x the energy, kWh; for
+// grid-supplied electricity the product x the share above.
+double FuelFactorProduct(const PROJECTTables &tables, const char *table, const DeliveredFuel &fuel,
+                         double kwh, double gridShare);

@@ -1,0 +1,52 @@
+// The system's cooling, equipment and lighting energy: each zone's step, then
+// the zones' sums weighted by their MULTIPLIER, with the CO2 of the cooling
+// and of the lighting.
+#include "delivered_energy.h"
+#include "fuel_split.h"
+#include "header_objects.h"
+#include "hvac.h"
+#include "truncint.h"
+#include "valuetext.h"
+
+void HVAC::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  for (ZONE &zone : zones)
+    zone.fQ_PRIM_COOL(defaults, tables, ruvo);
+  const int system = ObjectIndex();
+  // Cooling demand of every zone, MJ.
+  const DeliveredEnergy demand = SumOfZones(ruvo, zones, "Q-DEM-COOL-M", kEveryZone);
+  WriteMonthly(ruvo, system, "Q-DEM-COOL-M", demand.monthly);
+  ruvo.ModKey(system, "Q-DEM-COOL", NumberText(demand.annual));
+  // Energy delivered to the cooling, MJ, without the shell-assumed zones.
+  const DeliveredEnergy delivered =
+      SumOfZones(ruvo, zones, "Q-PRIM-COOL-M", HeaderCompliance(*this, ruvo));
+  WriteDeliveredEnergy(ruvo, system, "Q-PRIM-COOL", "KWH-COOL", delivered);
+
+  // CO2 kg of the cooling fuel; grid-supplied electricity net of the power factor.
+  const double fuel = tables.Value("tFUEL_TYPE_COOL", 1, ruvo.Vcodid(system, "FUEL-TYPE-COOL"));
+  double factor = tables.Value("tKGCO2_IR_2022", 1, TruncateToInt(fuel));
+  if (fuel == kGridElectricityId)
+    factor = factor * GridElectricityShare(tables, ruvo, HeaderGeneral(*this, ruvo));
+  ruvo.ModKey(system, "KG-CO2-COOL", NumberText(delivered.annual / kMJPerKWh * factor));
+}
+
+void HVAC::fQ_PRIM_EQUP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  for (ZONE &zone : zones)
+    zone.fQ_PRIM_EQUP(defaults, tables, ruvo);
+  WriteDeliveredEnergy(ruvo, ObjectIndex(), "Q-PRIM-EQUP", "KWH-EQUP",
+                       SumOfZones(ruvo, zones, "Q-PRIM-EQUP-M", HeaderCompliance(*this, ruvo)));
+}
+
+void HVAC::fQ_PRIM_LI(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  for (ZONE &zone : zones)
+    zone.fQ_PRIM_LI(defaults, tables, ruvo);
+  const int system = ObjectIndex();
+  const DeliveredEnergy lighting =
+      SumOfZones(ruvo, zones, "Q-PRIM-LI-M", HeaderCompliance(*this, ruvo));
+  WriteDeliveredEnergy(ruvo, system, "Q-PRIM-LI", "KWH-LI", lighting);
+
+  // CO2 kg of the lighting's grid electricity, always net of the power factor.
+  const int electricity = TruncateToInt(defaults.Value("dELEC_CODID"));
+  const double factor = tables.Value("tKGCO2_IR_2022", 1, electricity) *
+                        GridElectricityShare(tables, ruvo, HeaderGeneral(*this, ruvo));
+  ruvo.ModKey(system, "KG-CO2-LI", NumberText(lighting.annual / kMJPerKWh * factor));
+}
