@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "DATA_REC.h"
 #include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "rec_code_list.h"
 #include "ruvo.h"
 #include "zone.h"
 
@@ -63,6 +65,17 @@ public:
   double fHSSeff(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                  const std::string &heatSource, const std::string &fuel, double load) const;
 
+  // Certificate runs: the served zones' recommendations, then the heating and
+  // cooling ratings (REC-PERFORMANCE-HEAT, -COOL) and the code list of every
+  // measure whose trigger holds, against the comparison building's figures.
+  void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                      const DATA_REC &comparison);
+  // Merges one measure's result into the system's code list `code`, keeping
+  // what the assessor set; the defaults and tables are not read.
+  void Write_Rec_Keyword(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                         const std::string &code, int energyImpact, int co2Impact, double payback,
+                         int grade);
+
   // Debug operations that no run calls: header dump, then the dumps of the
   // zones served; Reset drops the zones; DtoV does nothing.
   void(TEST)() const;
@@ -70,6 +83,12 @@ public:
   void DtoV();
 
 private:
+  void RecommendHeating(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                        const DATA_REC &comparison);
+  void RecommendCooling(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                        const DATA_REC &comparison);
+  void WriteMeasure(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                    const std::string &code, const MeasureResult &result);
   // The secondary heat sources given without district heating, then the
   // system's own, with load shares adding up to 1 and the system's seasonal
   // efficiencies replaced by their load-weighted harmonic means.

@@ -135,6 +135,10 @@ public:
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
                 int position);
 
+  // The recommendations of the zone's walls, and through them of their
+  // windows, doors and thermal bridges; the zone has no rules of its own.
+  void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Header dump, then the dumps of the walls.
   void(TEST)() const;
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class PROJECTDefaults;
+
 // Positions of the record header.
 enum HeaderPosition : int {
   kObject = 0,           // the record's own object in the input store
@@ -36,6 +38,15 @@ public:
   // ordinal, "] " and a line end. The parentheses keep the name clear of a
   // function-like TEST macro (the unit test framework defines one).
   void(TEST)() const;
+
+  // Impact of a measure on a building total (energy or CO2): 1 HIGH when the
+  // share saved, 1 - after / total, exceeds REC_DEF8, else 2 MEDIUM when it
+  // exceeds REC_DEF9, else 3 LOW. A total of 0 logs a warning and rates HIGH.
+  static int fIMPACT_ENERGY(PROJECTDefaults &defaults, double total, double after);
+  static int fIMPACT_CO2(PROJECTDefaults &defaults, double total, double after);
+  // Carbon-saving grade of a cost figure: 1 GOOD below dCO2Save_Good_Fair,
+  // else 2 FAIR below dCO2Save_Fair_Poor, else 3 POOR.
+  static int fCARBON_SAVING_POUND(PROJECTDefaults &defaults, double cost);
 
   // The text with a CR put before every LF, as a text-mode write on a CR LF
   // system stores it; the hand-off key files digest this form.

@@ -1,5 +1,5 @@
 // Project operations of the later passes: comparison buildings, regulation
-// results, recommendations, hand-off files and result files. Each stays empty until
+// results, hand-off files and result files. Each stays empty until
 // its pass is written.
 #include "PROJECT.h"
 
@@ -12,8 +12,6 @@ void PROJECT::fIF_RB_CHECK(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 void PROJECT::fREF_CO2(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
 void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &, PROJECTTables &) {}
-
-void PROJECT::Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
 std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &) {
   return std::string();
