@@ -44,7 +44,8 @@ constexpr int kRecDef21Position = 814;
 std::string Input(const std::string &type, const std::string &keywords) {
   return energy_test::Head("   AREA = 1000\n   Q-TOTAL-P-WEIGHTED = 1000000\n"
                            "   KG-CO2-EXCL-RENEWABLES = 50000\n") +
-         Object("System", "HVAC-SYSTEM", "   TYPE = " + type + "\n   HEAT-SSEFF = 0.89\n" + keywords) +
+         Object("System", "HVAC-SYSTEM",
+                "   TYPE = " + type + "\n   HEAT-SSEFF = 0.89\n" + keywords) +
          envelope_test::Zone("Office");
 }
 
@@ -110,7 +111,11 @@ TEST_F(HvacRecommendationTest, HeatingRatingTriggersAndMeasures) {
        "POOR",
        {{"EPC-H3", 2, 2, 8.75, 1}, {"EPC-H1", 2, 2, 7, 1}, {"EPC-F5", 2, 1, 10.5, 1}}},
       {"gas, good", 0.9, 1, "GOOD", {{"EPC-F5", 2, 1, 10.5, 1}}},
-      {"gas at the good limit", 0.85, 1, "FAIR", {{"EPC-H3", 3, 3, 8.75, 1}, {"EPC-F5", 2, 1, 10.5, 1}}},
+      {"gas at the good limit",
+       0.85,
+       1,
+       "FAIR",
+       {{"EPC-H3", 3, 3, 8.75, 1}, {"EPC-F5", 2, 1, 10.5, 1}}},
       {"gas at the fair limit",
        0.75,
        1,
@@ -132,11 +137,7 @@ TEST_F(HvacRecommendationTest, HeatingRatingTriggersAndMeasures) {
        "FAIR",
        {{"EPC-F2", 3, 1, 5.25, 1}, {"EPC-F3", 3, 1, 10.5, 1}, {"EPC-F6", 3, 1, 5.25, 1}}},
       {"biogas", 0.8, 3, "FAIR", {}},
-      {"grid electricity",
-       1.0,
-       10,
-       "GOOD",
-       {{"EPC-R1", 1, 1, 14, 2}, {"EPC-R5", 1, 1, 17.5, 2}}},
+      {"grid electricity", 1.0, 10, "GOOD", {{"EPC-R1", 1, 1, 14, 2}, {"EPC-R5", 1, 1, 17.5, 2}}},
   };
   for (const HeatingCase &c : cases) {
     PROJECT project;
@@ -330,7 +331,8 @@ TEST_F(RatingTest, ZeroTotalRatesHighAndWarns) {
   EXPECT_EQ(LUMBAObject::fIMPACT_ENERGY(defaults, 0, 0), 1);
   EXPECT_EQ(Log(), "\n\nWARNING: Building total energy is 0");
   EXPECT_EQ(LUMBAObject::fIMPACT_CO2(defaults, 0, 5), 1);
-  EXPECT_EQ(Log(), "\n\nWARNING: Building total energy is 0\n\nWARNING: Building total energy is 0");
+  EXPECT_EQ(Log(),
+            "\n\nWARNING: Building total energy is 0\n\nWARNING: Building total energy is 0");
   // The log file is rewritten at once.
   EXPECT_NE(LogFile().find("WARNING: Building total energy is 0"), std::string::npos);
 }
@@ -353,6 +355,36 @@ TEST(RecMeasure, ScaledValuesAndPaybackGuardAgainstZero) {
   EXPECT_EQ(Payback(5, 140, 80000, 0), 0);
   EXPECT_EQ(MeasureCostName("EPC-C3"), "dEPC_C3");
   EXPECT_STREQ(PerformanceRating(NAN, 0.85, 0.75), "POOR");
+}
+
+// ------------------------------------------------------------- the example
+
+// Until the building totals exist T, G and the comparison figures are 0:
+// every proposed measure rates HIGH with payback 0 and grade GOOD, and each
+// rating logs the zero-total warning.
+TEST_F(HvacRecommendationTest, ExampleSystemsGetTheirRatingsAndLists) {
+  PROJECT project;
+  Build(project, project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp"));
+  Calc(project);
+  runlog::os.str("");
+  project.Recommendation(defaults, tables, project);
+  // Gas boilers of 0.91 and 0.9: GOOD, biomass proposed; EER 2.8: FAIR.
+  EXPECT_EQ(Text(project, "Radiator system", "REC-PERFORMANCE-HEAT"), Quoted("GOOD"));
+  EXPECT_EQ(Text(project, "Radiator system", "REC-PERFORMANCE-COOL"), " ");
+  EXPECT_EQ(Text(project, "Meeting room system", "REC-PERFORMANCE-HEAT"), Quoted("GOOD"));
+  EXPECT_EQ(Text(project, "Meeting room system", "REC-PERFORMANCE-COOL"), Quoted("FAIR"));
+  const std::deque<double> proposed{4, 1, 1, 0, 1};
+  EXPECT_EQ(List(project, "Radiator system", "EPC-F5"), proposed);
+  EXPECT_EQ(List(project, "Meeting room system", "EPC-F5"), proposed);
+  EXPECT_EQ(List(project, "Meeting room system", "EPC-C2"), proposed);
+  EXPECT_EQ(List(project, "Meeting room system", "EPC-C3"), std::deque<double>{2});
+  // Two ratings for each of the three measures.
+  const std::string warning = "\n\nWARNING: Building total energy is 0";
+  std::size_t warnings = 0;
+  for (std::size_t at = Log().find(warning); at != std::string::npos;
+       at = Log().find(warning, at + warning.size()))
+    ++warnings;
+  EXPECT_EQ(warnings, 6u);
 }
 
 } // namespace

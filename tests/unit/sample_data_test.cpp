@@ -24,6 +24,7 @@
 #include "platform/textfile.h"
 #include "runlog.h"
 #include "ruvo.h"
+#include "sentinels.h"
 #include "settings.h"
 #include "zuld5.h"
 
@@ -1271,6 +1272,94 @@ TEST(SampleData, CoolingAndFuelStepsFindTheirLibraryValues) {
   ASSERT_NE(powerFactor, nullptr);
   EXPECT_EQ(ShapeInFile(kTables, "tPOWER_FACTOR").columns,
             static_cast<int>(powerFactor->codes.size()));
+}
+
+TEST(SampleData, RecommendationAndColdGeneratorValuesAreThere) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  for (const char *name : {"REC_DEF3",
+                           "REC_DEF4",
+                           "REC_DEF5a",
+                           "REC_DEF6",
+                           "REC_DEF7",
+                           "REC_DEF5",
+                           "REC_DEF15",
+                           "REC_DEF16",
+                           "REC_DEF17",
+                           "REC_DEF20",
+                           "REC_DEF21",
+                           "REC_DEF22",
+                           "REC_DEF23",
+                           "REC_DEF8",
+                           "REC_DEF9",
+                           "D018",
+                           "D043",
+                           "D045",
+                           "dEPC_H1",
+                           "dEPC_H2",
+                           "dEPC_H3",
+                           "dEPC_H4",
+                           "dEPC_H5",
+                           "dEPC_H6",
+                           "dEPC_H7",
+                           "dEPC_H8",
+                           "dEPC_R1",
+                           "dEPC_R5",
+                           "dEPC_F1",
+                           "dEPC_F2",
+                           "dEPC_F3",
+                           "dEPC_F4",
+                           "dEPC_F5",
+                           "dEPC_F6",
+                           "dEPC_C1",
+                           "dEPC_C2",
+                           "dEPC_C3",
+                           "dCO2Save_Good_Fair",
+                           "dCO2Save_Fair_Poor"})
+    EXPECT_NE(defaults.Value(name), kMissingValue) << name;
+  // The fuel switches' fuels are FUEL-TYPE code ids.
+  const std::vector<Objeto> classes = ReadClasses();
+  EXPECT_EQ(defaults.Value("dGAS_CODID"),
+            CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas"));
+  EXPECT_EQ(defaults.Value("dLPG_CODID"), CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "LPG"));
+  EXPECT_EQ(defaults.Value("dOIL_CODID"), CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "Oil"));
+  EXPECT_EQ(defaults.Value("dBIOMASS_CODID"),
+            CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "Biomass"));
+
+  const auto codeCount = [&](const char *word, const char *keyword) {
+    const Propiedad *key = FindKeyword(classes, word, keyword);
+    EXPECT_NE(key, nullptr) << word << " " << keyword;
+    return key == nullptr ? 0 : static_cast<int>(key->codes.size());
+  };
+  const int systemColumns = ShapeInFile(kTables, "tSYS_COOL").columns;
+  const struct {
+    const char *name;
+    int rows;
+    int columns;
+  } shapes[] = {
+      {"tFuel_Price_Weighting", 1, 13},
+      {"tFuel_Payback", 1, 13},
+      {"tRel_Carbon", 13, 13},
+      {"tDUCT_LEAK_CORR", 2, systemColumns},
+      {"T029", 1, codeCount("COLD_GENERATOR", "TYPE")},
+      {"T001", codeCount("COLD_GENERATOR", "DH-TYPE"), 1},
+      {"T019", codeCount("ZONE", "SYSTEM-TYPE"), codeCount("FAN", "FLOW-CTRL-TYPE")},
+  };
+  for (const auto &expected : shapes) {
+    const TableShape shape = ShapeInFile(kTables, expected.name);
+    EXPECT_EQ(shape.rows, expected.rows) << expected.name;
+    EXPECT_EQ(shape.columns, expected.columns) << expected.name;
+    EXPECT_EQ(shape.cells, expected.rows * expected.columns) << expected.name;
+  }
+  // Every code list of a system starts as not triggered.
+  for (const char *code : {"EPC-H1", "EPC-H2", "EPC-H3", "EPC-H4", "EPC-H5", "EPC-H6", "EPC-H7",
+                           "EPC-H8", "EPC-R1", "EPC-R5", "EPC-F1", "EPC-F2", "EPC-F3", "EPC-F4",
+                           "EPC-F5", "EPC-F6", "EPC-C1", "EPC-C2", "EPC-C3"}) {
+    const Propiedad *key = FindKeyword(classes, "HVAC-SYSTEM", code);
+    ASSERT_NE(key, nullptr) << code;
+    EXPECT_EQ(key->defval, "{ 2 }") << code;
+  }
 }
 
 } // namespace
