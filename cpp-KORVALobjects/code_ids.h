@@ -112,8 +112,8 @@ inline constexpr CodeWord kDhwStorage{"DHW-GENERATOR", "STORE-SYSTEM", "YES", 1}
 inline constexpr CodeWord kDhwSecondaryCirculation{"DHW-GENERATOR", "SEC-CIRCULATION", "YES", 1};
 inline constexpr CodeWord kDhwChp{"DHW-GENERATOR", "CHP", "YES", 1};
 inline constexpr CodeWord kDhwActivated{"DHW-GENERATOR", "ACTIVATED", "YES", 1};
-inline constexpr CodeWord kDhwHeatSourceDistrict{"DHW-GENERATOR", "HEAT-SOURCE",
-                                                 "District heating", 15};
+inline constexpr CodeWord kDhwHeatSourceDistrict{"DHW-GENERATOR", "HEAT-SOURCE", "District heating",
+                                                 15};
 inline constexpr CodeWord kDhwHeatPumpType{"DHW-GENERATOR", "HEAT-GEN-TYPE", "Heat pump", 7};
 inline constexpr CodeWord kDhwFuelDistrict{"DHW-GENERATOR", "FUEL-TYPE", "District Heating", 13};
 // The circulation runs in the served zones' operating hours only.
@@ -123,8 +123,7 @@ inline constexpr CodeWord kDhwTimedCirculation{"DHW-GENERATOR", "SEC-CIRC-TS", "
 inline constexpr CodeWord kDhwInsulationDefault{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "NONE", 1};
 inline constexpr CodeWord kDhwFactoryInsulated{"DHW-GENERATOR", "STORE-INSULAT-TYPE",
                                                "FACTORY-INSULATED", 2};
-inline constexpr CodeWord kDhwLooseJacket{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "LOOSE-JACKET",
-                                          3};
+inline constexpr CodeWord kDhwLooseJacket{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "LOOSE-JACKET", 3};
 inline constexpr CodeWord kCollectorOwnFan{"SOLAR-COLLECTOR", "FAN-INDEPENDENT", "YES", 1};
 
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
+#include "code_ids.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "shell_and_core.h"
-#include "code_ids.h"
 #include "valuetext.h"
 
 namespace {
@@ -57,8 +57,8 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults &, PROJECTTables &tables
   const int generator = ObjectIndex();
   const int compliance = HeaderCompliance(*this, ruvo);
   const bool shellRule = ShellRuleApplies(ruvo, compliance);
-  MonthlyValues demand{};          // MJ
-  MonthlyValues correctedDemand{}; // MJ
+  MonthlyValues demand{};           // MJ
+  MonthlyValues correctedDemand{};  // MJ
   MonthlyValues distributionLoss{}; // MJ
   DayProfile peak{};
   double servedArea = 0; // m2

@@ -57,8 +57,8 @@ void DHW_GENERATOR::fDHW_ENERGY(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) 
     const MonthlyValues solar = ReadMonthly(ruvo, generator, "Q-SES-DHW");
     const MonthlyValues chp = ReadMonthly(ruvo, generator, "Q-CHP-DHW");
     for (std::size_t m = 0; m < energy.monthly.size(); ++m) {
-      const bool undefined = distribution[m] == 0 || distribution[m] == -1 || efficiency == 0 ||
-                             efficiency == -1;
+      const bool undefined =
+          distribution[m] == 0 || distribution[m] == -1 || efficiency == 0 || efficiency == -1;
       // Not bounded below: solar and CHP heat above the demand count with their sign.
       energy.monthly[m] =
           undefined ? 0 : (demand[m] / distribution[m] - (solar[m] + chp[m])) / efficiency;
@@ -90,8 +90,8 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUV
     const std::deque<double> efficiencies = NumberEntries(ruvo, generator, "BH-HEAT-GEN-EFF");
     const double efficiency = ruvo.Vnum(generator, "HEAT-GEN-EFF");
     // The sources every list describes.
-    const std::size_t n = std::min({loads.size(), fuels.size(), sources.size(), types.size(),
-                                    efficiencies.size()});
+    const std::size_t n =
+        std::min({loads.size(), fuels.size(), sources.size(), types.size(), efficiencies.size()});
     for (std::size_t i = 0; i < n; ++i) {
       const double share =
           loads[i] == 0 || efficiencies[i] == 0 ? 0 : loads[i] / efficiencies[i] * efficiency;
@@ -99,9 +99,9 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUV
              IsHeatPump(HeatSourceId(sources[i]), GenTypeId(types[i])));
     }
   } else {
-    charge(1, ruvo.Vcodid(generator, "FUEL-TYPE"),
-           IsHeatPump(ruvo.Vcodid(generator, "HEAT-SOURCE"),
-                      ruvo.Vcodid(generator, "HEAT-GEN-TYPE")));
+    charge(
+        1, ruvo.Vcodid(generator, "FUEL-TYPE"),
+        IsHeatPump(ruvo.Vcodid(generator, "HEAT-SOURCE"), ruvo.Vcodid(generator, "HEAT-GEN-TYPE")));
   }
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
     WriteMonthly(ruvo, generator, FuelMonthlyKeyword(kDeliveredFuels[slot]),

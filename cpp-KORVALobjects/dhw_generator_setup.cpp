@@ -26,12 +26,12 @@ constexpr double kLoadTolerance = 1e-9;
 
 // The six parallel lists of a hot-water generator, entry k of each for source k.
 struct DhwSources {
-  std::deque<std::string> sources;        // BH-HEAT-SOURCE
-  std::deque<std::string> fuels;          // BH-FUEL-TYPE
-  std::deque<double> dhwEfficiencies;     // BH-DHW-GEN-SEFF
-  std::deque<std::string> types;          // BH-HEAT-GEN-TYPE
-  std::deque<double> systemEfficiencies;  // BH-HVAC-SYSTEM-EFF
-  std::deque<double> loads;               // BH-LOAD
+  std::deque<std::string> sources;       // BH-HEAT-SOURCE
+  std::deque<std::string> fuels;         // BH-FUEL-TYPE
+  std::deque<double> dhwEfficiencies;    // BH-DHW-GEN-SEFF
+  std::deque<std::string> types;         // BH-HEAT-GEN-TYPE
+  std::deque<double> systemEfficiencies; // BH-HVAC-SYSTEM-EFF
+  std::deque<double> loads;              // BH-LOAD
 };
 
 const std::string kNotGivenText = kLibraryMissingText;

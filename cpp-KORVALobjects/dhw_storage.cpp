@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "code_ids.h"
 #include "building_kind.h"
+#include "code_ids.h"
 #include "delivered_energy.h"
 #include "dhw_generator.h"
 #include "header_objects.h"

@@ -257,7 +257,7 @@ TEST(NotionalServices, BackUpListsStayOnTheActualObjects) {
         {"BH-FUEL-TYPE-NOT", "{ \"LPG\" }"},
         {"BH-LOAD-NOT", "{ 1 }"}}},
       {"From heating", // the later CHP generator supplies 0.4 of the hot water
-       // its heat pump, then its own gas boiler, every one of the boiler's type
+                       // its heat pump, then its own gas boiler, every one of the boiler's type
        {{"BH-HEAT-SOURCE-NOT",
          "{ \"Heat pump (electric): air source\", \"LTHW boiler\", \"LTHW boiler\" }"},
         {"BH-HEAT-GEN-TYPE-NOT", "{ \"Using Central Heating boiler\", \"Using Central Heating "
@@ -359,7 +359,7 @@ TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
         {"Instant", Join({noStorage,
                           noCirculation,
                           {{"STORE-SYSTEM", "NO"},
-                           {"HEAT-GEN-EFF", "0.9"},                    // 0.9 / (0 + 1)
+                           {"HEAT-GEN-EFF", "0.9"},           // 0.9 / (0 + 1)
                            {"BH-HEAT-GEN-EFF", "{ 0, 0.9 }"}, // share 0: efficiency 0
                            {"BH-LOAD", "{ 0, 1 }"}}})},
         // its own source alone, at the standard efficiency
