@@ -1,6 +1,7 @@
 #include "fuel_split.h"
 
 #include "delivered_energy.h"
+#include "truncint.h"
 #include "valuetext.h"
 
 void FuelSplit::Charge(const int fuelId, const std::size_t m, const double v, const bool heating) {
@@ -32,6 +33,13 @@ void WriteFuelKeywords(RUVO &store, const int object, const FuelSplit &split) {
 
 double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, const int general) {
   return 1 - tables.Value("tPOWER_FACTOR", 1, store.Vcodid(general, "ELEC-POWER-FACTOR"));
+}
+
+double GridElectricityCo2(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                          const RUVO &store, const int general) {
+  const int electricity = TruncateToInt(defaults.Value("dELEC_CODID"));
+  return tables.Value("tKGCO2_IR_2022", 1, electricity) *
+         GridElectricityShare(tables, store, general);
 }
 
 double FuelFactorProduct(const PROJECTTables &tables, const char *table, const DeliveredFuel &fuel,

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "fuel_table.h"
 #include "monthly_values.h"
@@ -33,6 +34,11 @@ void WriteFuelKeywords(RUVO &store, int object, const FuelSplit &split);
 // ELEC-POWER-FACTOR: the share of the grid electricity's CO2 and primary
 // energy that counts.
 double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, int general);
+
+// CO2 kg per kWh of the grid electricity of the fuel column "dELEC_CODID",
+// net of the power factor as above.
+double GridElectricityCo2(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                          const RUVO &store, int general);
 
 // Factor of the table (row 1, column the fuel-type id) x the energy, kWh; for
 // grid-supplied electricity the product x the share above.

@@ -45,8 +45,6 @@ void HVAC::fQ_PRIM_LI(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
   WriteDeliveredEnergy(ruvo, system, "Q-PRIM-LI", "KWH-LI", lighting);
 
   // CO2 kg of the lighting's grid electricity, always net of the power factor.
-  const int electricity = TruncateToInt(defaults.Value("dELEC_CODID"));
-  const double factor = tables.Value("tKGCO2_IR_2022", 1, electricity) *
-                        GridElectricityShare(tables, ruvo, HeaderGeneral(*this, ruvo));
+  const double factor = GridElectricityCo2(defaults, tables, ruvo, HeaderGeneral(*this, ruvo));
   ruvo.ModKey(system, "KG-CO2-LI", NumberText(lighting.annual / kMJPerKWh * factor));
 }

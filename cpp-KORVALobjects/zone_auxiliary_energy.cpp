@@ -8,6 +8,7 @@
 
 #include "building_kind.h"
 #include "code_ids.h"
+#include "delivered_energy.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "service_strategy.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kMJPerKWh = 3.6;
 constexpr double kWattHoursPerKWh = 1000;
 constexpr double kPercent = 100;
 // W of peak load that one l/s of supply air meets.

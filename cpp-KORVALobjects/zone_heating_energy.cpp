@@ -8,6 +8,7 @@
 #include "bivalent_sources.h"
 #include "building_kind.h"
 #include "code_ids.h"
+#include "delivered_energy.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
@@ -18,21 +19,11 @@
 
 namespace {
 
-// MJ per kWh.
-constexpr double kMJPerKWh = 3.6;
-
 double Sum(const MonthlyValues &values) {
   double sum = 0;
   for (const double value : values)
     sum += value;
   return sum;
-}
-
-MonthlyValues InKWh(const MonthlyValues &mj) {
-  MonthlyValues kwh{};
-  for (std::size_t m = 0; m < kwh.size(); ++m)
-    kwh[m] = mj[m] / kMJPerKWh;
-  return kwh;
 }
 
 // The room demand and the CHP unit's share of it while the step runs, MJ.
@@ -116,22 +107,15 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   }
 
   // Energy delivered to the heat generators, MJ.
-  MonthlyValues delivered{};
-  double total = 0;
+  DeliveredEnergy delivered;
   if (heated && efficiency > 0)
-    for (std::size_t m = 0; m < delivered.size(); ++m) {
-      delivered[m] = demand.room[m] / efficiency;
-      total += delivered[m];
+    for (std::size_t m = 0; m < delivered.monthly.size(); ++m) {
+      delivered.monthly[m] = demand.room[m] / efficiency;
+      delivered.annual += delivered.monthly[m];
     }
-  WriteMonthly(ruvo, zone, "Q-PRIM-HEAT-M", delivered);
-  ruvo.ModKey(zone, "Q-PRIM-HEAT", NumberText(total));
-  WriteMonthly(ruvo, zone, "KWH-HEAT-M", InKWh(delivered));
-  ruvo.ModKey(zone, "KWH-HEAT", NumberText(total / kMJPerKWh));
-  const double chpTotal = Sum(demand.chp);
-  WriteMonthly(ruvo, zone, "Q-PRIM-HEAT-CHP-M", demand.chp);
-  ruvo.ModKey(zone, "Q-PRIM-HEAT-CHP", NumberText(chpTotal));
-  WriteMonthly(ruvo, zone, "KWH-HEAT-CHP-M", InKWh(demand.chp));
-  ruvo.ModKey(zone, "KWH-HEAT-CHP", NumberText(chpTotal / kMJPerKWh));
+  WriteDeliveredEnergy(ruvo, zone, "Q-PRIM-HEAT", "KWH-HEAT", delivered);
+  WriteDeliveredEnergy(ruvo, zone, "Q-PRIM-HEAT-CHP", "KWH-HEAT-CHP",
+                       DeliveredEnergy{demand.chp, Sum(demand.chp)});
 }
 
 double ZONE::fHSSeff(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, const std::string &,
