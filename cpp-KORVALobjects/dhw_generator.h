@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LUMBAObject.h"
@@ -14,16 +15,11 @@ public:
   std::vector<SES> solarSystems;
   bool flag = true; // true until the bivalent sources are normalised
 
-  // The store inputs as the first set-up found them: every calculation of the
-  // store starts from them, so a second one neither grows the solar store
-  // again nor takes the first one's default volume as given.
-  struct StoreInputs {
-    bool kept = false;
-    std::string volume;      // STORE-VOL
-    std::string loss;        // STORE-LOSS
-    std::string solarVolume; // STORE-VOL-SES
-  };
-  StoreInputs storeInputs;
+  // The store and circulation inputs as the first set-up found them, keyword
+  // and value text: every calculation of the store starts from them, so a
+  // second one neither grows the solar store again nor takes the first one's
+  // defaults (volume, loop length, loop loss, pump power) as given.
+  std::vector<std::pair<std::string, std::string>> defaultedInputs;
 
   // Validates and normalises the bivalent sources (the user's building, once).
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
@@ -74,6 +70,6 @@ public:
                           const std::string &generatorType, double share, int general) const;
 
 private:
-  // Puts the kept store inputs back at the start of a calculation.
+  // Puts the kept inputs back at the start of a calculation.
   void RestoreStoreInputs(RUVO &ruvo) const;
 };

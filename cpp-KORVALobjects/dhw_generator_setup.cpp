@@ -34,6 +34,10 @@ struct DhwSources {
   std::deque<double> loads;              // BH-LOAD
 };
 
+// Inputs that the calculation replaces by a default or enlarges.
+constexpr const char *kDefaultedInputs[] = {"STORE-VOL",       "STORE-LOSS",      "STORE-VOL-SES",
+                                            "SEC-LOOP-LENGTH", "SEC-CIRC-LOSS/M", "SEC-PUMP-POWER"};
+
 const std::string kNotGivenText = kLibraryMissingText;
 constexpr double kNotGivenNumber = kMissingValue;
 
@@ -195,12 +199,9 @@ void WriteCombinedEfficiencies(RUVO &ruvo, const int object, const DhwSources &l
 
 void DHW_GENERATOR::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int object = ObjectIndex();
-  if (!storeInputs.kept) {
-    storeInputs.kept = true;
-    storeInputs.volume = ruvo.Vtext(object, "STORE-VOL");
-    storeInputs.loss = ruvo.Vtext(object, "STORE-LOSS");
-    storeInputs.solarVolume = ruvo.Vtext(object, "STORE-VOL-SES");
-  }
+  if (defaultedInputs.empty())
+    for (const char *keyword : kDefaultedInputs)
+      defaultedInputs.emplace_back(keyword, ruvo.Vtext(object, keyword));
   if (!flag || !IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
     return;
   const std::string name = ruvo.ObjectAt(object).name;
@@ -215,12 +216,8 @@ void DHW_GENERATOR::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
 }
 
 void DHW_GENERATOR::RestoreStoreInputs(RUVO &ruvo) const {
-  if (!storeInputs.kept)
-    return;
-  const int object = ObjectIndex();
-  ruvo.ModKey(object, "STORE-VOL", storeInputs.volume);
-  ruvo.ModKey(object, "STORE-LOSS", storeInputs.loss);
-  ruvo.ModKey(object, "STORE-VOL-SES", storeInputs.solarVolume);
+  for (const auto &[keyword, text] : defaultedInputs)
+    ruvo.ModKey(ObjectIndex(), keyword, text);
 }
 
 void DHW_GENERATOR::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, PROJECTDefaults &,

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "energy_test_support.h"
 #include "valuetext.h"
@@ -602,6 +603,43 @@ TEST_F(DhwGeneratorTest, GuideNumberByTypeAndFuelInComplianceRunsOnly) {
     First(project).Calc(defaults, tables, project.ruvo, guide);
     EXPECT_EQ(Text(project, "Hot water", "HVACGUIDE-DHW"), c.expected);
   }
+}
+
+// ------------------------------------------------------------ the example building
+
+// The example's generator with its store and timed circulation: finite
+// results, and a second calculation of the store gives the same ones.
+TEST_F(DhwGeneratorTest, ExampleGeneratorGivesTheSameFiniteResultsTwice) {
+  PROJECT project;
+  Build(project, project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp"));
+  const char *const numbers[] = {"STORE-VOL",       "STORE-LOSS",     "STORE-LOSS-DAY",
+                                 "SEC-LOOP-LENGTH", "SEC-PUMP-POWER", "Q-PRIM",
+                                 "KWH-DHW",         "KG-CO2-DHW",     "AREA-SERVED"};
+  const char *const lists[] = {"Q-DEM-TOT",     "DIST-LOSS", "DIST-EFF",    "HOURS",
+                               "SEC-CIRC-LOSS", "KWH-DHW-M", "KWH-NATGAS-M"};
+  std::vector<std::string> first;
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE("calculation " + std::to_string(pass));
+    Calc(project);
+    std::vector<std::string> texts;
+    for (const char *keyword : numbers) {
+      const double value = Num(project, "Boiler hot water", keyword);
+      EXPECT_TRUE(std::isfinite(value)) << keyword;
+      texts.push_back(Text(project, "Boiler hot water", keyword));
+    }
+    for (const char *keyword : lists) {
+      for (const double value : List(project, "Boiler hot water", keyword))
+        EXPECT_TRUE(std::isfinite(value)) << keyword;
+      texts.push_back(Text(project, "Boiler hot water", keyword));
+    }
+    EXPECT_GT(Num(project, "Boiler hot water", "KWH-DHW"), 0);
+    EXPECT_GT(Num(project, "Boiler hot water", "STORE-LOSS"), 0);
+    if (pass == 1)
+      first = texts;
+    else
+      EXPECT_EQ(texts, first);
+  }
+  EXPECT_EQ(Log().find("HW system"), std::string::npos); // no storage warning
 }
 
 } // namespace
