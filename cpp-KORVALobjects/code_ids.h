@@ -111,6 +111,19 @@ inline constexpr CodeWord kDhwFromSpaceHeatingBoiler{"DHW-GENERATOR", "HEAT-GEN-
 inline constexpr CodeWord kDhwStorage{"DHW-GENERATOR", "STORE-SYSTEM", "YES", 1};
 inline constexpr CodeWord kDhwSecondaryCirculation{"DHW-GENERATOR", "SEC-CIRCULATION", "YES", 1};
 inline constexpr CodeWord kDhwChp{"DHW-GENERATOR", "CHP", "YES", 1};
+inline constexpr CodeWord kDhwActivated{"DHW-GENERATOR", "ACTIVATED", "YES", 1};
+inline constexpr CodeWord kDhwHeatSourceDistrict{"DHW-GENERATOR", "HEAT-SOURCE", "District heating",
+                                                 15};
+inline constexpr CodeWord kDhwHeatPumpType{"DHW-GENERATOR", "HEAT-GEN-TYPE", "Heat pump", 7};
+inline constexpr CodeWord kDhwFuelDistrict{"DHW-GENERATOR", "FUEL-TYPE", "District Heating", 13};
+// The circulation runs in the served zones' operating hours only.
+inline constexpr CodeWord kDhwTimedCirculation{"DHW-GENERATOR", "SEC-CIRC-TS", "YES", 1};
+// Store insulation: the default store's loss factor, then the factory-insulated
+// and loose-jacket cylinders of the thickness formulas.
+inline constexpr CodeWord kDhwInsulationDefault{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "NONE", 1};
+inline constexpr CodeWord kDhwFactoryInsulated{"DHW-GENERATOR", "STORE-INSULAT-TYPE",
+                                               "FACTORY-INSULATED", 2};
+inline constexpr CodeWord kDhwLooseJacket{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "LOOSE-JACKET", 3};
 inline constexpr CodeWord kCollectorOwnFan{"SOLAR-COLLECTOR", "FAN-INDEPENDENT", "YES", 1};
 
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
@@ -132,6 +145,14 @@ inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kDhwStorage,
                                                kDhwSecondaryCirculation,
                                                kDhwChp,
+                                               kDhwActivated,
+                                               kDhwHeatSourceDistrict,
+                                               kDhwFuelDistrict,
+                                               kDhwHeatPumpType,
+                                               kDhwTimedCirculation,
+                                               kDhwInsulationDefault,
+                                               kDhwFactoryInsulated,
+                                               kDhwLooseJacket,
                                                kCollectorOwnFan};
 
 // ------------------------------------------------------------------------ ZONE

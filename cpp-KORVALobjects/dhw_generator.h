@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LUMBAObject.h"
@@ -12,14 +13,47 @@
 class DHW_GENERATOR : public LUMBAObject {
 public:
   std::vector<SES> solarSystems;
-  bool flag = true; // true at set-up
+  bool flag = true; // true until the bivalent sources are normalised
 
-  // Validates and normalises the bivalent sources.
+  // The store and circulation inputs as the first set-up found them, keyword
+  // and value text: every calculation of the store starts from them, so a
+  // second one neither grows the solar store again nor takes the first one's
+  // defaults (volume, loop length, loop loss, pump power) as given.
+  std::vector<std::pair<std::string, std::string>> defaultedInputs;
+
+  // Validates and normalises the bivalent sources (the user's building, once).
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // NOT-FUEL "GAS" on the GENERAL object when the generator burns natural gas.
   void Init_fuel(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                  PROJECTDefaults &unloaded, PROJECTTables &guide);
+  // The generator's steps in their fixed order.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, PROJECTTables &guide);
+  void Reset() { solarSystems.clear(); }
+  void DtoV() {}
+
+  // Compliance-guide number of the generator type and fuel: HVACGUIDE-DHW.
+  void fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                      PROJECTTables &guide);
+  // Demand and distribution loss of the served zones, circulation hours,
+  // served area and the share of zone area that is no assumed shell.
+  void fDEMAND_DIST_LOSSES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Store volume and monthly storage loss.
+  void fSTOR_LOSS(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Solar and CHP shares of the demand, and the CHP unit's hot-water fuel.
+  void fTOTAL_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Heat loss of the secondary circulation loop.
+  void fSEC_CIRC(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Monthly distribution efficiency.
+  void fDIST_EFF(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Power and energy of the circulation pump.
+  void fSEC_CIRC_PUMP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Seasonal efficiency of the generator and of each bivalent source.
+  void fHEAT_GEN_EFF(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Delivered energy, MJ and kWh.
+  void fDHW_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Delivered energy by fuel, heat-pump energy and CO2.
+  void fFUEL_TYPE_CO2(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
   // Appends the notional generator to the notional store; position is the
   // actual generator object's index in the input store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
@@ -34,4 +68,8 @@ public:
   double fHEAT_GEN_EFF_BH(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                           const std::string &heatSource, const std::string &fuel,
                           const std::string &generatorType, double share, int general) const;
+
+private:
+  // Puts the kept inputs back at the start of a calculation.
+  void RestoreStoreInputs(RUVO &ruvo) const;
 };

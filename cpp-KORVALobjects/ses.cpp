@@ -1,1 +1,3 @@
 #include "ses.h"
+
+void SES::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -257,11 +257,12 @@ TEST(NotionalServices, BackUpListsStayOnTheActualObjects) {
         {"BH-FUEL-TYPE-NOT", "{ \"LPG\" }"},
         {"BH-LOAD-NOT", "{ 1 }"}}},
       {"From heating", // the later CHP generator supplies 0.4 of the hot water
+                       // its heat pump, then its own gas boiler, every one of the boiler's type
        {{"BH-HEAT-SOURCE-NOT",
-         "{ \"LTHW boiler\", \"Heat pump (electric): air source\", \"LTHW boiler\" }"},
-        {"BH-HEAT-GEN-TYPE-NOT",
-         "{ \"Using Central Heating boiler\", \"Heat pump\", \"Using Central Heating boiler\" }"},
-        {"BH-FUEL-TYPE-NOT", "{ \"Natural Gas\", \"Grid Supplied Electricity\", \"Biomass\" }"},
+         "{ \"Heat pump (electric): air source\", \"LTHW boiler\", \"LTHW boiler\" }"},
+        {"BH-HEAT-GEN-TYPE-NOT", "{ \"Using Central Heating boiler\", \"Using Central Heating "
+                                 "boiler\", \"Using Central Heating boiler\" }"},
+        {"BH-FUEL-TYPE-NOT", "{ \"Grid Supplied Electricity\", \"Natural Gas\", \"Biomass\" }"},
         {"BH-LOAD-NOT", "{ 0.3, 0.3, 0.4 }"}}},
   };
   for (int pass = 1; pass <= 2; ++pass) {
@@ -324,15 +325,17 @@ TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
   const Texts boilerLists = {{"BH-LOAD", "{ 1 }"}, {"BH-FUEL-TYPE", "{ \"LPG\" }"}};
   const Texts fromHeatingLists = {{"BH-LOAD", "{ 0.3, 0.3, 0.4 }"},
                                   {"BH-HEAT-GEN-TYPE", "{ \"Using Central Heating boiler\", "
-                                                       "\"Heat pump\", \"Using Central Heating "
-                                                       "boiler\" }"}};
+                                                       "\"Using Central Heating boiler\", "
+                                                       "\"Using Central Heating boiler\" }"}};
   const ServicesCase cases[] = {
       {3,
        "500",
        {{"Boiler", Join({rating, boilerLists})},
         {"From heating", Join({rating, fromHeatingLists})},
-        {"Instant", Join({rating, {{"BH-LOAD", "{ 0, 0.5 }"}}})},
-        {"Unlisted", Join({rating, {{"BH-LOAD", kAbsent}, {"BH-HEAT-SOURCE", kAbsent}}})}}},
+        {"Instant", Join({rating, {{"BH-LOAD", "{ 0, 1 }"}}})},
+        // no secondary source: its own source alone
+        {"Unlisted",
+         Join({rating, {{"BH-LOAD", "{ 1 }"}, {"BH-HEAT-SOURCE", "{ \"LTHW boiler\" }"}}})}}},
       // standard efficiency 0.9 for every source: 1 / sum of load / 0.9
       {5,
        "500",
@@ -356,17 +359,17 @@ TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
         {"Instant", Join({noStorage,
                           noCirculation,
                           {{"STORE-SYSTEM", "NO"},
-                           {"HEAT-GEN-EFF", "1.8"},
+                           {"HEAT-GEN-EFF", "0.9"},           // 0.9 / (0 + 1)
                            {"BH-HEAT-GEN-EFF", "{ 0, 0.9 }"}, // share 0: efficiency 0
-                           {"BH-LOAD", "{ 0, 0.5 }"}}})},
-        // no source: 1, as for a system, where the sum of no shares would give 1 / 0
+                           {"BH-LOAD", "{ 0, 1 }"}}})},
+        // its own source alone, at the standard efficiency
         {"Unlisted", Join({noStorage,
                            noCirculation,
-                           {{"HEAT-GEN-EFF", "1"},
-                            {"BH-HEAT-GEN-EFF", kAbsent},
-                            {"BH-LOAD", kAbsent},
-                            {"BH-FUEL-TYPE", kAbsent},
-                            {"BH-HEAT-GEN-TYPE", kAbsent}}})}}},
+                           {{"HEAT-GEN-EFF", "0.9"},
+                            {"BH-HEAT-GEN-EFF", "{ 0.9 }"},
+                            {"BH-LOAD", "{ 1 }"},
+                            {"BH-FUEL-TYPE", "{ \"Natural Gas\" }"},
+                            {"BH-HEAT-GEN-TYPE", "{ \"Stand-alone water heater\" }"}}})}}},
   };
   for (const ServicesCase &c : cases) {
     SCOPED_TRACE("NOT-CASE " + std::to_string(c.notCase));
