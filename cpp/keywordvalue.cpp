@@ -13,10 +13,10 @@ namespace {
 const std::string::size_type kMaxLastItem = 100;
 
 // The text without its first and last character; empty when it has fewer than two.
-std::string WithoutEnds(const std::string &text) {
+std::string_view WithoutEnds(const std::string &text) {
   if (text.size() < 2)
-    return std::string();
-  return text.substr(1, text.size() - 2);
+    return std::string_view();
+  return std::string_view(text).substr(1, text.size() - 2);
 }
 
 // Calls `take` with each item of a list text, in order: brackets dropped, split
@@ -75,12 +75,13 @@ void UnquoteEntries(std::vector<std::string> &entries, bool stopAtUnclosed) {
 } // namespace
 
 void KeywordValue::Reset() {
+  static const InternedText blank(" ");
   type = 0;
   num = 0.0;
   text = " ";
-  ref = " ";
+  ref = blank;
   refid = 0;
-  cod = " ";
+  cod = blank;
   codpos = 0;
   lnum.clear();
   lref.clear();
