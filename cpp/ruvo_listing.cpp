@@ -26,13 +26,13 @@ std::string NumberField(const std::size_t j, const int width) {
          std::to_string(j) + "]  ";
 }
 
-bool HasError(const std::string &listtext) {
-  return listtext.find("*** ERROR") != std::string::npos;
+bool HasError(const std::string_view listtext) {
+  return listtext.find("*** ERROR") != std::string_view::npos;
 }
 
-bool HasFinding(const std::string &listtext) {
-  return HasError(listtext) || listtext.find("**  WARN  ") != std::string::npos ||
-         listtext.find("*   CWARN ") != std::string::npos;
+bool HasFinding(const std::string_view listtext) {
+  return HasError(listtext) || listtext.find("**  WARN  ") != std::string_view::npos ||
+         listtext.find("*   CWARN ") != std::string_view::npos;
 }
 
 // Puts the text of every line finding (kinds 0 and 1) of a list into its line.
@@ -45,7 +45,9 @@ void MarkLines(const Records &records, const std::string &head, const std::strin
         static_cast<std::size_t>(record.place) >= lines.size())
       continue;
     SLINE &line = lines[static_cast<std::size_t>(record.place)];
-    line.listtext = head + std::to_string(n + 1) + tail + "(" + record.message + "): " + line.raw;
+    std::string marked = head + std::to_string(n + 1) + tail + "(" + record.message + "): ";
+    marked.append(line.raw);
+    line.listtext = std::move(marked);
   }
 }
 
@@ -118,8 +120,11 @@ void RUVO::WriteBdl() {
   std::string out;
   int counter = 0;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
-    const std::string &listtext = lines[j - 1].listtext;
-    out += (HasError(listtext) ? " * " : "   ") + NumberField(j, width) + listtext + kCrLf;
+    const std::string_view listtext = lines[j - 1].Listed();
+    out += HasError(listtext) ? " * " : "   ";
+    out += NumberField(j, width);
+    out.append(listtext);
+    out += kCrLf;
     if (++counter > 200) {
       SendLog(".");
       counter = 0;
@@ -139,9 +144,12 @@ void RUVO::WriteErr() const {
   const int width = NumberWidth(lines.size());
   std::string out;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
-    const std::string &listtext = lines[j - 1].listtext;
-    if (HasFinding(listtext))
-      out += " * " + NumberField(j, width) + listtext + kCrLf;
+    const std::string_view listtext = lines[j - 1].Listed();
+    if (HasFinding(listtext)) {
+      out += " * " + NumberField(j, width);
+      out.append(listtext);
+      out += kCrLf;
+    }
   }
   out += Tail(errors);
   WriteFileText(errfile, out);
