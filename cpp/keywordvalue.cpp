@@ -72,6 +72,11 @@ void UnquoteEntries(std::vector<std::string> &entries, bool stopAtUnclosed) {
   }
 }
 
+// Whether a character could carry on the number before it.
+bool ContinuesNumber(const char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
 } // namespace
 
 void KeywordValue::Reset() {
@@ -119,8 +124,15 @@ void KeywordValue::Init(int newType, std::string newText) {
 
 void KeywordValue::pLNUM(const std::string &listText) {
   lnum.reserve(lnum.size() + ListItemCount(listText));
-  std::string item; // one buffer for every item, so that the parser sees a terminated text
+  std::string item; // an item copied out, for a parser that must see it end
   ForEachListItem(listText, [&](std::string_view entry) {
+    // An item followed by a character that ends any number (its comma, the
+    // closing bracket) is parsed where it stands.
+    const char *const after = entry.data() == nullptr ? nullptr : entry.data() + entry.size();
+    if (after != nullptr && !ContinuesNumber(*after)) {
+      lnum.push_back(ParseNumber(entry.data()));
+      return;
+    }
     item.assign(entry);
     lnum.push_back(ParseNumber(item));
   });

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-// The entries of one list of a keyword value, in text order. An empty list
-// holds no heap memory and takes one pointer in the value; entries are only
-// ever appended. A copy shares the entries of its original until either is
+// The entries of one list of a keyword value, in text order. A list that never
+// held an entry holds no heap memory and takes one pointer in the value;
+// entries are only ever appended. A copy shares the entries of its original until either is
 // changed, so that every object's copy of a class default costs no memory.
 // Compares equal to a double-ended queue with the same entries, the form in
 // which the store's queries hand lists out.
@@ -40,7 +40,12 @@ public:
 
   void push_back(const T &entry) { Own().push_back(entry); }
   void push_back(T &&entry) { Own().push_back(std::move(entry)); }
+  // Drops the entries; a list that shares none keeps their room for the next.
   void clear() {
+    if (shared && shared->owners == 1) {
+      shared->items.clear();
+      return;
+    }
     Release();
     shared = nullptr;
   }

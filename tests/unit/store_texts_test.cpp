@@ -1,6 +1,7 @@
 // Interned names and shared lists: what the store's values keep once.
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "BObject.h"
 #include "internedtext.h"
 #include "keywordvalue.h"
+#include "nodepool.h"
 #include "valuelist.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,35 @@ TEST(ValueList, CopiedValuesKeepTheirListsApart) {
   ValueList<std::string> kept = moved;
   kept = std::move(moved);
   EXPECT_EQ(kept, (std::deque<std::string>{"Zone 1"}));
+}
+
+TEST(BlockPool, GivesBackBlocksForTheNextNodesAndGrowsBySlabs) {
+  BlockPool pool(24);
+  void *first = pool.Take();
+  void *second = pool.Take();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(static_cast<char *>(second) - static_cast<char *>(first), 24) << "address order";
+  pool.Give(first);
+  EXPECT_EQ(pool.Take(), first) << "the block given back is taken next";
+  std::set<void *> taken{first, second};
+  for (int i = 0; i < 10000; ++i) // past one slab
+    EXPECT_TRUE(taken.insert(pool.Take()).second) << "no block handed out twice";
+  EXPECT_EQ(&PoolOfSize(40), &PoolOfSize(40));
+}
+
+TEST(BlockPool, MapsOfPooledNodesCopyAndOutliveEachOther) {
+  KeywordMap copy;
+  {
+    KeywordMap keys;
+    for (int i = 0; i < 3000; ++i)
+      keys["K" + std::to_string(i)].text = std::to_string(i);
+    copy = keys;
+    keys.erase("K7");
+    keys.clear();
+  }
+  ASSERT_EQ(copy.size(), 3000u);
+  EXPECT_EQ(copy.at("K7").text, "7");
+  EXPECT_EQ(copy.at("K2999").text, "2999");
 }
 
 } // namespace
