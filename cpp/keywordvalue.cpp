@@ -94,10 +94,15 @@ void KeywordValue::Reset() {
   lrefid.clear();
 }
 
-void KeywordValue::Init(int newType, std::string newText) {
+void KeywordValue::Init(int newType, const std::string &newText) {
+  if (&newText == &text) { // Reset would clear it first
+    const std::string own = newText;
+    Init(newType, own);
+    return;
+  }
   Reset();
   type = newType;
-  text = std::move(newText);
+  text.assign(newText);
   switch (type) {
   case kTypeNUM:
     num = ParseNumber(text);

@@ -39,8 +39,9 @@ public:
   // Clears the value; id and given keep their values.
   void Reset();
 
-  // Reset, then stores type and text and parses the text by type.
-  void Init(int type, std::string text);
+  // Reset, then stores type and text and parses the text by type; the text
+  // goes into the room the value's text already has.
+  void Init(int type, const std::string &text);
 
   // List parsers, given the whole list text with its enclosing brackets; each
   // appends to its list.
