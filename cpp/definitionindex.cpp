@@ -15,8 +15,8 @@ void DefinitionIndex::Build(const std::vector<Objeto> &classes) {
   }
 }
 
-int DefinitionIndex::ClassPosition(const std::string &word) const {
-  const auto found = classByWord.find(word);
+int DefinitionIndex::ClassPosition(const std::string_view word) const {
+  const auto found = classByWord.find(std::string(word));
   return found == classByWord.end() ? -1 : found->second;
 }
 

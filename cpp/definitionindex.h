@@ -19,7 +19,7 @@ public:
   std::size_t ClassCount() const { return keywordRows.size(); }
 
   // 0-based position of the first class whose word is `word`; -1 when none.
-  int ClassPosition(const std::string &word) const;
+  int ClassPosition(std::string_view word) const;
 
   // 0-based positions in `props` of the keyword definitions named `name` in
   // the class at `classPosition`, in file order; empty when none or when the

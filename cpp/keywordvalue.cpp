@@ -13,10 +13,10 @@ namespace {
 const std::string::size_type kMaxLastItem = 100;
 
 // The text without its first and last character; empty when it has fewer than two.
-std::string WithoutEnds(const std::string &text) {
+std::string_view WithoutEnds(const std::string &text) {
   if (text.size() < 2)
-    return std::string();
-  return text.substr(1, text.size() - 2);
+    return std::string_view();
+  return std::string_view(text).substr(1, text.size() - 2);
 }
 
 // Calls `take` with each item of a list text, in order: brackets dropped, split
@@ -72,15 +72,21 @@ void UnquoteEntries(std::vector<std::string> &entries, bool stopAtUnclosed) {
   }
 }
 
+// Whether a character could carry on the number before it.
+bool ContinuesNumber(const char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
+
 } // namespace
 
 void KeywordValue::Reset() {
+  static const InternedText blank(" ");
   type = 0;
   num = 0.0;
   text = " ";
-  ref = " ";
+  ref = blank;
   refid = 0;
-  cod = " ";
+  cod = blank;
   codpos = 0;
   lnum.clear();
   lref.clear();
@@ -88,10 +94,15 @@ void KeywordValue::Reset() {
   lrefid.clear();
 }
 
-void KeywordValue::Init(int newType, std::string newText) {
+void KeywordValue::Init(int newType, const std::string &newText) {
+  if (&newText == &text) { // Reset would clear it first
+    const std::string own = newText;
+    Init(newType, own);
+    return;
+  }
   Reset();
   type = newType;
-  text = std::move(newText);
+  text.assign(newText);
   switch (type) {
   case kTypeNUM:
     num = ParseNumber(text);
@@ -118,8 +129,15 @@ void KeywordValue::Init(int newType, std::string newText) {
 
 void KeywordValue::pLNUM(const std::string &listText) {
   lnum.reserve(lnum.size() + ListItemCount(listText));
-  std::string item; // one buffer for every item, so that the parser sees a terminated text
+  std::string item; // an item copied out, for a parser that must see it end
   ForEachListItem(listText, [&](std::string_view entry) {
+    // An item followed by a character that ends any number (its comma, the
+    // closing bracket) is parsed where it stands.
+    const char *const after = entry.data() == nullptr ? nullptr : entry.data() + entry.size();
+    if (after != nullptr && !ContinuesNumber(*after)) {
+      lnum.push_back(ParseNumber(entry.data()));
+      return;
+    }
     item.assign(entry);
     lnum.push_back(ParseNumber(item));
   });

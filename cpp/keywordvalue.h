@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "internedtext.h"
 #include "sentinels.h"
 #include "valuelist.h"
 
@@ -23,9 +24,9 @@ public:
   int type = 0;     // KeywordType; 0 after Reset
   double num = 0.0; // NUM value
   std::string text; // the value text as read, for every type
-  std::string ref;  // REF: the object name
+  InternedText ref; // REF: the object name
+  InternedText cod; // COD: the code word
   int refid = 0;    // REF: store index of the object named by ref
-  std::string cod;  // COD: the code word
   int codpos = 0;   // COD: 1-based position of cod among the keyword's code words
   ValueList<double> lnum;
   ValueList<std::string> lref;
@@ -38,8 +39,9 @@ public:
   // Clears the value; id and given keep their values.
   void Reset();
 
-  // Reset, then stores type and text and parses the text by type.
-  void Init(int type, std::string text);
+  // Reset, then stores type and text and parses the text by type; the text
+  // goes into the room the value's text already has.
+  void Init(int type, const std::string &text);
 
   // List parsers, given the whole list text with its enclosing brackets; each
   // appends to its list.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,7 @@ private:
   void SyncReadIndex();
   void UpdateKey(int object, const std::string &keyword, const std::string &text, bool markGiven);
 
-  ObjectNameIndex readIndex;      // objects by name and class, for ComKey
-  std::size_t readIndexCount = 0; // objects already in readIndex
+  std::shared_ptr<const std::string> inputText; // the input file's text, which the lines view
+  ObjectNameIndex readIndex;                    // objects by name and class, for ComKey
+  std::size_t readIndexCount = 0;               // objects already in readIndex
 };

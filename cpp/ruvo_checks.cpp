@@ -232,7 +232,7 @@ void RUVO::CODREFid() {
             if (property.codes[i].name == value.cod)
               value.codpos = static_cast<int>(i) + 1; // a later equal word wins
         } else if (value.type == kTypeLREF) {
-          for (const std::string &name : value.lref)
+          for (const std::string &name : std::as_const(value.lref)) // a shared list stays shared
             for (const int index : byName.Find(name, property.refclass))
               value.lrefid.push_back(index);
         } else if (value.type == kTypeREF) {

@@ -20,33 +20,47 @@ int NumberWidth(const std::size_t x) {
 }
 
 // "[", the line number right-aligned to the width of the line count, "]  ".
-std::string NumberField(const std::size_t j, const int width) {
+void AppendNumberField(const std::size_t j, const int width, std::string &out) {
   const int blanks = width - NumberWidth(j);
-  return "[" + std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ') +
-         std::to_string(j) + "]  ";
+  out += '[';
+  out.append(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ');
+  out += std::to_string(j);
+  out += "]  ";
 }
 
-bool HasError(const std::string &listtext) {
-  return listtext.find("*** ERROR") != std::string::npos;
+// The dots the listing sends while it writes its lines: one after every 201st.
+void SendListingDots(const std::size_t lines) {
+  for (std::size_t dot = 0; dot < lines / 201; ++dot)
+    SendLog(".");
 }
 
-bool HasFinding(const std::string &listtext) {
-  return HasError(listtext) || listtext.find("**  WARN  ") != std::string::npos ||
-         listtext.find("*   CWARN ") != std::string::npos;
+bool HasError(const std::string_view listtext) {
+  return listtext.find("*** ERROR") != std::string_view::npos;
 }
 
-// Puts the text of every line finding (kinds 0 and 1) of a list into its line.
+bool HasFinding(const std::string_view listtext) {
+  return HasError(listtext) || listtext.find("**  WARN  ") != std::string_view::npos ||
+         listtext.find("*   CWARN ") != std::string_view::npos;
+}
+
+// Puts the text of every line finding (kinds 0 and 1) of a list into its
+// line; true when it marked a line.
 template <typename Records>
-void MarkLines(const Records &records, const std::string &head, const std::string &tail,
+bool MarkLines(const Records &records, const std::string &head, const std::string &tail,
                std::vector<SLINE> &lines) {
+  bool marked = false;
   for (std::size_t n = 0; n < records.size(); ++n) {
     const auto &record = records[n];
     if (record.kind > 1 || record.place < 0 ||
         static_cast<std::size_t>(record.place) >= lines.size())
       continue;
     SLINE &line = lines[static_cast<std::size_t>(record.place)];
-    line.listtext = head + std::to_string(n + 1) + tail + "(" + record.message + "): " + line.raw;
+    std::string text = head + std::to_string(n + 1) + tail + "(" + record.message + "): ";
+    text.append(line.raw);
+    line.listtext = std::move(text);
+    marked = true;
   }
+  return marked;
 }
 
 template <typename Records> void AppendStoreFindings(const Records &records, std::string &out) {
@@ -104,22 +118,36 @@ std::string Banner() {
 
 } // namespace
 
+// The listing and the error file are written after each of the three marking
+// passes; a pass that marks no line would write the same files again, so it
+// only sends the listing's progress dots.
 void RUVO::BDL() {
   MarkLines(errors.errors, "*** ERROR ", " *** : ", lines);
   WriteBdl();
-  MarkLines(errors.warnings, "**  WARN  ", "  ** : ", lines);
-  WriteBdl();
-  MarkLines(errors.cwarnings, "*   CWARN ", "   * : ", lines);
-  WriteBdl();
+  if (MarkLines(errors.warnings, "**  WARN  ", "  ** : ", lines))
+    WriteBdl();
+  else
+    SendListingDots(lines.size());
+  if (MarkLines(errors.cwarnings, "*   CWARN ", "   * : ", lines))
+    WriteBdl();
+  else
+    SendListingDots(lines.size());
 }
 
 void RUVO::WriteBdl() {
   const int width = NumberWidth(lines.size());
+  std::size_t size = 0;
+  for (const SLINE &line : lines)
+    size += line.Listed().size() + static_cast<std::size_t>(width) + 9;
   std::string out;
+  out.reserve(size + 512);
   int counter = 0;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
-    const std::string &listtext = lines[j - 1].listtext;
-    out += (HasError(listtext) ? " * " : "   ") + NumberField(j, width) + listtext + kCrLf;
+    const std::string_view listtext = lines[j - 1].Listed();
+    out += HasError(listtext) ? " * " : "   ";
+    AppendNumberField(j, width, out);
+    out.append(listtext);
+    out += kCrLf;
     if (++counter > 200) {
       SendLog(".");
       counter = 0;
@@ -139,9 +167,13 @@ void RUVO::WriteErr() const {
   const int width = NumberWidth(lines.size());
   std::string out;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
-    const std::string &listtext = lines[j - 1].listtext;
-    if (HasFinding(listtext))
-      out += " * " + NumberField(j, width) + listtext + kCrLf;
+    const std::string_view listtext = lines[j - 1].Listed();
+    if (HasFinding(listtext)) {
+      out += " * ";
+      AppendNumberField(j, width, out);
+      out.append(listtext);
+      out += kCrLf;
+    }
   }
   out += Tail(errors);
   WriteFileText(errfile, out);

@@ -46,7 +46,8 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   csvlines.clear();
   SendLog(" OK\n  Reading Input file...");
 
-  const std::string text = ReadFileText(input);
+  inputText = std::make_shared<const std::string>(ReadFileText(input));
+  const std::string &text = *inputText;
   inpfile = input;
   bdlfile = DerivedPath(input, ".bdl");
   errfile = DerivedPath(input, ".err");
@@ -56,12 +57,11 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   readIndexCount = 0;
   lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   TextLines split(text);
-  std::string raw;
+  std::string_view raw;
   while (split.Next(raw)) {
     SLINE line;
     line.raw = raw;
-    line.listtext = raw;
-    line.content = std::move(raw);
+    line.content = raw;
     line.number = static_cast<int>(lines.size()) + 1;
     lines.push_back(std::move(line));
   }
@@ -131,7 +131,7 @@ void RUVO::AddObj() {
     const int first = line;
     AddKey(object, line, classposition);
     object.lines.View(&lines[static_cast<std::size_t>(first)],
-                      static_cast<std::size_t>(line - first));
+                      static_cast<std::size_t>(line - first), inputText);
     objects.push_back(std::move(object));
     dots.Count();
   }

@@ -20,13 +20,18 @@ struct Layout {
   const char *lineEnd;
 };
 
-// "   ", the name padded with blanks to the keyword field, " = " and the value
-// text; a longer name is followed by " = " directly.
-std::string KeywordLine(const std::string &keyword, const KeywordValue &value) {
-  std::string line = "   " + keyword;
+// "   ", the name padded with blanks to the keyword field, " = ", the value
+// text and the line end, appended to `out`; a longer name is followed by " = "
+// directly.
+void AppendKeywordLine(const std::string &keyword, const KeywordValue &value, const char *end,
+                       std::string &out) {
+  out += "   ";
+  out += keyword;
   if (keyword.size() < kKeywordField)
-    line.append(kKeywordField - keyword.size(), ' ');
-  return line + " = " + value.text;
+    out.append(kKeywordField - keyword.size(), ' ');
+  out += " = ";
+  out += value.text;
+  out += end;
 }
 
 bool IsWritten(const KeywordValue &value, const Keywords keywords) {
@@ -68,7 +73,7 @@ std::string ModelText(const RUVO &store, const Layout &layout) {
         continue;
       const std::size_t definitions = store.KeywordRows(object, keyword).size();
       for (std::size_t i = 0; i < definitions; ++i)
-        out += KeywordLine(keyword, value) + end;
+        AppendKeywordLine(keyword, value, layout.lineEnd, out);
     }
     out += "   .." + end;
   }

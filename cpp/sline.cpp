@@ -6,7 +6,7 @@ const std::string::size_type npos = std::string::npos;
 const std::string::size_type kMaxComment = 1000;
 const std::string::size_type kMaxClassWord = 100;
 
-std::string::size_type FirstNonBlank(const std::string &s, std::string::size_type from = 0) {
+std::string::size_type FirstNonBlank(const std::string_view s, std::string::size_type from = 0) {
   return s.find_first_not_of(' ', from);
 }
 
@@ -106,7 +106,7 @@ bool SLINE::pKey() {
   status = 0;
   keyword = content.substr(p, s - p);
   const std::string::size_type last = content.find_last_not_of(' ');
-  value = content.substr(v, last - v + 1);
+  value.assign(content.substr(v, last - v + 1));
   return value.front() == '(' && value.back() != ')';
 }
 
@@ -119,7 +119,8 @@ bool SLINE::cKey() {
     return false;
   }
   status = 0;
-  value = " " + content.substr(p, q - p + 1);
+  value = " ";
+  value.append(content.substr(p, q - p + 1));
   return content[q] != ')';
 }
 

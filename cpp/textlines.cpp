@@ -1,6 +1,14 @@
 #include "textlines.h"
 
 bool TextLines::Next(std::string &line) {
+  std::string_view view;
+  if (!Next(view))
+    return false;
+  line.assign(view);
+  return true;
+}
+
+bool TextLines::Next(std::string_view &line) {
   if (position_ >= text_.size())
     return false;
   std::size_t end = text_.find('\n', position_);
@@ -9,7 +17,7 @@ bool TextLines::Next(std::string &line) {
     end = text_.size();
   if (end > position_ && text_[end - 1] == '\r')
     --end;
-  line.assign(text_.substr(position_, end - position_));
+  line = text_.substr(position_, end - position_);
   position_ = next;
   return true;
 }

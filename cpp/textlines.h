@@ -14,6 +14,8 @@ public:
 
   // The next line without its line end; false when the text is used up.
   bool Next(std::string &line);
+  // The same, as a view into the text.
+  bool Next(std::string_view &line);
 
 private:
   std::string_view text_;

@@ -15,7 +15,8 @@ std::string ListText(Iterator first, const Iterator last, Entry entry) {
       text += ", ";
     text += entry(*at);
   }
-  return text + " }";
+  text += " }";
+  return text;
 }
 
 template <typename Numbers> std::string NumberEntries(const Numbers &values) {

@@ -13,9 +13,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definitions.h"
+#include "filetext.h"
 #include "inpdump_store.h"
 #include "linepasses.h"
 #include "platform/nativepath.h"
@@ -23,6 +25,7 @@
 #include "platform/textfile.h"
 #include "runlog.h"
 #include "sline.h"
+#include "textlines.h"
 
 namespace {
 
@@ -79,13 +82,13 @@ void DumpDefinitions(const std::string &path) {
 }
 
 void DumpInput(const std::string &path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  assure(in, path);
+  const std::string text = ReadFileText(path); // the lines view it
   std::vector<SLINE> lines;
-  std::string text;
-  while (ReadLineDropCR(in, text)) {
+  TextLines split(text);
+  std::string_view raw;
+  while (split.Next(raw)) {
     SLINE line;
-    line.raw = line.listtext = line.content = text;
+    line.raw = line.content = raw;
     line.number = static_cast<int>(lines.size()) + 1;
     lines.push_back(line);
   }

@@ -99,6 +99,11 @@ TEST(KeywordValue, NumberLists) {
       {"(a, 4)", {0, 4}},
       {"", {0}},
       {"(", {0}},
+      // The last character is dropped as the closing bracket even where it
+      // would carry on the last number.
+      {"(1,23", {1, 2}},
+      {"(7, 2e5", {7, 2}},
+      {"(7, 2.", {7, 2}},
   };
   for (const auto &c : cases) {
     KeywordValue v;
