@@ -298,4 +298,123 @@ TEST_F(RenewablesTest, MissingHeaderObjectsStopNamingTheRecord) {
       testing::ExitedWithCode(1), "ERROR: PVS \\[Roof array\\] comes before any COMPLIANCE object");
 }
 
+// The example building: a 20 m2 monocrystalline array, 0.15 x 20 = 3 kW, no
+// overshading, moderately ventilated (0.75); a 3.1 m2 turbine of 1.5 kW at 12 m
+// in suburban terrain (z0 0.3 m, kr 0.21539): 3.3 to 4.8 m/s, efficiencies 0.1
+// and 0.2 of the small column.
+TEST_F(RenewablesTest, ExampleBuildingArrayAndTurbine) {
+  PROJECT project;
+  Build(project, project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp"));
+  Calc(project);
+  ASSERT_EQ(Num(project, "Compliance", "SC-ACTUAL-RATIO"), 1);
+  ExpectStored(Num(project, "Roof PV array", "KW-PK"), 3, "KW-PK");
+  ExpectStored(Num(project, "Roof PV array", "KWH-DISP"), 3 * 3954.1 * 0.75 / 3.6, "PV kWh");
+  ExpectList(project, "Roof wind turbine", "EFF-M",
+             {0.2, 0.2, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.2, 0.2, 0.2});
+  ExpectStored(List(project, "Roof wind turbine", "SPEED-CORR-M")[6], 3.3371, "July speed");
+  ExpectStored(Num(project, "Roof wind turbine", "KWH-DISP"), 364.7214, "wind kWh");
+}
+
+// Every default and table the steps read, in the shape they index; every
+// keyword they write declared as a result, with no limits.
+TEST_F(RenewablesTest, SampleDataHoldsWhatTheStepsRead) {
+  for (const char *name : {"dSES_A2_DEFAULT",
+                           "dSES_U_LOOP_1",
+                           "dSES_U_LOOP_2",
+                           "dSES_U_LOOP_3",
+                           "dSES_SIGMA_LOOP",
+                           "dSES_TEMP_REF_1",
+                           "dSES_TEMP_REF_2",
+                           "dSES_TEMP_REF_3",
+                           "dSES_TEMP_REF_4",
+                           "dSES_HW_TEMP",
+                           "dSES_SES_VOL_1",
+                           "dSES_VOL_REF",
+                           "dSES_PUMP_POWER_1",
+                           "dSES_PUMP_POWER_2",
+                           "dSES_PUMP_TIME",
+                           "DHW_4",
+                           "DHW_10",
+                           "DHW_11",
+                           "DHW_12",
+                           "DHW_13",
+                           "DHW_14",
+                           "DHW_15",
+                           "dPVS_IREF",
+                           "dWind_size",
+                           "dWind_airdens"})
+    EXPECT_NE(Default(name), -5555) << name;
+  const struct {
+    std::string table;
+    int rows;
+    int columns;
+  } shapes[] = {{"tSES_SIGMA_ZERO_DEFAULT", 1, 3},
+                {"T102_SES_A1", 1, 3},
+                {"T102_SES_IAM", 1, 3},
+                {"T102_SES_CORREL_FACTORS", 1, 6},
+                {"T102_SES_PIPE_LOSSES", 1, 2},
+                {"T102_PVS_PEAK", 1, 4},
+                {"tPVS_OVERSHADE", 4, 4},
+                {"tPVS_PERFORM", 3, 4},
+                {"tWind_Vgen_DUB", 1, 12},
+                {"tWind_EPF_DUB", 1, 12},
+                {"tWind_EFF", 8, 2},
+                {"tTerrainFactorKR", 1, 5},
+                {"tRoughnessZo", 1, 5},
+                {"tDHW_TEMP", 1, 2}};
+  for (const auto &s : shapes) {
+    EXPECT_NE(Cell(s.table, s.rows, s.columns), -5555) << s.table;
+    EXPECT_EQ(Cell(s.table, s.rows + 1, 1), -5555) << s.table;
+  }
+  // The radiation names of the one weather: a table of eight orientations by
+  // seven inclinations each month.
+  for (int m = 1; m <= 12; ++m) {
+    const std::string name = tables.TValue(12, 1, m);
+    EXPECT_NE(Cell(name, 8, 7), -5555) << name;
+    EXPECT_EQ(Cell(name, 9, 1), -5555) << name;
+  }
+  EXPECT_EQ(tables.TValue(12, 2, 1), "-5555"); // one weather, one row
+
+  PROJECT project;
+  Build(project, Head() + Generator("") + Panels() + Object("Roof array", "PVS", "   AREA = 1\n") +
+                     Object("Turbine", "WIND-GENERATOR", "   AREA = 1\n"));
+  const struct {
+    const char *object;
+    std::vector<std::pair<const char *, int>> keywords;
+  } written[] = {
+      {"Panels",
+       {{"Q-RAD-M", 5}, {"Q-RAD", 1}, {"AREA-SERVED", 1}, {"KWH-SES-AUX-M", 5}, {"Q-SES-HW-M", 5}}},
+      {"Roof array",
+       {{"Q-RAD-M", 5},
+        {"Q-RAD", 1},
+        {"Q-DISP-M", 5},
+        {"Q-DISP", 1},
+        {"KWH-DISP-M", 5},
+        {"KG-CO2-DISP-M", 5},
+        {"KWH-DISP", 1},
+        {"KG-CO2-DISP", 1}}},
+      {"Turbine",
+       {{"SPEED-CORR-M", 5},
+        {"AVG-POWER-DENS-M", 5},
+        {"EFF-M", 5},
+        {"KWH-DISP-M", 5},
+        {"KWH-DISP", 1},
+        {"KG-CO2-DISP-M", 5},
+        {"KG-CO2-DISP", 1}}},
+  };
+  for (const auto &w : written) {
+    const BObject &object = project.ruvo.ObjectAt(Index(project, w.object));
+    for (const auto &[keyword, type] : w.keywords) {
+      SCOPED_TRACE(std::string(w.object) + " " + keyword);
+      const std::vector<int> &rows = project.ruvo.KeywordRows(object, keyword);
+      ASSERT_EQ(rows.size(), 1u);
+      const Propiedad &declared =
+          project.ruvo.ClassOf(object)->props[static_cast<std::size_t>(rows[0])];
+      EXPECT_EQ(declared.type, type);
+      for (const double limit : {declared.emin, declared.emax, declared.wmin, declared.wmax})
+        EXPECT_EQ(limit, -6666);
+    }
+  }
+}
+
 } // namespace
