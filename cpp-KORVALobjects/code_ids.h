@@ -251,3 +251,20 @@ inline constexpr CodeWord kHeatPumpElectricGround{
 
 inline constexpr CodeWord kHeatPumpCodeIds[] = {kHeatPumpGasAir, kHeatPumpGasGround,
                                                 kHeatPumpElectricAir, kHeatPumpElectricGround};
+// ------------------------------------------------ SES and its hot-water generator
+inline constexpr CodeWord kSesSeparateStore{"SES", "SES-PRE-HEAT-TYPE", "Separate solar cylinder",
+                                            1};
+inline constexpr CodeWord kSesGeneratorStore{"SES", "SES-PRE-HEAT-TYPE", "Combined cylinder", 2};
+inline constexpr CodeWord kSesPumpedLoop{"SES", "SES-CIRC-SYS", "ELECTRIC-PUMP", 3};
+// STORE-INSULAT-TYPE of a store: the three kinds with a loss factor rule.
+inline constexpr CodeWord kStoreLossFixed{"SES", "STORE-INSULAT-TYPE", "NONE", 1};
+inline constexpr CodeWord kStoreFactoryInsulated{"SES", "STORE-INSULAT-TYPE", "FACTORY-INSULATED",
+                                                 2};
+inline constexpr CodeWord kStoreLooseJacket{"SES", "STORE-INSULAT-TYPE", "LOOSE-JACKET", 3};
+inline constexpr CodeWord kSesGeneratorActivated{"DHW-GENERATOR", "ACTIVATED", "YES", 1};
+inline constexpr CodeWord kSesGeneratorWithoutStore{"DHW-GENERATOR", "STORE-SYSTEM", "NO", 2};
+
+inline constexpr CodeWord kSolarCodeIds[] = {kSesSeparateStore,      kSesGeneratorStore,
+                                             kSesPumpedLoop,         kStoreLossFixed,
+                                             kStoreFactoryInsulated, kStoreLooseJacket,
+                                             kSesGeneratorActivated, kSesGeneratorWithoutStore};

@@ -4,10 +4,18 @@
 #include "PROJECTLibraryTab.h"
 #include "ruvo.h"
 
-// A solar thermal system feeding a hot-water generator: the header is the whole record.
+// A solar thermal system feeding the hot-water generator before it: the header
+// is the whole record, every value lives on the objects.
 class SES : public LUMBAObject {
 public:
-  // The solar heat for the generator: not calculated yet, the system's
-  // Q-SES-HW-M and the generator's STORE-VOL-SES stay as they are.
+  // Irradiation on the collector plane, then the solar heat for the generator.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Q-RAD-M and Q-RAD of the record's object from its SES-INCLINATION and
+  // SES-ORIENTATION; any record with this header layout may run it.
+  void fQ_RAD(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
+  // Monthly solar heat Q-SES-HW-M and pump electricity KWH-SES-AUX-M.
+  void fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) const;
+  void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &source, RUVO &target,
+                int object);
 };

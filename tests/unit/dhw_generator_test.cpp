@@ -23,7 +23,7 @@ using project_test::Object;
 
 constexpr double kAverageMonth = 365.0 / 12; // days
 // Sample defaults the expected values are worked with.
-constexpr double kDhw3 = 4.8, kDhw4 = 0.0152, kDhw10 = 0.1, kSesRatio = 0.8;
+constexpr double kDhw3 = 4.8, kDhw4 = 0.0152, kDhw10 = 0.01, kSesRatio = 0.8;
 
 // A zone of the test with its own floor area; the rest as the envelope tests' zones.
 std::string ServedZone(const std::string &name, const std::string &area,
@@ -322,10 +322,10 @@ struct StoreCase {
   bool warned;
 };
 
-// Served area 1000 m2 (R = 100) and a December peak of 620 / 31 = 20 MJ a
-// day: default volume 96 l.
+// Served area 1000 m2 (R = DHW_10 x 1000) and a December peak of 620 / 31 =
+// 20 MJ a day: default volume 96 l.
 TEST_F(DhwGeneratorTest, StoreVolumeLossAndFactorByCase) {
-  const double term = std::cbrt(100.0) * kAverageMonth * 3.6; // x V^(2/3)
+  const double term = std::cbrt(kDhw10 * 1000) * kAverageMonth * 3.6; // x V^(2/3)
   const auto loss = [&](const double factor, const double v) {
     return factor * term * std::cbrt(v * v);
   };
