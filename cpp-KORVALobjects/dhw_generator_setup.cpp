@@ -38,7 +38,8 @@ struct DhwSources {
 constexpr const char *kDefaultedInputs[] = {"STORE-VOL",       "STORE-LOSS",      "STORE-VOL-SES",
                                             "SEC-LOOP-LENGTH", "SEC-CIRC-LOSS/M", "SEC-PUMP-POWER"};
 
-const std::string kNotGivenText = kLibraryMissingText;
+// Built on use: the library's marker is defined in another file.
+std::string NotGivenText() { return kLibraryMissingText; }
 constexpr double kNotGivenNumber = kMissingValue;
 
 // A list the definitions could not give a default holds no entries: it counts
@@ -46,7 +47,7 @@ constexpr double kNotGivenNumber = kMissingValue;
 std::deque<std::string> TextsOrNotGiven(const RUVO &ruvo, const int object, const char *keyword) {
   std::deque<std::string> entries = TextEntries(ruvo, object, keyword);
   if (entries.empty())
-    entries.push_back(kNotGivenText);
+    entries.push_back(NotGivenText());
   return entries;
 }
 
@@ -107,14 +108,14 @@ void ClearForDistrictHeating(DhwSources &lists, const RUVO &ruvo, const int obje
                         ruvo.Vcodid(object, "FUEL-TYPE") == kDhwFuelDistrict;
   if (!district && !lists.sources.empty())
     return;
-  if (!lists.sources.empty() && lists.sources.front() != kNotGivenText)
+  if (!lists.sources.empty() && lists.sources.front() != NotGivenText())
     Warn("Bivalent system is not valid with district heating so all secondary heat sources have "
          "been removed from: ",
          name);
-  lists.sources = {kNotGivenText};
-  lists.fuels = {kNotGivenText};
+  lists.sources = {NotGivenText()};
+  lists.fuels = {NotGivenText()};
   lists.dhwEfficiencies = {kNotGivenNumber};
-  lists.types = {kNotGivenText};
+  lists.types = {NotGivenText()};
   lists.systemEfficiencies = {kNotGivenNumber};
   lists.loads = {kNotGivenNumber};
 }
@@ -135,7 +136,7 @@ void RepeatPrimary(std::deque<Entry> &list, const Entry &primary, const std::siz
 }
 
 void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object) {
-  PutPrimary(lists.fuels, ruvo.Vcod(object, "FUEL-TYPE"), kNotGivenText);
+  PutPrimary(lists.fuels, ruvo.Vcod(object, "FUEL-TYPE"), NotGivenText());
   const std::size_t count = lists.fuels.size();
   const std::string type = ruvo.Vcod(object, "HEAT-GEN-TYPE");
   const std::string source = ruvo.Vcod(object, "HEAT-SOURCE");
@@ -147,9 +148,9 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object) {
     RepeatPrimary(lists.types, type, count);
     RepeatPrimary(lists.dhwEfficiencies, dhwEfficiency, count);
     PutPrimary(lists.systemEfficiencies, systemEfficiency, kNotGivenNumber);
-    PutPrimary(lists.sources, source, kNotGivenText);
+    PutPrimary(lists.sources, source, NotGivenText());
   } else {
-    PutPrimary(lists.types, type, kNotGivenText);
+    PutPrimary(lists.types, type, NotGivenText());
     PutPrimary(lists.dhwEfficiencies, dhwEfficiency, kNotGivenNumber);
     RepeatPrimary(lists.sources, source, count);
     RepeatPrimary(lists.systemEfficiencies, systemEfficiency, count);
@@ -228,7 +229,7 @@ void DHW_GENERATOR::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, PR
   bool burnsGas = ruvo.Vcod(object, "FUEL-TYPE") == gas;
   if (!burnsGas && ruvo.Vcod(object, "CHP") != kDhwChp.word) {
     const std::deque<std::string> fuels = TextEntries(ruvo, object, "BH-FUEL-TYPE");
-    if (!fuels.empty() && fuels.front() != kNotGivenText)
+    if (!fuels.empty() && fuels.front() != NotGivenText())
       for (const std::string &fuel : fuels)
         burnsGas = burnsGas || fuel == gas;
   } else if (!burnsGas) {
