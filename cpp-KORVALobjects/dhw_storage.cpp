@@ -14,6 +14,7 @@
 #include "object_kinds.h"
 #include "runlog.h"
 #include "sentinels.h"
+#include "store_loss_factor.h"
 #include "valuetext.h"
 
 namespace {
@@ -28,17 +29,11 @@ double StoreLoss(const double factor, const double volumeTerm, const double volu
          kMJPerKWh;
 }
 
-// Loss factor of the store's insulation, kWh per litre and day.
-double InsulationFactor(const PROJECTDefaults &defaults, const int type, const double thickness) {
-  const double t = std::max(thickness, 0.0); // mm
-  if (type == kDhwFactoryInsulated)
-    return defaults.Value("DHW_11") + defaults.Value("DHW_12") / (defaults.Value("DHW_13") + t);
-  if (type == kDhwLooseJacket)
-    return defaults.Value("DHW_11") + defaults.Value("DHW_14") / (defaults.Value("DHW_15") + t);
-  if (type == kDhwInsulationDefault)
-    return defaults.Value("DHW_4");
-  return 0;
-}
+// The generator's store and the solar store share one rule of insulation factors.
+static_assert(kDhwInsulationDefault.id == kStoreLossFixed.id &&
+                  kDhwFactoryInsulated.id == kStoreFactoryInsulated.id &&
+                  kDhwLooseJacket.id == kStoreLooseJacket.id,
+              "the insulation code ids of both stores are the same");
 
 // Largest daily demand of the months, MJ; January always over 31 days.
 double PeakDailyDemand(const PROJECTTables &tables, const MonthlyValues &demand) {
@@ -101,8 +96,8 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults &defaults, PROJECTTables &tables,
     double factor = 0;
     double computed = -1;
     if (volume != -1) {
-      factor = InsulationFactor(defaults, ruvo.Vcodid(generator, "STORE-INSULAT-TYPE"),
-                                ruvo.Vnum(generator, "STORE-INSULAT-THICK"));
+      factor = StoreLossFactor(defaults, ruvo.Vcodid(generator, "STORE-INSULAT-TYPE"),
+                               ruvo.Vnum(generator, "STORE-INSULAT-THICK"));
       computed = StoreLoss(factor, volumeTerm, volume);
     }
     ruvo.ModKey(generator, "STORE-LOSS", NumberText(computed));

@@ -25,6 +25,7 @@ double StoreLossFactor(const PROJECTDefaults &defaults, const int insulationType
 double MonthlyStoreLoss(const PROJECTDefaults &defaults, const double servedArea,
                         const double factor, const double volume) {
   constexpr double kDaysOfAverageMonth = 365.0 / 12.0;
-  return std::pow(defaults.Value("DHW_10") * servedArea, 1.0 / 3.0) * factor * kDaysOfAverageMonth *
-         std::pow(volume, 2.0 / 3.0);
+  // Cube roots, so that a negative term never gives NaN.
+  return std::cbrt(defaults.Value("DHW_10") * servedArea) * factor * kDaysOfAverageMonth *
+         std::cbrt(volume * volume);
 }
