@@ -15,3 +15,10 @@ void WriteMonthly(RUVO &store, const int object, const std::string &keyword,
                   const MonthlyValues &values) {
   store.ModKey(object, keyword, NumberListText(values));
 }
+
+double SumOfMonths(const MonthlyValues &values) {
+  double sum = 0;
+  for (const double value : values)
+    sum += value;
+  return sum;
+}

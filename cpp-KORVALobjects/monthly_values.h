@@ -13,5 +13,8 @@ using MonthlyValues = std::array<double, 12>;
 // message; values past the twelfth are left out.
 MonthlyValues ReadMonthly(const RUVO &store, int object, std::string_view keyword);
 
+// Sum of the twelve values, January first.
+double SumOfMonths(const MonthlyValues &values);
+
 // Writes the twelve values as one number list.
 void WriteMonthly(RUVO &store, int object, const std::string &keyword, const MonthlyValues &values);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "code_ids.h"
+#include "delivered_energy.h"
 #include "envelope_terms.h"
 #include "monthly_values.h"
 #include "runlog.h"
@@ -114,7 +115,7 @@ void SES::fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) c
   ruvo.ModKey(ses, "AREA-SERVED", NumberText(servedArea));
   MonthlyValues QW = ReadMonthly(ruvo, generator, "Q-DEM-TOT");
   for (double &demand : QW)
-    demand /= 3.6; // kWh
+    demand /= kMJPerKWh;
   const double A = ruvo.Vnum(ses, "AREA");
 
   const Collector collector = CollectorParameters(defaults, tables, ruvo, ses);

@@ -68,11 +68,8 @@ void CoverByTrigeneration(RUVO &ruvo, const int hvac, const int chp, const int z
     demand.d[m] = (1 - X) * demand.d[m];
   }
   demand.D = (1 - X) * demand.D;
-  double total = 0;
-  for (const double month : h)
-    total += month;
   WriteMonthly(ruvo, chp, "KWH-HEATCOOL-M", h);
-  ruvo.ModKey(chp, "KWH-HEATCOOL", NumberText(total));
+  ruvo.ModKey(chp, "KWH-HEATCOOL", NumberText(SumOfMonths(h)));
 }
 
 int ReferenceCoolingRowOf(const PROJECTDefaults &defaults, const RUVO &ruvo, const int hvac,
@@ -121,8 +118,7 @@ void ZONE::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   // Room cooling demand, MJ.
   CoolingDemand demand;
   demand.d = ReadMonthly(ruvo, zone, "Q-DEM-COOL-M-ROOM");
-  for (const double month : demand.d)
-    demand.D += month;
+  demand.D = SumOfMonths(demand.d);
 
   const int chp = TrigenerationUnit(tables, ruvo, hvac, general);
   if (chp >= 0)

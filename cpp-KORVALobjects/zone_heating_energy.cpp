@@ -19,13 +19,6 @@
 
 namespace {
 
-double Sum(const MonthlyValues &values) {
-  double sum = 0;
-  for (const double value : values)
-    sum += value;
-  return sum;
-}
-
 // The room demand and the CHP unit's share of it while the step runs, MJ.
 struct HeatingDemand {
   MonthlyValues room{}; // left to the system's heat generators
@@ -59,7 +52,7 @@ void TakeChpShare(HeatingDemand &demand, RUVO &ruvo, const int system, const int
   if (IsShellAssumedZone(ruvo, compliance, zone))
     return;
   WriteMonthly(ruvo, chp, "KWH-HEAT-M", output);
-  ruvo.ModKey(chp, "KWH-HEAT", NumberText(Sum(output)));
+  ruvo.ModKey(chp, "KWH-HEAT", NumberText(SumOfMonths(output)));
 }
 
 } // namespace
@@ -71,7 +64,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
 
   HeatingDemand demand;
   demand.room = ReadMonthly(ruvo, zone, "Q-DEM-HEAT-M-ROOM");
-  demand.total = Sum(demand.room);
+  demand.total = SumOfMonths(demand.room);
   if (ruvo.Vcod(system, "CHP") == kSystemChp.word)
     TakeChpShare(demand, ruvo, system, general, zone, HeaderCompliance(*this, ruvo));
   WriteMonthly(ruvo, zone, "Q-DEM-HEAT-M", demand.room);
@@ -115,7 +108,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
     }
   WriteDeliveredEnergy(ruvo, zone, "Q-PRIM-HEAT", "KWH-HEAT", delivered);
   WriteDeliveredEnergy(ruvo, zone, "Q-PRIM-HEAT-CHP", "KWH-HEAT-CHP",
-                       DeliveredEnergy{demand.chp, Sum(demand.chp)});
+                       DeliveredEnergy{demand.chp, SumOfMonths(demand.chp)});
 }
 
 double ZONE::fHSSeff(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, const std::string &,
