@@ -163,6 +163,33 @@ public:
   void dataref_csv(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
   void dataref_htm(const std::string &file, PROJECTDefaults &defaults, PROJECTTables &tables);
 
+  // Sections of the result text files: each returns its LF text. Report_lv_d
+  // also stores BUILDING-W/K and BUILDING-ALPHA on the GENERAL object and
+  // BUILDING-W/M2K and BUILDING-EXT-AREA on the COMPLIANCE object, which
+  // Report_ld_tm and the hand-off files read after it.
+  std::string Report_lv_d(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_tm(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_rer(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_dhw(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_PEPS(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_END_USES(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_BEPS(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_RENEWABLES(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_KGCO2_DISP(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_BR_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables,
+                              PROJECT &comparison);
+  std::string Report_FUEL(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HVAC_END_USES(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HVAC_FUEL(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_sg(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_i(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_c(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_h(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_c_oh(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ovh(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_sv_ae(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_ld_sc(PROJECTDefaults &defaults, PROJECTTables &tables);
+
 private:
   // Fuel set-up of the systems that serve a zone and the activated hot-water
   // generators.

@@ -2,6 +2,8 @@
 // results, hand-off files and result files. Each stays empty until
 // its pass is written.
 #include "PROJECT.h"
+#include "code_ids.h"
+#include "valuetext.h"
 
 void PROJECT::fBUILDING_ENVIRONMENT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
@@ -11,7 +13,13 @@ void PROJECT::fIF_RB_CHECK(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
 void PROJECT::fREF_CO2(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
-void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &, PROJECTTables &) {}
+// Until the ratio step is written, each pass stores a zero numerator and
+// denominator in its list, so that the ratio's report can be written.
+void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &, PROJECTTables &) {
+  const bool first = ruvo.Vcodid(complianceIndex, "RER-RUN") == kFirstRatioPass;
+  ruvo.ModKey(complianceIndex, first ? "RER-KWH-DENOMIN" : "RER-KWH-NUMERAT",
+              NumberListText(std::vector<double>{0, 0}));
+}
 
 std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &) {
   return std::string();
@@ -19,16 +27,6 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, cons
 
 void PROJECT::fWriteQORgenFile(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &,
                                const std::string &) {}
-
-void PROJECT::Results1(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
-
-void PROJECT::Results(const std::string &, PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
-
-void PROJECT::Results_dhw(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
-
-void PROJECT::Results_ovh(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
-
-void PROJECT::Results_rer(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
 
 void PROJECT::dataref_csv(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
 
