@@ -29,6 +29,17 @@ expect_golden_model() { # suffix
   }
 }
 
+# The console holds the log's text and, besides, the given number of line
+# ends that reach the console only.
+expect_console_is_log_with_line_ends() { # count
+  cmp -s <(tr -d '\n' <stdout.txt) <(lf_text KORVALIE.log | tr -d '\n') ||
+    fail "the console and the log differ"
+  local console log
+  console=$(tr -cd '\n' <stdout.txt | wc -c)
+  log=$(lf_text KORVALIE.log | tr -cd '\n' | wc -c)
+  [ "$console" -eq $((log + $1)) ] || fail "the console has $console line ends, the log $log"
+}
+
 expect_not_written() { # suffix
   [ ! -e "$example$1" ] || fail "$example$1 was written"
 }
@@ -45,6 +56,35 @@ expect_in_order() { # text...
   done
 }
 
+# The result text files exist and were written in this order (a later file
+# is never older than an earlier one); no other result file was written.
+expect_result_files() { # suffix...
+  local last=0 at suffix written
+  for suffix in "$@"; do
+    [ -s "$example$suffix" ] || fail "$example$suffix was not written"
+    at=$(stat -c %.9Y "$example$suffix")
+    awk -v a="$at" -v b="$last" 'BEGIN { exit !(a >= b) }' ||
+      fail "$example$suffix was written before an earlier result file"
+    last=$at
+  done
+  written=$(ls -1 | grep -cE '(\.sim|_sim\.(csv|ovh|rer|hws))$')
+  [ "$written" -eq "$#" ] || fail "$written result files written, expected $#"
+}
+
+# Every result file is CR LF text that opens with the 14 banner lines of 70
+# characters, and the ".sim" of the user's building gives a finite W/K.
+expect_result_frame() {
+  local f
+  for f in "$example"*.sim "$example"*_sim.*; do
+    [ "$(grep -c $'\r$' "$f")" -eq "$(wc -l <"$f")" ] || fail "$f has a line without CR LF"
+    [ "$(head -n 14 "$f" | tr -d '\r' | awk 'length($0) != 70' | wc -l)" -eq 0 ] ||
+      fail "$f has a banner line that is not 70 characters"
+  done
+  lf_text "$example.sim" | grep -qE '^Building W/K,[0-9.e+-]+$' || fail "$example.sim has no finite W/K"
+  ! lf_text "$example.sim" | grep -q '^,Please remember' || fail "$example.sim has the note line"
+  lf_text "${example}_ref.sim" | grep -q '^,Please remember' || fail "${example}_ref.sim has no note line"
+}
+
 sample_install .
 case $case_name in
 certificate_run)
@@ -52,7 +92,9 @@ certificate_run)
   run /F "$example.inp"
   expect_code 0
   expect_golden_log "${example}_certificate.log"
-  cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
+  # The notes of office_ref.sim, office_ref_sim.csv, office_not.sim and
+  # office_not_sim.csv each put one line end on the console only.
+  expect_console_is_log_with_line_ends 4
   expect_read_back _ref.inp
   expect_read_back _not.inp
   expect_golden_model _ref.inp
@@ -91,6 +133,23 @@ all_shell_stops_at_area)
   expect_golden_log "${example}_all_shell.log"
   cmp -s stdout.txt <(lf_text KORVALIE.log) || fail "the console and the log differ"
   expect_not_written _ref.inp
+  ;;
+result_files_certificate)
+  example_with_codes CERTIFICATE NONE
+  run /F "$example.inp"
+  expect_code 0
+  masked_log | grep -qxF "Done!" || fail "the log has no Done!"
+  expect_result_files .sim _sim.hws _sim.ovh _sim.rer _ref.sim _sim.csv _ref_sim.csv _not.sim \
+    _not_sim.csv
+  expect_result_frame
+  ;;
+result_files_compliance)
+  example_with_codes NONE NEW-BUILDING
+  run /F "$example.inp"
+  expect_code 0
+  masked_log | grep -qxF "Done!" || fail "the log has no Done!"
+  expect_result_files .sim _sim.hws _sim.ovh _sim.rer _ref.sim _sim.csv _ref_sim.csv
+  expect_result_frame
   ;;
 *)
   fail "unknown case $case_name"
