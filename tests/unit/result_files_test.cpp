@@ -8,37 +8,17 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECT.h"
-#include "platform/textfile.h"
 #include "result_banner.h"
 #include "result_file.h"
+#include "result_files_support.h"
 #include "result_frame.h"
-#include "runlog.h"
-#include "settings.h"
-#include "test_files.h"
 #include "weighted_u.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
-using test_files::ReadFile;
-using test_files::WriteFile;
-
-const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
-const std::string kFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/result_files/";
-
-std::string WorkDir() {
-  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/result_files_tests";
-  ::mkdir(dir.c_str(), 0755);
-  return dir + "/";
-}
-
-std::string TestName() {
-  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(test->test_suite_name()) + "." + test->name();
-}
+using namespace result_files_test;
 
 // ---------------------------------------------------------------- the writer
 
@@ -176,40 +156,6 @@ TEST(ResultFiles, RuleRWeighsByAreaAndKeepsTheAverageAtNoArea) {
 }
 
 // ------------------------------------------------------- the fixture building
-
-class ResultFilesFixture : public ::testing::Test {
-protected:
-  void SetUp() override {
-    runlog::os.str("");
-    SetFileLog(WorkDir() + TestName() + ".log");
-    LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
-    defaults.Init(kInstall + "LUMBALib/LUMBAIElibraryDef.lib", 1);
-    tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
-    activity.Init(kInstall + "LUMBALib/ACTlibraryTab.lib", 1);
-    input = WorkDir() + TestName() + ".inp";
-    WriteFile(input, ReadFile(kFixtures + "fabric.inp"));
-    project.Init(kInstall + "csv/korvalie.csv", input, 1, defaults, tables, activity, unloaded,
-                 guide, "NORMAL");
-    // The set-up gives every system MULTIPLIER 1; the fixture's first system counts twice.
-    project.ruvo.ModKey(project.hvacs.front().ObjectIndex(), "MULTIPLIER", "2");
-  }
-
-  // The file matches the golden file, whose LF line ends reach the file as CR LF.
-  void ExpectGolden(const std::string &file, const std::string &golden) const {
-    const std::string text = ReadFile(file);
-    EXPECT_EQ(text, InsertCR(ReadFile(kFixtures + golden))) << file;
-  }
-
-  // The path of a generated case beside the input.
-  std::string Beside(const std::string &suffix) const {
-    return input.substr(0, input.size() - 4) + suffix;
-  }
-
-  PROJECTDefaults defaults, unloaded;
-  PROJECTTables tables, activity, guide;
-  PROJECT project;
-  std::string input;
-};
 
 TEST_F(ResultFilesFixture, ActualBuildingFilesMatchTheirGoldenFiles) {
   project.Results1(input, defaults, tables);

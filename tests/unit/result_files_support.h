@@ -1,0 +1,83 @@
+#pragma once
+// The fixture building of the result files tests: its input read into a
+// project with the sample installation's definitions and libraries.
+#include <string>
+#include <sys/stat.h>
+
+// The engine's headers come before gtest's, whose TEST macro would take their
+// TEST members.
+#include "PROJECT.h"
+#include "platform/textfile.h"
+#include "runlog.h"
+#include "settings.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+namespace result_files_test {
+
+using test_files::ReadFile;
+using test_files::WriteFile;
+
+inline const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
+inline const std::string kFixtures =
+    std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/result_files/";
+
+inline std::string WorkDir() {
+  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/result_files_tests";
+  ::mkdir(dir.c_str(), 0755);
+  return dir + "/";
+}
+
+inline std::string TestName() {
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(test->test_suite_name()) + "." + test->name();
+}
+
+class ResultFilesFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    runlog::os.str("");
+    SetFileLog(WorkDir() + TestName() + ".log");
+    LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
+    defaults.Init(kInstall + "LUMBALib/LUMBAIElibraryDef.lib", 1);
+    tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
+    activity.Init(kInstall + "LUMBALib/ACTlibraryTab.lib", 1);
+    input = WorkDir() + TestName() + ".inp";
+    Read(project, kInstall + "csv/korvalie.csv", ReadFile(kFixtures + "fabric.inp"));
+  }
+
+  // Reads an input text into a project with the definitions file given.
+  void Read(PROJECT &target, const std::string &definitions, const std::string &text) {
+    WriteFile(input, text);
+    target.Init(definitions, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
+    // The set-up gives every system MULTIPLIER 1; the fixture's first system counts twice.
+    target.ruvo.ModKey(target.hvacs.front().ObjectIndex(), "MULTIPLIER", "2");
+  }
+
+  // The file matches the golden file, whose LF line ends reach the file as CR LF.
+  void ExpectGolden(const std::string &file, const std::string &golden) const {
+    EXPECT_EQ(ReadFile(file), InsertCR(ReadFile(kFixtures + golden))) << file;
+  }
+
+  // The path of a generated case beside the input.
+  std::string Beside(const std::string &suffix) const {
+    return input.substr(0, input.size() - 4) + suffix;
+  }
+
+  // The store index of the object of that name.
+  int ObjectNamed(const std::string &name) const {
+    for (std::size_t i = 0; i < project.ruvo.objects.size(); ++i)
+      if (project.ruvo.objects[i].name == name)
+        return static_cast<int>(i);
+    ADD_FAILURE() << "no object " << name;
+    return 0;
+  }
+
+  PROJECTDefaults defaults, unloaded;
+  PROJECTTables tables, activity, guide;
+  PROJECT project;
+  std::string input;
+};
+
+} // namespace result_files_test
