@@ -14,11 +14,14 @@ MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &tabl
   return values;
 }
 
+bool TransmitsHeat(const int wallType) {
+  return wallType != kAdjacentConditioned && wallType != kAdjacentSameZone;
+}
+
 double AdjustmentFactor(const PROJECTDefaults &defaults, const int wallType) {
-  switch (wallType) {
-  case kAdjacentConditioned:
-  case kAdjacentSameZone:
+  if (!TransmitsHeat(wallType))
     return 0;
+  switch (wallType) {
   case kAdjacentUnconditionedInside:
     return defaults.Value("D011_UNCON_CAS"); // towards unconditioned space inside
   default:

@@ -23,6 +23,10 @@ MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &tabl
 // same zone; D011_UNCON_CAS towards unconditioned space inside the building.
 double AdjustmentFactor(const PROJECTDefaults &defaults, int wallType);
 
+// False for the two wall types towards a connected space (conditioned space,
+// the same zone), whose adjustment factor is 0.
+bool TransmitsHeat(int wallType);
+
 // MonthlyValues solar gain through an opaque surface, MJ: D039 x I x U x A with I
 // the "T010" irradiation on the wall's orientation (EN ISO 13790 11.3.4,
 // D039 = absorptance x external surface resistance).

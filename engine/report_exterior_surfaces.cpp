@@ -3,7 +3,7 @@
 // building, and the four building keywords of the plane elements.
 #include <array>
 
-#include "code_ids.h"
+#include "envelope_terms.h"
 #include "result_frame.h"
 #include "valuetext.h"
 #include "weighted_u.h"
@@ -35,11 +35,6 @@ std::string SumsCells(const ElementSums &sums) {
   for (const WeightedU *w : {&sums.window, &sums.door, &sums.wall, &sums.all})
     text += ReportNumber(w->area) + ",";
   return text;
-}
-
-// Surfaces towards a connected space transmit no heat here.
-bool TransmitsHeat(const int typeId) {
-  return typeId != kAdjacentConditioned && typeId != kAdjacentSameZone;
 }
 
 } // namespace

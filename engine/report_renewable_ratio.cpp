@@ -17,10 +17,12 @@ std::string PROJECT::Report_rer(PROJECTDefaults &, PROJECTTables &) {
   text += "Primary energy,kWh,kWh\n";
   // Each list holds the numerator, then the denominator.
   const char *const rows[] = {"Numerator,", "Denominator,"};
-  for (int n = 0; n < 2; ++n)
-    text += std::string(rows[n]) +
-            FixedNumber(ruvo.V1lnum(complianceIndex, "RER-KWH-DENOMIN", n), kRatioDecimals) + "," +
-            FixedNumber(ruvo.V1lnum(complianceIndex, "RER-KWH-NUMERAT", n), kRatioDecimals) + "\n";
+  for (int n = 0; n < 2; ++n) {
+    const double capped = ruvo.V1lnum(complianceIndex, "RER-KWH-DENOMIN", n);
+    const double database = ruvo.V1lnum(complianceIndex, "RER-KWH-NUMERAT", n);
+    text += std::string(rows[n]) + FixedNumber(capped, kRatioDecimals) + "," +
+            FixedNumber(database, kRatioDecimals) + "\n";
+  }
   text += "\n";
   return text;
 }
