@@ -180,6 +180,8 @@ TEST_F(ResultFilesFixture, GeneratedCasesTakeTheNoteAndTheirBridgeForm) {
   project.SetNotCase(5);
   project.Results1(Beside("_ref.inp"), defaults, tables);
   ExpectGolden(Beside("_ref.sim"), "fabric_ref.sim");
+  project.Results(Beside("_ref.inp"), defaults, tables, project);
+  ExpectGolden(Beside("_ref_sim.csv"), "fabric_ref_sim.csv");
   // The single-section files of a generated building hold only their head.
   project.Results_rer(Beside("_ref.inp"), defaults, tables);
   ExpectGolden(Beside("_ref_sim.rer"), "fabric_sim.ovh");

@@ -156,6 +156,32 @@ TEST_F(ResultFilesFixture, OrientationOutsideTheAzimuthsChangesNoAzimuth) {
   EXPECT_EQ(sideways.ruvo.Vtext(sideways.complianceIndex, "BUILDING-EXT-AREA"), "100");
 }
 
+// A definitions file whose class 18 has another word: the additional bridges
+// cannot be found by name, and the run stops naming the class.
+TEST_F(ResultFilesFixture, BridgeClassMissingFromTheDefinitionsStopsTheRun) {
+  std::string definitions = ReadFile(KORVAL_SOURCE_DIR "/data/csv/korvalie.csv");
+  const std::string doorBridges = "C,1,18,DOOR-TM-BRIDGE,";
+  const std::size_t at = definitions.find(doorBridges);
+  ASSERT_NE(at, std::string::npos);
+  definitions.replace(at, doorBridges.size(), "C,1,18,DOOR-JOINT,");
+  const std::string path = WorkDir() + TestName() + ".csv";
+  WriteFile(path, definitions);
+  ZULD5::flibprotect(path.c_str(), SealSalt());
+  std::string text = ReadFile(kFixtures + "fabric.inp");
+  const std::string frame = "\"South door frame\" = DOOR-TM-BRIDGE";
+  text.replace(text.find(frame), frame.size(), "\"South door frame\" = DOOR-JOINT");
+  PROJECT renamed;
+  Read(renamed, path, text);
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        renamed.Report_ld_tm(defaults, tables);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1),
+      "The definitions file does not hold the class DOOR-TM-BRIDGE at position 18");
+}
+
 TEST_F(ResultFilesFixture, RenewableRatioValuesTakeFourDecimals) {
   project.ruvo.ModKey(project.complianceIndex, "RER-KWH-DENOMIN", "{ 0, 1 }");
   project.ruvo.ModKey(project.complianceIndex, "RER-KWH-NUMERAT", "{ 12.34567, -3 }");
