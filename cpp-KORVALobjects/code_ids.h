@@ -34,14 +34,16 @@ inline constexpr CodeWord kHeatModeCalc{"GENERAL", "INTERMIT-CALC", "STANDARD", 
 inline constexpr CodeWord kIntermittentCalc{"GENERAL", "INTERMIT-CALC", "INTERMITTENT", 2};
 inline constexpr CodeWord kHtmlReports{"GENERAL", "HTML-DR-REPORTS", "YES", 1};
 inline constexpr CodeWord kInterfaceValidation{"GENERAL", "INTERFACE-VAL", "INTERFACE", 2};
+// The main renewable source is one the engine does not calculate.
+inline constexpr CodeWord kOtherRenewables{"GENERAL", "RENEWABLE-MAIN", "OTHER", 2};
 
 inline constexpr CodeWord kRunCodeIds[] = {
-    kNoCertificate,      kCertificateRun,     kComplianceRun,
-    kShellAndCore,       kShellStage,         kFirstRatioPass,
-    kSecondRatioPass,    kUserActivityValues, kQualifiedForGainLists,
-    kCoolNormal,         kCoolOverheating,    kCoolMixedMode,
-    kHeatModeCalc,       kIntermittentCalc,   kHtmlReports,
-    kInterfaceValidation};
+    kNoCertificate,       kCertificateRun,     kComplianceRun,
+    kShellAndCore,        kShellStage,         kFirstRatioPass,
+    kSecondRatioPass,     kUserActivityValues, kQualifiedForGainLists,
+    kCoolNormal,          kCoolOverheating,    kCoolMixedMode,
+    kHeatModeCalc,        kIntermittentCalc,   kHtmlReports,
+    kInterfaceValidation, kOtherRenewables};
 
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
@@ -264,7 +266,6 @@ inline constexpr CodeWord kStoreLooseJacket{"SES", "STORE-INSULAT-TYPE", "LOOSE-
 inline constexpr CodeWord kSesGeneratorActivated{"DHW-GENERATOR", "ACTIVATED", "YES", 1};
 inline constexpr CodeWord kSesGeneratorWithoutStore{"DHW-GENERATOR", "STORE-SYSTEM", "NO", 2};
 
-inline constexpr CodeWord kSolarCodeIds[] = {kSesSeparateStore,      kSesGeneratorStore,
-                                             kSesPumpedLoop,         kStoreLossFixed,
-                                             kStoreFactoryInsulated, kStoreLooseJacket,
-                                             kSesGeneratorActivated, kSesGeneratorWithoutStore};
+inline constexpr CodeWord kSolarCodeIds[] = {
+    kSesSeparateStore,      kSesGeneratorStore, kSesPumpedLoop,         kStoreLossFixed,
+    kStoreFactoryInsulated, kStoreLooseJacket,  kSesGeneratorActivated, kSesGeneratorWithoutStore};

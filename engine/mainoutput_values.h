@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "chartpalette.h"
+#include "ruvo.h"
+
+// What the main calculation output shows of the building, read from its
+// GENERAL object before anything is drawn. Per-m2 values are divided by
+// AREA; an AREA of 0 stops the run in the store's list division.
+struct MainOutputValues {
+  std::string name;                                       // P-NAME as the store holds it
+  int buildingType = 0;                                   // code id of B-TYPE
+  double area = 0;                                        // m2
+  std::array<double, kEndUses> annual{};                  // kWh per year, end-use order
+  std::array<std::vector<double>, kEndUses> monthlyPerM2; // kWh/m2, January first
+  double co2ElectricityPerM2 = 0;                         // kg CO2/m2
+  double co2FuelsPerM2 = 0;                               // the other fuels together
+  double co2DisplacedPerM2 = 0;
+  bool otherRenewables = false;        // RENEWABLE-MAIN names non-calculated renewables
+  std::vector<double> heatDemandPerM2; // kWh/m2, January first
+  std::vector<double> coolDemandPerM2;
+  double heatDemandSumPerM2 = 0; // the twelve months, each divided by AREA
+  double coolDemandSumPerM2 = 0;
+};
+
+MainOutputValues ReadMainOutputValues(const RUVO &store, int general);
+
+// The first twelve values of a comparison series (fewer when it has fewer).
+std::vector<double> FirstTwelve(const std::vector<double> &series);
