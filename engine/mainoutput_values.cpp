@@ -1,6 +1,7 @@
 #include "mainoutput_values.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "code_ids.h"
 #include "fuel_table.h"
