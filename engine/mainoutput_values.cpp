@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::size_t kMonths = 12;
 
-const std::array<const char *, kEndUses> kAnnualKeywords = {"KWH-HEAT", "KWH-COOL", "KWH-AUX",
-                                                            "KWH-DHW",  "KWH-LI",   "KWH-EQUP"};
-const std::array<const char *, kEndUses> kMonthlyKeywords = {
-    "KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-M", "KWH-DHW-M", "KWH-LI-M", "KWH-EQUP-M"};
-
 std::vector<double> DividedList(const RUVO &store, int general, const char *keyword, double area) {
   const std::deque<double> list = store.Vlnum_Div(general, keyword, area);
   return std::vector<double>(list.begin(), list.end());
@@ -37,14 +32,14 @@ MainOutputValues ReadMainOutputValues(const RUVO &store, const int general) {
   // The list divisions come first, so that an area of 0 stops the run before
   // any value is divided by it.
   for (int i = 0; i < kEndUses; ++i)
-    values.monthlyPerM2[i] = DividedList(store, general, kMonthlyKeywords[i], values.area);
+    values.monthlyPerM2[i] = DividedList(store, general, kMonthlyEndUseKeywords[i], values.area);
   values.heatDemandPerM2 = DividedList(store, general, "KWH-HEAT-DEMAND-M", values.area);
   values.coolDemandPerM2 = DividedList(store, general, "KWH-COOL-DEMAND-M", values.area);
 
   values.name = store.Vtext(general, "P-NAME");
   values.buildingType = store.Vcodid(general, "B-TYPE");
   for (int i = 0; i < kEndUses; ++i)
-    values.annual[i] = store.Vnum(general, kAnnualKeywords[i]);
+    values.annual[i] = store.Vnum(general, kAnnualEndUseKeywords[i]);
 
   for (const DeliveredFuel &fuel : kDeliveredFuels) {
     const double perM2 = store.Vnum(general, FuelCo2Keyword(fuel)) / values.area;

@@ -6,6 +6,13 @@
 #include "chartpalette.h"
 #include "ruvo.h"
 
+// The building totals by end use that the report reads on GENERAL: annual
+// kWh and the twelve monthly values.
+inline constexpr std::array<const char *, kEndUses> kAnnualEndUseKeywords = {
+    "KWH-HEAT", "KWH-COOL", "KWH-AUX", "KWH-DHW", "KWH-LI", "KWH-EQUP"};
+inline constexpr std::array<const char *, kEndUses> kMonthlyEndUseKeywords = {
+    "KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-M", "KWH-DHW-M", "KWH-LI-M", "KWH-EQUP-M"};
+
 // What the main calculation output shows of the building, read from its
 // GENERAL object before anything is drawn. Per-m2 values are divided by
 // AREA; an AREA of 0 stops the run in the store's list division.
