@@ -5,6 +5,7 @@
 
 #include "PROJECT.h"
 #include "buildingtype.h"
+#include "chartparts.h"
 #include "charts.h"
 #include "korval.h"
 #include "mainoutput_texts.h"
@@ -26,17 +27,15 @@ constexpr const char *kParagraph =
     "of Ireland) and producing QORs. Although the data produced by the tool may be of use in the "
     "design process, ";
 
-void Fill(const PdfPage &page, const Rgb &colour) { page.SetRGBFill(colour.r, colour.g, colour.b); }
-
 // One text object at (x, y) points in the fill colour.
 void Text(const PdfPage &page, HPDF_Font font, double size, double x, double y, const Rgb &colour,
           const std::string &text) {
-  Fill(page, colour);
+  SetFill(page, colour);
   ShowTextAt(page, font, size, x, y, text);
 }
 
 void Band(const PdfPage &page, const Rgb &colour, double x, double y, double w, double h) {
-  Fill(page, colour);
+  SetFill(page, colour);
   page.Rectangle(x, y, w, h);
   page.Fill();
 }
@@ -53,14 +52,14 @@ void FirstPageTexts(const PdfDoc &doc, const MainOutputValues &values) {
   const HPDF_Font regular = doc.Regular();
   const HPDF_Font bold = doc.Bold();
 
-  Fill(page, kBlack);
+  SetFill(page, kBlack);
   page.Rectangle(28, 750, 539, 63);
   page.Rectangle(28, 569, 539, 22);
   page.Fill();
   Band(page, kBandGrey, 28, 428.5, 222, 22);
   Band(page, kNameBand, 28, 661.5, 539, 57.5);
-  Fill(page, kBlack);
-  page.SetRGBStroke(0, 0, 0);
+  SetFill(page, kBlack);
+  SetStroke(page, kBlack);
   Rule(page, 0.6, 719);
   Rule(page, 1, 680);
   Rule(page, 1, 660);
@@ -75,7 +74,7 @@ void FirstPageTexts(const PdfDoc &doc, const MainOutputValues &values) {
 
   // The red sentence goes on where the justified paragraph ended.
   HPDF_Point end{0, 0};
-  Fill(page, kBlack);
+  SetFill(page, kBlack);
   TextInRect(page, regular, 10, 42.5, 653.5, 560, 0, kParagraph, HPDF_TALIGN_JUSTIFY, &end);
   page.SetWordSpace(2.5);
   Text(page, bold, 10, end.x, end.y, kRed, "KORVALIE is not intended as");
@@ -183,7 +182,7 @@ void PROJECT::PDF_Report(const std::string &input, DATA &comparison) {
   FirstPageCharts(doc, values, chart);
 
   const PdfPage page = doc.LastPage();
-  Fill(page, kGreen);
+  SetFill(page, kGreen);
   TextInRect(page, doc.Bold(), 10, 260, 553.5, 560, 0,
              Co2DisplacedText(values.co2DisplacedPerM2, values.otherRenewables), HPDF_TALIGN_LEFT);
   Text(page, doc.Bold(), 11, 260, 501, kBlack, AreaLine(values.area));
