@@ -1,6 +1,7 @@
 #include "solar_collector_climate.h"
 
 #include <deque>
+#include <string>
 
 #include "envelope_terms.h"
 #include "header_objects.h"

@@ -1,7 +1,6 @@
 // Transpired (perforated) solar air collector: the efficiency of the absorber
 // at the suction flow of each month, the heat it collects and the temperature
 // of the air it delivers, wall by wall.
-#include <cmath>
 #include <cstddef>
 #include <deque>
 #include <vector>
@@ -23,8 +22,6 @@ constexpr double kKelvinOfSetPoint = 276;
 // Iterations of the flow adjustment: variable flow, fixed flow.
 constexpr int kVariableFlowIterations = 4;
 constexpr int kFixedFlowIterations = 1;
-
-void Append(std::vector<double> &list, const double value) { list.push_back(value); }
 
 // The block that the last evaluation appended: its last `count` values.
 std::vector<double> LastBlock(const RUVO &ruvo, const int collector, const char *keyword,
@@ -82,12 +79,12 @@ void SOLAR_COLLECTOR::fCollEff_fixflow(PROJECTDefaults &defaults, PROJECTTables 
       const double dT = a * G / (hc + W + 4 * e * sigma * T * T * T);
       const double hr = 4 * e * sigma * T * T * (T + 1.6 * dT);
       const double C = W != 0 ? a / (1 + (hc + hr) / W) : 0;
-      Append(wind, U);
-      Append(gain, G);
-      Append(hcList, hc);
-      Append(riseList, dT);
-      Append(hrList, hr);
-      Append(efficiency, C);
+      wind.push_back(U);
+      gain.push_back(G);
+      hcList.push_back(hc);
+      riseList.push_back(dT);
+      hrList.push_back(hr);
+      efficiency.push_back(C);
     }
   ruvo.ModKey(collector, "REP-WIND-SPEED", NumberListText(wind));
   ruvo.ModKey(collector, "REP-SOLAR-GAIN", NumberListText(gain));
@@ -136,8 +133,6 @@ void SOLAR_COLLECTOR::fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables,
     MonthlyValues adjusted{};
     heat = MonthlyValues{};
     const bool last = i == iterations;
-    if (last)
-      wallHeat.clear();
     for (std::size_t j = 0; j < walls.size(); ++j)
       for (std::size_t k = 0; k < kMonths; ++k) {
         const double f = walls[j].area * flows[k] / area;
@@ -148,10 +143,10 @@ void SOLAR_COLLECTOR::fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables,
         const double Td = climate.outdoor[k] + offset + d;
         const double Ts = setPoint[k] + kKelvinOfSetPoint;
         adjusted[k] += Ts - d != 0 ? f * (Ts - Td) / (Ts - d) : f;
-        Append(delivered, Td);
-        Append(rise, d);
+        delivered.push_back(Td);
+        rise.push_back(d);
         if (last)
-          Append(wallHeat, supplies ? q : 0);
+          wallHeat.push_back(supplies ? q : 0);
       }
     std::deque<double> flowList = ruvo.Vlnum(collector, "REP-AIR-FLOW-RATE");
     flowList.insert(flowList.end(), adjusted.begin(), adjusted.end());
