@@ -127,6 +127,12 @@ inline constexpr CodeWord kDhwFactoryInsulated{"DHW-GENERATOR", "STORE-INSULAT-T
                                                "FACTORY-INSULATED", 2};
 inline constexpr CodeWord kDhwLooseJacket{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "LOOSE-JACKET", 3};
 inline constexpr CodeWord kCollectorOwnFan{"SOLAR-COLLECTOR", "FAN-INDEPENDENT", "YES", 1};
+// A perforated collector of the efficiency model; any other kind takes the coefficients.
+inline constexpr CodeWord kCollectorTranspired{"SOLAR-COLLECTOR", "TYPE-COLLECTOR", "TRANSPIRED",
+                                               1};
+// Variable air flow: the efficiency model adjusts the flows towards the set point.
+inline constexpr CodeWord kCollectorVariableFlow{"SOLAR-COLLECTOR", "OPERATION-TYPE", "VARIABLE",
+                                                 2};
 
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kFanCoil,
@@ -155,7 +161,9 @@ inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kDhwInsulationDefault,
                                                kDhwFactoryInsulated,
                                                kDhwLooseJacket,
-                                               kCollectorOwnFan};
+                                               kCollectorOwnFan,
+                                               kCollectorTranspired,
+                                               kCollectorVariableFlow};
 
 // ------------------------------------------------------------------------ ZONE
 inline constexpr CodeWord kVentilatedByZone{"ZONE", "VENT-ZONE-HVAC", "ZONE", 1};
