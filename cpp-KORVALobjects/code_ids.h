@@ -264,7 +264,12 @@ inline constexpr CodeWord kStoreLooseJacket{"SES", "STORE-INSULAT-TYPE", "LOOSE-
 inline constexpr CodeWord kSesGeneratorActivated{"DHW-GENERATOR", "ACTIVATED", "YES", 1};
 inline constexpr CodeWord kSesGeneratorWithoutStore{"DHW-GENERATOR", "STORE-SYSTEM", "NO", 2};
 
-inline constexpr CodeWord kSolarCodeIds[] = {kSesSeparateStore,      kSesGeneratorStore,
-                                             kSesPumpedLoop,         kStoreLossFixed,
-                                             kStoreFactoryInsulated, kStoreLooseJacket,
-                                             kSesGeneratorActivated, kSesGeneratorWithoutStore};
+inline constexpr CodeWord kSolarCodeIds[] = {
+    kSesSeparateStore,      kSesGeneratorStore, kSesPumpedLoop,         kStoreLossFixed,
+    kStoreFactoryInsulated, kStoreLooseJacket,  kSesGeneratorActivated, kSesGeneratorWithoutStore};
+// ------------------------------------------------------------ hand-off files
+// The code words that the certificate input file hands on as Undefined.
+inline constexpr CodeWord kUndefinedMainFuel{"GENERAL", "MAIN-FUEL-TYPE", "Undefined", 14};
+inline constexpr CodeWord kUndefinedEnvironment{"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6};
+
+inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment};
