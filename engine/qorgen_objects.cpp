@@ -6,6 +6,7 @@
 #include "auxiliar.h"
 #include "code_ids.h"
 #include "editionstamp.h"
+#include "fuel_table.h"
 #include "handoff_file.h"
 #include "handoff_object.h"
 #include "korval.h"
@@ -79,9 +80,9 @@ std::string PROJECT::fINIT_QOR(PROJECTDefaults &defaults, PROJECTTables &tables,
   const double floorArea = store.Vnum(G, "BUILDING-AREA-CALC");
   RequireFinite(floorArea, "QOR-PROJECT", "BUILDING-AREA");
   general.Text("BUILDING-AREA", num2string(floorArea, 1));
-  // Grid-supplied electricity: column 10 of the fuel tables.
-  general.Number("SUPELEC-CO2F", tables.Value("tKGCO2_IR_2022", 1, 10));
-  general.Number("SUPELEC-PRIMF", tables.Value("tKWH_PRIM_IR_2022", 1, 10));
+  // Grid-supplied electricity's column of the fuel tables.
+  general.Number("SUPELEC-CO2F", tables.Value("tKGCO2_IR_2022", 1, kGridElectricityId));
+  general.Number("SUPELEC-PRIMF", tables.Value("tKWH_PRIM_IR_2022", 1, kGridElectricityId));
   for (const char *keyword :
        {"O-NAME", "O-TELEPHONE", "O-ADDRESS", "O-COUNTY", "O-POSTCODE", "C-NAME", "C-TELEPHONE",
         "C-EMAIL", "C-ADDRESS", "C-COUNTY", "C-POSTCODE", "C-ACCRED-SCHEME"})
