@@ -277,3 +277,9 @@ inline constexpr CodeWord kSesGeneratorWithoutStore{"DHW-GENERATOR", "STORE-SYST
 inline constexpr CodeWord kSolarCodeIds[] = {
     kSesSeparateStore,      kSesGeneratorStore, kSesPumpedLoop,         kStoreLossFixed,
     kStoreFactoryInsulated, kStoreLooseJacket,  kSesGeneratorActivated, kSesGeneratorWithoutStore};
+// ------------------------------------------------------------ hand-off files
+// The code words that the certificate input file hands on as Undefined.
+inline constexpr CodeWord kUndefinedMainFuel{"GENERAL", "MAIN-FUEL-TYPE", "Undefined", 14};
+inline constexpr CodeWord kUndefinedEnvironment{"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6};
+
+inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment};
