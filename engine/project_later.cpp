@@ -3,10 +3,6 @@
 // its pass is written.
 #include "PROJECT.h"
 
-void PROJECT::fBUILDING_ENVIRONMENT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void PROJECT::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
 void PROJECT::fIF_RB_CHECK(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
 void PROJECT::fREF_CO2(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
