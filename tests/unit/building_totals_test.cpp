@@ -638,6 +638,8 @@ TEST_F(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
   primary -= ruvo.Vnum(general, "KWH-DISP") * Cell("tKWH_PRIM_IR_2022", 1, 11);
   ExpectStored(ruvo.Vnum(general, "KWH-PRIM-IR"), primary, "KWH-PRIM-IR");
   EXPECT_GT(primary, 0);
+  // Gas boilers heat the example and its hot water.
+  EXPECT_EQ(ruvo.Vcod(general, "MAIN-FUEL-TYPE"), "Natural Gas");
 }
 
 } // namespace
