@@ -201,7 +201,7 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   for (const auto &table :
        {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
         CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds), CodeTable(kEnergyCodeIds),
-        CodeTable(kSolarCodeIds)})
+        CodeTable(kSolarCodeIds), CodeTable(kHandoffCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
@@ -1241,44 +1241,48 @@ TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
 // renewable and displaced energy; and the CHP results the totals read.
 TEST(SampleData, BuildingTotalsAreDeclared) {
   const std::vector<Objeto> classes = ReadClasses();
+  // Declared with its type and no limits; those that the recommendations and
+  // the main output read before any calculation default to 0.
+  const auto expectResult = [&](const std::string &cls, const std::string &keyword,
+                                const int type) {
+    const Propiedad *key = FindKeyword(classes, cls, keyword);
+    ASSERT_NE(key, nullptr) << cls << " " << keyword;
+    EXPECT_EQ(key->type, type) << cls << " " << keyword;
+    EXPECT_TRUE(key->defval == "NC" || key->defval == "0") << cls << " " << keyword;
+    for (const double limit : {key->emin, key->emax, key->wmin, key->wmax, key->cmin, key->cmax})
+      EXPECT_EQ(limit, -6666) << cls << " " << keyword;
+  };
   for (const char *use : {"HEAT", "COOL", "AUX", "EQUP", "LI", "DHW"}) {
     const std::string u = use;
-    if (u == "HEAT" || u == "COOL" || u == "AUX" || u == "DHW") {
-      const Propiedad *key = FindKeyword(classes, "GENERAL", "KWH-" + u);
-      ASSERT_NE(key, nullptr) << u;
-      EXPECT_EQ(key->defval, "0") << u;
-    } else {
-      ExpectWritten(classes, "GENERAL", "KWH-" + u, 1);
-    }
+    expectResult("GENERAL", "KWH-" + u, 1);
     if (u != "EQUP")
-      ExpectWritten(classes, "GENERAL", "KG-CO2-" + u, 1);
-    ExpectWritten(classes, "GENERAL", "KWH-" + u + "-M", 5);
-    ExpectWritten(classes, "GENERAL", "Q-" + u, 1);
-    ExpectWritten(classes, "GENERAL", "Q-" + u + "-M", 5);
+      expectResult("GENERAL", "KG-CO2-" + u, 1);
+    expectResult("GENERAL", "KWH-" + u + "-M", 5);
+    expectResult("GENERAL", "Q-" + u, 1);
+    expectResult("GENERAL", "Q-" + u + "-M", 5);
   }
   for (const DeliveredFuel &fuel : kDeliveredFuels) {
-    ExpectWritten(classes, "GENERAL", FuelEnergyKeyword(fuel), 1);
-    ExpectWritten(classes, "GENERAL", FuelMonthlyKeyword(fuel), 5);
-    ExpectWritten(classes, "GENERAL", FuelMJKeyword(fuel), 1);
-    ExpectWritten(classes, "GENERAL", FuelMJMonthlyKeyword(fuel), 5);
-    ExpectWritten(classes, "GENERAL", FuelMJHeatKeyword(fuel), 1);
-    ExpectWritten(classes, "GENERAL", FuelCo2Keyword(fuel), 1);
+    expectResult("GENERAL", FuelEnergyKeyword(fuel), 1);
+    expectResult("GENERAL", FuelMonthlyKeyword(fuel), 5);
+    expectResult("GENERAL", FuelMJKeyword(fuel), 1);
+    expectResult("GENERAL", FuelMJMonthlyKeyword(fuel), 5);
+    expectResult("GENERAL", FuelMJHeatKeyword(fuel), 1);
+    expectResult("GENERAL", FuelCo2Keyword(fuel), 1);
     EXPECT_EQ(FindKeyword(classes, "GENERAL", FuelHeatKeyword(fuel)), nullptr) << fuel.stem;
   }
   for (const char *keyword :
-       {"KWH-TOTAL", "Q-TOTAL", "KWH-CHP", "KWH-WIND", "KWH-PVS", "KWH-SES", "KWH-DISP", "Q-DISP",
-        "KG-CO2-CHP", "KG-CO2-DISP", "Q-HEATPUMP-HEAT", "KWH-HEAT-PUMP", "KWH-PRIM-IR", "KG-CO2"})
-    ExpectWritten(classes, "GENERAL", keyword, 1);
+       {"KWH-TOTAL", "Q-TOTAL", "Q-TOTAL-P-WEIGHTED", "KWH-CHP", "KWH-WIND", "KWH-PVS", "KWH-SES",
+        "KWH-DISP", "Q-DISP", "KG-CO2-CHP", "KG-CO2-DISP", "Q-HEATPUMP-HEAT", "KWH-HEAT-PUMP",
+        "KWH-PRIM-IR", "KG-CO2", "KG-CO2-EXCL-RENEWABLES"})
+    expectResult("GENERAL", keyword, 1);
   for (const char *keyword : {"KWH-HEAT-FUEL", "KWH-COOL-FUEL", "KWH-DHW-FUEL", "KWH-DISP-M",
                               "Q-DISP-M", "KG-CO2-CHP-M", "KG-CO2-DISP-M"})
-    ExpectWritten(classes, "GENERAL", keyword, 5);
-  for (const char *keyword : {"Q-TOTAL-P-WEIGHTED", "KG-CO2-EXCL-RENEWABLES"})
-    EXPECT_NE(FindKeyword(classes, "GENERAL", keyword), nullptr) << keyword;
+    expectResult("GENERAL", keyword, 5);
   for (const char *keyword :
        {"KG-CO2", "KG-CO2-HEAT", "KG-CO2-COOL", "KG-CO2-DHW", "KWH-DISP", "KG-CO2-DISP"})
-    ExpectWritten(classes, "CCHP-GENERATOR", keyword, 1);
+    expectResult("CCHP-GENERATOR", keyword, 1);
   for (const char *keyword : {"KG-CO2-M", "KWH-DISP-M", "KG-CO2-DISP-M"})
-    ExpectWritten(classes, "CCHP-GENERATOR", keyword, 5);
+    expectResult("CCHP-GENERATOR", keyword, 5);
   // The CHP position of a building without CHP reads below 1.
   const Propiedad *chp = FindKeyword(classes, "GENERAL", "CHP-POS");
   ASSERT_NE(chp, nullptr);
@@ -1343,6 +1347,23 @@ TEST(SampleData, FuelTableFollowsTheFuelTypeIds) {
 // The library values of the cooling and fuel steps: the 2017 reference
 // building's cooling ratios for the four zone kinds, the zone CO2 scalings by
 // service strategy, and the thresholds and the electricity id.
+// The editions in the stamps and the grid electricity factors of the
+// certificate input file.
+TEST(SampleData, HandoffFilesFindTheirLibraryValues) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  PROJECTTables tables;
+  tables.Init(kTables, 1);
+  EXPECT_GE(defaults.Value("dVERSION"), 0);
+  EXPECT_GE(tables.Value("tVERSION", 1, 1), 0);
+  EXPECT_EQ(ShapeInFile(kTables, "tVERSION").cells, 1);
+  for (const char *name : {"tKGCO2_IR_2022", "tKWH_PRIM_IR_2022"}) {
+    EXPECT_EQ(ShapeInFile(kTables, name).rows, 1) << name;
+    EXPECT_GT(tables.Value(name, 1, kGridElectricityId), 0) << name;
+  }
+}
+
 TEST(SampleData, CoolingAndFuelStepsFindTheirLibraryValues) {
   LoadDevelopmentSettings();
   PROJECTDefaults defaults;
