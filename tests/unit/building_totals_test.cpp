@@ -543,17 +543,21 @@ bool Numbers(const KeywordValue &value, std::deque<double> &out) {
   return true;
 }
 
-class ExampleTotalsTest : public BuildingTotalsTest {
+class ExampleTotalsTest : public BuildingTotalsTest,
+                          public ::testing::WithParamInterface<const char *> {
 protected:
   void CalcExample(PROJECT &project) {
-    Read(project, WriteInput(project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp")));
+    Read(project, WriteInput(project_test::ReadFile(std::string(KORVAL_SOURCE_DIR) + "/examples/" +
+                                                    GetParam() + ".inp")));
     // The first pass and the certificate run's calculation of the same store.
     Calc(project);
     Calc(project);
   }
 };
 
-TEST_F(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
+// The first example heats with gas boilers; the second adds a gas CHP unit
+// and a solar air collector.
+TEST_P(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
   PROJECT project;
   CalcExample(project);
   const RUVO &ruvo = project.ruvo;
@@ -608,7 +612,8 @@ TEST_F(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
                ruvo.Vnum(general, "KG-CO2"), "KG-CO2");
 
   // KWH-TOTAL from the components' lists: the systems x MULTIPLIER, the
-  // generators' hot water and pumps, the solar thermal pumps.
+  // generators' hot water and pumps, the solar thermal pumps, the collectors'
+  // fans and the CHP units' fuel less their electricity.
   double total = 0;
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int o = static_cast<int>(i);
@@ -626,6 +631,11 @@ TEST_F(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
       total += sum("KWH-DHW-M") + (ruvo.Vnum(o, "AREA-SERVED") == 0 ? 0 : sum("SEC-PUMP-ENERGY"));
     if (cls == "SES" && ruvo.Vnum(o, "AREA-SERVED") != 0)
       total += ruvo.Vnum(o, "MULTIPLIER") * sum("KWH-SES-AUX-M");
+    if (cls == "SOLAR-COLLECTOR")
+      total += sum("KWH-AUX");
+    if (cls == "CCHP-GENERATOR")
+      total +=
+          sum("KWH-HEAT-M") + sum("KWH-HEATCOOL-M") + sum("KWH-DHW-M") - ruvo.Vnum(o, "KWH-DISP");
   }
   ExpectStored(ruvo.Vnum(general, "KWH-TOTAL"), total, "KWH-TOTAL");
 
@@ -638,8 +648,10 @@ TEST_F(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
   primary -= ruvo.Vnum(general, "KWH-DISP") * Cell("tKWH_PRIM_IR_2022", 1, 11);
   ExpectStored(ruvo.Vnum(general, "KWH-PRIM-IR"), primary, "KWH-PRIM-IR");
   EXPECT_GT(primary, 0);
-  // Gas boilers heat the example and its hot water.
+  // Gas heats both examples and their hot water.
   EXPECT_EQ(ruvo.Vcod(general, "MAIN-FUEL-TYPE"), "Natural Gas");
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleTotalsTest, ::testing::Values("building1", "building2"));
 
 } // namespace
