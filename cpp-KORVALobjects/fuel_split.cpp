@@ -35,10 +35,17 @@ double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, cons
   return 1 - tables.Value("tPOWER_FACTOR", 1, store.Vcodid(general, "ELEC-POWER-FACTOR"));
 }
 
+int ElectricityFuelId(const PROJECTDefaults &defaults) {
+  return TruncateToInt(defaults.Value("dELEC_CODID"));
+}
+
+int CoolingFuelId(const PROJECTTables &tables, const RUVO &store, const int hvac) {
+  return TruncateToInt(tables.Value("tFUEL_TYPE_COOL", 1, store.Vcodid(hvac, "FUEL-TYPE-COOL")));
+}
+
 double GridElectricityCo2(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                           const RUVO &store, const int general) {
-  const int electricity = TruncateToInt(defaults.Value("dELEC_CODID"));
-  return tables.Value("tKGCO2_IR_2022", 1, electricity) *
+  return tables.Value("tKGCO2_IR_2022", 1, ElectricityFuelId(defaults)) *
          GridElectricityShare(tables, store, general);
 }
 

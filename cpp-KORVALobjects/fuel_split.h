@@ -35,6 +35,14 @@ void WriteFuelKeywords(RUVO &store, int object, const FuelSplit &split);
 // energy that counts.
 double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, int general);
 
+// Fuel-type id of grid-supplied electricity as the library gives it
+// ("dELEC_CODID", truncated).
+int ElectricityFuelId(const PROJECTDefaults &defaults);
+
+// Fuel-type id of an HVAC system's cooling: "tFUEL_TYPE_COOL" at the code id of
+// its FUEL-TYPE-COOL, truncated; -5555 when the table or its cell is missing.
+int CoolingFuelId(const PROJECTTables &tables, const RUVO &store, int hvac);
+
 // CO2 kg per kWh of the grid electricity of the fuel column "dELEC_CODID",
 // net of the power factor as above.
 double GridElectricityCo2(const PROJECTDefaults &defaults, const PROJECTTables &tables,

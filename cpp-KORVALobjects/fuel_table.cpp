@@ -19,3 +19,6 @@ std::string FuelMJMonthlyKeyword(const DeliveredFuel &fuel) {
   return std::string("Q-") + fuel.stem + "-M";
 }
 std::string FuelCo2Keyword(const DeliveredFuel &fuel) { return std::string("KG-CO2-") + fuel.stem; }
+std::string FuelMJHeatKeyword(const DeliveredFuel &fuel) {
+  return std::string("Q-") + fuel.stem + "-HEAT";
+}

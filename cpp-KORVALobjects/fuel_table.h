@@ -26,9 +26,16 @@ inline constexpr std::array<DeliveredFuel, 12> kDeliveredFuels = {{
     {13, "DISTRICT-HEATING"},
 }};
 
+// Fuel-type ids run from 1 to 13: the columns of the fuel tables and the
+// elements (id - 1) of the building's 13-value splits by fuel.
+inline constexpr int kFuelTypeCount = 13;
+inline bool IsFuelTypeId(const int fuelId) { return fuelId >= 1 && fuelId <= kFuelTypeCount; }
+
 // Fuel-type id of grid-supplied electricity, whose CO2 and primary energy the
 // building's power factor reduces.
 inline constexpr int kGridElectricityId = 10;
+// Fuel-type id of grid-displaced electricity, the electricity generated on site.
+inline constexpr int kDisplacedElectricityId = 11;
 // Slot of grid-supplied electricity in kDeliveredFuels.
 inline constexpr std::size_t kGridElectricitySlot = 9;
 
@@ -43,3 +50,4 @@ std::string FuelMonthlyKeyword(const DeliveredFuel &fuel);   // KWH-S-M
 std::string FuelMJKeyword(const DeliveredFuel &fuel);        // Q-S
 std::string FuelMJMonthlyKeyword(const DeliveredFuel &fuel); // Q-S-M
 std::string FuelCo2Keyword(const DeliveredFuel &fuel);       // KG-CO2-S
+std::string FuelMJHeatKeyword(const DeliveredFuel &fuel);    // Q-S-HEAT

@@ -37,21 +37,4 @@ void GENERAL::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   ruvo.ModKey(ObjectIndex(), "AREA", NumberText(area));
 }
 
-// The totals steps that follow the building area; each comes with its issue.
-void GENERAL::fENERGY_DEMAND(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fENERGY_END_USE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fENERGY_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fENERGY_RENEWABLES(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fKG_CO2_CHP(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fKG_CO2_DISP(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fKG_CO2(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
 void GENERAL::fKG_CO2_END_USE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -5,7 +5,6 @@
 #include "fuel_split.h"
 #include "header_objects.h"
 #include "hvac.h"
-#include "truncint.h"
 #include "valuetext.h"
 
 void HVAC::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -22,8 +21,8 @@ void HVAC::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   WriteDeliveredEnergy(ruvo, system, "Q-PRIM-COOL", "KWH-COOL", delivered);
 
   // CO2 kg of the cooling fuel; grid-supplied electricity net of the power factor.
-  const double fuel = tables.Value("tFUEL_TYPE_COOL", 1, ruvo.Vcodid(system, "FUEL-TYPE-COOL"));
-  double factor = tables.Value("tKGCO2_IR_2022", 1, TruncateToInt(fuel));
+  const int fuel = CoolingFuelId(tables, ruvo, system);
+  double factor = tables.Value("tKGCO2_IR_2022", 1, fuel);
   if (fuel == kGridElectricityId)
     factor = factor * GridElectricityShare(tables, ruvo, HeaderGeneral(*this, ruvo));
   ruvo.ModKey(system, "KG-CO2-COOL", NumberText(delivered.annual / kMJPerKWh * factor));

@@ -143,7 +143,7 @@ void HVAC::RecommendHeating(PROJECTDefaults &defaults, PROJECTTables &tables, RU
                                         fuel == defaults.Value("dOIL_CODID")));
   holds.Set(Trigger::kPoor, std::string(rating) == "POOR");
   holds.Set(Trigger::kElectric,
-            fuel == TruncateToInt(defaults.Value("dELEC_CODID")) && e < defaults.Value("REC_DEF7"));
+            fuel == ElectricityFuelId(defaults) && e < defaults.Value("REC_DEF7"));
   holds.Set(Trigger::kDefaultHeatEfficiency,
             ruvo.Vcodid(own, "EFF-DEFAULT-HEAT") == kDefaultEfficiency);
   const bool noCentralTime = ruvo.Vcodid(own, "CEN-TIME-CTRL") == kNotFitted;
@@ -191,9 +191,8 @@ void HVAC::RecommendCooling(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   const int own = ObjectIndex();
   const int general = HeaderGeneral(*this, ruvo);
   const double r = ruvo.Vnum(own, "COOL-GEN-EER");
-  const double fuelCell = tables.Value("tFUEL_TYPE_COOL", 1, ruvo.Vcodid(own, "FUEL-TYPE-COOL"));
-  const int fuel = TruncateToInt(fuelCell);
-  const double kc = Co2Factor(tables, ruvo, general, fuel, fuelCell == kGridElectricityId);
+  const int fuel = CoolingFuelId(tables, ruvo, own);
+  const double kc = Co2Factor(tables, ruvo, general, fuel, fuel == kGridElectricityId);
   MeasureBase base = BuildingTotals(ruvo, general);
   base.energy = ruvo.Vnum(own, "Q-PRIM-COOL");
   base.weight = tables.Value("tFuel_Price_Weighting", 1, fuel);

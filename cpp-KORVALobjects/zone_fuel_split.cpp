@@ -123,10 +123,7 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) 
     ChargeSystemHeating(ruvo, hvac, heat, split);
 
   const MonthlyValues cool = ReadMonthly(ruvo, zone, "KWH-COOL-M");
-  const int coolingFuel =
-      actual
-          ? TruncateToInt(tables.Value("tFUEL_TYPE_COOL", 1, ruvo.Vcodid(hvac, "FUEL-TYPE-COOL")))
-          : kGridElectricityId;
+  const int coolingFuel = actual ? CoolingFuelId(tables, ruvo, hvac) : kGridElectricityId;
   for (std::size_t m = 0; m < cool.size(); ++m)
     if (IsCoolingFuel(coolingFuel))
       split.Charge(coolingFuel, m, cool[m], kOtherUse);

@@ -5,10 +5,6 @@
 #include "code_ids.h"
 #include "valuetext.h"
 
-void PROJECT::fBUILDING_ENVIRONMENT(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void PROJECT::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
 void PROJECT::fIF_RB_CHECK(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
 void PROJECT::fREF_CO2(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}

@@ -15,6 +15,7 @@
 
 namespace {
 
+using envelope_test::ExpectStored;
 using envelope_test::SetCode;
 using project_test::Object;
 
@@ -359,9 +360,10 @@ TEST(RecMeasure, ScaledValuesAndPaybackGuardAgainstZero) {
 
 // ------------------------------------------------------------- the example
 
-// Until the building totals exist T, G and the comparison figures are 0:
-// every proposed measure rates HIGH with payback 0 and grade GOOD, and each
-// rating logs the zero-total warning.
+// Each proposed measure rated against the building totals: the share of the
+// price-weighted energy and of the CO2 without renewables that it saves, its
+// payback against the comparison building's figure a m2 (the example compared
+// with itself) and its grade; no rating meets a zero total.
 TEST_F(HvacRecommendationTest, ExampleSystemsGetTheirRatingsAndLists) {
   PROJECT project;
   Build(project, project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp"));
@@ -373,18 +375,74 @@ TEST_F(HvacRecommendationTest, ExampleSystemsGetTheirRatingsAndLists) {
   EXPECT_EQ(Text(project, "Radiator system", "REC-PERFORMANCE-COOL"), " ");
   EXPECT_EQ(Text(project, "Meeting room system", "REC-PERFORMANCE-HEAT"), Quoted("GOOD"));
   EXPECT_EQ(Text(project, "Meeting room system", "REC-PERFORMANCE-COOL"), Quoted("FAIR"));
-  const std::deque<double> proposed{4, 1, 1, 0, 1};
-  EXPECT_EQ(List(project, "Radiator system", "EPC-F5"), proposed);
-  EXPECT_EQ(List(project, "Meeting room system", "EPC-F5"), proposed);
-  EXPECT_EQ(List(project, "Meeting room system", "EPC-C2"), proposed);
   EXPECT_EQ(List(project, "Meeting room system", "EPC-C3"), std::deque<double>{2});
-  // Two ratings for each of the three measures.
-  const std::string warning = "\n\nWARNING: Building total energy is 0";
-  std::size_t warnings = 0;
-  for (std::size_t at = Log().find(warning); at != std::string::npos;
-       at = Log().find(warning, at + warning.size()))
-    ++warnings;
-  EXPECT_EQ(warnings, 6u);
+  EXPECT_EQ(Log().find("Building total energy is 0"), std::string::npos);
+
+  const RUVO &ruvo = project.ruvo;
+  const int general = project.generalIndex;
+  const double total = ruvo.Vnum(general, "Q-TOTAL-P-WEIGHTED");
+  const double co2Total = ruvo.Vnum(general, "KG-CO2-EXCL-RENEWABLES");
+  const double area = ruvo.Vnum(general, "AREA");
+  ASSERT_GT(total, 0);
+  ASSERT_GT(co2Total, 0);
+  const auto impact = [&](const double before, const double after) {
+    const double share = 1 - after / before;
+    return share > Default("REC_DEF8") ? 1 : share > Default("REC_DEF9") ? 2 : 3;
+  };
+  const auto grade = [&](const double v) {
+    return v < Default("dCO2Save_Good_Fair") ? 1 : v < Default("dCO2Save_Fair_Poor") ? 2 : 3;
+  };
+  const auto expectList = [&](const std::string &system, const char *code, const double after,
+                              const double co2After, const double payback, const double factor) {
+    const std::deque<double> stored = List(project, system, code);
+    ASSERT_EQ(stored.size(), 5u) << system << " " << code;
+    EXPECT_EQ(stored[0], 4) << system << " " << code;
+    EXPECT_EQ(stored[1], impact(total, after)) << system << " " << code;
+    EXPECT_EQ(stored[2], impact(co2Total, co2After)) << system << " " << code;
+    ExpectStored(stored[3], payback, system + " " + code + " payback");
+    EXPECT_EQ(stored[4], grade(payback * factor)) << system << " " << code;
+  };
+  const auto W = [&](const int fuel) { return Cell("tFuel_Price_Weighting", 1, fuel); };
+  const auto F = [&](const int fuel) { return Cell("tKGCO2_IR_2022", 1, fuel); };
+
+  // Biomass for the gas heating and the hot water it serves: cost x 140 over
+  // the comparison heating a m2 (scaled by 2 over the run kind's divisor).
+  const int biomass = static_cast<int>(Default("dBIOMASS_CODID"));
+  const double heatFigure =
+      ruvo.Vnum(general, "KWH-HEAT") * 2 /
+      Cell("tCurrent_BR_TYP", 1, ruvo.Vcodid(project.complianceIndex, "EPC-TYPE")) / area;
+  for (const char *name : {"Radiator system", "Meeting room system"}) {
+    SCOPED_TRACE(name);
+    const int system = Index(project, name);
+    const int fuel = ruvo.Vcodid(system, "FUEL-TYPE");
+    ASSERT_EQ(fuel, 1);
+    double energy = ruvo.Vnum(system, "Q-PRIM-HEAT");
+    double kwh = ruvo.Vnum(system, "KWH-HEAT");
+    for (const int dhw : ruvo.Vlrefid(system, "DHW-SERVED-REF")) {
+      energy += ruvo.Vnum(dhw, "Q-PRIM");
+      kwh += ruvo.Vnum(dhw, "KWH-DHW");
+    }
+    const double co2 = kwh * F(fuel);
+    expectList(name, "EPC-F5", total - energy * W(fuel) + energy * W(biomass),
+               co2Total - co2 + kwh * F(biomass), Default("dEPC_F5") * 140 / heatFigure,
+               Cell("tFuel_Payback", 1, fuel) * Cell("tRel_Carbon", biomass, fuel));
+  }
+
+  // Cold generation raised to the target EER: cost x 30 over 1.2 x the
+  // comparison cooling a m2.
+  const int cooler = Index(project, "Meeting room system");
+  const int coolFuel =
+      static_cast<int>(Cell("tFUEL_TYPE_COOL", 1, ruvo.Vcodid(cooler, "FUEL-TYPE-COOL")));
+  ASSERT_EQ(coolFuel, 10);
+  const double gridShare = 1 - Cell("tPOWER_FACTOR", 1, ruvo.Vcodid(general, "ELEC-POWER-FACTOR"));
+  const double ratio = ruvo.Vnum(cooler, "COOL-GEN-EER") / Default("REC_DEF5");
+  const double coolEnergy = ruvo.Vnum(cooler, "Q-PRIM-COOL");
+  const double coolCo2 = ruvo.Vnum(cooler, "KWH-COOL") * F(coolFuel) * gridShare;
+  expectList("Meeting room system", "EPC-C2",
+             total - coolEnergy * W(coolFuel) + coolEnergy * ratio * W(coolFuel),
+             co2Total - coolCo2 + coolCo2 * ratio,
+             Default("dEPC_C2") * 30 / (1.2 * ruvo.Vnum(general, "KWH-COOL") / area),
+             Cell("tFuel_Payback", 1, coolFuel));
 }
 
 } // namespace

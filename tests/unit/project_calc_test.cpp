@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuel_table.h"
 #include "overheating_risk.h"
 #include "project_test_support.h"
 
@@ -59,6 +60,29 @@ std::string TextOf(const PROJECT &project, const std::string &name, const std::s
   return found == object.keys.end() ? std::string("<absent>") : found->second.text;
 }
 
+// What the calculation of a zone or system leaves for the building totals,
+// zero, on an object whose record a test has taken away: the totals walk
+// every object of the store.
+void ZeroResultsForTheTotals(PROJECT &project, const std::string &name) {
+  RUVO &ruvo = project.ruvo;
+  const int object = ObjectNamed(project, name);
+  const std::string zeros = "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }";
+  if (ruvo.ObjectAt(object).classname == "ZONE") {
+    for (const char *keyword : {"Q-DEM-HEAT-M-ROOM", "Q-DEM-COOL-M-ROOM"})
+      ruvo.ModKey(object, keyword, zeros);
+    return;
+  }
+  for (const char *keyword : {"KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-M", "KWH-EQUP-M", "KWH-LI-M"})
+    ruvo.ModKey(object, keyword, zeros);
+  for (const char *keyword :
+       {"KG-CO2-HEAT", "KG-CO2-COOL", "KG-CO2-AUX", "KG-CO2-LI", "KWH-HEATPUMP-HEAT"})
+    ruvo.ModKey(object, keyword, "0");
+  for (const DeliveredFuel &fuel : kDeliveredFuels) {
+    ruvo.ModKey(object, FuelMonthlyKeyword(fuel), zeros);
+    ruvo.ModKey(object, FuelHeatKeyword(fuel), "0");
+  }
+}
+
 TEST_F(ProjectCalcTest, BuildingSumsWeightZonesAndRoofsByEveryMultiplier) {
   PROJECT project;
   ReadFixture(project);
@@ -87,6 +111,7 @@ TEST_F(ProjectCalcTest, ZoneNoSystemServesGetsCornersButAddsNothing) {
   ReadFixture(project);
   const std::string storeRoofBefore = TextOf(project, "Store roof", "NET-AREA");
   project.hvacs[1].zones.clear();
+  ZeroResultsForTheTotals(project, "Store");
   Calc(project);
   EXPECT_DOUBLE_EQ(General(project, "BUILDING-AREA-CALC"), 200);
   EXPECT_DOUBLE_EQ(General(project, "TOTAL-ROOF-AREA"), 200);
@@ -103,6 +128,8 @@ TEST_F(ProjectCalcTest, WithoutSystemsSumsAreZeroAndCornersAreFourPerStorey) {
   // area written before.
   for (const char *system : {"Triple", "Single"})
     project.ruvo.ModKey(ObjectNamed(project, system), "AREA", "10");
+  for (const char *object : {"Triple", "Single", "Office", "Store"})
+    ZeroResultsForTheTotals(project, object);
   Calc(project);
   EXPECT_EQ(TextOf(project, "Project", "BUILDING-AREA-CALC"), "0");
   EXPECT_EQ(TextOf(project, "Project", "TOTAL-ROOF-AREA"), "0");
@@ -149,10 +176,16 @@ TEST_F(ProjectCalcTest, StepsLogOnOneLineAndEndWithDone) {
   Calc(project);
   // A dot after each zone. The store roof's door is larger than the roof: the
   // wall's warning, written to the log file at once, comes within the store's
-  // calculation.
+  // calculation. No table library is loaded: the building totals find no
+  // cooling fuel (-5555) for either system and say so.
+  const std::string noCoolingFuel =
+      ": the cooling fuel type id -5555 is not a fuel type of the fuel tables; its energy is "
+      "left out of the building's cooling energy by fuel type.\n";
   EXPECT_EQ(Log().substr(before),
             "Starting calculation....\nWARNING: Total Area of Windows+Doors is bigger than the "
-            "area of WALL: Store roof. Wall area has been increased to fit.\n. OK\nDone\n");
+            "area of WALL: Store roof. Wall area has been increased to fit.\n.\nWARNING: HVAC "
+            "system Triple" +
+                noCoolingFuel + "\nWARNING: HVAC system Single" + noCoolingFuel + " OK\nDone\n");
   EXPECT_NE(LogFile().find("increased to fit.\r\n"), std::string::npos);
   EXPECT_EQ(LogFile().find(" OK\nDone"), std::string::npos);
 }

@@ -1236,6 +1236,87 @@ TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
   }
 }
 
+// The building totals on the GENERAL object: the end uses (the four that the
+// recommendations read before any calculation default to 0), the fuels, the
+// renewable and displaced energy; and the CHP results the totals read.
+TEST(SampleData, BuildingTotalsAreDeclared) {
+  const std::vector<Objeto> classes = ReadClasses();
+  // Declared with its type and no limits; those that the recommendations and
+  // the main output read before any calculation default to 0.
+  const auto expectResult = [&](const std::string &cls, const std::string &keyword,
+                                const int type) {
+    const Propiedad *key = FindKeyword(classes, cls, keyword);
+    ASSERT_NE(key, nullptr) << cls << " " << keyword;
+    EXPECT_EQ(key->type, type) << cls << " " << keyword;
+    EXPECT_TRUE(key->defval == "NC" || key->defval == "0") << cls << " " << keyword;
+    for (const double limit : {key->emin, key->emax, key->wmin, key->wmax, key->cmin, key->cmax})
+      EXPECT_EQ(limit, -6666) << cls << " " << keyword;
+  };
+  for (const char *use : {"HEAT", "COOL", "AUX", "EQUP", "LI", "DHW"}) {
+    const std::string u = use;
+    expectResult("GENERAL", "KWH-" + u, 1);
+    if (u != "EQUP")
+      expectResult("GENERAL", "KG-CO2-" + u, 1);
+    expectResult("GENERAL", "KWH-" + u + "-M", 5);
+    expectResult("GENERAL", "Q-" + u, 1);
+    expectResult("GENERAL", "Q-" + u + "-M", 5);
+  }
+  for (const DeliveredFuel &fuel : kDeliveredFuels) {
+    expectResult("GENERAL", FuelEnergyKeyword(fuel), 1);
+    expectResult("GENERAL", FuelMonthlyKeyword(fuel), 5);
+    expectResult("GENERAL", FuelMJKeyword(fuel), 1);
+    expectResult("GENERAL", FuelMJMonthlyKeyword(fuel), 5);
+    expectResult("GENERAL", FuelMJHeatKeyword(fuel), 1);
+    expectResult("GENERAL", FuelCo2Keyword(fuel), 1);
+    EXPECT_EQ(FindKeyword(classes, "GENERAL", FuelHeatKeyword(fuel)), nullptr) << fuel.stem;
+  }
+  for (const char *keyword :
+       {"KWH-TOTAL", "Q-TOTAL", "Q-TOTAL-P-WEIGHTED", "KWH-CHP", "KWH-WIND", "KWH-PVS", "KWH-SES",
+        "KWH-DISP", "Q-DISP", "KG-CO2-CHP", "KG-CO2-DISP", "Q-HEATPUMP-HEAT", "KWH-HEAT-PUMP",
+        "KWH-PRIM-IR", "KG-CO2", "KG-CO2-EXCL-RENEWABLES"})
+    expectResult("GENERAL", keyword, 1);
+  for (const char *keyword : {"KWH-HEAT-FUEL", "KWH-COOL-FUEL", "KWH-DHW-FUEL", "KWH-DISP-M",
+                              "Q-DISP-M", "KG-CO2-CHP-M", "KG-CO2-DISP-M"})
+    expectResult("GENERAL", keyword, 5);
+  for (const char *keyword :
+       {"KG-CO2", "KG-CO2-HEAT", "KG-CO2-COOL", "KG-CO2-DHW", "KWH-DISP", "KG-CO2-DISP"})
+    expectResult("CCHP-GENERATOR", keyword, 1);
+  for (const char *keyword : {"KG-CO2-M", "KWH-DISP-M", "KG-CO2-DISP-M"})
+    expectResult("CCHP-GENERATOR", keyword, 5);
+  // The CHP position of a building without CHP reads below 1.
+  const Propiedad *chp = FindKeyword(classes, "GENERAL", "CHP-POS");
+  ASSERT_NE(chp, nullptr);
+  EXPECT_LT(ParseNumber(chp->defval), 1);
+}
+
+// The code words written by position: each id equal to its position, the last
+// one "Undefined"; the main fuels in fuel-type id order, as the hand-off files
+// read them.
+TEST(SampleData, EnvironmentAndMainFuelWordsByPosition) {
+  const std::vector<Objeto> classes = ReadClasses();
+  struct Case {
+    const char *keyword;
+    std::size_t words;
+  };
+  for (const Case &c : {Case{"BUILDING-ENVIRONMENT", 6}, Case{"MAIN-FUEL-TYPE", 14}}) {
+    const Propiedad *key = FindKeyword(classes, "GENERAL", c.keyword);
+    ASSERT_NE(key, nullptr) << c.keyword;
+    ASSERT_EQ(key->codes.size(), c.words) << c.keyword;
+    for (std::size_t k = 0; k < key->codes.size(); ++k)
+      EXPECT_EQ(key->codes[k].id, static_cast<int>(k) + 1) << c.keyword;
+    EXPECT_EQ(key->codes.back().name, "Undefined") << c.keyword;
+  }
+  const Propiedad *fuelType = FindKeyword(classes, "HVAC-SYSTEM", "FUEL-TYPE");
+  const Propiedad *mainFuel = FindKeyword(classes, "GENERAL", "MAIN-FUEL-TYPE");
+  ASSERT_NE(fuelType, nullptr);
+  for (std::size_t k = 0; k < fuelType->codes.size(); ++k)
+    EXPECT_EQ(mainFuel->codes[k].name, fuelType->codes[k].name) << k;
+  EXPECT_EQ(mainFuel->codes[2].name, "Biogas");
+  EXPECT_EQ(mainFuel->codes[8].name, "Biomass");
+  EXPECT_EQ(mainFuel->codes[11].name, "Waste Heat");
+  EXPECT_GT(CodeId(classes, "GENERAL", "NOT-FUEL", "GAS"), 0);
+}
+
 // The fuel table follows the fuel-type ids: each stem's id is the code id of
 // the fuel's word, and that word maps back to the id; "DUELFUEL" as spelled.
 TEST(SampleData, FuelTableFollowsTheFuelTypeIds) {
