@@ -7,6 +7,7 @@
 #include "PROJECT.h"
 #include "energy_test_support.h"
 #include "regulation_figure.h"
+#include "sentinels.h"
 #include "valuetext.h"
 
 namespace {
@@ -140,6 +141,51 @@ TEST_F(RegulationTest, ZoneFactorsWeighedByCo2AndMultipliers) {
     ExpectStored(Num(project, "Checks", "IF"), c.IF, c.what);
     ExpectStored(Num(project, "Checks", "RB"), c.RB, c.what);
   }
+}
+
+// Every named value the regulation, renewable-ratio and hot-water
+// recommendation steps read is in the sample library, the six limits at their
+// TGD Part L 2017 values.
+TEST_F(RegulationTest, SampleLibraryHoldsTheValuesTheStepsRead) {
+  const struct {
+    const char *name;
+    double value;
+  } limits[] = {{"dMPCPC", 1.15},     {"dMPEPC", 1.0},        {"dMPCPC_RER", 1.04},
+                {"dMPEPC_RER", 0.90}, {"dTARGET_RER1", 0.10}, {"dTARGET_RER2", 0.20}};
+  for (const auto &limit : limits)
+    EXPECT_EQ(Default(limit.name), limit.value) << limit.name;
+  for (const char *name : {"dRER_PRIM_IR_NONREN",
+                           "dRER_PRIM_IR_SES",
+                           "dRER_PRIM_IR_BIOMASS",
+                           "dRER_PRIM_IR_BIOGAS",
+                           "dRER_PRIM_IR_CHP",
+                           "dRER_PRIM_IR_HEATPUMP",
+                           "dRER_IR_CHP",
+                           "dRER_IR_HP",
+                           "dNOT_RER",
+                           "REC_DEF1",
+                           "REC_DEF1a",
+                           "REC_DEF2",
+                           "REC_DEF2a",
+                           "REC_DEF8",
+                           "REC_DEF9",
+                           "REC_DEF12",
+                           "REC_DEF13",
+                           "REC_DEF14",
+                           "dEPC_W1",
+                           "dEPC_W2",
+                           "dEPC_W3",
+                           "dEPC_W4",
+                           "dCO2Save_Good_Fair",
+                           "dCO2Save_Fair_Poor"})
+    EXPECT_NE(Default(name), kMissingValue) << name;
+  // Fuel tables of thirteen fuel-type ids, the power factor of each ELEC-POWER-FACTOR word.
+  for (const char *table :
+       {"tKWH_PRIM_IR_2022", "tKGCO2_IR_2022", "tFuel_Price_Weighting", "tFuel_Payback"}) {
+    EXPECT_NE(Cell(table, 1, 13), kMissingValue) << table;
+    EXPECT_EQ(Cell(table, 1, 14), kMissingValue) << table;
+  }
+  EXPECT_NE(Cell("tPOWER_FACTOR", 1, 3), kMissingValue);
 }
 
 } // namespace
