@@ -23,11 +23,11 @@
 
 namespace {
 
-// Columns of the primary energy factors by fuel-type id.
-constexpr int kNaturalGasColumn = 1;
-constexpr int kGridDisplacedColumn = 11;
-constexpr int kWasteHeatColumn = 12;
-constexpr int kDistrictHeatingColumn = 13;
+// Fuel-type ids, also the columns of the factor tables.
+constexpr int kNaturalGasId = 1;
+constexpr int kGridDisplacedId = 11;
+constexpr int kWasteHeatId = 12;
+constexpr int kDistrictHeatingId = 13;
 // The combustion fuels are the delivered fuels up to this id (biomass).
 constexpr int kLastCombustionFuel = 9;
 
@@ -36,6 +36,7 @@ double P(const PROJECTTables &tables, const int c) {
   return tables.Value("tKWH_PRIM_IR_2022", 1, c);
 }
 
+// Delivered energy of the fuel, kWh: its KWH-S keyword on the GENERAL object.
 double FuelEnergy(const RUVO &ruvo, const int general, const int fuelId) {
   return ruvo.Vnum(
       general,
@@ -61,8 +62,8 @@ double TotalPrimary(const PROJECTDefaults &defaults, const PROJECTTables &tables
       combustion += ruvo.Vnum(general, FuelEnergyKeyword(fuel));
   const double fuels =
       defaults.Value("dRER_PRIM_IR_NONREN") * combustion +
-      FuelEnergy(ruvo, general, kWasteHeatColumn) * P(tables, kWasteHeatColumn) +
-      FuelEnergy(ruvo, general, kDistrictHeatingColumn) * P(tables, kDistrictHeatingColumn);
+      FuelEnergy(ruvo, general, kWasteHeatId) * P(tables, kWasteHeatId) +
+      FuelEnergy(ruvo, general, kDistrictHeatingId) * P(tables, kDistrictHeatingId);
   return elec + fuels;
 }
 
@@ -92,8 +93,8 @@ double ChpItem(const PROJECTDefaults &defaults, const PROJECTTables &tables, con
   for (std::size_t m = 0; m < heat.size(); ++m)
     S += heat[m] + dhw[m];
   const double Q = E * S;
-  const double p1 = P(tables, kNaturalGasColumn);
-  const double p11 = P(tables, kGridDisplacedColumn);
+  const double p1 = P(tables, kNaturalGasId);
+  const double p11 = P(tables, kGridDisplacedId);
   const double credit =
       ScaledBy(p1, 1, defaults.Value("dRER_IR_CHP")) + ScaledBy(p11, 1, R) - ScaledBy(p1, 1, E);
   return defaults.Value("dRER_PRIM_IR_CHP") * credit * Q;
@@ -168,14 +169,13 @@ void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &defaults, PROJECTTables &
     // as displaced grid electricity, kg.
     const double dispRer = defaults.Value("dNOT_RER") * TOTAL;
     ruvo.ModKey(compliance, "KWH-DISP-RER", NumberText(dispRer));
-    ruvo.ModKey(
-        compliance, "KG-CO2-DISP-RER",
-        NumberText(ScaledBy(dispRer, tables.Value("tKGCO2_IR_2022", 1, kGridDisplacedColumn),
-                            P(tables, kGridDisplacedColumn))));
+    ruvo.ModKey(compliance, "KG-CO2-DISP-RER",
+                NumberText(ScaledBy(dispRer, tables.Value("tKGCO2_IR_2022", 1, kGridDisplacedId),
+                                    P(tables, kGridDisplacedId))));
     return;
   }
 
-  const double p11 = P(tables, kGridDisplacedColumn);
+  const double p11 = P(tables, kGridDisplacedId);
   const double DISP = ruvo.Vnum(general, "KWH-DISP") * p11;
   RenewableItems items;
   items.pv = ruvo.Vnum(general, "KWH-PVS") * p11;
@@ -183,8 +183,7 @@ void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &defaults, PROJECTTables &
   items.ses = ruvo.Vnum(general, "KWH-SES") * defaults.Value("dRER_PRIM_IR_SES");
   items.biomass = ruvo.Vnum(general, "KWH-BIOMASS") * defaults.Value("dRER_PRIM_IR_BIOMASS");
   items.biogas = ruvo.Vnum(general, "KWH-BIOGAS") * defaults.Value("dRER_PRIM_IR_BIOGAS");
-  items.dh =
-      FuelEnergy(ruvo, general, kDistrictHeatingColumn) * ruvo.Vnum(general, "DH-PRIMF-RENEW");
+  items.dh = FuelEnergy(ruvo, general, kDistrictHeatingId) * ruvo.Vnum(general, "DH-PRIMF-RENEW");
   items.proc = ruvo.Vnum(general, "PROC-EXPORT-PRIM-KWH") - ruvo.Vnum(general, "PROC-USE-PRIM-KWH");
   items.chp = ChpItem(defaults, tables, ruvo, general);
   const double limit = defaults.Value("dRER_IR_HP");
