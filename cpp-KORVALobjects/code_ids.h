@@ -34,14 +34,16 @@ inline constexpr CodeWord kHeatModeCalc{"GENERAL", "INTERMIT-CALC", "STANDARD", 
 inline constexpr CodeWord kIntermittentCalc{"GENERAL", "INTERMIT-CALC", "INTERMITTENT", 2};
 inline constexpr CodeWord kHtmlReports{"GENERAL", "HTML-DR-REPORTS", "YES", 1};
 inline constexpr CodeWord kInterfaceValidation{"GENERAL", "INTERFACE-VAL", "INTERFACE", 2};
+// The main renewable source is one the engine does not calculate.
+inline constexpr CodeWord kOtherRenewables{"GENERAL", "RENEWABLE-MAIN", "OTHER", 2};
 
 inline constexpr CodeWord kRunCodeIds[] = {
-    kNoCertificate,      kCertificateRun,     kComplianceRun,
-    kShellAndCore,       kShellStage,         kFirstRatioPass,
-    kSecondRatioPass,    kUserActivityValues, kQualifiedForGainLists,
-    kCoolNormal,         kCoolOverheating,    kCoolMixedMode,
-    kHeatModeCalc,       kIntermittentCalc,   kHtmlReports,
-    kInterfaceValidation};
+    kNoCertificate,       kCertificateRun,     kComplianceRun,
+    kShellAndCore,        kShellStage,         kFirstRatioPass,
+    kSecondRatioPass,     kUserActivityValues, kQualifiedForGainLists,
+    kCoolNormal,          kCoolOverheating,    kCoolMixedMode,
+    kHeatModeCalc,        kIntermittentCalc,   kHtmlReports,
+    kInterfaceValidation, kOtherRenewables};
 
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
@@ -127,6 +129,12 @@ inline constexpr CodeWord kDhwFactoryInsulated{"DHW-GENERATOR", "STORE-INSULAT-T
                                                "FACTORY-INSULATED", 2};
 inline constexpr CodeWord kDhwLooseJacket{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "LOOSE-JACKET", 3};
 inline constexpr CodeWord kCollectorOwnFan{"SOLAR-COLLECTOR", "FAN-INDEPENDENT", "YES", 1};
+// A perforated collector of the efficiency model; any other kind takes the coefficients.
+inline constexpr CodeWord kCollectorTranspired{"SOLAR-COLLECTOR", "TYPE-COLLECTOR", "TRANSPIRED",
+                                               1};
+// Variable air flow: the efficiency model adjusts the flows towards the set point.
+inline constexpr CodeWord kCollectorVariableFlow{"SOLAR-COLLECTOR", "OPERATION-TYPE", "VARIABLE",
+                                                 2};
 
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kFanCoil,
@@ -156,7 +164,9 @@ inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kDhwInsulationDefault,
                                                kDhwFactoryInsulated,
                                                kDhwLooseJacket,
-                                               kCollectorOwnFan};
+                                               kCollectorOwnFan,
+                                               kCollectorTranspired,
+                                               kCollectorVariableFlow};
 
 // ------------------------------------------------------------------------ ZONE
 inline constexpr CodeWord kVentilatedByZone{"ZONE", "VENT-ZONE-HVAC", "ZONE", 1};
@@ -267,7 +277,12 @@ inline constexpr CodeWord kStoreLooseJacket{"SES", "STORE-INSULAT-TYPE", "LOOSE-
 inline constexpr CodeWord kSesGeneratorActivated{"DHW-GENERATOR", "ACTIVATED", "YES", 1};
 inline constexpr CodeWord kSesGeneratorWithoutStore{"DHW-GENERATOR", "STORE-SYSTEM", "NO", 2};
 
-inline constexpr CodeWord kSolarCodeIds[] = {kSesSeparateStore,      kSesGeneratorStore,
-                                             kSesPumpedLoop,         kStoreLossFixed,
-                                             kStoreFactoryInsulated, kStoreLooseJacket,
-                                             kSesGeneratorActivated, kSesGeneratorWithoutStore};
+inline constexpr CodeWord kSolarCodeIds[] = {
+    kSesSeparateStore,      kSesGeneratorStore, kSesPumpedLoop,         kStoreLossFixed,
+    kStoreFactoryInsulated, kStoreLooseJacket,  kSesGeneratorActivated, kSesGeneratorWithoutStore};
+// ------------------------------------------------------------ hand-off files
+// The code words that the certificate input file hands on as Undefined.
+inline constexpr CodeWord kUndefinedMainFuel{"GENERAL", "MAIN-FUEL-TYPE", "Undefined", 14};
+inline constexpr CodeWord kUndefinedEnvironment{"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6};
+
+inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment};

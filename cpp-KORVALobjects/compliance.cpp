@@ -60,6 +60,3 @@ void COMPLIANCE::fSOLAR_GAIN_CHECK(PROJECTDefaults &, PROJECTTables &, RUVO &ruv
 }
 
 void COMPLIANCE::fIF_RB_CHECK(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void COMPLIANCE::fWriteInputFile_IR(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &,
-                                    const std::string &, const std::string &) {}

@@ -30,8 +30,23 @@ public:
   void fSOLAR_GAIN_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // Does nothing; nothing calls it.
   void fIF_RB_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
-  // The compliance program's input file with its key file.
+  // The compliance program's input file with its key file: the banner, the
+  // objects below, then the two audit texts, written only when complete.
   void fWriteInputFile_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                           const std::string &fileName, const std::string &actualAudit,
                           const std::string &referenceAudit);
+  // Its GENERAL object "TOLVEK-PROJECT" with the edition stamps and its
+  // COMPLIANCE object "KORVALIE".
+  std::string fINIT_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // CHECK1: CO2 and primary energy per m2 of the actual and 2017 reference
+  // buildings with the coefficients and the renewable energy ratio.
+  std::string fCHECK1_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // The fabric and services objects and the per-zone solar objects.
+  std::string fCHECK2_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  std::string fCHECK3_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // CHECK4 and CHECK5 without keywords; CHECK6 with the stored renewable
+  // energy items unchanged.
+  std::string fCHECK4_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  std::string fCHECK5_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  std::string fCHECK6_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 };

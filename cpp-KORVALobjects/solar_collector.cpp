@@ -1,10 +1,61 @@
+// The run order of a solar air collector's calculation.
 #include "solar_collector.h"
 
-#include "monthly_values.h"
+#include <vector>
 
-void SOLAR_COLLECTOR::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
-  const int collector = ObjectIndex();
-  for (const char *keyword : {"Q-TOT", "Q-TOT-DIRECT", "KWH-AUX"})
-    if (ruvo.Vlnum(collector, keyword).size() != MonthlyValues().size())
-      WriteMonthly(ruvo, collector, keyword, MonthlyValues{});
+#include "code_ids.h"
+#include "header_objects.h"
+#include "monthly_values.h"
+#include "solar_collector_climate.h"
+#include "valuetext.h"
+
+namespace {
+
+// A collector that delivers nothing: its four monthly results are zeros.
+void WriteNothingDelivered(RUVO &ruvo, const int collector) {
+  for (const char *keyword : {"KWH-AUX", "Q-HEAT-REC", "Q-TOT", "Q-TOT-DIRECT"})
+    WriteMonthly(ruvo, collector, keyword, MonthlyValues{});
 }
+
+} // namespace
+
+void SOLAR_COLLECTOR::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  const int collector = ObjectIndex();
+  HeaderGeneral(*this, ruvo); // the climate and radiation need the GENERAL object
+
+  // Collector area, m2: the linked walls' areas.
+  if (ruvo.Vint(collector, "WALL-N") < 1) {
+    WriteNothingDelivered(ruvo, collector);
+    return;
+  }
+  double area = 0;
+  for (const CollectorWall &wall : WallsOfCollector(ruvo, collector))
+    area += wall.area;
+  if (area <= 0) {
+    WriteNothingDelivered(ruvo, collector);
+    return;
+  }
+  ruvo.ModKey(collector, "AREA", NumberText(area));
+
+  // Design flow of every month, m3/s; the efficiency iterations append theirs.
+  MonthlyValues design{};
+  design.fill(ruvo.Vnum(collector, "AIR-FLOW-RATE-DES"));
+  WriteMonthly(ruvo, collector, "REP-AIR-FLOW-RATE", design);
+  WriteMonthly(ruvo, collector, "AIR-FLOW-RATE", design);
+
+  if (ruvo.Vcodid(collector, "TYPE-COLLECTOR") == kCollectorTranspired) {
+    fCollEff(defaults, tables, ruvo);
+    fQaux(defaults, tables, ruvo);
+    fQheatrec(defaults, tables, ruvo);
+  } else {
+    fQntsc(defaults, tables, ruvo);
+    fQaux(defaults, tables, ruvo);
+  }
+  fQtot(defaults, tables, ruvo);
+}
+
+void SOLAR_COLLECTOR::fQtsc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  fCollEff(defaults, tables, ruvo);
+}
+
+void SOLAR_COLLECTOR::Recommendation(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -52,11 +52,13 @@ HPDF_Point ShowTextAt(const PdfPage &page, HPDF_Font font, double size, double x
 }
 
 HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double left, double top,
-                     double right, double bottom, const std::string &text,
-                     HPDF_TextAlignment align) {
+                     double right, double bottom, const std::string &text, HPDF_TextAlignment align,
+                     HPDF_Point *end) {
   page.SetFontAndSize(font, size);
   page.BeginText();
   const HPDF_UINT placed = page.TextRect(left, top, right, bottom, text, align);
+  if (end != nullptr)
+    *end = page.CurrentTextPos();
   page.EndText();
   return placed;
 }

@@ -25,7 +25,9 @@ HPDF_Point ShowTextAt(const PdfPage &page, HPDF_Font font, double size, double x
                       const std::string &text);
 
 // One text object placing the text inside the rectangle (PDF points) with
-// the alignment; returns the number of characters placed.
+// the alignment; returns the number of characters placed. With `end`, it
+// also gives the text position where the placed text ended, read before the
+// object ends.
 HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double left, double top,
-                     double right, double bottom, const std::string &text,
-                     HPDF_TextAlignment align);
+                     double right, double bottom, const std::string &text, HPDF_TextAlignment align,
+                     HPDF_Point *end = nullptr);

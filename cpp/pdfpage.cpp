@@ -110,6 +110,11 @@ void PdfPage::SetLineWidth(double width) const {
     HPDF_Page_SetLineWidth(handle_, F(width));
 }
 
+void PdfPage::SetLineJoin(HPDF_LineJoin join) const {
+  if (Ready("SetLineJoin", {}))
+    HPDF_Page_SetLineJoin(handle_, join);
+}
+
 void PdfPage::MoveTo(double x, double y) const {
   if (Ready("MoveTo", {x, y}))
     HPDF_Page_MoveTo(handle_, F(x), F(y));
@@ -130,6 +135,17 @@ void PdfPage::Arc(double x, double y, double radius, double angle1, double angle
     HPDF_Page_Arc(handle_, F(x), F(y), F(radius), F(angle1), F(angle2));
 }
 
+void PdfPage::Circle(double x, double y, double radius) const {
+  if (Ready("Circle", {x, y, radius}))
+    HPDF_Page_Circle(handle_, F(x), F(y), F(radius));
+}
+
+HPDF_Point PdfPage::CurrentPos() const {
+  if (!Ready("CurrentPos", {}))
+    return HPDF_Point{0, 0};
+  return HPDF_Page_GetCurrentPos(handle_);
+}
+
 void PdfPage::Stroke() const {
   if (Ready("Stroke", {}))
     HPDF_Page_Stroke(handle_);
@@ -138,4 +154,9 @@ void PdfPage::Stroke() const {
 void PdfPage::Fill() const {
   if (Ready("Fill", {}))
     HPDF_Page_Fill(handle_);
+}
+
+void PdfPage::EndPath() const {
+  if (Ready("EndPath", {}))
+    HPDF_Page_EndPath(handle_);
 }

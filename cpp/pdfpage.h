@@ -55,12 +55,19 @@ public:
   void SetRGBFill(double r, double g, double b) const;
   void SetRGBStroke(double r, double g, double b) const;
   void SetLineWidth(double width) const;
+  void SetLineJoin(HPDF_LineJoin join) const;
   void MoveTo(double x, double y) const;
   void LineTo(double x, double y) const;
   void Rectangle(double x, double y, double width, double height) const;
+  // Angles in degrees, 0 at the top, growing clockwise; angle1 < angle2.
   void Arc(double x, double y, double radius, double angle1, double angle2) const;
+  void Circle(double x, double y, double radius) const;
+  // The current point of the path, as the library keeps it; (0, 0) once failed.
+  HPDF_Point CurrentPos() const;
   void Stroke() const;
   void Fill() const;
+  // Ends the path without painting it.
+  void EndPath() const;
 
 private:
   HPDF_Page handle_;

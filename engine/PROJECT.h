@@ -156,8 +156,17 @@ public:
   // Hand-off files.
   std::string fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store,
                          const std::string &kind);
+  // The certificate program's input file and its key file: the banner, the
+  // objects below, then the audit text, written only when complete.
   void fWriteQORgenFile(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store,
                         const std::string &file, const std::string &audit);
+  // Its GENERAL object "QOR-PROJECT" with the edition stamps and its QOR
+  // object "KORVALIE".
+  std::string fINIT_QOR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  // Its REC-PROJECT object, the engine's and the assessor's RECOMMENDATION objects.
+  std::string fINIT_ADV_PROJECT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  std::string fINIT_ADV_ZUL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  std::string fINIT_ADV_USER(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
 
   // Reports.
   void PDF_Report(const std::string &input, DATA &data);

@@ -11,8 +11,17 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, cons
   return std::string();
 }
 
-void PROJECT::fWriteQORgenFile(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &,
-                               const std::string &) {}
+std::string PROJECT::fINIT_ADV_PROJECT(PROJECTDefaults &, PROJECTTables &, RUVO &) {
+  return std::string();
+}
+
+std::string PROJECT::fINIT_ADV_ZUL(PROJECTDefaults &, PROJECTTables &, RUVO &) {
+  return std::string();
+}
+
+std::string PROJECT::fINIT_ADV_USER(PROJECTDefaults &, PROJECTTables &, RUVO &) {
+  return std::string();
+}
 
 void PROJECT::Results1(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
 

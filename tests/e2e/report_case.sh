@@ -22,9 +22,9 @@ first_content_object() { # pdf
 
 # One report of the run: sound, encrypted for printing only with the owner
 # password of the settings, its information, page size, packed page stream
-# and page number.
-expect_report() { # pdf title page_size
-  local pdf=$1
+# and page numbers.
+expect_report() { # pdf title page_size pages
+  local pdf=$1 pages=$4
   [ -s "$pdf" ] || fail "$pdf was not written"
   qpdf --check "$pdf" >check.txt 2>&1 || fail "qpdf --check finds faults in $pdf"
   qpdf --show-encryption "$pdf" >encryption.txt
@@ -41,7 +41,7 @@ expect_report() { # pdf title page_size
   pdfinfo -isodates "$pdf" >info.txt
   for line in "Title:           $2" "Author:          MORVANE" \
     "Creator:         KORVALIE v5.6.a.0" "Subject:         Output report" \
-    "Keywords:        Energy Performance Buildings" "Pages:           1"; do
+    "Keywords:        Energy Performance Buildings" "Pages:           $pages"; do
     grep -qxF -- "$line" info.txt || fail "$pdf: no \"$line\" in its information"
   done
   grep -qE '^CreationDate: +[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}' info.txt ||
@@ -49,13 +49,50 @@ expect_report() { # pdf title page_size
   grep -qE "^Page size: +$3\$" info.txt || fail "$pdf: its page size is not $3"
   qpdf --show-object="$(first_content_object "$pdf")" "$pdf" | grep -qF /FlateDecode ||
     fail "$pdf: its page stream is not packed"
-  [ "$(pdftotext "$pdf" - | tr -d '\f' | grep -v '^$')" = "Page 1 of 1" ] ||
-    fail "$pdf does not show Page 1 of 1 alone"
+  local n
+  for n in $(seq 1 "$pages"); do
+    [ "$(pdftotext -f "$n" -l "$n" "$pdf" - | grep -c "^Page [0-9]* of ")" = 1 ] &&
+      pdftotext -f "$n" -l "$n" "$pdf" - | grep -qxF "Page $n of $pages" ||
+      fail "$pdf does not show Page $n of $pages once on page $n"
+  done
+}
+
+# The building area of the example: its zones' AREA times MULTIPLIER.
+example_area() { # input
+  awk '/= ZONE$/ { zone = 1; next }
+       /^ *\.\.$/ { if (zone) total += area * multiplier; zone = 0; area = 0; multiplier = 1; next }
+       zone && $1 == "AREA" { area = $3 }
+       zone && $1 == "MULTIPLIER" { multiplier = $3 }
+       BEGIN { multiplier = 1 }
+       END { print total }' "$1"
+}
+
+# The main output's two pages: the texts of page 1 with the building's name,
+# type and area, the chart labels and units, and the titles of page 2.
+expect_main_output_text() { # pdf input
+  pdftotext -f 1 -l 1 "$1" page1.txt
+  pdftotext -f 2 -l 2 "$1" page2.txt
+  local line
+  for line in "KORVALIE Main Calculation Output Document" "v5.6.a.0" \
+    "Building Energy Performance and CO2 emissions" "Annual Energy Consumption" \
+    "Building name" "Example office" "Building type: Offices and Workshop businesses" \
+    "a building design tool." "Equipment*" "kWh/m2" "kgCO2/m2" \
+    "Building area is $(example_area "$2") m2" "(Pie chart including Equipment end-use)" \
+    "(Pie chart excluding Equipment end-use)" "Page 1 of 2"; do
+    grep -qxF -- "$line" page1.txt || fail "$1: no line \"$line\" on page 1"
+  done
+  grep -qF "design process, KORVALIE is not intended as" page1.txt ||
+    fail "$1: the red sentence does not follow the paragraph"
+  grep -qE '^-?[0-9]+ kgCO2/m2 displaced by the use of renewable sources\.$' page1.txt ||
+    fail "$1: no displaced CO2 line"
+  for line in "Annual Heating Demand" "Annual Cooling Demand" "Reference" "Actual" "Page 2 of 2"; do
+    grep -qxF -- "$line" page2.txt || fail "$1: no line \"$line\" on page 2"
+  done
 }
 
 expect_reports_of() { # input name without extension
-  expect_report "$1_korval.pdf" "KORVALIE Main Output document" "595.276 x 841.89 pts \(A4\)"
-  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)"
+  expect_report "$1_korval.pdf" "KORVALIE Main Output document" "595.276 x 841.89 pts \(A4\)" 2
+  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 1
 }
 
 # The run stopped at a report that could not be saved: the library's line,
@@ -92,12 +129,15 @@ certificate_reports)
   expect_code 0
   grep -qxF "Done!" stdout.txt || fail "no Done!"
   expect_reports_of "$example"
+  expect_main_output_text "${example}_korval.pdf" "$example.inp"
   ;;
 compliance_reports)
   example_with_codes NONE NEW-BUILDING
   run /F "$example.inp"
   expect_code 0
+  grep -qxF "Done!" stdout.txt || fail "no Done!"
   expect_reports_of "$example"
+  expect_main_output_text "${example}_korval.pdf" "$example.inp"
   ;;
 first_pass_writes_no_report)
   example_with_codes NONE NONE

@@ -45,6 +45,30 @@ expect_in_order() { # text...
   done
 }
 
+# A hand-off file and its key file: every line ends with CR LF, every keyword
+# line has its "=" in its class's column, and the key file holds md5sum of the
+# settings key followed by the file.
+# "=" columns of the keyword lines by class in the two files.
+qor_columns="GENERAL:28 QOR:24 REC-PROJECT:30 RECOMMENDATION:24 BUILDING-DATA:30 HVAC-SYSTEM-DATA:30"
+tolvek_columns="GENERAL:22 COMPLIANCE:22 CHECK1:22 CHECK4:22 CHECK5:22 CHECK6:22"
+
+expect_handoff() { # suffix key-setting columns
+  local file=$example$1 key=$example${1%.inp}_inpkey.txt
+  [ -s "$file" ] || fail "$file was not written"
+  [ "$(tr -cd '\n' <"$file" | wc -c)" -eq "$(grep -c $'\r$' "$file")" ] || fail "$file has a line without CR LF"
+  [ "$(tail -c 1 "$file" | od -An -c | tr -d ' ')" = '\n' ] || fail "$file does not end with a line end"
+  lf_text "$file" | awk -v columns="$3" '
+    BEGIN { n = split(columns, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], p, ":"); at[p[1]] = p[2] } }
+    /^"/ { if (!($NF in at)) { print "no column for class " $NF; bad = 1 } column = at[$NF]; next }
+    /^  \.\.$/ || /^\$/ { next }
+    substr($0, column, 2) != "= " { print "column " column ": " $0; bad = 1 }
+    END { exit bad }' || fail "$file has a keyword line with its = out of its column"
+  local expected
+  expected=$({ grep "^$2=" settings.ini | cut -d= -f2- | base64 -d; cat "$file"; } | md5sum | cut -c1-32)
+  [ "$(cat "$key")" = "$expected" ] || fail "$key is not md5sum of the key and $file"
+  [ "$(wc -c <"$key")" -eq 32 ] || fail "$key is not 32 characters"
+}
+
 sample_install .
 case $case_name in
 certificate_run)
@@ -57,6 +81,8 @@ certificate_run)
   expect_read_back _not.inp
   expect_golden_model _ref.inp
   expect_golden_model _not.inp
+  expect_handoff _qor.inp KEY-QORGEN-2 "$qor_columns"
+  expect_not_written _tolvek.inp
   ;;
 compliance_run)
   example_with_codes NONE NEW-BUILDING
@@ -65,6 +91,7 @@ compliance_run)
   expect_read_back _ref.inp
   expect_not_written _not.inp
   expect_not_written _qor.inp
+  expect_handoff _tolvek.inp KEY-TOLVEK-2 "$tolvek_columns"
   ! masked_log | grep -qF "Creating Reference building..." || fail "the rating's notional building was made"
   expect_in_order "* ACTUAL BUILDING" "* REFERENCE BUILDING 2017" \
     "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!" "Please, wait..."
@@ -78,6 +105,8 @@ both_codes_run)
   expect_in_order "Creating Reference building... OK" "* NOTIONAL BUILDING" \
     "Creating inputs for QOR generator... OK" \
     "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!"
+  expect_handoff _qor.inp KEY-QORGEN-2 "$qor_columns"
+  expect_handoff _tolvek.inp KEY-TOLVEK-2 "$tolvek_columns"
   ;;
 all_shell_stops_at_area)
   # Every zone a shell with assumed services at the "as built" stage: the

@@ -256,6 +256,7 @@ TEST_F(PdfLayer, NonFiniteValuesStopNamingReportAndDrawing) {
       {"HPDF_draw_line", [](const PdfDoc &d) { HPDF_draw_line(d.LastPage(), 0, 0, -inf, 1); }},
       {"HPDF_draw_rect", [](const PdfDoc &d) { HPDF_draw_rect(d.LastPage(), nan, 0, 1, 1); }},
       {"Arc", [](const PdfDoc &d) { d.LastPage().Arc(100, 100, 50, 0, nan); }},
+      {"Circle", [](const PdfDoc &d) { d.LastPage().Circle(100, inf, 50); }},
       {"SetFontAndSize", [](const PdfDoc &d) { d.LastPage().SetFontAndSize(d.Regular(), inf); }},
       {"TextRect",
        [](const PdfDoc &d) {

@@ -259,7 +259,8 @@ TEST_F(ProjectCalcTest, PhotovoltaicTotalIsCappedAtTheProjectMaximum) {
 }
 
 // A collector on a wall whose openings leave less net area than the collector
-// asks: the links read the net area, so it is worked out first.
+// asks: the links read the net area, so it is worked out first. The wall faces
+// south: a collector needs a compass orientation for its radiation.
 TEST_F(ProjectCalcTest, CollectorLinksReadTheNetAreaOfTheSameCalculation) {
   const std::string input =
       Object("Project", "GENERAL", "   INTERFACE-VERSION = \"1.0\"\n") +
@@ -269,7 +270,8 @@ TEST_F(ProjectCalcTest, CollectorLinksReadTheNetAreaOfTheSameCalculation) {
              "   AREA = 50\n   BR-LIGHT-CHECK = ( 1, 0, 0, 0, 1, 0, 0, 1 )\n"
              "   HEAT-SET-POINT = ( 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20 )\n") +
       Object("Hall south", "WALL",
-             "   AREA = 30\n   SC-SYSTEM = YES\n   SC = \"Panel\"\n   SC-AREA = 25\n") +
+             "   AREA = 30\n   ORIENTATION = S\n   SC-SYSTEM = YES\n   SC = \"Panel\"\n"
+             "   SC-AREA = 25\n") +
       Object("Hall window", "WINDOW", "   AREA = 10\n");
   PROJECT project;
   Read(project, WriteInput(input));

@@ -201,7 +201,7 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   for (const auto &table :
        {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
         CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds), CodeTable(kEnergyCodeIds),
-        CodeTable(kSolarCodeIds)})
+        CodeTable(kSolarCodeIds), CodeTable(kHandoffCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
@@ -1266,6 +1266,23 @@ TEST(SampleData, FuelTableFollowsTheFuelTypeIds) {
 // The library values of the cooling and fuel steps: the 2017 reference
 // building's cooling ratios for the four zone kinds, the zone CO2 scalings by
 // service strategy, and the thresholds and the electricity id.
+// The editions in the stamps and the grid electricity factors of the
+// certificate input file.
+TEST(SampleData, HandoffFilesFindTheirLibraryValues) {
+  LoadDevelopmentSettings();
+  PROJECTDefaults defaults;
+  defaults.Init(kDefaults, 1);
+  PROJECTTables tables;
+  tables.Init(kTables, 1);
+  EXPECT_GE(defaults.Value("dVERSION"), 0);
+  EXPECT_GE(tables.Value("tVERSION", 1, 1), 0);
+  EXPECT_EQ(ShapeInFile(kTables, "tVERSION").cells, 1);
+  for (const char *name : {"tKGCO2_IR_2022", "tKWH_PRIM_IR_2022"}) {
+    EXPECT_EQ(ShapeInFile(kTables, name).rows, 1) << name;
+    EXPECT_GT(tables.Value(name, 1, kGridElectricityId), 0) << name;
+  }
+}
+
 TEST(SampleData, CoolingAndFuelStepsFindTheirLibraryValues) {
   LoadDevelopmentSettings();
   PROJECTDefaults defaults;

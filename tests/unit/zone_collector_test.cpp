@@ -152,10 +152,10 @@ TEST_F(ZoneCollectorTest, SharesOfTheZonesCollectors) {
 }
 
 // The whole calculation of a building whose two zones share a collector: the
-// links sum the supplies, the collector keeps its given results, and every
-// zone's calculation shares them out. The office's part of the facade panel is
-// 0.6 / (0.6 + 0.4) / 2 identical zones = 0.3 each, the store's 0.4; the
-// roof panel goes to the office alone, 1 / 1 / 2 = 0.5 each.
+// links sum the supplies, each collector calculates its results from the walls
+// that carry it, and every zone's calculation shares them out. The office's part of the facade
+// panel is 0.6 / (0.6 + 0.4) / 2 identical zones = 0.3 each, the store's 0.4; the roof panel goes
+// to the office alone, 1 / 1 / 2 = 0.5 each.
 TEST_F(ZoneCollectorTest, CollectorGainsSharedOverTwoZones) {
   PROJECT project;
   Build(project,
@@ -168,19 +168,25 @@ TEST_F(ZoneCollectorTest, CollectorGainsSharedOverTwoZones) {
   const std::deque<double> facadeDirect = Months(project, "Facade panel", "Q-TOT-DIRECT");
   const std::deque<double> facadeFan = Months(project, "Facade panel", "KWH-AUX");
   const std::deque<double> roofHeat = Months(project, "Roof panel", "Q-TOT");
+  const std::deque<double> roofDirect = Months(project, "Roof panel", "Q-TOT-DIRECT");
   const std::deque<double> roofFan = Months(project, "Roof panel", "KWH-AUX");
-  EXPECT_EQ(facadeHeat[0], 1200);   // kept as given
+  // Calculated, not given: January's heat and both panels' fan energy as the
+  // collectors leave them (the roof panel has no fan of its own).
+  EXPECT_GT(facadeHeat[0], 0);
+  EXPECT_GT(roofHeat[0], 0);
+  EXPECT_GT(facadeFan[0], 0);
+  EXPECT_EQ(roofFan[0], 0);
   const double bypass = Cooling(3); // facade panel: TEMPERATURE-BYPASS
   for (std::size_t m = 0; m < 12; ++m) {
     SCOPED_TRACE(m);
     const double u = Usage(m); // the facade panel has a fan of its own
     ExpectStored(Months(project, "Office", "Q-SC-HEAT")[m],
                  0.3 * u * facadeHeat[m] + 0.5 * roofHeat[m], "office heat");
-    ExpectStored(Months(project, "Office", "Q-SC-HEAT-DIRECT")[m], 0.3 * u * facadeDirect[m],
-                 "office direct heat");
+    ExpectStored(Months(project, "Office", "Q-SC-HEAT-DIRECT")[m],
+                 0.3 * u * facadeDirect[m] + 0.5 * roofDirect[m], "office direct heat");
     ExpectStored(Months(project, "Office", "Q-SC-COOL")[m],
                  0.3 * u * (facadeHeat[m] + facadeDirect[m]) * bypass +
-                     0.5 * roofHeat[m] * Cooling(1),
+                     0.5 * (roofHeat[m] + roofDirect[m]) * Cooling(1),
                  "office cooling gain");
     ExpectStored(Months(project, "Office", "SC-KWH-AUX")[m],
                  0.3 * u * facadeFan[m] + 0.5 * roofFan[m], "office fan energy");
@@ -248,9 +254,9 @@ TEST_F(ZoneCollectorTest, ShortListsAndUnknownCollectorsStop) {
           "$");
 }
 
-// Until the collector model exists its calculation keeps twelve given months
-// and writes twelve zeros for a result absent or of another length.
-TEST_F(ZoneCollectorTest, CollectorKeepsTwelveGivenMonthsElseZeros) {
+// A collector that no wall carries delivers twelve zeros, whatever its
+// results held before, in every calculation.
+TEST_F(ZoneCollectorTest, CollectorOnNoWallDeliversZeros) {
   PROJECT project;
   Build(project, Head() + Object("Panel", "SOLAR-COLLECTOR",
                                  "   Q-TOT = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )\n"
@@ -258,10 +264,9 @@ TEST_F(ZoneCollectorTest, CollectorKeepsTwelveGivenMonthsElseZeros) {
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
     project.solarCollectors.at(0).Calc(defaults, tables, project.ruvo);
-    const std::deque<double> heat = Months(project, "Panel", "Q-TOT");
-    EXPECT_EQ(heat[11], 12);
-    EXPECT_EQ(Text(project, "Panel", "Q-TOT-DIRECT"), "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }");
-    EXPECT_EQ(Text(project, "Panel", "KWH-AUX"), "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }");
+    for (const char *keyword : {"Q-TOT", "Q-TOT-DIRECT", "KWH-AUX"})
+      EXPECT_EQ(Text(project, "Panel", keyword), "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }")
+          << keyword;
   }
 }
 

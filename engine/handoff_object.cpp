@@ -1,0 +1,92 @@
+#include "handoff_object.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/fatal.h"
+#include "valuetext.h"
+
+namespace {
+
+struct FieldWidth {
+  HandoffFile file;
+  std::string_view classWord;
+  int width;
+};
+
+// The keyword field of every class of the two files ("=" two columns after it).
+constexpr FieldWidth kFieldWidths[] = {
+    {HandoffFile::Certificate, "GENERAL", 25},
+    {HandoffFile::Certificate, "QOR", 21},
+    {HandoffFile::Certificate, "REC-PROJECT", 27},
+    {HandoffFile::Certificate, "RECOMMENDATION", 21},
+    {HandoffFile::Certificate, "BUILDING-DATA", 27},
+    {HandoffFile::Certificate, "HVAC-SYSTEM-DATA", 27},
+    {HandoffFile::Compliance, "GENERAL", 19},
+    {HandoffFile::Compliance, "COMPLIANCE", 19},
+    {HandoffFile::Compliance, "CHECK1", 19},
+    {HandoffFile::Compliance, "CHECK4", 19},
+    {HandoffFile::Compliance, "CHECK5", 19},
+    {HandoffFile::Compliance, "CHECK6", 19},
+};
+
+[[noreturn]] void StopOnLine(const std::string &objectName, const std::string &keyword,
+                             const std::string &problem) {
+  FatalStop("\nERROR: [" + objectName + "] " + keyword + problem + "\n", true);
+}
+
+} // namespace
+
+bool IsEmptyText(const std::string &raw) {
+  return raw.find_first_not_of("\" ") == std::string::npos;
+}
+
+std::string HandedOnText(const std::string &raw) {
+  return raw.find_first_not_of(' ') == std::string::npos ? "\"\"" : raw;
+}
+
+int HandoffFieldWidth(const HandoffFile file, const std::string_view classWord) {
+  for (const FieldWidth &entry : kFieldWidths)
+    if (entry.file == file && entry.classWord == classWord)
+      return entry.width;
+  return 0;
+}
+
+void RequireFinite(const double value, const std::string &objectName, const std::string &keyword) {
+  if (!std::isfinite(value))
+    StopOnLine(objectName, keyword, " is not a finite number");
+}
+
+HandoffObject::HandoffObject(const HandoffFile file, const std::string &name,
+                             const std::string &classWord)
+    : name_(name) {
+  const int width = HandoffFieldWidth(file, classWord);
+  if (width <= 0)
+    FatalStop("\nERROR: No keyword field width for hand-off class " + classWord + "\n", true);
+  width_ = static_cast<std::size_t>(width);
+  text_ = "\"" + name + "\" = " + classWord + "\n";
+}
+
+void HandoffObject::Text(const std::string &keyword, const std::string &value) {
+  if (keyword.size() >= width_)
+    StopOnLine(name_, keyword,
+               " does not fit its keyword field of " + std::to_string(width_) + " characters");
+  if (value.find_first_of("\r\n") != std::string::npos)
+    StopOnLine(name_, keyword, " holds a line end");
+  text_ += "  ";
+  text_ += keyword;
+  text_.append(width_ - keyword.size(), ' ');
+  text_ += "= ";
+  text_ += value;
+  text_ += '\n';
+}
+
+void HandoffObject::Number(const std::string &keyword, const double value) {
+  RequireFinite(value, name_, keyword);
+  Text(keyword, NumberText(value));
+}
+
+std::string HandoffObject::End() {
+  text_ += "  ..\n";
+  return std::move(text_);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Objects of the hand-off files, in the keyword/object text format with LF
+// line ends: the head line, keyword lines with the keyword padded to its
+// class's field width, then "=" and one blank before the value, and the end
+// line "  ..". A keyword line glued to its "=" would not read back, so a
+// keyword must be shorter than its field.
+
+// The two hand-off files; the field widths differ between them.
+enum class HandoffFile { Certificate, Compliance };
+
+// Width of the keyword field of the class in the file; 0 when the file has no
+// such class.
+int HandoffFieldWidth(HandoffFile file, std::string_view classWord);
+
+class HandoffObject {
+public:
+  // Starts the object with its head line: the name in double quotes, " = ",
+  // the class word. A class without a field width is a fatal stop.
+  HandoffObject(HandoffFile file, const std::string &name, const std::string &classWord);
+
+  // A keyword line with the value text as given. A keyword that does not fit
+  // its field, or a value holding a CR or LF (it would add lines to a keyed
+  // file), is a fatal stop naming the object and the keyword.
+  void Text(const std::string &keyword, const std::string &value);
+  // A number in default stream formatting; a value that is not finite is a
+  // fatal stop naming the object and the keyword. Sentinels print as numbers.
+  void Number(const std::string &keyword, double value);
+
+  // The whole object with its end line.
+  std::string End();
+
+private:
+  std::string name_;
+  std::size_t width_;
+  std::string text_;
+};
+
+// Stops the run unless the value is finite, naming the object and keyword
+// whose line needs it.
+void RequireFinite(double value, const std::string &objectName, const std::string &keyword);
+
+// A text value as the store holds it, its double quotes included. The store
+// holds a text that was never given as blanks, which would not read back as
+// a value: such a text is handed on as an empty quoted text.
+std::string HandedOnText(const std::string &raw);
+// True when the text holds nothing but double quotes and blanks.
+bool IsEmptyText(const std::string &raw);

@@ -1,0 +1,74 @@
+#include "pieslices.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSmallestPie = 0.01;
+
+} // namespace
+
+bool PieShares(const std::vector<double> &values, const bool excludeEquipment, PieSlices &slices) {
+  if (values.size() != kEndUses)
+    return false;
+  double plain = 0;
+  for (const double v : values) {
+    if (!std::isfinite(v))
+      return false;
+    plain += v;
+  }
+  if (!std::isfinite(plain) || plain < kSmallestPie)
+    return false;
+
+  std::array<double, kEndUses> c{};
+  double T = 0;
+  for (int i = 0; i < kEndUses; ++i) {
+    c[i] = excludeEquipment && i == kEquipment ? 0 : values[i];
+    if (c[i] < 0)
+      c[i] = 0;
+    T += c[i];
+  }
+  // With equipment left out, a record whose only value above zero is the
+  // equipment has no shares.
+  if (!(T > 0) || !std::isfinite(T))
+    return false;
+
+  const double least = T / 1000;
+  slices.sum = 0;
+  for (int i = 0; i < kEndUses; ++i) {
+    slices.share[i] = c[i] < least ? least : c[i];
+    slices.sum += slices.share[i];
+  }
+  if (!std::isfinite(slices.sum * 360) || !std::isfinite(slices.sum * 100))
+    return false;
+  const std::array<double, kEndUses + 1> edges = SliceEdges(slices);
+  for (int i = 0; i < kEndUses; ++i)
+    if (!(edges[i] < edges[i + 1]))
+      return false;
+  return true;
+}
+
+double SlicePercent(const PieSlices &slices, const int i) {
+  return std::round(100 * slices.share[i] / slices.sum);
+}
+
+std::array<double, kEndUses + 1> SliceEdges(const PieSlices &slices) {
+  std::array<double, kEndUses + 1> edges{};
+  double before = 0;
+  for (int i = 0; i < kEndUses; ++i) {
+    edges[i] = before * 360 / slices.sum;
+    before += slices.share[i];
+  }
+  edges[kEndUses] = 360;
+  return edges;
+}
+
+std::array<double, kEndUses> SliceMiddles(const PieSlices &slices) {
+  std::array<double, kEndUses> middles{};
+  double before = 0;
+  for (int i = 0; i < kEndUses; ++i) {
+    middles[i] = (before + slices.share[i] / 2) * 360 / slices.sum;
+    before += slices.share[i];
+  }
+  return middles;
+}
