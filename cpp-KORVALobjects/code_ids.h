@@ -120,6 +120,8 @@ inline constexpr CodeWord kDhwHeatPumpType{"DHW-GENERATOR", "HEAT-GEN-TYPE", "He
 inline constexpr CodeWord kDhwFuelDistrict{"DHW-GENERATOR", "FUEL-TYPE", "District Heating", 13};
 // The circulation runs in the served zones' operating hours only.
 inline constexpr CodeWord kDhwTimedCirculation{"DHW-GENERATOR", "SEC-CIRC-TS", "YES", 1};
+// A circulation without a time switch, which a recommendation proposes to fit.
+inline constexpr CodeWord kDhwUntimedCirculation{"DHW-GENERATOR", "SEC-CIRC-TS", "NO", 2};
 // Store insulation: the default store's loss factor, then the factory-insulated
 // and loose-jacket cylinders of the thickness formulas.
 inline constexpr CodeWord kDhwInsulationDefault{"DHW-GENERATOR", "STORE-INSULAT-TYPE", "NONE", 1};
@@ -158,6 +160,7 @@ inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kDhwFuelDistrict,
                                                kDhwHeatPumpType,
                                                kDhwTimedCirculation,
+                                               kDhwUntimedCirculation,
                                                kDhwInsulationDefault,
                                                kDhwFactoryInsulated,
                                                kDhwLooseJacket,

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "DATA_REC.h"
 #include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
@@ -68,6 +69,17 @@ public:
   double fHEAT_GEN_EFF_BH(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                           const std::string &heatSource, const std::string &fuel,
                           const std::string &generatorType, double share, int general) const;
+
+  // Improvement recommendations of a certificate run, after the solar thermal
+  // systems' own: the efficiency rating REC-PERFORMANCE and the measures
+  // EPC-W1 to EPC-W4 whose triggers hold, each rated against the building
+  // totals and the comparison building's hot-water energy.
+  void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                      const DATA_REC &comparison);
+  // Merges a measure's result into its code list on the generator's object.
+  void Write_Rec_Keyword(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
+                         const std::string &code, int energyImpact, int co2Impact, double payback,
+                         int grade);
 
 private:
   // Puts the kept inputs back at the start of a calculation.

@@ -84,20 +84,6 @@ struct HeatingTriggers {
   void Set(const Trigger t, const bool value) { holds[static_cast<int>(t)] = value; }
 };
 
-// The CO2 factor of a fuel, kg/kWh, reduced by the power factor for grid electricity.
-double Co2Factor(const PROJECTTables &tables, const RUVO &ruvo, const int general, const int fuel,
-                 const bool gridElectricity) {
-  const double factor = tables.Value("tKGCO2_IR_2022", 1, fuel);
-  return gridElectricity ? factor * GridElectricityShare(tables, ruvo, general) : factor;
-}
-
-MeasureBase BuildingTotals(const RUVO &ruvo, const int general) {
-  MeasureBase base;
-  base.total = ruvo.Vnum(general, "Q-TOTAL-P-WEIGHTED");
-  base.co2Total = ruvo.Vnum(general, "KG-CO2-EXCL-RENEWABLES");
-  return base;
-}
-
 } // namespace
 
 void HVAC::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
@@ -117,7 +103,7 @@ void HVAC::RecommendHeating(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   const int general = HeaderGeneral(*this, ruvo);
   const double e = ruvo.Vnum(own, "HEAT-GEN-SEFF");
   const int fuel = ruvo.Vcodid(own, "FUEL-TYPE");
-  const double k = Co2Factor(tables, ruvo, general, fuel, fuel == kGridElectricityId);
+  const double k = MeasureCo2Factor(tables, ruvo, general, fuel, fuel == kGridElectricityId);
 
   // Primary energy MJ and CO2 kg of the heating and the hot water it serves.
   double dhwEnergy = 0;
@@ -192,7 +178,7 @@ void HVAC::RecommendCooling(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   const int general = HeaderGeneral(*this, ruvo);
   const double r = ruvo.Vnum(own, "COOL-GEN-EER");
   const int fuel = CoolingFuelId(tables, ruvo, own);
-  const double kc = Co2Factor(tables, ruvo, general, fuel, fuel == kGridElectricityId);
+  const double kc = MeasureCo2Factor(tables, ruvo, general, fuel, fuel == kGridElectricityId);
   MeasureBase base = BuildingTotals(ruvo, general);
   base.energy = ruvo.Vnum(own, "Q-PRIM-COOL");
   base.weight = tables.Value("tFuel_Price_Weighting", 1, fuel);

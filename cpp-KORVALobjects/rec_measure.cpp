@@ -1,6 +1,20 @@
 #include "rec_measure.h"
 
 #include "LUMBAObject.h"
+#include "fuel_split.h"
+
+MeasureBase BuildingTotals(const RUVO &ruvo, const int general) {
+  MeasureBase base;
+  base.total = ruvo.Vnum(general, "Q-TOTAL-P-WEIGHTED");
+  base.co2Total = ruvo.Vnum(general, "KG-CO2-EXCL-RENEWABLES");
+  return base;
+}
+
+double MeasureCo2Factor(const PROJECTTables &tables, const RUVO &ruvo, const int general,
+                        const int fuel, const bool gridElectricity) {
+  const double factor = tables.Value("tKGCO2_IR_2022", 1, fuel);
+  return gridElectricity ? factor * GridElectricityShare(tables, ruvo, general) : factor;
+}
 
 double EnergyAfter(const MeasureBase &base, const double weightedAfter) {
   return (base.total - base.energy * base.weight) + weightedAfter;

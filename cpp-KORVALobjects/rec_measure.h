@@ -2,6 +2,7 @@
 #include <string>
 
 #include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
 #include "rec_code_list.h"
 
 // The building totals before a measure and the end use that the measure
@@ -13,6 +14,14 @@ struct MeasureBase {
   double weight = 0;   // price weighting of the end use's fuel
   double co2 = 0;      // CO2 of the end use, kg
 };
+
+// The building totals T and G of the GENERAL object; the end use still 0.
+MeasureBase BuildingTotals(const RUVO &ruvo, int general);
+
+// CO2 factor of a fuel, kg/kWh ("tKGCO2_IR_2022" row 1, column the fuel-type
+// id); for grid-supplied electricity times the share the power factor leaves.
+double MeasureCo2Factor(const PROJECTTables &tables, const RUVO &ruvo, int general, int fuel,
+                        bool gridElectricity);
 
 // Price-weighted energy of the building with the end use's weighted energy
 // replaced: (T - energy x weight) + weightedAfter.

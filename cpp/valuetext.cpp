@@ -1,5 +1,6 @@
 #include "valuetext.h"
 
+#include <charconv>
 #include <iterator>
 
 #include "platform/numtext.h"
@@ -32,6 +33,13 @@ template <typename Texts> std::string QuotedEntries(const Texts &texts) {
 } // namespace
 
 std::string NumberText(const double value) { return FormatNumber(value); }
+
+std::string FourDecimalText(const double value) {
+  char buffer[400]; // the widest double in fixed notation
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+  return std::string(buffer, r.ptr);
+}
 
 std::string NumberListText(const std::deque<double> &values) { return NumberEntries(values); }
 

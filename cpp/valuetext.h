@@ -11,6 +11,9 @@
 // A number in default stream formatting (six significant digits).
 std::string NumberText(double value);
 
+// A number in fixed-point notation with four decimals (2.0000, -0.1250).
+std::string FourDecimalText(double value);
+
 // A number list: "{ ", the numbers in default stream formatting joined by
 // ", ", then " }" (twelve monthly values January first). An empty list gives
 // "{  }", which reads back as the one number 0.

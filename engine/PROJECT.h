@@ -137,8 +137,17 @@ public:
   // Building totals and regulation results.
   void fBUILDING_ENVIRONMENT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
   void fMAIN_FUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  // CPC-IR and EPC-IR against the comparison building (the 2017 reference
+  // building) with their pass codes, TARGET-RER-IR and PASS-CODE-RER-IR, on
+  // this building's COMPLIANCE object.
   void fIF_RB_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  // KG-CO2-REF and KWH-PRIM-IR-REF: the rating reference building's figures.
   void fREF_CO2(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &reference);
+  // IF and RB: the CO2-weighted averages of the zones' IFCO2 and RBCO2.
+  void fIFRBCO2(PROJECTDefaults &defaults, PROJECTTables &tables);
+  // The renewable energy ratio: of the user's building the first pass's
+  // totals, or the second pass's with RER-IR and its items; of a generated
+  // building its notional renewable contribution.
   void fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &defaults, PROJECTTables &tables);
 
   // Improvement recommendations against the comparison building.

@@ -42,8 +42,8 @@ public:
   // or the second project.
   void fKORVALReport(bool against2017Reference);
   // The rating's notional building written as "_not.inp" (false) or
-  // "_ref.inp" (true, then also read back into the second project and
-  // calculated).
+  // "_ref.inp" (true, then also read back into the second project,
+  // calculated, given its IF and RB, and the actual building checked against it).
   void fNotional(bool referenceName);
   // That file read back as the rating's reference building and calculated.
   void fReference(bool referenceName);

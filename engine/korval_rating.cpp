@@ -31,11 +31,14 @@ void KORVAL::fNotional(const bool referenceName) {
   actual.ruvoNot.ClearObjects();
   LogStep(" OK\n");
   if (referenceName) {
-    // Reads the file written back and calculates it.
+    // Reads the file written back, calculates it and checks the actual
+    // building against it.
     PROJECT &second = Project(kSecond);
     ReadBack(second, file, "NORMAL", "NOT");
     second.SetNotCase(kRatingNotionalCase);
     second.Calc(defaults_, tables_, guideTables_);
+    second.fIFRBCO2(defaults_, tables_);
+    actual.fIF_RB_CHECK(defaults_, tables_, second);
   }
 }
 
