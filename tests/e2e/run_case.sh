@@ -85,6 +85,17 @@ expect_result_frame() {
   lf_text "${example}_ref.sim" | grep -q '^,Please remember' || fail "${example}_ref.sim has no note line"
 }
 
+# The building's energy-by-fuel tables of the ".sim" and "_sim.csv" files
+# read as CSV, with the power factor of the given tPOWER_FACTOR column.
+expect_fuel_rows() { # power-factor-column
+  local f
+  for f in "$example.sim" "${example}_sim.csv"; do
+    lf_text "$f" >"$f.lf"
+    awk -F, -v tab="$install/LUMBALib/LUMBAIElibraryTab.lib" -v pfcol="$1" \
+      -f "$source_dir/tests/e2e/fuel_rows.awk" "$f.lf" || fail "$f has a wrong fuel table"
+  done
+}
+
 # A hand-off file and its key file: every line ends with CR LF, every keyword
 # line has its "=" in its class's column, and the key file holds md5sum of the
 # settings key followed by the file.
@@ -171,14 +182,19 @@ result_files_certificate)
   expect_result_files .sim _sim.hws _sim.ovh _sim.rer _ref.sim _sim.csv _ref_sim.csv _not.sim \
     _not_sim.csv
   expect_result_frame
+  expect_fuel_rows 1
   ;;
 result_files_compliance)
   example_with_codes NONE NEW-BUILDING
+  # Power factor 0.9-0.95: column 2 of tPOWER_FACTOR.
+  sed -i 's/^\(".*" = GENERAL\)\r\?$/\1\n   ELEC-POWER-FACTOR = 0.9-0.95/' "$example.inp"
+  grep -q "ELEC-POWER-FACTOR = 0.9-0.95" "$example.inp" || fail "no GENERAL object to set"
   run /F "$example.inp"
   expect_code 0
   masked_log | grep -qxF "Done!" || fail "the log has no Done!"
   expect_result_files .sim _sim.hws _sim.ovh _sim.rer _ref.sim _sim.csv _ref_sim.csv
   expect_result_frame
+  expect_fuel_rows 2
   ;;
 *)
   fail "unknown case $case_name"

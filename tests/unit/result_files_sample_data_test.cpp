@@ -100,6 +100,46 @@ std::vector<ReadKeyword> KeywordsRead() {
       read.push_back({"ZONE", std::string("JNCT-L-") + junction + suffix, 1});
       read.push_back({"ZONE", std::string("JNCT-") + junction + suffix, 1});
     }
+  // Building summary, energy by fuel and HVAC energy.
+  for (const char *keyword : {"AREA", "KWH-TOTAL", "KWH-CHP", "KWH-PVS", "KWH-WIND", "KWH-SES",
+                              "Q-DISP", "KWH-DISP", "KG-CO2", "KG-CO2-DISP", "KWH-PRIM-IR"})
+    read.push_back({"GENERAL", keyword, 1});
+  read.push_back({"GENERAL", "ELEC-POWER-FACTOR", 4});
+  read.push_back({"GENERAL", "Q-DISP-M", 5});
+  read.push_back({"GENERAL", "KWH-DISP-M", 5});
+  for (const char *use : {"HEAT", "COOL", "AUX", "LI", "DHW", "EQUP"})
+    for (const char *unit : {"Q-", "KWH-"}) {
+      read.push_back({"GENERAL", std::string(unit) + use, 1});
+      read.push_back({"GENERAL", std::string(unit) + use + "-M", 5});
+    }
+  for (const char *stem : {"NATGAS", "LPG", "BIOGAS", "OIL", "COAL", "ANTHRACITE", "SMOKELESS",
+                           "DUELFUEL", "BIOMASS", "SUPELEC", "WASTEHEAT", "DISTRICT-HEATING"}) {
+    read.push_back({"GENERAL", std::string("KG-CO2-") + stem, 1});
+    for (const char *cls : {"GENERAL", "HVAC-SYSTEM"})
+      for (const char *unit : {"Q-", "KWH-"}) {
+        read.push_back({cls, std::string(unit) + stem, 1});
+        read.push_back({cls, std::string(unit) + stem + "-M", 5});
+      }
+  }
+  for (const char *keyword :
+       {"KG-CO2-NOT", "KWH-PRIM-IR-NOT", "CPC-IR", "EPC-IR", "PASS-CODE-CO2-IR",
+        "PASS-CODE-ENERGY-IR", "PASS-CODE-RER-IR", "RER-IR", "TARGET-RER-IR", "SC-ACTUAL-RATIO"})
+    read.push_back({"COMPLIANCE", keyword, 1});
+  read.push_back({"HVAC-SYSTEM", "AREA", 1});
+  for (const char *keyword : {"KWH-HEAT", "KWH-COOL", "KWH-AUX", "KWH-LI", "KWH-EQUP"})
+    read.push_back({"HVAC-SYSTEM", keyword, 1});
+  for (const char *keyword : {"Q-DEM-HEAT-M", "Q-DEM-COOL-M", "Q-PRIM-HEAT-M", "Q-PRIM-COOL-M",
+                              "Q-AUX-M", "Q-PRIM-EQUP-M", "Q-PRIM-LI-M", "KWH-HEAT-M", "KWH-COOL-M",
+                              "KWH-AUX-M", "KWH-EQUP-M", "KWH-LI-M"})
+    read.push_back({"HVAC-SYSTEM", keyword, 5});
+  for (const char *keyword : {"KWH-DISP-M", "KWH-HEAT-M", "KWH-HEATCOOL-M", "KWH-DHW-M"})
+    read.push_back({"CCHP-GENERATOR", keyword, 5});
+  for (const char *cls : {"CCHP-GENERATOR", "PVS", "WIND-GENERATOR"})
+    read.push_back({cls, "KG-CO2-DISP", 1});
+  read.push_back({"PVS", "MULTIPLIER", 1});
+  read.push_back({"WIND-GENERATOR", "MULTIPLIER", 1});
+  read.push_back({"ZONE", "R-B-HEAT", 5});
+  read.push_back({"ZONE", "Q-SC-HEAT", 5});
   return read;
 }
 
@@ -179,6 +219,32 @@ TEST(ResultFilesSampleData, LibrariesHoldTheEditions) {
   PROJECTTables tables;
   tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
   EXPECT_NE(tables.Value("tVERSION", 1, 1), -5555);
+}
+
+// The factor tables of the primary energy: a factor for each of the 13
+// fuel-type ids and a power factor for each ELEC-POWER-FACTOR code; the
+// regulation limits for new buildings.
+TEST(ResultFilesSampleData, LibrariesHoldTheFuelFactorsAndLimits) {
+  LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
+  PROJECTTables tables;
+  tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
+  for (int column = 1; column <= 13; ++column)
+    EXPECT_GT(tables.Value("tKWH_PRIM_IR_2022", 1, column), 0) << column;
+  EXPECT_EQ(tables.Value("tKWH_PRIM_IR_2022", 1, 14), -5555);
+  const std::vector<const Propiedad *> factor =
+      Keywords(ReadClasses(), "GENERAL", "ELEC-POWER-FACTOR");
+  ASSERT_EQ(factor.size(), 1u);
+  const int codes = static_cast<int>(factor.front()->codes.size());
+  EXPECT_EQ(codes, 3);
+  for (int column = 1; column <= codes; ++column) {
+    const double f = tables.Value("tPOWER_FACTOR", 1, column);
+    EXPECT_GE(f, 0) << column;
+    EXPECT_LT(f, 1) << column;
+  }
+  PROJECTDefaults defaults;
+  defaults.Init(kInstall + "LUMBALib/LUMBAIElibraryDef.lib", 1);
+  EXPECT_EQ(defaults.Value("dMPEPC"), 1.0);
+  EXPECT_EQ(defaults.Value("dMPCPC"), 1.15);
 }
 
 } // namespace
