@@ -36,16 +36,10 @@ std::string Twelve(const char *value) {
 const char kTwoChps[] = R"(
 "CHP 1" = CCHP-GENERATOR
    KWH-DISP-M = { 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20 }
-   KWH-HEAT-M = { 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40 }
-   KWH-HEATCOOL-M = { 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10 }
-   KWH-DHW-M = { 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30 }
    KG-CO2-DISP = 24
    ..
 "CHP 2" = CCHP-GENERATOR
    KWH-DISP-M = { 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000 }
-   KWH-HEAT-M = { 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000 }
-   KWH-HEATCOOL-M = { 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000 }
-   KWH-DHW-M = { 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000 }
    KG-CO2-DISP = 9999
    ..
 )";
@@ -56,6 +50,14 @@ TEST_F(ResultFilesFixture, OnlyTheFirstChpIsReported) {
   PROJECT chp;
   Read(chp, kInstall + "csv/korvalie.csv", ReadFile(kFixtures + "fabric.inp") + kTwoChps);
   ASSERT_EQ(chp.chpGenerators.size(), 2u);
+  // The set-up starts the units' heat lists at zero; the results come after it.
+  const struct {
+    std::size_t unit;
+    const char *keyword, *value;
+  } lists[] = {{0, "KWH-HEAT-M", "40"},   {0, "KWH-HEATCOOL-M", "10"},   {0, "KWH-DHW-M", "30"},
+               {1, "KWH-HEAT-M", "1000"}, {1, "KWH-HEATCOOL-M", "1000"}, {1, "KWH-DHW-M", "1000"}};
+  for (const auto &l : lists)
+    chp.ruvo.ModKey(chp.chpGenerators[l.unit].ObjectIndex(), l.keyword, Twelve(l.value));
   const std::string uses = chp.Report_END_USES(defaults, tables);
   // MJ All: (972 - 3.6 x 20) / 200; kWh All: (270 - 20) / 200.
   EXPECT_EQ(LineStarting(uses, "JAN,3.6,"), "JAN,3.6,0,0.36,0.72,0.18,4.5,,1.8,6.3");
