@@ -127,6 +127,22 @@ void KeywordValue::Init(int newType, const std::string &newText) {
   }
 }
 
+void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
+  Reset();
+  type = kTypeLNUM;
+  text.assign("{ ");
+  lnum.reserve(count);
+  char buffer[kNumberTextSize];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0)
+      text.append(", ");
+    double readBack = 0;
+    text.append(buffer, FormatNumberInto(values[i], buffer, readBack));
+    lnum.push_back(readBack);
+  }
+  text.append(" }");
+}
+
 void KeywordValue::pLNUM(const std::string &listText) {
   lnum.reserve(lnum.size() + ListItemCount(listText));
   std::string item; // an item copied out, for a parser that must see it end
