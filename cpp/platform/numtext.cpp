@@ -97,6 +97,57 @@ bool RoundToSixDigits(const double x, SixDigits &six) {
   return true;
 }
 
+const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// |x| / 10^(e - 5) for an exponent e from -17 to 22: one rounding of an
+// exact power of ten, so within 2^-53 of the exact quotient.
+double ScaledToSixDigits(const double ax, const int e) {
+  const int k = 5 - e;
+  return k >= 0 ? ax * kPowersOfTen[k] : ax / kPowersOfTen[-k];
+}
+
+// Six significant digits of numbers from 1e-17 to 1e22 in magnitude by
+// scaling in floating point; false when the scaled value lies too near a
+// half for its rounding to be certain, or outside that range.
+bool QuickSixDigits(const double x, SixDigits &six) {
+  const double ax = std::fabs(x);
+  if (!(ax >= 1e-17 && ax < 1e22))
+    return false;
+  int e2 = 0;
+  std::frexp(ax, &e2);
+  int e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  double scaled = ScaledToSixDigits(ax, e);
+  if (scaled < 1e5) {
+    --e;
+    scaled = ScaledToSixDigits(ax, e);
+  } else if (scaled >= 1e6) {
+    ++e;
+    scaled = ScaledToSixDigits(ax, e);
+  }
+  if (e < -17 || e > 22 || scaled < 1e5 || scaled >= 1e6)
+    return false;
+  const double whole = std::floor(scaled);
+  if (std::fabs(scaled - whole - 0.5) < 1e-6)
+    return false;
+  long m = static_cast<long>(whole) + (scaled - whole > 0.5 ? 1 : 0);
+  if (m == 1000000) {
+    m = 100000;
+    ++e;
+  }
+  int count = 6;
+  for (int i = 5; i >= 0; --i, m /= 10)
+    six.digits[i] = static_cast<char>('0' + m % 10);
+  while (count > 1 && six.digits[count - 1] == '0')
+    --count;
+  six.count = count;
+  six.exponent = e;
+  six.negative = x < 0;
+  six.exact = false;
+  return true;
+}
+
 // %g text of the six digits: fixed for exponents -4 to 5, otherwise
 // scientific with a three-digit exponent; no trailing zeros.
 std::size_t WriteSixDigits(const SixDigits &six, char (&buffer)[kNumberTextSize]) {
@@ -142,16 +193,13 @@ std::size_t WriteSixDigits(const SixDigits &six, char (&buffer)[kNumberTextSize]
 // The value of the six digits: an integer of up to six digits times an
 // exact power of ten is rounded once, so it is the nearest double.
 bool SixDigitsValue(const SixDigits &six, double &value) {
-  static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   double m = 0;
   for (int i = 0; i < six.count; ++i)
     m = m * 10 + (six.digits[i] - '0');
   const int k = six.exponent - (six.count - 1);
   if (k > 22 || k < -22)
     return false;
-  value = k >= 0 ? m * kPowers[k] : m / kPowers[-k];
+  value = k >= 0 ? m * kPowersOfTen[k] : m / kPowersOfTen[-k];
   if (six.negative)
     value = -value;
   return true;
@@ -183,7 +231,8 @@ std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize], do
     return WriteWholeNumber(x, buffer);
   }
   SixDigits six;
-  if (!std::isnormal(x) || !RoundToSixDigits(x, six)) { // zero, subnormal, not finite, a tie
+  if (!QuickSixDigits(x, six) &&
+      (!std::isnormal(x) || !RoundToSixDigits(x, six))) { // zero, subnormal, not finite, a tie
     const std::size_t length = LibraryFormat(x, buffer);
     readBack = x == 0 ? x : ParseNumber(buffer);
     return length;

@@ -61,9 +61,9 @@ TEST(FormatNumber, AgreesWithPrintfOnHardCases) {
   }
 }
 
-// A sweep over raw bit patterns, whole numbers, halves, ties and scaled
-// values: the text agrees with printf and the read-back value is, bit for
-// bit, what the parser gives for that text.
+// A sweep over raw bit patterns, whole numbers, halves, scaled values and
+// ties to six digits with their neighbours: the text agrees with printf and the read-back value is,
+// bit for bit, what the parser gives for that text.
 TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
   std::uint64_t state = 88172645463325252u; // xorshift: the same sweep every run
   const auto next = [&state] {
@@ -95,8 +95,14 @@ TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
     check(m / 7);
     check(m * 1e-9);
     check(std::ldexp(m, static_cast<int>(next() % 120) - 60));
+    // Six digits and a half, scaled, and their neighbours: ties and near ties.
+    const double half = (static_cast<double>(next() % 900000) + 100000.5) *
+                        std::pow(10.0, static_cast<int>(next() % 44) - 22);
+    check(half);
+    check(std::nextafter(half, 0.0));
+    check(std::nextafter(half, 1e300));
   }
-  EXPECT_GT(checked, 200000);
+  EXPECT_GT(checked, 300000);
 }
 
 TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {
