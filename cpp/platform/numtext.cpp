@@ -131,7 +131,7 @@ bool QuickSixDigits(const double x, SixDigits &six) {
   const double whole = std::floor(scaled);
   if (std::fabs(scaled - whole - 0.5) < 1e-6)
     return false;
-  long m = static_cast<long>(whole) + (scaled - whole > 0.5 ? 1 : 0);
+  unsigned m = static_cast<unsigned>(whole) + (scaled - whole > 0.5 ? 1u : 0u);
   if (m == 1000000) {
     m = 100000;
     ++e;
@@ -210,7 +210,7 @@ std::size_t WriteWholeNumber(const double x, char (&buffer)[kNumberTextSize]) {
   char *p = buffer;
   if (std::signbit(x))
     *p++ = '-';
-  long n = static_cast<long>(std::fabs(x));
+  unsigned n = static_cast<unsigned>(std::fabs(x));
   char digits[8];
   int count = 0;
   do {
