@@ -196,7 +196,11 @@ TEST(KeywordValue, TestDumpsToStandardOutput) {
 TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> long_list; // a text longer than one buffer of the builder
+  for (int i = 0; i < 300; ++i)
+    long_list.push_back(-1234.5678 / (i + 1));
   const std::vector<std::vector<double>> cases = {
+      long_list,
       {0},
       {-0.0, 1, 12},
       {1.5, 2.25e-5, 123456.7, 999999.5, -1234.5678},
