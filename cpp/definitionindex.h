@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,17 @@ public:
   }
 
 private:
+  // FNV-1a over the bytes: short names hash in a few steps each.
+  struct NameHash {
+    std::size_t operator()(const std::string_view name) const noexcept {
+      std::uint64_t hash = 14695981039346656037u;
+      for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+      return static_cast<std::size_t>(hash);
+    }
+  };
+
   // Keys view the interned names, which live as long as the program.
-  std::unordered_map<std::string_view, int> classByWord;
-  std::vector<std::unordered_map<std::string_view, Keyword>> keywords;
+  std::unordered_map<std::string_view, int, NameHash> classByWord;
+  std::vector<std::unordered_map<std::string_view, Keyword, NameHash>> keywords;
 };

@@ -131,6 +131,9 @@ private:
   const KeywordValue &Lookup(int object, std::string_view keyword) const;
   // The value of a keyword of an object; null when the object lacks it.
   const KeywordValue *Held(const BObject &object, std::string_view keyword) const;
+  // The same, `known` the class's entry of the keyword (null for none).
+  const KeywordValue *Held(const BObject &object, const DefinitionIndex::Keyword *known,
+                           std::string_view keyword) const;
   // The value text of a list element query; ends the run when n is outside the list.
   template <typename List>
   const typename List::value_type &Element(int object, std::string_view keyword, const List &list,

@@ -38,13 +38,17 @@ const KeywordValue &RUVO::Lookup(const int object, const std::string_view keywor
 
 // A keyword of the object's class by its slot, any other by its name.
 const KeywordValue *RUVO::Held(const BObject &object, const std::string_view keyword) const {
-  const int position = object.classindex - 1;
-  const DefinitionIndex::Keyword *const known = Definitions().Find(position, keyword);
+  return Held(object, Definitions().Find(object.classindex - 1, keyword), keyword);
+}
+
+const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Keyword *const known,
+                               const std::string_view keyword) const {
   if (known == nullptr) {
     const auto found = object.keys.find(keyword);
     return found == object.keys.end() ? nullptr : &found->second;
   }
-  return object.keys.FindAt(known->slot, Definitions().SlotCount(position), known->name);
+  return object.keys.FindAt(known->slot, Definitions().SlotCount(object.classindex - 1),
+                            known->name);
 }
 
 template <typename List>

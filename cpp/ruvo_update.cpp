@@ -41,10 +41,12 @@ template <typename Set>
 void RUVO::UpdateWith(const int object, const std::string &keyword, const bool markGiven, Set set) {
   BObject &target = ObjectAt(object);
   // The run's definitions do not change while it checks, so the rows stay put.
-  const std::vector<int> &rows = KeywordRows(target, keyword); // empty without a class
+  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
+  static const std::vector<int> kNoRows;
+  const std::vector<int> &rows = known == nullptr ? kNoRows : known->rows; // none without a class
   for (const int row : rows) {
     const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
-    KeywordValue *const held = const_cast<KeywordValue *>(Held(target, keyword));
+    KeywordValue *const held = const_cast<KeywordValue *>(Held(target, known, keyword));
     if (held == nullptr) {
       KeywordValue value;
       value.Reset();
