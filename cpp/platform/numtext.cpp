@@ -104,16 +104,16 @@ const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // |x| / 10^(e - 5) for an exponent e from -17 to 22: one rounding of an
 // exact power of ten, so within 2^-53 of the exact quotient.
 double ScaledToSixDigits(const double ax, const int e) {
-  const int k = 5 - e;
+  const int k = 5 - e; // from -17 to 22
   return k >= 0 ? ax * kPowersOfTen[k] : ax / kPowersOfTen[-k];
 }
 
-// Six significant digits of numbers from 1e-17 to 1e22 in magnitude by
+// Six significant digits of numbers from 1e-15 to 1e22 in magnitude by
 // scaling in floating point; false when the scaled value lies too near a
 // half for its rounding to be certain, or outside that range.
 bool QuickSixDigits(const double x, SixDigits &six) {
   const double ax = std::fabs(x);
-  if (!(ax >= 1e-17 && ax < 1e22))
+  if (!(ax >= 1e-15 && ax < 1e22)) // the first estimate of e then lies from -16 to 21
     return false;
   int e2 = 0;
   std::frexp(ax, &e2);

@@ -101,6 +101,8 @@ TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
     check(half);
     check(std::nextafter(half, 0.0));
     check(std::nextafter(half, 1e300));
+    check(std::ldexp(1.0 + static_cast<double>(next() % 1000) / 1000,
+                     -60 + static_cast<int>(i % 20)));
   }
   EXPECT_GT(checked, 300000);
 }
