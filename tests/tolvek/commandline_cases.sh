@@ -66,12 +66,13 @@ grep -q 'ERROR: Input file name "a.i" is too short to name its key file' \
   "$work/short_name/out.txt" || fail "short_name: message"
 
 # Lower-case option: the run starts, the log lies in the current directory
-# and holds the usage text and the run header; a missing library stops it.
+# and holds the usage text and the run header; the settings file, looked for
+# in the current directory as the libraries are, stops it.
 run lower_case_file 1 TOLVEK.log /f missing.inp
 grep -q "Running Compliance Check TOLVEK v5.6.a.0 on: " "$work/lower_case_file/TOLVEK.log" ||
   fail "lower_case_file: no run header"
-grep -q "Could not open file LUMBALib\\\\TOLVEKlibraryDef.lib" "$work/lower_case_file/err.txt" ||
-  fail "lower_case_file: the defaults library is read relative to the current directory"
+grep -q "ERROR: Settings file settings.ini: could not be opened" "$work/lower_case_file/out.txt" ||
+  fail "lower_case_file: the installation is not the current directory"
 
 # Two ini lines: the log goes into the installation directory (line 1); three
 # or five lines: into line 3. CR LF line ends are no part of the lines.

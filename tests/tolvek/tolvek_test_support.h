@@ -2,6 +2,7 @@
 // The store and record headers come before the test framework, whose TEST
 // macro would take their TEST members.
 #include "PROJECT.h"
+#include "runlog.h"
 #include "settings.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
           info->name() + "/";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    SetFileLog(dir + "TOLVEK.log");
   }
 
   // Writes the text (LF line ends) as the input with CR LF and returns its path.
