@@ -18,16 +18,6 @@ constexpr const char *kVoidReference = "voidvoidvoid";
 constexpr int kCertificateType = 1; // TYPE id that asks for the certificate
 constexpr int kPlatform = 1;
 
-struct RunSettings {
-  std::string installDirectory;
-  std::string inputFile;
-  std::string logDirectory;
-  std::string reference;
-  bool withReference = false;
-  std::string password;
-  bool withPassword = false;
-};
-
 // A name whose last four characters cannot be replaced stops the run.
 void RequireExtension(const std::string &name) {
   if (!HasExtension(name))
@@ -45,6 +35,8 @@ void ReadPassword(const std::string &argument, RunSettings &run) {
     run.withPassword = true;
   }
 }
+
+} // namespace
 
 RunSettings ReadCommandLine(const int argc, char **argv) {
   const int after = argc - 1;
@@ -92,10 +84,14 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   return run;
 }
 
-} // namespace
-
 int QORgen(const int argc, char **argv) {
   const RunSettings run = ReadCommandLine(argc, argv);
+  PROJECT project;
+  Run(run, project);
+  return 0;
+}
+
+void Run(const RunSettings &run, PROJECT &project) {
   SetFileLog(run.logDirectory + "QORgen.log");
   WriteLog();
 
@@ -106,7 +102,6 @@ int QORgen(const int argc, char **argv) {
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
 
-  PROJECT project;
   project.Reset();
   project.interface_database_path = run.installDirectory + "iTARNO\\tarnoproject.mdb";
   project.Init(defaultsLibrary, tablesLibrary, definitionsFile, run.inputFile, kPlatform);
@@ -137,7 +132,6 @@ int QORgen(const int argc, char **argv) {
   }
   SendLog("OK\n");
   WriteLog();
-  return 0;
 }
 
 } // namespace qorgen
