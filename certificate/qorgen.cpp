@@ -9,6 +9,7 @@
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
+#include "settings.h"
 
 namespace qorgen {
 
@@ -102,6 +103,8 @@ void Run(const RunSettings &run, PROJECT &project) {
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
 
+  // The key texts and the seal salt, from the installation's settings file.
+  LoadSettings(run.installDirectory);
   project.Reset();
   project.interface_database_path = run.installDirectory + "iTARNO\\tarnoproject.mdb";
   project.Init(defaultsLibrary, tablesLibrary, definitionsFile, run.inputFile, kPlatform);
