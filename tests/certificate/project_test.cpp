@@ -306,3 +306,35 @@ TEST(QorgenRun, DriverKeywords) {
     EXPECT_FALSE(std::filesystem::exists(dir + "case_qor.csv"));
   }
 }
+
+// A changed byte in each sealed file, in the order of the checks: the first
+// tampered file names the stop.
+TEST(QorgenLoadingDeathTest, TamperedFilesStopInCheckOrder) {
+  const char *files[] = {"LUMBALib/QORgenlibraryDef.lib", "LUMBALib/QORgenlibraryTab.lib",
+                         "csv/QORgen.csv"};
+  const char *messages[] = {"ERROR: Default Values are corrupted. Please reinstall QORgen ",
+                            "ERROR: Default Tables are corrupted. Please reinstall QORgen ",
+                            "ERROR: QORgen Matrix is corrupted. Please reinstall QORgen "};
+  for (int tampered = 0; tampered < 3; ++tampered) {
+    const std::string dir = WorkDir();
+    std::filesystem::copy(Install(), dir + "inst", std::filesystem::copy_options::recursive);
+    // All files from this one on are tampered: the earliest check decides.
+    for (int later = tampered; later < 3; ++later) {
+      const std::string path = dir + "inst/" + files[later];
+      std::string text = ReadFileText(path);
+      const std::size_t at = text.rfind('$');
+      text[at + 1] = text[at + 1] == 'x' ? 'y' : 'x';
+      WriteFileText(path, text);
+    }
+    const std::string file = WriteFixture(dir, FixtureText({}));
+    PROJECT project;
+    const std::string inst = dir + "inst/";
+    EXPECT_STOP(project.Init(inst + "LUMBALib\\QORgenlibraryDef.lib",
+                             inst + "LUMBALib\\QORgenlibraryTab.lib", inst + "csv\\QORgen.csv",
+                             file, 1),
+                dir, std::string("\r\n") + messages[tampered] + "\r\n");
+    const std::string log = ReadFileText(dir + "QORgen.log");
+    for (int other = tampered + 1; other < 3; ++other)
+      EXPECT_EQ(log.find(messages[other]), std::string::npos);
+  }
+}
