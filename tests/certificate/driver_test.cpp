@@ -55,6 +55,8 @@ TEST(QorgenDriverDeathTest, CommandLineForms) {
       {"verify", {"/V", "m.xml"}, {}, 1, ""},
       {"extract without a verified message", {"/X", "m.xml", "RRN"}, {}, 1, ""},
       {"short input name", {"/F", "a.i"}, {}, 1, ""},
+      {"short message name", {"/X", "m.x", "RRN"}, {}, 1, ""},
+      {"extract with a fourth argument", {"/X", "m.xml", "RRN", "more"}, {}, 1, ""},
       {"ini missing", {"/I", "none.ini"}, {}, 1, ""},
       {"ini one line", {"/I", "q.ini"}, {"INSTALL"}, 1, ""},
       {"ini two lines: log in the installation directory",
