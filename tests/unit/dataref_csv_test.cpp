@@ -62,8 +62,9 @@ class DataReflection : public ResultFilesFixture {};
 
 TEST_F(DataReflection, FirstPassCountsAndAreas) {
   const ModelTotals t = CountModel(project);
+  // "Neither" serves no zone and is not active; the party wall takes no bridge.
   // Walls: 50 x 2 x 3 + 30 x 1 x 3 + 50 x 1 x 1; door 2 x 1 x 2 x 3; windows 4 x 2 x 2 x 3 + 0.
-  const int counts[] = {1, 1, 4, 0, 0, 0, 2, 3, 3, 4, 1, 2, 0};
+  const int counts[] = {1, 1, 3, 0, 0, 0, 2, 3, 3, 3, 1, 2, 0};
   for (int i = 0; i < ModelTotals::kCountEntries; ++i)
     EXPECT_EQ(t.counts[static_cast<std::size_t>(i)], counts[i]) << "entry " << i;
   const double areas[] = {0, 0, 440, 12, 48};
@@ -154,7 +155,6 @@ TEST_F(DataReflection, FileLayoutTitlesAndEmptyLines) {
       "1/1 Window - Additional Thermal Bridge - Thermal Bridge",
       "2/2 Window",
       "2/2 Envelope",
-      "1/1 Envelope - Additional Thermal Bridge - Thermal Bridge",
       "1/1 Envelope", // the first wall of the second zone
       "BR Compliance / EPC Generation / GD Assessment",
   };
