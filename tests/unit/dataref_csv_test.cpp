@@ -162,3 +162,39 @@ TEST_F(DataReflection, FileLayoutTitlesAndEmptyLines) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace result_files_test;
+
+// Window frame factors not given take the library default for a wall window, 0.3.
+class DataReflectionGolden : public ResultFilesFixture {
+protected:
+  void WriteAs(const std::string &file) {
+    project.ruvo.ModKey(project.generalIndex, "BUILDING-AREA-CALC", "360");
+    SetFixedClock(1767319435);
+    project.dataref_csv(file, defaults, tables);
+    ClearFixedClock();
+  }
+};
+
+TEST_F(DataReflectionGolden, ActualBuilding) {
+  WriteAs(input);
+  ExpectGolden(Beside("_dr.csv"), "fabric_dr.csv");
+}
+
+TEST_F(DataReflectionGolden, GeneratedBuildingTakesTheNoteAndItsRating) {
+  project.ruvo.ModKey(project.generalIndex, "ACT-NOT", "NOT");
+  WriteAs(Beside("_ref.inp"));
+  ExpectGolden(Beside("_ref_dr.csv"), "fabric_ref_dr.csv");
+}
+
+TEST(DataReflectionDeathTest, AFileThatCannotBeCreatedEndsTheRun) {
+  PROJECT project;
+  PROJECTDefaults defaults;
+  PROJECTTables tables;
+  EXPECT_EXIT(project.dataref_csv(WorkDir() + "no such directory/office.inp", defaults, tables),
+              ::testing::ExitedWithCode(1), "Could not open file .*office_dr\\.csv");
+}
+
+} // namespace
