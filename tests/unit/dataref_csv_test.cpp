@@ -198,3 +198,62 @@ TEST(DataReflectionDeathTest, AFileThatCannotBeCreatedEndsTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace result_files_test;
+
+class DataReflectionRowCases : public ResultFilesFixture {
+protected:
+  // The line of the section text that begins with the label.
+  static std::string LineOf(const std::string &text, const std::string &label) {
+    for (const std::string &line : Lines(text))
+      if (line.rfind(label, 0) == 0)
+        return line;
+    return "(none)";
+  }
+};
+
+TEST_F(DataReflectionRowCases, GeneralSectionRules) {
+  const int g = project.generalIndex;
+  const struct {
+    const char *keyword, *value, *actNot, *label, *line;
+  } cases[] = {
+      {"B-TYPE", "ASSEMBLY-LEISURE-THEATRES", "ACT", "Building type",
+       "Building type,General Assembly and Leisure, Night Clubs, and Theatres, "},
+      {"LIGHT-METERING", "0.05", "ACT", "Controls correction",
+       "Controls correction for lighting systems for sub-metering and out-of-range alarms,0.95, "},
+      {"BUILDING-AREA", "250.50", "ACT", "Building area", "Building area [m2],250.50, "},
+      {"BUILD-ORIENTATION", "0", "ACT", "Building (clockwise)",
+       "Building (clockwise) rotation [degrees],0, "},
+      {"BUILD-ORIENTATION", "45", "ACT", "Building (clockwise)",
+       "Building (clockwise) rotation [degrees],45,Note impact of rotation on orientations of all "
+       "walls"},
+      {"BUILD-ORIENTATION", "45", "NOT", "Building (clockwise)",
+       "Building (clockwise) rotation [degrees],45,Any rotation already applied to orientations "
+       "of walls"},
+      {"BUILD-ORIENTATION", "45", "NOT", "CO2 emission factor", "(none)"},
+  };
+  for (const auto &c : cases) {
+    project.ruvo.ModKey(g, c.keyword, c.value);
+    project.ruvo.ModKey(g, "ACT-NOT", c.actNot);
+    EXPECT_EQ(LineOf(project.Report_CSVdr_general(0, g, defaults, tables), c.label), c.line)
+        << c.keyword << " " << c.value;
+  }
+}
+
+TEST_F(DataReflectionRowCases, ThermalMassAndShadingDevice) {
+  const int brick = ObjectNamed("Brick");
+  project.ruvo.ModKey(brick, "CM", "( 120, 45.5 )");
+  EXPECT_EQ(
+      LineOf(project.Report_CSVdr_envelope_construction(0, brick, 1, 1, defaults, tables), "Km"),
+      "Km [kJ/m2K],45.5, ");
+  const int window = ObjectNamed("South window");
+  project.ruvo.ModKey(window, "SHADING-POSITION", "OUTSIDE");
+  const std::string text = project.Report_CSVdr_window(0, window, 1, 1, defaults, tables);
+  EXPECT_EQ(Lines(text).size(), 14u); // title and thirteen rows
+  EXPECT_EQ(LineOf(text, "Shading colour"), "Shading colour,LIGHT, ");
+  EXPECT_EQ(LineOf(text, "Shading translucency"), "Shading translucency,OPAQUE, ");
+}
+
+} // namespace
