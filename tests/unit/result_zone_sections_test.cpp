@@ -94,7 +94,7 @@ TEST_F(ResultFilesFixture, WithoutZonesOrCollectorsOnlyTheTableFramesRemain) {
   EXPECT_EQ(project.Report_ld_c_oh(defaults, tables), "");
   EXPECT_EQ(project.Report_ld_sc(defaults, tables), "");
   const std::string auxiliary = project.Report_sv_ae(defaults, tables);
-  EXPECT_EQ(auxiliary.substr(auxiliary.size() - 9), "kWh/m2\n\n");
+  EXPECT_EQ(auxiliary.substr(auxiliary.size() - 8), "kWh/m2\n\n");
   EXPECT_EQ(project.Report_ovh(defaults, tables),
             "\nREPORT- Details of Overheating Risk:  \n" + std::string(109, '-') +
                 "\n,ZONE name, ZONE iKORVAL ID,Overheating risk\n,Name, ID,Level ID, Level "
