@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "code_ids.h"
 #include "report_lists.h"
 #include "result_frame.h"
 
@@ -14,6 +15,7 @@ struct BalanceColumn {
   const char *header;
   const char *units;
   const char *keyword;
+  bool reduction = false; // a reduction factor of the intermittent calculation
 };
 
 constexpr char kMJ[] = "MJ";
@@ -31,7 +33,7 @@ constexpr std::array<BalanceColumn, 14> kCoolingColumns = {{
     {"glratio", "ratio", "GAIN-LOSS-RATIO-C"},
     {"a-factor", "ratio", "A-FACTOR-COOL"},
     {"Tau-cool", "hours", "TAU-COOL"},
-    {"a-cool;red", "ratio", "COOL-INTERMIT-RED"},
+    {"a-cool;red", "ratio", "COOL-INTERMIT-RED", true},
     {"Qdem;cool;m;room", kMJ, "Q-DEM-COOL-M-ROOM"},
 }};
 
@@ -48,7 +50,7 @@ constexpr std::array<BalanceColumn, 14> kHeatingColumns = {{
     {"Qgain", kMJ, "Q-GAIN-HEAT"},
     {"a-factor", "ratio", "A-FACTOR-HEAT"},
     {"Tau-heat", "hours", "TAU-HEAT"},
-    {"a-heat;red", "ratio", "HEAT-INTERMIT-RED"},
+    {"a-heat;red", "ratio", "HEAT-INTERMIT-RED", true},
     {"Qdem;heat;m;room", kMJ, "Q-DEM-HEAT-M-ROOM"},
 }};
 
@@ -67,7 +69,7 @@ constexpr std::array<BalanceColumn, 24> kOverheatingColumns = {{
     {"Qdem;cool;m;room", kMJ, "Q-DEM-COOL-M-ROOM"},
     {"a-factor", "ratio", "A-FACTOR-COOL"},
     {"Tau-cool", "hours", "TAU-COOL"},
-    {"a-cool;red", "ratio", "COOL-INTERMIT-RED"},
+    {"a-cool;red", "ratio", "COOL-INTERMIT-RED", true},
     {"", "", ""},
     {"", "", ""},
     {"Qtr", kMJ, "Q-TR-COOL-OH"},
@@ -77,7 +79,7 @@ constexpr std::array<BalanceColumn, 24> kOverheatingColumns = {{
     {"glratio", "ratio", "GAIN-LOSS-RATIO-C-OH"},
     {"Qdem;cool;m;room", kMJ, "Q-DEM-COOL-M-ROOM-OH"},
     {"a-factor", "ratio", "A-FACTOR-COOL-OH"},
-    {"a-cool;red", "ratio", "COOL-INTERMIT-RED-OH"},
+    {"a-cool;red", "ratio", "COOL-INTERMIT-RED-OH", true},
 }};
 
 struct BalanceLayout {
@@ -89,6 +91,19 @@ struct BalanceLayout {
 };
 
 constexpr char kCoolingTitle[] = "REPORT- LD-C Details of Cooling demand for zone: ";
+
+// The reduction factors of a zone: without the intermittent calculation the
+// zone calculation writes none and the demand stays unreduced, factor 1.
+std::array<double, 12> ReductionFactors(const PROJECT &project, const int z, const char *keyword) {
+  const RUVO &ruvo = project.ruvo;
+  if (ruvo.Vcodid(project.generalIndex, "INTERMIT-CALC") != kIntermittentCalc &&
+      ruvo.Vlnum(z, keyword).size() < 12) {
+    std::array<double, 12> ones{};
+    ones.fill(1);
+    return ones;
+  }
+  return MonthList(ruvo, z, keyword);
+}
 
 // One zone's block: title, rule, headers, twelve month rows and the sums of
 // the MJ columns.
@@ -107,7 +122,8 @@ std::string BalanceBlock(const PROJECT &project, const int z, const BalanceLayou
     header += std::string(",") + column.header;
     units += std::string(",") + column.units;
     if (*column.keyword)
-      values[c] = MonthList(ruvo, z, column.keyword);
+      values[c] = column.reduction ? ReductionFactors(project, z, column.keyword)
+                                   : MonthList(ruvo, z, column.keyword);
   }
   text += header + "\n" + units + "\n" + layout.filler + "\n";
   std::vector<double> sums(layout.count, 0.0);

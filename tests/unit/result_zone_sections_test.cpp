@@ -126,6 +126,28 @@ TEST_F(ResultFilesFixture, CollectorRowsTakeTheTableTemperatureAndShareByArea) {
   }
 }
 
+// Without the intermittent calculation the zone calculation writes no
+// reduction factors: the demand is unreduced and the column shows 1; with it,
+// a list of one value is a short list like any other.
+TEST_F(ResultFilesFixture, ReductionFactorsNotCalculatedShowOne) {
+  const int zone = ObjectNamed("Zone 2");
+  project.ruvo.ModKey(zone, "HEAT-INTERMIT-RED", "{ 0 }");
+  project.ruvo.ModKey(project.generalIndex, "INTERMIT-CALC", "STANDARD");
+  const std::string heating = project.Report_ld_h(defaults, tables);
+  const std::string zone2 = heating.substr(heating.find("zone: Zone 2"));
+  // Zone 2, January: k 5, 19, 7, 20 to 30 with the reduction (k 29) as 1.
+  EXPECT_EQ(LineStarting(zone2, "JAN"),
+            "JAN,20501,21901,20701,22001,22101,22201,22301,22401,22501,22601,22701,22801,1,23001");
+  project.ruvo.ModKey(project.generalIndex, "INTERMIT-CALC", "INTERMITTENT");
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        project.Report_ld_h(defaults, tables);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "Zone 2\\] HEAT-INTERMIT-RED has not 1 values in the list");
+}
+
 using ResultFilesFixtureDeathTest = ResultFilesFixture;
 
 TEST_F(ResultFilesFixtureDeathTest, ShortListsAndWallsNotStoredStopNamingThem) {
