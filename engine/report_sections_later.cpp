@@ -23,19 +23,3 @@ std::string PROJECT::Report_HVAC_END_USES(PROJECTDefaults &, PROJECTTables &) {
 }
 
 std::string PROJECT::Report_HVAC_FUEL(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ld_sg(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ld_i(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ld_c(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ld_h(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ld_c_oh(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ovh(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_sv_ae(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
-
-std::string PROJECT::Report_ld_sc(PROJECTDefaults &, PROJECTTables &) { return std::string(); }
