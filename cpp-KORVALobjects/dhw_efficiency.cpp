@@ -15,20 +15,11 @@
 #include "fuel_split.h"
 #include "fuel_table.h"
 #include "header_objects.h"
+#include "heat_pumps.h"
 #include "monthly_values.h"
 #include "valuetext.h"
 
-namespace {
-
-// Heat pumps among the heat sources and the generator types.
-bool IsHeatPump(const int heatSource, const int generatorType) {
-  for (const int id : kHeatPumpCodeIds)
-    if (heatSource == id)
-      return true;
-  return generatorType == kDhwHeatPumpType;
-}
-
-} // namespace
+namespace {} // namespace
 
 void DHW_GENERATOR::fHEAT_GEN_EFF(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
   const int generator = ObjectIndex();
@@ -96,12 +87,12 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUV
       const double share =
           loads[i] == 0 || efficiencies[i] == 0 ? 0 : loads[i] / efficiencies[i] * efficiency;
       charge(share, FuelTypeId(fuels[i]),
-             IsHeatPump(HeatSourceId(sources[i]), GenTypeId(types[i])));
+             IsHeatPumpSourceOrType(HeatSourceId(sources[i]), GenTypeId(types[i])));
     }
   } else {
-    charge(
-        1, ruvo.Vcodid(generator, "FUEL-TYPE"),
-        IsHeatPump(ruvo.Vcodid(generator, "HEAT-SOURCE"), ruvo.Vcodid(generator, "HEAT-GEN-TYPE")));
+    charge(1, ruvo.Vcodid(generator, "FUEL-TYPE"),
+           IsHeatPumpSourceOrType(ruvo.Vcodid(generator, "HEAT-SOURCE"),
+                                  ruvo.Vcodid(generator, "HEAT-GEN-TYPE")));
   }
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
     WriteMonthly(ruvo, generator, FuelMonthlyKeyword(kDeliveredFuels[slot]),

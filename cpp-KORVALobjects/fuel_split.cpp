@@ -15,18 +15,23 @@ void FuelSplit::Charge(const int fuelId, const std::size_t m, const double v, co
     fuel.heating += v;
 }
 
+void WriteFuelEnergy(RUVO &store, const int object, const DeliveredFuel &fuel,
+                     const FuelAccount &account) {
+  MonthlyValues mj{};
+  for (std::size_t m = 0; m < mj.size(); ++m)
+    mj[m] = account.monthly[m] * kMJPerKWh;
+  store.ModKey(object, FuelEnergyKeyword(fuel), NumberText(account.annual));
+  WriteMonthly(store, object, FuelMonthlyKeyword(fuel), account.monthly);
+  store.ModKey(object, FuelMJKeyword(fuel), NumberText(account.annual * kMJPerKWh));
+  WriteMonthly(store, object, FuelMJMonthlyKeyword(fuel), mj);
+}
+
 void WriteFuelKeywords(RUVO &store, const int object, const FuelSplit &split) {
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot) {
     const DeliveredFuel &fuel = kDeliveredFuels[slot];
     const FuelAccount &account = split.fuels[slot];
-    MonthlyValues mj{};
-    for (std::size_t m = 0; m < mj.size(); ++m)
-      mj[m] = account.monthly[m] * kMJPerKWh;
     store.ModKey(object, FuelHeatKeyword(fuel), NumberText(account.heating));
-    store.ModKey(object, FuelEnergyKeyword(fuel), NumberText(account.annual));
-    WriteMonthly(store, object, FuelMonthlyKeyword(fuel), account.monthly);
-    store.ModKey(object, FuelMJKeyword(fuel), NumberText(account.annual * kMJPerKWh));
-    WriteMonthly(store, object, FuelMJMonthlyKeyword(fuel), mj);
+    WriteFuelEnergy(store, object, fuel, account);
   }
   store.ModKey(object, "KWH-HEATPUMP-HEAT", NumberText(split.heatPump));
 }

@@ -28,6 +28,9 @@ struct FuelSplit {
 
 // For each fuel in stem order KWH-S-HEAT, KWH-S, KWH-S-M, Q-S and Q-S-M (MJ
 // from the unrounded kWh x 3.6), then KWH-HEATPUMP-HEAT.
+// KWH-S, KWH-S-M, Q-S and Q-S-M of one fuel (MJ = kWh x 3.6).
+void WriteFuelEnergy(RUVO &store, int object, const DeliveredFuel &fuel,
+                     const FuelAccount &account);
 void WriteFuelKeywords(RUVO &store, int object, const FuelSplit &split);
 
 // 1 less the "tPOWER_FACTOR" fraction of the GENERAL object's

@@ -20,13 +20,7 @@ void WriteBuildingFuels(RUVO &ruvo, const int general, const FuelSplit &split) {
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot) {
     const DeliveredFuel &fuel = kDeliveredFuels[slot];
     const FuelAccount &account = split.fuels[slot];
-    MonthlyValues mj{};
-    for (std::size_t m = 0; m < mj.size(); ++m)
-      mj[m] = account.monthly[m] * kMJPerKWh;
-    ruvo.ModKey(general, FuelEnergyKeyword(fuel), NumberText(account.annual));
-    WriteMonthly(ruvo, general, FuelMonthlyKeyword(fuel), account.monthly);
-    ruvo.ModKey(general, FuelMJKeyword(fuel), NumberText(account.annual * kMJPerKWh));
-    WriteMonthly(ruvo, general, FuelMJMonthlyKeyword(fuel), mj);
+    WriteFuelEnergy(ruvo, general, fuel, account);
     ruvo.ModKey(general, FuelMJHeatKeyword(fuel), NumberText(account.heating * kMJPerKWh));
   }
 }

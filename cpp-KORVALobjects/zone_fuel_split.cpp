@@ -9,6 +9,7 @@
 #include "code_ids.h"
 #include "fuel_split.h"
 #include "header_objects.h"
+#include "heat_pumps.h"
 #include "monthly_values.h"
 #include "shell_and_core.h"
 #include "truncint.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr bool kHeating = true;
 constexpr bool kOtherUse = false;
 
-bool IsHeatPump(const int heatSource) {
-  for (const CodeWord &pump : kHeatPumpCodeIds)
-    if (heatSource == pump)
-      return true;
-  return false;
-}
-
 // Cooling fuels of the user's building: natural gas, LPG, biogas, oil and
 // grid-supplied electricity; any other cooling is in no fuel.
 bool IsCoolingFuel(const int fuelId) {
@@ -37,7 +31,7 @@ bool IsCoolingFuel(const int fuelId) {
 void ChargeSystemHeating(const RUVO &ruvo, const int hvac, const MonthlyValues &heat,
                          FuelSplit &split) {
   const int fuel = ruvo.Vcodid(hvac, "FUEL-TYPE");
-  const bool heatPump = IsHeatPump(ruvo.Vcodid(hvac, "HEAT-SOURCE"));
+  const bool heatPump = IsHeatPumpSource(ruvo.Vcodid(hvac, "HEAT-SOURCE"));
   for (std::size_t m = 0; m < heat.size(); ++m) {
     split.Charge(fuel, m, heat[m], kHeating);
     if (heatPump)
@@ -58,7 +52,7 @@ void ChargeSourcesHeating(const RUVO &ruvo, const int hvac, const MonthlyValues 
     const double efficiency = EntryOr(lists.efficiencies, j, 0.0);
     const double share = load == 0 || efficiency == 0 ? 0 : load / efficiency * seasonal;
     const int fuel = FuelTypeId(EntryOr(lists.fuels, j, std::string()));
-    const bool heatPump = IsHeatPump(HeatSourceId(EntryOr(lists.sources, j, std::string())));
+    const bool heatPump = IsHeatPumpSource(HeatSourceId(EntryOr(lists.sources, j, std::string())));
     for (std::size_t m = 0; m < heat.size(); ++m) {
       const double v = share * heat[m];
       split.Charge(fuel, m, v, kHeating);

@@ -17,6 +17,7 @@ std::vector<DefaultValue> ClassDefaults(const Objeto &definition) {
   for (std::size_t k = 0; k < definition.props.size(); ++k) {
     const Propiedad &keyword = definition.props[k];
     defaults[k].name = &keyword.name;
+    defaults[k].key = InternedText(keyword.name);
     defaults[k].value.Reset();
     defaults[k].value.Init(keyword.type, DefaultText(keyword.defval));
   }

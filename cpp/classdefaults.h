@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "definitions.h"
+#include "internedtext.h"
 #include "keywordvalue.h"
 
 // The value a keyword of a class receives when an object lacks it: the
@@ -11,6 +12,7 @@
 class DefaultValue {
 public:
   const std::string *name = nullptr; // the keyword, in its class definition
+  InternedText key;                  // the same name as the object's maps keep it
   KeywordValue value;
 };
 

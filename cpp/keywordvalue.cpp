@@ -1,6 +1,7 @@
 #include "keywordvalue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -125,6 +126,36 @@ void KeywordValue::Init(int newType, const std::string &newText) {
   default: // TEXT and unknown types keep only the text
     break;
   }
+}
+
+void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
+  Reset();
+  type = kTypeLNUM;
+  lnum.reserve(count);
+  // The text built in a buffer of the list's size at most, then copied once.
+  char list[1024];
+  const std::size_t room = sizeof list - kNumberTextSize - 4; // a number, ", " and " }"
+  std::size_t used = 0;
+  text.clear();
+  const auto append = [&](const char *part, const std::size_t length) {
+    if (used + length > room) {
+      text.append(list, used);
+      used = 0;
+    }
+    std::memcpy(list + used, part, length);
+    used += length;
+  };
+  append("{ ", 2);
+  char buffer[kNumberTextSize];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0)
+      append(", ", 2);
+    double readBack = 0;
+    append(buffer, FormatNumberInto(values[i], buffer, readBack));
+    lnum.push_back(readBack);
+  }
+  append(" }", 2);
+  text.append(list, used);
 }
 
 void KeywordValue::pLNUM(const std::string &listText) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "internedtext.h"
@@ -42,6 +43,12 @@ public:
   // Reset, then stores type and text and parses the text by type; the text
   // goes into the room the value's text already has.
   void Init(int type, const std::string &text);
+
+  // Init as a number list with the text "{ ", the numbers in default stream
+  // formatting joined by ", ", " }", each number stored as that text reads
+  // back; the same value as Init(kTypeLNUM, that text), without composing and
+  // splitting the text. `count` at least 1.
+  void InitNumbers(const double *values, std::size_t count);
 
   // List parsers, given the whole list text with its enclosing brackets; each
   // appends to its list.

@@ -85,6 +85,8 @@ public:
   std::deque<std::string> Vltext(int object, std::string_view keyword) const;
   std::deque<int> Vlrefid(int object, std::string_view keyword) const;
   double V1lnum(int object, std::string_view keyword, int n) const;
+  // The number list itself, without a copy; valid until the value changes.
+  const ValueList<double> &VlnumView(int object, std::string_view keyword) const;
   int V1lint(int object, std::string_view keyword, int n) const;
   std::string V1lref(int object, std::string_view keyword, int n) const;
   std::string V1ltext(int object, std::string_view keyword, int n) const;
@@ -98,6 +100,10 @@ public:
   // the run goes on. ModKeyInp also marks a value it replaces as given.
   void ModKey(int object, const std::string &keyword, const std::string &text);
   void ModKeyInp(int object, const std::string &keyword, const std::string &text);
+  // ModKey with the text NumberListText gives for the numbers; a number-list
+  // keyword takes them without composing and reading back a text.
+  void ModKeyNumbers(int object, const std::string &keyword, const double *values,
+                     std::size_t count);
 
   // Model writers in the keyword/object text format, each line ended by CR LF:
   // every keyword the classes define, or only the given ones. String_INP_MOD
@@ -123,6 +129,11 @@ public:
 private:
   // The value of a keyword of an object; ends the run when it is absent.
   const KeywordValue &Lookup(int object, std::string_view keyword) const;
+  // The value of a keyword of an object; null when the object lacks it.
+  const KeywordValue *Held(const BObject &object, std::string_view keyword) const;
+  // The same, `known` the class's entry of the keyword (null for none).
+  const KeywordValue *Held(const BObject &object, const DefinitionIndex::Keyword *known,
+                           std::string_view keyword) const;
   // The value text of a list element query; ends the run when n is outside the list.
   template <typename List>
   const typename List::value_type &Element(int object, std::string_view keyword, const List &list,
@@ -131,6 +142,8 @@ private:
   void CheckPoint();
   void SyncReadIndex();
   void UpdateKey(int object, const std::string &keyword, const std::string &text, bool markGiven);
+  template <typename Set>
+  void UpdateWith(int object, const std::string &keyword, bool markGiven, Set set);
 
   std::shared_ptr<const std::string> inputText; // the input file's text, which the lines view
   ObjectNameIndex readIndex;                    // objects by name and class, for ComKey

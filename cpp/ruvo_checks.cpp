@@ -10,8 +10,8 @@ namespace {
 // Appends the findings of one check, all with the same raiser and place.
 class Findings {
 public:
-  Findings(RUVOERROR &lists, int kind, int fromCode, int place, std::string subject)
-      : lists(lists), kind(kind), fromCode(fromCode), place(place), subject(std::move(subject)) {}
+  Findings(RUVOERROR &lists, int kind, int fromCode, int place, const std::string &subject)
+      : lists(lists), kind(kind), fromCode(fromCode), place(place), subject(subject) {}
 
   void Error(const int code, const std::string &info = std::string()) {
     Serror record;
@@ -38,7 +38,7 @@ private:
   const int kind;
   const int fromCode;
   const int place;
-  const std::string subject;
+  const std::string &subject;
 };
 
 bool BreaksMinimum(const double limit, const double v) { return limit != kNotGiven && limit > v; }
@@ -137,21 +137,22 @@ void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const in
   const Propiedad *definition = DefinitionAt(classes, classposition, row);
   if (definition == nullptr)
     return;
-  Findings findings(errors, 1, 1, line, " ");
-  std::string target = definition->refclass;
+  static const std::string kNoSubject = " ";
+  Findings findings(errors, 1, 1, line, kNoSubject);
+  const std::string *target = &definition->refclass;
   if (IsReference(value.type) && definition->refbykey) {
     const auto named = object.keys.find(definition->refclass);
     if (named == object.keys.end())
       findings.Error(-13);
     else
-      target = named->second.cod;
+      target = &named->second.cod.str();
   }
   SyncReadIndex();
   const auto firstMatch = [this](const std::string &name, const std::string &classname) {
     const std::vector<int> &found = readIndex.Find(name, classname);
     return found.empty() ? -1 : found.front();
   };
-  CheckValue(*definition, value, target, firstMatch, findings);
+  CheckValue(*definition, value, *target, firstMatch, findings);
   if (value.type == kTypeCOD && line >= 0 && static_cast<std::size_t>(line) < lines.size())
     lines[static_cast<std::size_t>(line)].codpos = value.codpos;
 }
@@ -165,9 +166,11 @@ void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int 
   if (definition == nullptr)
     return;
   Findings findings(errors, 5, 3, object, keyword);
-  std::string target = definition->refclass;
+  std::string named; // the class a reference names through another keyword
   if (IsReference(value.type) && definition->refbykey)
-    target = Vcod(object, definition->refclass);
+    named = Vcod(object, definition->refclass);
+  const std::string &target =
+      IsReference(value.type) && definition->refbykey ? named : definition->refclass;
   const auto firstMatch = [this](const std::string &name, const std::string &classname) {
     for (std::size_t i = 0; i < objects.size(); ++i)
       if (objects[i].name == name && objects[i].classname == classname)

@@ -13,7 +13,7 @@ void Complete(BObject &object, const std::vector<DefaultValue> &defaults) {
       ++held;
     if (held != object.keys.end() && held->first == *missing.name)
       continue;
-    object.keys.emplace_hint(held, *missing.name, missing.value);
+    object.keys.emplace_hint(held, missing.key, missing.value);
   }
 }
 

@@ -30,10 +30,25 @@ int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
 
 const KeywordValue &RUVO::Lookup(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
-  const auto found = target.keys.find(keyword);
-  if (found == target.keys.end())
+  const KeywordValue *const found = Held(target, keyword);
+  if (found == nullptr)
     QueryStop(target, keyword, " is not a keyword of this object");
-  return found->second;
+  return *found;
+}
+
+// A keyword of the object's class by its slot, any other by its name.
+const KeywordValue *RUVO::Held(const BObject &object, const std::string_view keyword) const {
+  return Held(object, Definitions().Find(object.classindex - 1, keyword), keyword);
+}
+
+const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Keyword *const known,
+                               const std::string_view keyword) const {
+  if (known == nullptr) {
+    const auto found = object.keys.find(keyword);
+    return found == object.keys.end() ? nullptr : &found->second;
+  }
+  return object.keys.FindAt(known->slot, Definitions().SlotCount(object.classindex - 1),
+                            known->name);
 }
 
 template <typename List>
@@ -98,6 +113,10 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword, const i
 
 std::deque<double> RUVO::Vlnum(const int object, const std::string_view keyword) const {
   return Lookup(object, keyword).lnum.ToDeque();
+}
+
+const ValueList<double> &RUVO::VlnumView(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).lnum;
 }
 
 std::deque<std::string> RUVO::Vlref(const int object, const std::string_view keyword) const {

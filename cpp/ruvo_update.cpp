@@ -1,6 +1,8 @@
 #include <utility>
+#include <vector>
 
 #include "ruvo.h"
+#include "valuetext.h"
 
 void RUVO::ModKey(const int object, const std::string &keyword, const std::string &text) {
   UpdateKey(object, keyword, text, false);
@@ -10,32 +12,52 @@ void RUVO::ModKeyInp(const int object, const std::string &keyword, const std::st
   UpdateKey(object, keyword, text, true);
 }
 
-// Sets the keyword from the text once per definition of that name in the
-// object's class. A new value is checked and inserted (not given); an existing
-// one is parsed again in place and checked there, and keeps its id and given
-// flag, its refid and codpos going back to 0 (the checks' results are not kept
-// on a replaced value). A keyword the class does not define is an error of the
-// update. While the store holds any error, every update ends with the stop
-// report.
+void RUVO::ModKeyNumbers(const int object, const std::string &keyword, const double *const values,
+                         const std::size_t count) {
+  if (count == 0)
+    return UpdateKey(object, keyword, NumberListText(std::vector<double>()), false);
+  UpdateWith(object, keyword, false, [&](KeywordValue &value, const int type) {
+    if (type == kTypeLNUM)
+      value.InitNumbers(values, count);
+    else
+      value.Init(type, NumberListText(std::vector<double>(values, values + count)));
+  });
+}
+
 void RUVO::UpdateKey(const int object, const std::string &keyword, const std::string &text,
                      const bool markGiven) {
+  UpdateWith(object, keyword, markGiven,
+             [&](KeywordValue &value, const int type) { value.Init(type, text); });
+}
+
+// Sets the keyword (`set(value, type)` parses the new value into `value`) once
+// per definition of that name in the object's class. A new value is checked
+// and inserted (not given); an existing one is parsed again in place and
+// checked there, and keeps its id and given flag, its refid and codpos going
+// back to 0 (the checks' results are not kept on a replaced value). A keyword
+// the class does not define is an error of the update. While the store holds
+// any error, every update ends with the stop report.
+template <typename Set>
+void RUVO::UpdateWith(const int object, const std::string &keyword, const bool markGiven, Set set) {
   BObject &target = ObjectAt(object);
   // The run's definitions do not change while it checks, so the rows stay put.
-  const std::vector<int> &rows = KeywordRows(target, keyword); // empty without a class
+  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
+  static const std::vector<int> kNoRows;
+  const std::vector<int> &rows = known == nullptr ? kNoRows : known->rows; // none without a class
   for (const int row : rows) {
     const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
-    const auto held = target.keys.lower_bound(keyword);
-    if (held == target.keys.end() || held->first != keyword) {
+    KeywordValue *const held = const_cast<KeywordValue *>(Held(target, known, keyword));
+    if (held == nullptr) {
       KeywordValue value;
       value.Reset();
-      value.Init(definition.type, text);
+      set(value, definition.type);
       value.id = definition.id;
       ComKeyExe(keyword, value, object, target.classindex - 1, row);
-      target.keys.emplace_hint(held, keyword, std::move(value));
+      target.keys.emplace(keyword, std::move(value));
       continue;
     }
-    KeywordValue &value = held->second;
-    value.Init(definition.type, text);
+    KeywordValue &value = *held;
+    set(value, definition.type);
     ComKeyExe(keyword, value, object, target.classindex - 1, row);
     value.refid = 0;
     value.codpos = 0;

@@ -208,6 +208,55 @@ public:
   std::string Report_sv_ae(PROJECTDefaults &defaults, PROJECTTables &tables);
   std::string Report_ld_sc(PROJECTDefaults &defaults, PROJECTTables &tables);
 
+  // CSV data reflection: row primitives (one line each, without its line end)
+  // and sections (LF text). `n` and `level` are the nesting level.
+  std::string Report_CSVdr_summary_title(int n) const;
+  std::string Report_CSVdr_table_title(int n, const std::string &title) const;
+  std::string Report_CSVdr_table_subtitle(int n, const std::string &text) const;
+  std::string Report_CSVdr_table_row(int n, const std::string &label, const std::string &value,
+                                     const std::string &comment) const;
+  std::string Report_CSVdr_summary_row(int n, const std::string &label, int count,
+                                       const std::string &area, const std::string &comment) const;
+  std::string Report_CSVdr_general(int level, int object, PROJECTDefaults &defaults,
+                                   PROJECTTables &tables);
+  std::string Report_CSVdr_summary(int level, int object, const int *counts, const double *areas,
+                                   PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_rating(int level, int object, PROJECTDefaults &defaults,
+                                  PROJECTTables &tables);
+  std::string Report_CSVdr_rating_act(int level, int object, PROJECTDefaults &defaults,
+                                      PROJECTTables &tables);
+  std::string Report_CSVdr_envelope(int level, int object, int ordinal, int count,
+                                    PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_door(int level, int object, int ordinal, int count,
+                                PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_window(int level, int object, int ordinal, int count,
+                                  PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_thermal_bridge(int level, int object, int ordinal, int count,
+                                          const std::string &kind, PROJECTDefaults &defaults,
+                                          PROJECTTables &tables);
+  std::string Report_CSVdr_envelope_construction(int level, int object, int ordinal, int count,
+                                                 PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_glazing(int level, int object, int ordinal, int count,
+                                   PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_dhw_generator(int level, int object, int ordinal, int count,
+                                         PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_dhw_generator_not(int level, int object, int ordinal, int count,
+                                             PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_ses(int level, int object, int ordinal, int count,
+                               PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_pvs(int level, int object, int ordinal, int count,
+                               PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_wind_generator(int level, int object, int ordinal, int count,
+                                          PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_chp_generator(int level, int object, int ordinal, int count,
+                                         PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_hvac(int level, int object, int ordinal, int count,
+                                PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_hvac_not(int level, int object, int ordinal, int count,
+                                    PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_CSVdr_zone(int level, int object, int ordinal, int count,
+                                PROJECTDefaults &defaults, PROJECTTables &tables);
+
 private:
   // Fuel set-up of the systems that serve a zone and the activated hot-water
   // generators.

@@ -21,6 +21,4 @@ std::string PROJECT::fINIT_ADV_USER(PROJECTDefaults &, PROJECTTables &, RUVO &) 
   return std::string();
 }
 
-void PROJECT::dataref_csv(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
-
 void PROJECT::dataref_htm(const std::string &, PROJECTDefaults &, PROJECTTables &) {}

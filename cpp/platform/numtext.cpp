@@ -1,9 +1,11 @@
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <stdlib.h>
 #include <string>
@@ -16,26 +18,242 @@ bool IsCSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Pads the exponent of a %g text to at least three digits.
-std::string PadExponent(const char *text, std::size_t length) {
-  std::string out(text, length);
-  const std::string::size_type e = out.find('e');
-  if (e == std::string::npos)
-    return out;
-  const std::string::size_type digits = e + 2; // after 'e' and its sign
-  const std::string::size_type count = out.size() - digits;
-  if (count < 3)
-    out.insert(digits, 3 - count, '0');
-  return out;
+} // namespace
+
+namespace {
+
+// The text of the library's formatter with six significant digits, the
+// exponent padded to at least three digits.
+std::size_t LibraryFormat(const double x, char (&buffer)[kNumberTextSize]) {
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, x, std::chars_format::general, 6);
+  std::size_t length = static_cast<std::size_t>(r.ptr - buffer);
+  const char *const e = static_cast<const char *>(std::memchr(buffer, 'e', length));
+  if (e != nullptr) {
+    const std::size_t digits = static_cast<std::size_t>(e - buffer) + 2; // after 'e' and its sign
+    const std::size_t count = length - digits;
+    if (count < 3) {
+      const std::size_t pad = 3 - count;
+      std::memmove(buffer + digits + pad, buffer + digits, count);
+      std::memset(buffer + digits, '0', pad);
+      length += pad;
+    }
+  }
+  buffer[length] = '\0';
+  return length;
+}
+
+// Six significant digits of a normal number, rounded from its
+// shortest round-trip digits: that rounding agrees with the rounding of the
+// exact value unless the shortest digits end in a 5 right after the sixth.
+struct SixDigits {
+  bool negative = false;
+  char digits[6] = {};
+  int count = 0;      // 1 to 6, no trailing zeros
+  int exponent = 0;   // decimal exponent of the first digit
+  bool exact = false; // the digits are the number's shortest ones
+};
+
+bool RoundToSixDigits(const double x, SixDigits &six) {
+  char text[40];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+  const char *p = text;
+  six.negative = *p == '-';
+  if (six.negative)
+    ++p;
+  char digits[20];
+  int count = 0;
+  for (; *p != 'e' && p < r.ptr; ++p)
+    if (*p != '.' && count < 20)
+      digits[count++] = *p;
+  int exponent = 0;
+  const bool negativeExponent = p[1] == '-';
+  for (const char *q = p + 2; q < r.ptr; ++q)
+    exponent = exponent * 10 + (*q - '0');
+  six.exponent = negativeExponent ? -exponent : exponent;
+  six.exact = count <= 6;
+  if (count > 6) {
+    const bool tail = std::any_of(digits + 7, digits + count, [](char c) { return c != '0'; });
+    if (digits[6] == '5' && !tail)
+      return false;
+    count = 6;
+    if (digits[6] >= '5') { // round up, the carry running to the left
+      int i = 5;
+      for (; i >= 0 && digits[i] == '9'; --i)
+        digits[i] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        digits[0] = '1';
+        ++six.exponent;
+      }
+    }
+  }
+  while (count > 1 && digits[count - 1] == '0')
+    --count;
+  std::memcpy(six.digits, digits, static_cast<std::size_t>(count));
+  six.count = count;
+  return true;
+}
+
+const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// |x| / 10^(e - 5) for an exponent e from -17 to 22: one rounding of an
+// exact power of ten, so within 2^-53 of the exact quotient.
+double ScaledToSixDigits(const double ax, const int e) {
+  const int k = 5 - e; // from -17 to 22
+  return k >= 0 ? ax * kPowersOfTen[k] : ax / kPowersOfTen[-k];
+}
+
+// Six significant digits of numbers from 1e-15 to 1e22 in magnitude by
+// scaling in floating point; false when the scaled value lies too near a
+// half for its rounding to be certain, or outside that range.
+bool QuickSixDigits(const double x, SixDigits &six) {
+  const double ax = std::fabs(x);
+  if (!(ax >= 1e-15 && ax < 1e22)) // the first estimate of e then lies from -16 to 21
+    return false;
+  int e2 = 0;
+  std::frexp(ax, &e2);
+  int e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  double scaled = ScaledToSixDigits(ax, e);
+  if (scaled < 1e5) {
+    --e;
+    scaled = ScaledToSixDigits(ax, e);
+  } else if (scaled >= 1e6) {
+    ++e;
+    scaled = ScaledToSixDigits(ax, e);
+  }
+  if (e < -17 || e > 22 || scaled < 1e5 || scaled >= 1e6)
+    return false;
+  const double whole = std::floor(scaled);
+  if (std::fabs(scaled - whole - 0.5) < 1e-6)
+    return false;
+  unsigned m = static_cast<unsigned>(whole) + (scaled - whole > 0.5 ? 1u : 0u);
+  if (m == 1000000) {
+    m = 100000;
+    ++e;
+  }
+  int count = 6;
+  for (int i = 5; i >= 0; --i, m /= 10)
+    six.digits[i] = static_cast<char>('0' + m % 10);
+  while (count > 1 && six.digits[count - 1] == '0')
+    --count;
+  six.count = count;
+  six.exponent = e;
+  six.negative = x < 0;
+  six.exact = false;
+  return true;
+}
+
+// %g text of the six digits: fixed for exponents -4 to 5, otherwise
+// scientific with a three-digit exponent; no trailing zeros.
+std::size_t WriteSixDigits(const SixDigits &six, char (&buffer)[kNumberTextSize]) {
+  char *p = buffer;
+  if (six.negative)
+    *p++ = '-';
+  const char *const d = six.digits;
+  const int n = six.count;
+  const int x = six.exponent;
+  if (x < -4 || x >= 6) {
+    *p++ = d[0];
+    if (n > 1) {
+      *p++ = '.';
+      for (int i = 1; i < n; ++i)
+        *p++ = d[i];
+    }
+    *p++ = 'e';
+    *p++ = x < 0 ? '-' : '+';
+    const int a = x < 0 ? -x : x;
+    *p++ = static_cast<char>('0' + a / 100);
+    *p++ = static_cast<char>('0' + a / 10 % 10);
+    *p++ = static_cast<char>('0' + a % 10);
+  } else if (x >= 0) {
+    for (int i = 0; i <= x; ++i)
+      *p++ = i < n ? d[i] : '0';
+    if (n > x + 1) {
+      *p++ = '.';
+      for (int i = x + 1; i < n; ++i)
+        *p++ = d[i];
+    }
+  } else {
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = 0; i < -x - 1; ++i)
+      *p++ = '0';
+    for (int i = 0; i < n; ++i)
+      *p++ = d[i];
+  }
+  *p = '\0';
+  return static_cast<std::size_t>(p - buffer);
+}
+
+// The value of the six digits: an integer of up to six digits times an
+// exact power of ten is rounded once, so it is the nearest double.
+bool SixDigitsValue(const SixDigits &six, double &value) {
+  double m = 0;
+  for (int i = 0; i < six.count; ++i)
+    m = m * 10 + (six.digits[i] - '0');
+  const int k = six.exponent - (six.count - 1);
+  if (k > 22 || k < -22)
+    return false;
+  value = k >= 0 ? m * kPowersOfTen[k] : m / kPowersOfTen[-k];
+  if (six.negative)
+    value = -value;
+  return true;
+}
+
+// The digits of a whole number below 1e6 in magnitude, "-0" for -0.
+std::size_t WriteWholeNumber(const double x, char (&buffer)[kNumberTextSize]) {
+  char *p = buffer;
+  if (std::signbit(x))
+    *p++ = '-';
+  unsigned n = static_cast<unsigned>(std::fabs(x));
+  char digits[8];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (count > 0)
+    *p++ = digits[--count];
+  *p = '\0';
+  return static_cast<std::size_t>(p - buffer);
 }
 
 } // namespace
 
-std::string FormatNumber(double x) {
-  char buffer[64];
-  const std::to_chars_result r =
-      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
-  return PadExponent(buffer, static_cast<std::size_t>(r.ptr - buffer));
+std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize], double &readBack) {
+  if (x > -1e6 && x < 1e6 && x == std::trunc(x)) { // a whole number of up to six digits, or -0
+    readBack = x;
+    return WriteWholeNumber(x, buffer);
+  }
+  SixDigits six;
+  if (!QuickSixDigits(x, six) &&
+      (!std::isnormal(x) || !RoundToSixDigits(x, six))) { // zero, subnormal, not finite, a tie
+    const std::size_t length = LibraryFormat(x, buffer);
+    readBack = x == 0 ? x : ParseNumber(buffer);
+    return length;
+  }
+  const std::size_t length = WriteSixDigits(six, buffer);
+  if (six.exact)
+    readBack = x;
+  else if (!SixDigitsValue(six, readBack))
+    readBack = ParseNumber(buffer);
+  return length;
+}
+
+std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize]) {
+  double readBack = 0;
+  return FormatNumberInto(x, buffer, readBack);
+}
+
+std::string FormatNumber(const double x) {
+  char buffer[kNumberTextSize];
+  const std::size_t length = FormatNumberInto(x, buffer);
+  return std::string(buffer, length);
 }
 
 std::size_t DecimalNumberLength(const char *text) {

@@ -6,6 +6,13 @@
 // dropped, and an exponent of at least three digits (1.23457e+006, 1e-005).
 std::string FormatNumber(double x);
 
+// The same text written into a buffer, ended by a null character; its length.
+// With `readBack`, also the value ParseNumber gives for that text, found
+// without parsing it where the digits allow.
+constexpr std::size_t kNumberTextSize = 32;
+std::size_t FormatNumberInto(double x, char (&buffer)[kNumberTextSize]);
+std::size_t FormatNumberInto(double x, char (&buffer)[kNumberTextSize], double &readBack);
+
 // The C library's atof prefix rules, decimal only (no hex, no "inf" or "nan")
 // and independent of the locale: leading white space skipped, the longest
 // prefix that forms a decimal number converted, 0 when there is none.

@@ -1,9 +1,13 @@
+#include <cstring>
 #include <deque>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "keywordvalue.h"
+#include "valuetext.h"
 
 namespace {
 
@@ -184,6 +188,44 @@ TEST(KeywordValue, TestDumpsToStandardOutput) {
                                                     "LNUM[1]1e-005\n"
                                                     "LREF[0]r\n"
                                                     "LTEXT[0]t\n");
+}
+
+// A number list set from its numbers is the value its list text gives: the
+// same text, and numbers equal bit for bit (a text that is not a number,
+// such as the one of a NaN, reads back as 0).
+TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> long_list; // a text longer than one buffer of the builder
+  for (int i = 0; i < 300; ++i)
+    long_list.push_back(-1234.5678 / (i + 1));
+  const std::vector<std::vector<double>> cases = {
+      long_list,
+      {0},
+      {-0.0, 1, 12},
+      {1.5, 2.25e-5, 123456.7, 999999.5, -1234.5678},
+      {1.0 / 3, 2.0 / 3, 1e300, 5e-324, 7e22, 7e-23},
+      {nan, inf, -inf, 0.1 + 0.2},
+  };
+  for (const std::vector<double> &values : cases) {
+    KeywordValue fromText;
+    fromText.Init(kTypeLNUM, NumberListText(values));
+    KeywordValue fromNumbers;
+    fromNumbers.Init(kTypeNUM, "7"); // what was held before goes
+    fromNumbers.InitNumbers(values.data(), values.size());
+    EXPECT_EQ(fromNumbers.type, kTypeLNUM);
+    EXPECT_EQ(fromNumbers.num, 0.0);
+    EXPECT_EQ(fromNumbers.text, fromText.text);
+    ASSERT_EQ(fromNumbers.lnum.size(), values.size()) << fromText.text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+      EXPECT_EQ(std::memcmp(&fromNumbers.lnum[i], &fromText.lnum[i], sizeof(double)), 0)
+          << fromText.text << " item " << i;
+  }
+  KeywordValue months;
+  const double twelve[12] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1234567};
+  months.InitNumbers(twelve, 12);
+  EXPECT_EQ(months.text, "{ 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1.23457e+006 }");
+  EXPECT_EQ(months.lnum[11], 1234570.0);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,11 +49,62 @@ TEST(FormatNumber, AgreesWithPrintfOnHardCases) {
       {1e6, "1e+006"},
       {999999, "999999"},
       {0.000123456789, "0.000123457"},
+      {123456.5, "123456"},      // a tie to six digits goes to the even digit
+      {1234575, "1.23458e+006"}, // and so does this one
+      {999999.4, "999999"},
+      {4.9406564584124654e-324, "4.94066e-324"}, // the smallest subnormal
+      {-2.5e-7, "-2.5e-007"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(FormatNumber(c.x), c.expected) << c.x;
     EXPECT_EQ(FormatNumber(c.x), PrintfReference(c.x)) << c.x;
   }
+}
+
+// A sweep over raw bit patterns, whole numbers, halves, scaled values and
+// ties to six digits with their neighbours: the text agrees with printf and the read-back value is,
+// bit for bit, what the parser gives for that text.
+TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
+  std::uint64_t state = 88172645463325252u; // xorshift: the same sweep every run
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  int checked = 0;
+  const auto check = [&checked](const double x) {
+    char buffer[kNumberTextSize];
+    double readBack = 1;
+    const std::size_t length = FormatNumberInto(x, buffer, readBack);
+    const std::string reference = PrintfReference(x);
+    ASSERT_EQ(std::string(buffer, length), reference) << x;
+    const double parsed = ParseNumber(reference);
+    ASSERT_EQ(std::memcmp(&readBack, &parsed, sizeof parsed), 0) << reference;
+    ++checked;
+  };
+  for (int i = 0; i < 40000; ++i) {
+    const std::uint64_t bits = next();
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x))
+      check(x);
+    const double m = static_cast<double>(next() % 20000000) - 1e7;
+    check(m);
+    check(m + 0.5);
+    check(m / 7);
+    check(m * 1e-9);
+    check(std::ldexp(m, static_cast<int>(next() % 120) - 60));
+    // Six digits and a half, scaled, and their neighbours: ties and near ties.
+    const double half = (static_cast<double>(next() % 900000) + 100000.5) *
+                        std::pow(10.0, static_cast<int>(next() % 44) - 22);
+    check(half);
+    check(std::nextafter(half, 0.0));
+    check(std::nextafter(half, 1e300));
+    check(std::ldexp(1.0 + static_cast<double>(next() % 1000) / 1000,
+                     -60 + static_cast<int>(i % 20)));
+  }
+  EXPECT_GT(checked, 300000);
 }
 
 TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {

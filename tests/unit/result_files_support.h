@@ -53,6 +53,27 @@ protected:
     target.Init(definitions, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
     // The set-up gives every system MULTIPLIER 1; the fixture's first system counts twice.
     target.ruvo.ModKey(target.hvacs.front().ObjectIndex(), "MULTIPLIER", "2");
+    RestoreActivityValues(target);
+  }
+
+  // The set-up takes the zones' gains and solar-gain check from their activity;
+  // the fixture's own values stand again (AE-PIG z x 1000 + 9): zone z, keyword k (PERS-HG-SEN 1,
+  // EQUP-HG-SEN 2), month m (1 to 12) holds z x 10000 + 100 k + m; Zone 3's check is NO.
+  static void RestoreActivityValues(PROJECT &target) {
+    for (const HVAC &hvac : target.hvacs)
+      for (const ZONE &zone : hvac.zones) {
+        const int z = zone.ObjectIndex();
+        const std::string &name = target.ruvo.ObjectAt(z).name;
+        const int n = name.back() - '0';
+        for (int k = 1; k <= 2; ++k) {
+          std::string list = "{ ";
+          for (int m = 1; m <= 12; ++m)
+            list += (m > 1 ? ", " : "") + std::to_string(n * 10000 + 100 * k + m);
+          target.ruvo.ModKey(z, k == 1 ? "PERS-HG-SEN" : "EQUP-HG-SEN", list + " }");
+        }
+        target.ruvo.ModKey(z, "SOLAR-GAIN-CHECK", n == 3 ? "NO" : "YES");
+        target.ruvo.ModKey(z, "AE-PIG", std::to_string(n * 1000 + 9));
+      }
   }
 
   // The file matches the golden file, whose LF line ends reach the file as CR LF.

@@ -184,7 +184,7 @@ TEST_F(ResultFilesFixture, GeneratedCasesTakeTheNoteAndTheirBridgeForm) {
   ExpectGolden(Beside("_ref_sim.csv"), "fabric_ref_sim.csv");
   // The single-section files of a generated building hold only their head.
   project.Results_rer(Beside("_ref.inp"), defaults, tables);
-  ExpectGolden(Beside("_ref_sim.rer"), "fabric_sim.ovh");
+  ExpectGolden(Beside("_ref_sim.rer"), "fabric_ref_sim.rer");
 }
 
 TEST_F(ResultFilesFixture, ExteriorSurfacesStoreTheFourBuildingKeywords) {

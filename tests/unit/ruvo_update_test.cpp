@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "ruvo_test_support.h"
 #include "valuetext.h"
@@ -192,6 +193,50 @@ TEST(StoreUpdateInCodeDeathTest, ErrorInAStoreBuiltInCodeEndsTheRunAtItsReport) 
   const int zone = AddObject(store, "Zone 1", kZone, {});
   EXPECT_EXIT(store.ModKey(zone, "NO-SUCH-KEYWORD", "1"), testing::ExitedWithCode(1),
               "Could not open file");
+}
+
+// Numbers set through the number path leave the store as their list text
+// does: the value, its check's findings (MONTHS: warnings outside 10 to 90,
+// certification warnings outside 20 to 80, the first value that breaks a
+// limit giving the one finding), a keyword the object lacks and one that is
+// not a number list.
+TEST(StoreUpdateInCode, NumbersSetAsTheirListTextWould) {
+  const struct {
+    const char *keyword;
+    bool held; // the object holds MONTHS before the update
+    std::vector<double> values;
+    std::size_t warnings;
+    std::size_t cwarnings;
+  } cases[] = {
+      {"MONTHS", true, {30, 40.5, 50}, 0, 0}, {"MONTHS", true, {30, 95, 50}, 1, 0},
+      {"MONTHS", true, {30, 85, 95}, 0, 1},   {"MONTHS", false, {1e-7, 2.0 / 3}, 1, 0},
+      {"LEVEL", true, {30, 40}, 1, 0},     // a number keyword reads "{ ..." as 0
+      {"DEFAULTED", true, {30, 40}, 0, 0}, // a number keyword without limits
+  };
+  for (const auto &c : cases) {
+    RUVO byText;
+    RUVO byNumbers;
+    for (RUVO *store : {&byText, &byNumbers}) {
+      store_test::PrepareFree(*store);
+      const int site = AddObject(*store, "Site", 1, {{"LEVEL", kTypeNUM, "50"}});
+      if (c.held)
+        store->objects[static_cast<std::size_t>(site)].keys["MONTHS"].Init(kTypeLNUM, "{ 50 }");
+    }
+    byText.ModKey(0, c.keyword, NumberListText(c.values));
+    byNumbers.ModKeyNumbers(0, c.keyword, c.values.data(), c.values.size());
+    const KeywordValue &expected = byText.objects[0].keys.at(c.keyword);
+    const KeywordValue &value = byNumbers.objects[0].keys.at(c.keyword);
+    EXPECT_EQ(value.type, expected.type) << c.keyword;
+    EXPECT_EQ(value.id, expected.id);
+    EXPECT_EQ(value.text, expected.text);
+    EXPECT_EQ(value.num, expected.num);
+    EXPECT_EQ(value.lnum, expected.lnum);
+    for (const RUVO *store : {&byText, &byNumbers}) {
+      EXPECT_TRUE(store->errors.errors.empty()) << value.text;
+      EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.text;
+      EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.text;
+    }
+  }
 }
 
 } // namespace

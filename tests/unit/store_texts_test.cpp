@@ -59,6 +59,38 @@ TEST(InternedText, KeywordMapFindsByAnyTextAndWalksInNameOrder) {
   EXPECT_EQ(walked, "AREA;AREA-2;ZONE-TYPE;");
 }
 
+// Values found by slot stay right through every change of the map: a removal
+// forgets them, a slot asked for with another name finds by name, a copy
+// finds its own values.
+TEST(InternedText, KeywordMapFindsBySlotThroughChanges) {
+  KeywordMap keys;
+  keys["AREA"].text = "1";
+  keys["HEIGHT"].text = "2";
+  const InternedText area("AREA");
+  const InternedText height("HEIGHT");
+  ASSERT_NE(keys.FindAt(0, 2, area), nullptr);
+  EXPECT_EQ(keys.FindAt(0, 2, area)->text, "1");
+  EXPECT_EQ(keys.FindAt(0, 2, height)->text, "2") << "another name at the slot";
+  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "2");
+  EXPECT_EQ(keys.FindAt(5, 2, area)->text, "1") << "a slot past the count";
+
+  keys.erase("HEIGHT");
+  EXPECT_EQ(keys.FindAt(1, 2, height), nullptr);
+  keys["HEIGHT"].text = "3";
+  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "3");
+
+  KeywordMap copy = keys;
+  copy["HEIGHT"].text = "4";
+  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "3");
+  EXPECT_EQ(copy.FindAt(1, 2, height)->text, "4");
+  KeywordMap moved = std::move(copy);
+  EXPECT_EQ(moved.FindAt(1, 2, height)->text, "4");
+  keys = moved;
+  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "4");
+  keys.clear();
+  EXPECT_EQ(keys.FindAt(0, 2, area), nullptr);
+}
+
 TEST(ValueList, ACopySharesUntilEitherChanges) {
   ValueList<double> original;
   original.push_back(1);

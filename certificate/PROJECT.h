@@ -1,0 +1,63 @@
+#pragma once
+#include <deque>
+#include <string>
+
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "records.h"
+#include "ruvo.h"
+#include "zulkeys.h"
+
+namespace qorgen {
+
+// The certificate program's model of one run: libraries, store, key lists,
+// records, recommendation lists and date texts. Every member starts empty.
+class PROJECT {
+public:
+  PROJECTDefaults defaults;
+  PROJECTTables tables;
+  RUVO store;
+  ZULKEYS keys;
+  std::string original_hash;
+  std::deque<GENERAL> generals;
+  std::deque<QOR> qors;
+  std::deque<RECOMMENDATION> recommendations;
+  PROJECTObject rec_project;
+  std::deque<BUILDING_DATA> building_data;
+  int general_index = -1;
+  int qor_index = -1;
+  std::deque<int> short_recs, medium_recs, long_recs, other_recs;
+  std::deque<int> short_recs_sorted, medium_recs_sorted, long_recs_sorted, other_recs_sorted;
+  std::string issue_date;
+  std::string issue_date_yymmdd;
+  std::string issue_date_text;
+  std::string valid_until_date;
+  std::string valid_until_text;
+  std::string interface_database_path;
+
+  // Empties the four record queues; nothing else changes.
+  void Reset();
+  // Keys, the two libraries with their seals and editions, the store, the
+  // definitions seal, then one record per object of classes 1 to 6.
+  void Init(const std::string &defaultsLibrary, const std::string &tablesLibrary,
+            const std::string &definitionsFile, const std::string &inputFile, int platform);
+  // Key-file verdict into CENGINE-VAL-OK, original_hash, then the two edition
+  // stamps (a difference stops the run).
+  void INP_Validate(const std::string &inputFile, const std::string &keyFile);
+  // Issue date and last day of validity from the run's clock.
+  void fDates();
+  // Building-data count check, administrative checks and the rating.
+  void Calc();
+
+  void Results_IR(const std::string &inputFile);
+  void PDF_QOR_Report_IR(const std::string &inputFile);
+  void fADV_Report();
+  void PDF_ADV_Report_IR(const std::string &inputFile);
+  void PDF_SADV_Report(const std::string &inputFile);
+  void XML_Report_IR(const std::string &inputFile);
+
+private:
+  void BuildRecords();
+};
+
+} // namespace qorgen

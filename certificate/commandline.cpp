@@ -1,0 +1,95 @@
+#include "commandline.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/textfile.h"
+
+namespace qorgen {
+
+namespace {
+
+constexpr std::size_t kExtensionLength = 4;
+
+std::string Padded(const std::string &line, const std::size_t width) {
+  std::string text = line;
+  if (text.size() < width)
+    text.append(width - text.size(), ' ');
+  return text + "\n";
+}
+
+} // namespace
+
+std::string show_help() {
+  std::string text =
+      "QORgen produces a building's energy rating certificate and its advisory report from an "
+      "input file written by an approved calculation tool: the asset rating compares the actual "
+      "building's calculated primary energy per m2 of floor area and year with that of a notional "
+      "building to which a fixed improvement factor applies, and the advisory report holds the "
+      "improvement advice of the calculation or of the energy assessor.\n\n";
+  text += Padded("QORgen /?|/F|/I|/V|/X source [RRN]", 70) + "\n";
+  static const char *const kOptionLines[] = {
+      "  /?      Displays this help",
+      "  /F      To run an input INP file specified as the second parameter",
+      "  /I      To run QORgen with the configuration of the QORgen.ini file",
+      "          supplied as the second parameter.",
+      "  /V      To check that the xml message speficied as the second para-",
+      "          meter has not been tampered with",
+      "          supplied as the second parameter.",
+      "  /X      To run an input XML file specified as the second parameter.",
+      "          ",
+      "          unwatermarked PDFs. It requires the provision of a RRN:",
+      "          Report Reference Number.",
+      "  source  Specifies the INP or INI file required by the previous",
+      "          options."};
+  for (const char *line : kOptionLines)
+    text += Padded(line, 70);
+  text += "\n";
+  text += Padded("   e.g. QORgen.exe /F inp\\test_qor.inp", 74);
+  text += Padded("   e.g. QORgen.exe /I QORgen.ini", 75);
+  text += Padded("   e.g. QORgen.exe /V inp\\0000-0000-0000-0000-0000.xml", 74);
+  text += Padded("   e.g. QORgen.exe /X inp\\000000.Project_Name.xml 0000-0000-0000-0000-0000", 74);
+  text += "\n\n";
+  text += std::string("QORgen.exe ") + kQorgenVersion + "\n";
+  text += Padded("Made by the KORVALIE suite developers for the national energy agency", 70) + "\n";
+  return text;
+}
+
+const std::string &NoPassword() {
+  static const std::string marker(4, '\xF1');
+  return marker;
+}
+
+std::string getpps(const std::string &argument) {
+  if (argument.find("pps=") == std::string::npos)
+    return NoPassword();
+  return argument.substr(argument.find('=') + 1);
+}
+
+char OptionLetter(const std::string &option) {
+  if (option.size() != 2 || option[0] != '/')
+    return 0;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(option[1])));
+  return std::strchr("?FIVX", letter) != nullptr && letter != 0 ? letter : 0;
+}
+
+bool ReadIniLines(std::istream &in, IniLines &lines) {
+  std::string read[3];
+  int count = 0;
+  while (count < 3 && ReadLineDropCR(in, read[count]))
+    ++count;
+  if (count < 2)
+    return false;
+  lines.installDirectory = read[0];
+  lines.inputFile = read[1];
+  lines.logDirectory = count == 3 ? read[2] : read[0];
+  return true;
+}
+
+bool HasExtension(const std::string &name) { return name.size() >= kExtensionLength; }
+
+std::string DerivedName(const std::string &name, const std::string &suffix) {
+  return name.substr(0, name.size() - kExtensionLength) + suffix;
+}
+
+} // namespace qorgen

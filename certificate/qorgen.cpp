@@ -1,0 +1,140 @@
+#include "qorgen.h"
+
+#include <fstream>
+#include <string>
+
+#include "PROJECT.h"
+#include "commandline.h"
+#include "message.h"
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "runlog.h"
+#include "settings.h"
+
+namespace qorgen {
+
+namespace {
+
+constexpr const char *kVoidReference = "voidvoidvoid";
+constexpr int kCertificateType = 1; // TYPE id that asks for the certificate
+constexpr int kPlatform = 1;
+
+// A name whose last four characters cannot be replaced stops the run.
+void RequireExtension(const std::string &name) {
+  if (!HasExtension(name))
+    FatalStop("ERROR: The file name " + name + " is too short to derive the run's files from\n",
+              false);
+}
+
+// The proxy password from argument 3, when it holds "pps".
+void ReadPassword(const std::string &argument, RunSettings &run) {
+  if (argument.find("pps") == std::string::npos)
+    return;
+  const std::string password = getpps(argument);
+  if (password != NoPassword()) {
+    run.password = password;
+    run.withPassword = true;
+  }
+}
+
+} // namespace
+
+RunSettings ReadCommandLine(const int argc, char **argv) {
+  const int after = argc - 1;
+  if (after < 2) {
+    SendLog(show_help());
+    ExitProgram(1);
+  }
+  SendLog(show_help());
+  const char letter = OptionLetter(argv[1]);
+  if (letter == 0 || letter == '?')
+    ExitProgram(1);
+  RunSettings run;
+  const std::string source = argv[2];
+  if (letter == 'F') {
+    run.inputFile = source;
+  } else if (letter == 'I') {
+    std::ifstream in(NativePath(source), std::ios::binary);
+    assure(in, source);
+    IniLines lines;
+    if (!ReadIniLines(in, lines)) {
+      SendLog("ERROR: Wrong ini file\n");
+      ExitProgram(1);
+    }
+    run.installDirectory = lines.installDirectory;
+    run.inputFile = lines.inputFile;
+    run.logDirectory = lines.logDirectory;
+  } else if (letter == 'V') {
+    XMLcheck(source);
+    ExitProgram(1);
+  } else {
+    RequireExtension(source);
+    if (!XMLcheck(source) || after != 3) {
+      SendLog("\n  ERROR: RRN was missing. Please provide RRN to generate non-watermarked PDF "
+              "Documents\n");
+      ExitProgram(1);
+    }
+    run.inputFile = DerivedName(source, ".inp");
+    XMLProcess(source, run.inputFile);
+    run.reference = argv[3];
+    run.withReference = true;
+  }
+  if (after >= 3)
+    ReadPassword(argv[3], run);
+  RequireExtension(run.inputFile);
+  return run;
+}
+
+int QORgen(const int argc, char **argv) {
+  const RunSettings run = ReadCommandLine(argc, argv);
+  PROJECT project;
+  Run(run, project);
+  return 0;
+}
+
+void Run(const RunSettings &run, PROJECT &project) {
+  SetFileLog(run.logDirectory + "QORgen.log");
+  WriteLog();
+
+  const std::string defaultsLibrary = run.installDirectory + "LUMBALib\\QORgenlibraryDef.lib";
+  const std::string tablesLibrary = run.installDirectory + "LUMBALib\\QORgenlibraryTab.lib";
+  const std::string definitionsFile = run.installDirectory + "csv\\QORgen.csv";
+  const std::string keyFile = DerivedName(run.inputFile, "_inpkey.txt");
+  SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
+          "\nFile: " + run.inputFile + "\n\n");
+
+  // The key texts and the seal salt, from the installation's settings file.
+  LoadSettings(run.installDirectory);
+  project.Reset();
+  project.interface_database_path = run.installDirectory + "iTARNO\\tarnoproject.mdb";
+  project.Init(defaultsLibrary, tablesLibrary, definitionsFile, run.inputFile, kPlatform);
+  project.qors.front().with_rrn = run.withReference;
+  project.qors.front().input_file = run.inputFile;
+  project.INP_Validate(run.inputFile, keyFile);
+  project.fDates();
+
+  RUVO &store = project.store;
+  const std::string reference = run.withReference ? run.reference : kVoidReference;
+  store.ModKey(project.general_index, "RRN-QOR", reference);
+  store.ModKey(project.general_index, "RRN-ADV", reference);
+  store.ModKey(project.qor_index, "EA-ACTIVATION-CODE", "");
+  store.ModKey(project.general_index, "HTTP-PROXY-PASSWORD", run.withPassword ? run.password : "");
+
+  if (store.Vcodid(project.qor_index, "TYPE") == kCertificateType) {
+    store.ModKey(project.general_index, "PATH-FILE-QORGEN", run.inputFile);
+    project.Calc();
+    project.Results_IR(run.inputFile);
+    project.PDF_QOR_Report_IR(run.inputFile);
+    project.fADV_Report();
+    project.PDF_ADV_Report_IR(run.inputFile);
+    if (!run.withReference)
+      project.PDF_SADV_Report(run.inputFile);
+    if (store.Vcod(project.general_index, "PRODUCE-MESSAGES") == "YES" &&
+        project.defaults.Value("dVERSION") > 0 && project.tables.Value("tVERSION", 1, 1) > 0)
+      project.XML_Report_IR(run.inputFile);
+  }
+  SendLog("OK\n");
+  WriteLog();
+}
+
+} // namespace qorgen

@@ -1,0 +1,17 @@
+#pragma once
+#include "PROJECTObject.h"
+
+class PROJECTDefaults;
+class PROJECTTables;
+class RUVO;
+
+namespace tolvek {
+
+// Energy, CO2 and renewable energy criterion of the building.
+struct CHECK1 : PROJECTObject {
+  void Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+  void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+  void(TEST)() {}
+};
+
+} // namespace tolvek

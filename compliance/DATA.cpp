@@ -1,0 +1,8 @@
+#include "DATA.h"
+
+namespace tolvek {
+
+DATA::DATA() = default;
+DATA::~DATA() = default;
+
+} // namespace tolvek

@@ -1,0 +1,80 @@
+#include <fstream>
+#include <iostream>
+
+#include "PROJECT.h"
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "runlog.h"
+#include "settings.h"
+#include "tolvek.h"
+#include "tolvek_version.h"
+
+namespace tolvek {
+
+namespace {
+
+// The places of a "/I" run; the stops of a missing or short ini file.
+RunPlaces IniPlaces(const std::string &iniFile) {
+  std::ifstream in(NativePath(iniFile), std::ios::binary);
+  if (!in) {
+    std::cerr << "Could not open file " << iniFile << "\n";
+    ExitProgram(1);
+  }
+  RunPlaces places;
+  if (!ReadIniLines(in, places)) {
+    SendLog("ERROR: Wrong ini file\n");
+    ExitProgram(1);
+  }
+  return places;
+}
+
+} // namespace
+
+int tolvek(const int argc, char **argv) {
+  SetFileLog("TOLVEK.log");
+  SendLog(show_help());
+  if (argc < 3)
+    ExitProgram(1);
+  const char option = OptionLetter(argv[1]);
+  if (option == 0)
+    ExitProgram(1);
+  RunPlaces places;
+  if (option == 'F')
+    places.inputFile = argv[2];
+  else
+    places = IniPlaces(argv[2]);
+
+  SetFileLog(places.logDirectory + "TOLVEK.log");
+  WriteLog();
+
+  // An input name with no extension to replace leaves no key-file name.
+  if (places.inputFile.size() < 4)
+    FatalStop("\nERROR: Input file name \"" + places.inputFile +
+                  "\" is too short to name its key file\n",
+              true);
+  const std::string &dir = places.installDirectory;
+  const std::string defaultsPath = dir + "LUMBALib\\TOLVEKlibraryDef.lib";
+  const std::string tablesPath = dir + "LUMBALib\\TOLVEKlibraryTab.lib";
+  const std::string activityPath = dir + "LUMBALib\\ACTlibraryCod.lib";
+  const std::string definitionsPath = dir + "csv\\tolvek.csv";
+  const std::string keyFile = KeyFileName(places.inputFile);
+
+  SendLog(std::string("\nRunning Compliance Check TOLVEK ") + kTolvekVersion + " on: " + Ahora() +
+          "\nFile: " + places.inputFile + "\n\n");
+  WriteLog();
+
+  // The key lists come from the settings beside the installed libraries.
+  LoadSettings(dir);
+  PROJECT project;
+  project.Reset();
+  project.Init(defaultsPath, tablesPath, activityPath, definitionsPath, places.inputFile, 1);
+  WriteLog();
+  project.INP_Validate(places.inputFile, keyFile);
+  project.Calc();
+  project.PDF_Report(places.inputFile);
+  SendLog("OK\n");
+  WriteLog();
+  return 0;
+}
+
+} // namespace tolvek

@@ -1,0 +1,32 @@
+#pragma once
+#include <istream>
+#include <string>
+
+namespace tolvek {
+
+// The usage text, each line ended by a line end.
+std::string show_help();
+
+// The option of the first argument: 'F' or 'I' (either case given), 0 for
+// anything else, "/?" included.
+char OptionLetter(const std::string &argument);
+
+// The directories and input file a run works with.
+struct RunPlaces {
+  std::string installDirectory; // prefix of "LUMBALib\\" and "csv\\"
+  std::string inputFile;
+  std::string logDirectory; // prefix of "TOLVEK.log"
+};
+
+// Up to three lines of an ini file (CR LF or LF); with two lines the log
+// directory is the first. False with fewer than two lines.
+bool ReadIniLines(std::istream &in, RunPlaces &places);
+
+// The key file's name: the input name with its last four characters replaced
+// by "_inpkey.txt"; the name has at least four characters.
+std::string KeyFileName(const std::string &inputFile);
+
+// The driver of one run; 0 after a complete run (every stop ends the process).
+int tolvek(int argc, char **argv);
+
+} // namespace tolvek

@@ -1,0 +1,102 @@
+// General section of the CSV data reflection: the building-wide inputs of the
+// GENERAL object.
+#include <sstream>
+
+#include "PROJECT.h"
+#include "buildingtype.h"
+#include "code_ids.h"
+#include "korval.h"
+#include "mainoutput_texts.h"
+#include "platform/numtext.h"
+#include "runlog.h"
+#include "sentinels.h"
+
+namespace {
+
+constexpr char kBlank[] = " ";
+constexpr char kActualWord[] = "ACT";
+constexpr int kBuildingNotTurned = 1; // BUILD-ORIENTATION of no turn
+
+} // namespace
+
+std::string PROJECT::Report_CSVdr_general(const int level, const int object, PROJECTDefaults &,
+                                          PROJECTTables &) {
+  std::ostringstream out;
+  const auto row = [&](const std::string &label, const std::string &value,
+                       const std::string &comment = kBlank) {
+    out << Report_CSVdr_table_row(level, label, value, comment) << "\n";
+  };
+  const auto text = [&](const char *keyword) { return ruvo.Vtext(object, keyword); };
+  const auto title = [&](const std::string &t) {
+    out << Report_CSVdr_table_title(level, t) << "\n";
+  };
+  const auto blankLine = [&] { out << kBlank << "\n"; };
+  const auto certificateRows = [&] {
+    return ruvo.Vcodid(complianceIndex, "EPC-TYPE") != kNoCertificate;
+  };
+
+  row("Date", TitleDate(Ahora()));
+  row(kBlank, kBlank);
+  title("Project Details");
+  row("Name of the project", text("P-NAME"));
+  row("Building address", text("B-ADDRESS-0"));
+  row(kBlank, text("B-ADDRESS-1"));
+  row(kBlank, text("B-ADDRESS-2"));
+  row(kBlank, text("B-ADDRESS-3"));
+  row("County", text("B-COUNTY"));
+  row("Eircode", text("B-POSTCODE"));
+  row("Location description", text("B-LOC-DESCRIPTION"));
+  blankLine();
+  row("Building type", BuildingTypeText(ruvo.Vcodid(generalIndex, "B-TYPE")));
+  row("Weather (location)", ruvo.Vcod(object, "WEATHER"));
+  if (certificateRows()) {
+    row("MPRN", ruvo.V1ltext(object, "MPRN", 0));
+    row("Construction date", text("B-CONS-DATE"));
+    row("Project complexity", ruvo.Vcod(object, "NOS-LEVEL"));
+  }
+  blankLine();
+  const bool areaGiven = ruvo.Vnum(object, "BUILDING-AREA") != kNotGiven;
+  row("Building area [m2]", areaGiven ? text("BUILDING-AREA") : "Not provided");
+  row("Maximum number of storeys", text("MAX-STOREY"));
+  row("Electric power factor", ruvo.Vcod(object, "ELEC-POWER-FACTOR"));
+  // Lighting correction: the complement of the metering factor.
+  row("Controls correction for lighting systems for sub-metering and out-of-range alarms",
+      FormatNumber(1 - ruvo.Vnum(object, "LIGHT-METERING")));
+  std::string rotation;
+  if (ruvo.Vcod(generalIndex, "ACT-NOT") != kActualWord)
+    rotation = "Any rotation already applied to orientations of walls";
+  else if (ruvo.Vcodid(object, "BUILD-ORIENTATION") == kBuildingNotTurned)
+    rotation = kBlank;
+  else
+    rotation = "Note impact of rotation on orientations of all walls";
+  row("Building (clockwise) rotation [degrees]", ruvo.Vcod(object, "BUILD-ORIENTATION"), rotation);
+  if (text("ACT-NOT") == kActualWord) {
+    row("CO2 emission factor for district heating [kgCO2/kWh]", text("DH-CO2F"));
+    row("Primary energy factor for district heating [kWh/kWh]", text("DH-PRIMF"));
+  }
+  blankLine();
+  title("Client Details");
+  row("Name", text("O-NAME"));
+  row("Telephone number", text("O-TELEPHONE"));
+  row("Address", text("O-ADDRESS"));
+  row("County", text("O-COUNTY"));
+  row("Eircode", text("O-POSTCODE"));
+  title("Energy Assessor Details");
+  row("Name", text("C-NAME"));
+  row("Telephone number", text("C-TELEPHONE"));
+  row("Address", text("C-ADDRESS"));
+  row("County", text("C-COUNTY"));
+  row("Eircode", text("C-POSTCODE"));
+  if (certificateRows()) {
+    row("Assessor number", text("C-REG-NUMBER-IR"));
+    row("Accreditation scheme", text("C-ACCRED-SCHEME"));
+    row("Employer/Trading name", text("C-EMP-TRAD-NAME"));
+    row("Employer/Trading address", text("C-EMP-TRAD-ADDRESS"));
+    row("Employer/Trading number", text("C-EMP-TRAD-NUMBER"));
+  }
+  title("KORVALIE Information");
+  row("Calculation engine (version)", kKorvalVersion);
+  row("Interface to KORVALIE", text("INTERFACE"));
+  row("Interface to KORVALIE (version)", text("INTERFACE-VERSION"));
+  return out.str();
+}
