@@ -15,7 +15,7 @@ public:
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
   // Transpired collector: the efficiency iterations, the air temperatures and
-  // the monthly heat Q-TSC (MJ); REP-Q-TSC per wall and month (W).
+  // the monthly heat Q-TSC (MJ); REP-Q-TSC per wall and month (MJ).
   void fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // One evaluation of the efficiency model at the last twelve flows of
   // REP-AIR-FLOW-RATE, one block appended to each of its six detail lists.

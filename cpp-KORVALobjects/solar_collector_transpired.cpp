@@ -103,7 +103,7 @@ void SOLAR_COLLECTOR::fCollEff_fixflow(PROJECTDefaults &defaults, PROJECTTables 
 //        its flow f where Ts - d is 0
 // Variable flow repeats this four times on the adjusted flows. Q-TSC is the
 // month's heat of the last iteration, MJ: the mean power over the daylight
-// seconds of the month; REP-Q-TSC keeps the power per wall, W.
+// seconds of the month; REP-Q-TSC the same per wall and month, MJ.
 void SOLAR_COLLECTOR::fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int collector = ObjectIndex();
   std::vector<double> delivered = DetailList(ruvo, collector, "REP-INC-TDEL");
@@ -146,7 +146,7 @@ void SOLAR_COLLECTOR::fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables,
         delivered.push_back(Td);
         rise.push_back(d);
         if (last)
-          wallHeat.push_back(supplies ? q : 0);
+          wallHeat.push_back(supplies ? q * DaylightSeconds(climate, k) / 1e6 : 0);
       }
     std::deque<double> flowList = ruvo.Vlnum(collector, "REP-AIR-FLOW-RATE");
     flowList.insert(flowList.end(), adjusted.begin(), adjusted.end());

@@ -75,7 +75,7 @@ void ExpectFinite(const std::deque<double> &values, const std::string &what) {
 //   hr = 4 e sigma T^2 (T + 1.6 dT) = 4.284667; C = 0.94 / (1 + 20.764667 / 21.708) = 0.480439
 //   q = C G A = 1921.755 W; d = q / (0.4 x 1.2 x 1005) = 3.983739 K; Td = 0 + 1 + d
 //   F' = 0.4 (296 - 4.983739) / (296 - 3.983739) = 0.398630 m3/s
-//   Q-TSC = q x 31 x 8 x 3600 / 1e6 = 1715.743 MJ
+//   Q-TSC = REP-Q-TSC of the one wall = q x 31 x 8 x 3600 / 1e6 = 1715.743 MJ
 TEST_F(SolarCollectorTest, OneWallMonthOfTheTranspiredModelWorkedByHand) {
   ASSERT_EQ(Default("dSC_AirDens"), 1.2);
   ASSERT_EQ(Default("dTSC_Cp"), 1005);
@@ -100,7 +100,7 @@ TEST_F(SolarCollectorTest, OneWallMonthOfTheTranspiredModelWorkedByHand) {
   } expected[] = {
       {"REP-WIND-SPEED", 3},  {"REP-SOLAR-GAIN", 200},    {"REP-HC", 16.48},
       {"REP-T", 4.437704},    {"REP-HR", 4.284667},       {"REP-CEFF", 0.480439},
-      {"REP-TACT", 3.983739}, {"REP-INC-TDEL", 4.983739}, {"REP-Q-TSC", 1921.755},
+      {"REP-TACT", 3.983739}, {"REP-INC-TDEL", 4.983739}, {"REP-Q-TSC", 1715.743},
       {"Q-TSC", 1715.743},
   };
   for (const auto &e : expected)
