@@ -231,8 +231,8 @@ TEST(ResultFilesSampleData, LibrariesHoldTheFuelFactorsAndLimits) {
   for (int column = 1; column <= 13; ++column)
     EXPECT_GT(tables.Value("tKWH_PRIM_IR_2022", 1, column), 0) << column;
   EXPECT_EQ(tables.Value("tKWH_PRIM_IR_2022", 1, 14), -5555);
-  const std::vector<const Propiedad *> factor =
-      Keywords(ReadClasses(), "GENERAL", "ELEC-POWER-FACTOR");
+  const std::vector<Objeto> classes = ReadClasses();
+  const std::vector<const Propiedad *> factor = Keywords(classes, "GENERAL", "ELEC-POWER-FACTOR");
   ASSERT_EQ(factor.size(), 1u);
   const int codes = static_cast<int>(factor.front()->codes.size());
   EXPECT_EQ(codes, 3);
