@@ -4,7 +4,8 @@
 # rows, every "#refN" link with its anchor "refN", and the cells of each row:
 # level + 3 for value rows, titles and sub-titles (level + 4 in the object
 # summary), four for the spacer row, the level being the number of leading
-# indentation cells ("." or ">").
+# indentation cells ("." or ">"). A zone's "HWS Generator" link may name a
+# generator that is not active, whose table the page leaves out.
 #   htmdr_check.py PAGE...
 import sys
 from html.parser import HTMLParser
@@ -19,6 +20,7 @@ class Page(HTMLParser):
         self.rows = []           # (kind, cells) of the current table
         self.row = None          # cells of the open row
         self.row_kind = None
+        self.row_links = []      # links of the open row
         self.cell = None         # text of the open cell
         self.anchors = set()
         self.links = []
@@ -40,6 +42,7 @@ class Page(HTMLParser):
             style = a.get("style") or ""
             self.row_kind = "title" if "irow:0" in style else "subtitle" if "irow:4" in style else "row"
             self.row = []
+            self.row_links = []
             self.row_line = self.getpos()[0]
         elif tag == "td":
             if self.row is None:
@@ -49,7 +52,7 @@ class Page(HTMLParser):
             if "name" in a:
                 self.anchors.add(a["name"])
             if "href" in a:
-                self.links.append((a["href"], self.getpos()[0]))
+                self.row_links.append((a["href"], self.getpos()[0]))
 
     def handle_endtag(self, tag):
         if tag == "table":
@@ -64,6 +67,9 @@ class Page(HTMLParser):
         elif tag == "tr":
             if self.row is not None:
                 self.check_row(self.row_kind, self.row)
+                label = next((c for c in self.row if c.endswith(":")), "")
+                for href, line in self.row_links:
+                    self.links.append((href, line, label == "HWS Generator:"))
             self.row = None
 
     def handle_data(self, data):
@@ -101,7 +107,9 @@ def check(path):
     errors += page.errors
     if page.tables:
         errors.append("%d tables left open" % page.tables)
-    for href, line in page.links:
+    for href, line, may_miss in page.links:
+        if may_miss and href.startswith("#ref"):
+            continue
         if not href.startswith("#ref") or href[1:] not in page.anchors:
             errors.append("link %s at line %d has no anchor" % (href, line))
     for e in errors:

@@ -116,11 +116,11 @@ TEST(HtmlReflectionRows, LineCountsShadingAndLinks) {
   }
   // Link 0 is a link, and its value line carries no TABs; -1 is plain.
   const std::vector<std::string> linked = Lines(p.Report_HTMdr_table_row(0, "L", "V", " ", 0));
-  EXPECT_EQ(linked[11], "font-family:Arial'><a href=\"#ref0\">V</a><o:p></o:p></span></p>");
+  EXPECT_EQ(linked[10], "font-family:Arial'><a href=\"#ref0\">V</a><o:p></o:p></span></p>");
   const std::vector<std::string> plain = Lines(p.Report_HTMdr_table_row(0, "", "", " ", -1));
   EXPECT_EQ(plain[5], " :<o:p></o:p></span></p>\t\t");
-  EXPECT_EQ(plain[11], "font-family:Arial'><o:p></o:p></span></p>\t\t");
-  EXPECT_EQ(plain[16], "font-family:Arial'> <o:p></o:p></span></p>\t\t");
+  EXPECT_EQ(plain[10], "font-family:Arial'><o:p></o:p></span></p>\t\t");
+  EXPECT_EQ(plain[15], "font-family:Arial'> <o:p></o:p></span></p>\t\t");
   // Only the enclosing levels' anchors are read: a short list is enough for level 2.
   EXPECT_EQ(Count(p.Report_HTMdr_table_newtitle(2, {9}, "T"), "href=\"#ref9\""), 1);
 }
@@ -270,13 +270,18 @@ TEST_F(HtmlReflection, GeneralSectionCases) {
   EXPECT_EQ(ValueLine(text, "Name of the project"),
             "font-family:Arial'>\"&lt;b&gt;&amp;amp;\"<o:p></o:p></span></p>\t\t");
   // EPC-TYPE id 1: no meter, date, complexity or assessor-registration rows;
-  // the two spacer rows follow each other after the weather row.
+  // the spacer that closed their group follows the weather row.
   for (const char *row : {" MPRN:", " Construction date:", " Project complexity:",
                           " Assessor number:", " Accreditation scheme:", " Employer/Trading name:",
                           " Employer/Trading address:", " Employer/Trading number:"})
     EXPECT_EQ(Count(text, row), 0) << row;
   const std::string spacer = "<tr><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td></tr>";
-  EXPECT_NE(text.find("</tr>\t\t\n\n" + spacer + "\n" + spacer + "\n"), std::string::npos);
+  const std::size_t weather = text.find(" Weather (location):");
+  const std::size_t area = text.find(" Building area [m2]:");
+  ASSERT_LT(weather, area);
+  const std::string between = text.substr(weather, area - weather);
+  EXPECT_EQ(Count(between, spacer), 1);
+  EXPECT_EQ(Count(between, " <tr>"), 1);
   EXPECT_EQ(Count(text, "Note impact of rotation on orientations of all walls"), 1);
   EXPECT_EQ(Count(text, "Data Reflection Report - Actual building"), 1);
   EXPECT_EQ(Count(text, "district heating"), 2);
@@ -298,7 +303,7 @@ TEST_F(HtmlReflection, GeneralSectionCases) {
 }
 
 TEST_F(HtmlReflection, BuildingTypesZeroAndTwentyFiveShowAnEmptyCell) {
-  std::string csv = ReadFile(kInstall + "csv/korvalie.csv");
+  std::string csv = ReadFile(KORVAL_SOURCE_DIR "/data/csv/korvalie.csv");
   const std::string last = "W,3,24,RESIDENTIAL-POST-PRIMARY-SCHOOLS,\n";
   ASSERT_NE(csv.find(last), std::string::npos);
   csv.insert(csv.find(last) + last.size(), "W,3,25,FUTURE-TYPE,\nW,3,0,UNCLASSIFIED,\n");
@@ -362,9 +367,16 @@ TEST_F(HtmlReflection, PageOfTheGeneratedBuilding) {
 }
 
 TEST_F(HtmlReflection, AMeterListWithoutATextStopsTheRun) {
-  project.ruvo.ModKey(g, "MPRN", "{ }");
-  EXPECT_EXIT(project.Report_HTMdr_general(0, g, defaults, tables), ::testing::ExitedWithCode(1),
-              "MPRN has not 0 values in the list");
+  // No input text gives a list without an entry ("{ }" holds one empty text).
+  auto meter = project.ruvo.objects[static_cast<std::size_t>(g)].keys.find(std::string("MPRN"));
+  ASSERT_NE(meter, project.ruvo.objects[static_cast<std::size_t>(g)].keys.end());
+  meter->second.ltext.clear();
+  EXPECT_EXIT(
+      {
+        ::dup2(STDERR_FILENO, STDOUT_FILENO); // the run log's console text
+        project.Report_HTMdr_general(0, g, defaults, tables);
+      },
+      ::testing::ExitedWithCode(1), "\\[Office\\] MPRN has not 0 values in the list");
 }
 
 TEST_F(HtmlReflection, APageThatCannotBeCreatedOrWrittenEndsTheRun) {
