@@ -17,7 +17,7 @@ constexpr char kTitleRowOpen[] = " <tr style='mso-yfti-irow:0'>\t\t\n";
 constexpr char kValueRowOpen[] = " <tr>\t\t\n";
 constexpr char kRowClose[] = "</tr>\t\t\n";
 
-// `level` cells showing "." ahead of a value row, a summary row.
+// `level` cells showing "." ahead of a value or summary row.
 std::string RowIndent(const int level) {
   std::string text;
   for (int i = 0; i < level; ++i)
