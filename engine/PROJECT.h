@@ -257,6 +257,62 @@ public:
   std::string Report_CSVdr_zone(int level, int object, int ordinal, int count,
                                 PROJECTDefaults &defaults, PROJECTTables &tables);
 
+  // HTML data reflection: page frame, row primitives (lines ended by LF; texts
+  // inserted as given) and sections (LF text, each closing its own table).
+  std::string Report_HTMdr_init(PROJECTDefaults &defaults, PROJECTTables &tables) const;
+  std::string Report_HTMdr_start_table(int anchor) const;
+  std::string Report_HTMdr_end(PROJECTDefaults &defaults, PROJECTTables &tables) const;
+  std::string Report_HTMdr_table_row(int level, std::string label, std::string value,
+                                     std::string comment, int link) const;
+  std::string Report_HTMdr_summary_row(int level, std::string label, int count, std::string area,
+                                       std::string comment) const;
+  std::string Report_HTMdr_table_title(int level, std::string title) const;
+  // The anchors of the enclosing objects, outermost first; only the first
+  // level - 1 are read.
+  std::string Report_HTMdr_table_newtitle(int level, const std::vector<int> &anchors,
+                                          std::string title) const;
+  std::string Report_HTMdr_table_subtitle(int level, std::string title) const;
+  std::string Report_HTMdr_summary_title(int level) const;
+  std::string Report_HTMdr_general(int level, int object, PROJECTDefaults &defaults,
+                                   PROJECTTables &tables);
+  // counts: 14 slots, areas: 6 slots, as HtmdrSummarySlots lays them out.
+  std::string Report_HTMdr_summary(int level, int general, const int *counts, const double *areas,
+                                   PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTMdr_rating(int level, int object, PROJECTDefaults &defaults,
+                                  PROJECTTables &tables);
+  std::string Report_HTMdr_rating_act(int level, int object, PROJECTDefaults &defaults,
+                                      PROJECTTables &tables);
+  std::string Report_HTMdr_envelope_construction(int level, int object, int ordinal, int count,
+                                                 PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTMdr_glazing(int level, int object, int ordinal, int count,
+                                   PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTMdr_dhw_generator(int level, int object, PROJECTDefaults &defaults,
+                                         PROJECTTables &tables);
+  std::string Report_HTMdr_dhw_generator_not(int level, int object, PROJECTDefaults &defaults,
+                                             PROJECTTables &tables);
+  std::string Report_HTMdr_ses(int level, int object, PROJECTDefaults &defaults,
+                               PROJECTTables &tables);
+  std::string Report_HTMdr_pvs(int level, int object, int ordinal, int count,
+                               PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTMdr_wind_generator(int level, int object, int ordinal, int count,
+                                          PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTMdr_chp_generator(int level, int object, int ordinal, int count,
+                                         PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTMdr_hvac(int level, int object, PROJECTDefaults &defaults,
+                                PROJECTTables &tables);
+  std::string Report_HTMdr_hvac_not(int level, int object, PROJECTDefaults &defaults,
+                                    PROJECTTables &tables);
+  std::string Report_HTMdr_zone(int level, int object, PROJECTDefaults &defaults,
+                                PROJECTTables &tables);
+  std::string Report_HTMdr_envelope(int level, int object, PROJECTDefaults &defaults,
+                                    PROJECTTables &tables);
+  std::string Report_HTMdr_door(int level, int object, PROJECTDefaults &defaults,
+                                PROJECTTables &tables);
+  std::string Report_HTMdr_window(int level, int object, PROJECTDefaults &defaults,
+                                  PROJECTTables &tables);
+  std::string Report_HTMdr_thermal_bridge(int level, int object, PROJECTDefaults &defaults,
+                                          PROJECTTables &tables);
+
 private:
   // Fuel set-up of the systems that serve a zone and the activated hot-water
   // generators.

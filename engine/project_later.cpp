@@ -20,5 +20,3 @@ std::string PROJECT::fINIT_ADV_ZUL(PROJECTDefaults &, PROJECTTables &, RUVO &) {
 std::string PROJECT::fINIT_ADV_USER(PROJECTDefaults &, PROJECTTables &, RUVO &) {
   return std::string();
 }
-
-void PROJECT::dataref_htm(const std::string &, PROJECTDefaults &, PROJECTTables &) {}
