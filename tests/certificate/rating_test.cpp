@@ -102,6 +102,21 @@ TEST(QorgenRatingDeathTest, ZeroNotionalStops) {
   }
 }
 
+// With zero notional primary energy the CO2 indicator is already in the
+// store when the rating stops.
+TEST(QorgenRatingDeathTest, IndicatorBeforePrimaryStop) {
+  Fixture f;
+  f.co2Notional = "12.462"; // half the actual 24.924
+  f.primaryNotional = "0";
+  PROJECT project;
+  LoadFixture(project, f);
+  QOR &record = project.qors.front();
+  record.CO2_INDICATOR(project.defaults, project.tables, project.store);
+  EXPECT_EQ(project.store.Vtext(record.object_index, "CO2-INDICATOR"), "2");
+  EXPECT_EXIT(record.QOR_RATING(project.defaults, project.tables, project.store, ""),
+              ::testing::ExitedWithCode(1), "");
+}
+
 // Main fuel id 15 and environment id 7 become the reports' words, in every
 // rating object; other words pass unchanged.
 TEST(QorgenRating, InitRewritesTwoCodes) {

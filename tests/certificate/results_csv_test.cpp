@@ -58,7 +58,8 @@ Fixture GoldenFixture() {
                    Rec("R7", whole, "USER-IN", "9", "LONG", "USER", "RENEWABLES", "-4.7") +
                    Rec("R8", "HVAC-SYSTEM", "CALC-IN", "5", "OTHER", "EPC-R6", "HEATING", "21") +
                    Rec("R9", "DHW-GENERATOR", "USER-IN", "-1", "OTHER", "USER", "DHW", "22") +
-                   Rec("R10", whole, "CALC-OUT", "1", "MEDIUM", "EPC-R7", "COOLING", "5");
+                   Rec("R10", whole, "CALC-OUT", "1", "MEDIUM", "EPC-R7", "COOLING", "5") +
+                   "\"Performance\" = REC-PROJECT\n  PERF-HEAT-ENERGY = 12\n  ..\n";
   return f;
 }
 
