@@ -263,3 +263,37 @@ TEST(QorgenResults, OtherTypeWritesNothing) {
   qorgen::Run(Settings(dir, file), project);
   EXPECT_FALSE(std::filesystem::exists(dir + "case_qor.csv"));
 }
+
+// The engine's certificate input of the first example building, completed
+// with the administrative data and the audit objects the example does not
+// carry yet: the run ends OK and its CSV holds no non-finite number.
+TEST(QorgenResults, EngineInputRuns) {
+  std::string text = ReadFileText(Source() + "tests/e2e/golden/building1_qor.inp");
+  const auto given = [&](const std::string &keyword, const std::string &value) {
+    const std::size_t at = text.find("\r\n  " + keyword + " ");
+    ASSERT_NE(at, std::string::npos) << keyword;
+    const std::size_t end = text.find("\r\n", at + 2);
+    const std::size_t equals = text.find("= ", at);
+    text.replace(equals + 2, end - equals - 2, value);
+  };
+  given("MPRN", "{ \"012345678901\" }");
+  given("C-REG-NUMBER", "\"012345\"");
+  given("C-EMP-TRAD-NUMBER", "\"000000\"");
+  std::size_t audits = 0;
+  for (std::size_t at = text.find("= BUILDING-DATA"); at != std::string::npos;
+       at = text.find("= BUILDING-DATA", at + 1))
+    ++audits;
+  for (; audits < 3; ++audits)
+    text += "\"AUDIT-" + std::to_string(audits) + "\" = BUILDING-DATA\r\n  ..\r\n";
+  const std::string dir = WorkDir();
+  WriteFileText(dir + "building1_qor.inp", text);
+  PROJECT project;
+  qorgen::Run(Settings(dir, dir + "building1_qor.inp"), project);
+  const std::string csv = ReadFileText(dir + "building1_qor.csv");
+  for (const char *cell : {",nan", ",-nan", ",inf", ",-inf"})
+    EXPECT_EQ(csv.find(cell), std::string::npos) << cell;
+  EXPECT_NE(csv.find("\r\nActual,141.006,A3,0.46\r\n"), std::string::npos); // 141.006 / 303.464
+  const std::string log = ReadFileText(dir + "QORgen.log");
+  EXPECT_EQ(log.substr(log.size() - 4), "OK\r\n");
+  EXPECT_TRUE(project.store.errors.errors.empty());
+}
