@@ -49,9 +49,16 @@ public:
   // Building-data count check, administrative checks and the rating.
   void Calc();
 
+  // The results CSV beside the input file: banner, version line, then the
+  // rating section and the recommendations table.
   void Results_IR(const std::string &inputFile);
+  std::string Report_QOR_IR();
+  std::string Report_adv();
   void PDF_QOR_Report_IR(const std::string &inputFile);
+  // Payback categories written back, the whole-building recommendations by
+  // payback class, and each class in payback order.
   void fADV_Report();
+  void fSORT(std::deque<int> &in, std::deque<int> &out);
   void PDF_ADV_Report_IR(const std::string &inputFile);
   void PDF_SADV_Report(const std::string &inputFile);
   void XML_Report_IR(const std::string &inputFile);

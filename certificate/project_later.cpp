@@ -10,13 +10,9 @@ std::string OutputName(const std::string &inputFile, const std::string &suffix) 
 }
 } // namespace
 
-void PROJECT::Results_IR(const std::string &) {}
-
 void PROJECT::PDF_QOR_Report_IR(const std::string &inputFile) {
   store.ModKey(general_index, "PATH-FILE-QORPDF", OutputName(inputFile, "[qor].pdf"));
 }
-
-void PROJECT::fADV_Report() {}
 
 void PROJECT::PDF_ADV_Report_IR(const std::string &inputFile) {
   store.ModKey(general_index, "PATH-FILE-ADVPDF", OutputName(inputFile, "[adv].pdf"));

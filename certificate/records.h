@@ -23,19 +23,33 @@ struct PROJECTObject {
 };
 
 struct GENERAL : PROJECTObject {
-  // Administrative data checks; the least form changes nothing.
+  // Meter point, assessor and company numbers checked and normalised, and the
+  // construction year for the register message; a failing test ends the run.
   void Checks(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store, std::string issueDate,
               std::string issueDateYymmdd);
+  void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  void TEST();
 };
 
-// The rating record; its rating steps come in their least form.
+// The rating record: the rating, its band and the CO2 indicator of the QOR
+// object, and the watermark flags the certificate and advisory writers obey.
 struct QOR : PROJECTObject {
+  bool superseded_watermark = false;
+  bool illustration_watermark = false;
+  std::string background;
   bool with_rrn = false;
   std::string input_file;
 
+  // Main fuel id 15 and environment id 7 rewritten into the reports' words.
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  // EACheck, the CO2 indicator, then the rating and band.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  // CERTIFICATE-NUMBER marked when it differs from the band.
   void Validation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  void EACheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  void CO2_INDICATOR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  void QOR_RATING(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store, std::string band);
+  void TEST();
 };
 
 struct RECOMMENDATION : PROJECTObject {};

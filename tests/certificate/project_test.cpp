@@ -303,7 +303,8 @@ TEST(QorgenRun, DriverKeywords) {
     for (const auto &entry : std::filesystem::directory_iterator(dir))
       EXPECT_EQ(ReadFileText(entry.path().string()).find("Pr0xyWord"), std::string::npos)
           << entry.path();
-    EXPECT_FALSE(std::filesystem::exists(dir + "case_qor.csv"));
+    // Only a rating run writes the results CSV.
+    EXPECT_EQ(std::filesystem::exists(dir + "case_qor.csv"), certificate);
   }
 }
 

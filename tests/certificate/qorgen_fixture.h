@@ -31,6 +31,12 @@ struct Fixture {
   std::string objectsBefore; // objects before GENERAL
   std::string objectsAfter;  // objects after QOR
   int buildingData = 3;
+  std::string co2Notional = "1";     // KG-CO2-NOT/M2
+  std::string primaryNotional = "1"; // KWH-PRIM-NOT/M2
+  // Keyword lines added to GENERAL: administrative data that passes the checks.
+  std::string generalMore = "  MPRN = { \"012345678901\" }\n  C-REG-NUMBER = \"012345\"\n"
+                            "  C-EMP-TRAD-NUMBER = \"000000\"\n";
+  std::string qorMore; // keyword lines added to QOR
 };
 
 inline std::string Stamp(double edition, std::string_view label, const Fixture &f) {
@@ -45,12 +51,13 @@ inline std::string FixtureText(const Fixture &f) {
   text += "  CHECK-DEFAULTS = " + f.stampQuote + Stamp(f.defaultsEdition, kDefaultsStampLabel, f) +
           f.stampQuote + "\n";
   text += "  CHECK-TABLES = " + f.stampQuote + Stamp(f.tablesEdition, kTablesStampLabel, f) +
-          f.stampQuote + "\n  ..\n";
+          f.stampQuote + "\n" + f.generalMore + "  ..\n";
   text += "\"KORVALIE\" = QOR\n  TYPE = " + f.type + "\n  QOR-STAGE = " + f.stage + "\n";
   text += "  KG-CO2-ACT/M2 = " + (f.co2InFile.empty() ? f.co2 : f.co2InFile) +
-          "\n  KG-CO2-REF/M2 = 1\n  KG-CO2-NOT/M2 = 1\n  CPC = 1\n";
+          "\n  KG-CO2-REF/M2 = 1\n  KG-CO2-NOT/M2 = " + f.co2Notional + "\n  CPC = 1\n";
   text += "  KWH-PRIM-ACT/M2 = " + f.primary +
-          "\n  KWH-PRIM-REF/M2 = 1\n  KWH-PRIM-NOT/M2 = 1\n  EPC = 1\n  RER = 0.1\n  ..\n";
+          "\n  KWH-PRIM-REF/M2 = 1\n  KWH-PRIM-NOT/M2 = " + f.primaryNotional +
+          "\n  EPC = 1\n  RER = 0.1\n" + f.qorMore + "  ..\n";
   for (int b = 0; b < f.buildingData; ++b)
     text += "\"BD-" + std::to_string(b) + "\" = BUILDING-DATA\n  ..\n";
   return text + f.objectsAfter;

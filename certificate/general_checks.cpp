@@ -1,0 +1,116 @@
+// Administrative data checks of the GENERAL object: meter point numbers,
+// assessor and company numbers, and the construction year.
+#include <deque>
+#include <string>
+
+#include "auxiliar.h"
+#include "known_error_pause.h"
+#include "platform/fatal.h"
+#include "records.h"
+#include "runlog.h"
+#include "ruvo.h"
+#include "valuetext.h"
+
+namespace qorgen {
+
+namespace {
+
+constexpr std::size_t kMprnLength = 12;
+constexpr std::size_t kRegisterNumberLength = 6;
+constexpr std::size_t kConstructionDateCount = 3; // year, month, day
+
+bool IsDigit(const char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(const std::string &text) {
+  for (const char c : text)
+    if (!IsDigit(c))
+      return false;
+  return true;
+}
+
+// Exactly six digits, as the assessor and company numbers are.
+bool IsRegisterNumber(const std::string &text) {
+  return text.size() == kRegisterNumberLength && AllDigits(text);
+}
+
+// The message on a line of its own between empty lines, the log file
+// rewritten, then the console pause when the input asks for it.
+void Report(const RUVO &store, const int general, const std::string &message) {
+  SendLog("\n" + message + "\n\n");
+  WriteLog();
+  if (store.Vcod(general, "PAUSE-KNOWN-ERRORS") == "YES")
+    KnownErrorPause();
+}
+
+[[noreturn]] void Stop(const RUVO &store, const int general, const std::string &message) {
+  Report(store, general, message);
+  ExitProgram(1);
+}
+
+// Meter point numbers: a first character other than "0" is made "0" (the
+// change flag); any other length or a non-digit is a fault.
+struct MprnCheck {
+  bool changed = false;
+  bool faulty = false;
+
+  void Element(std::string &text) {
+    if (text.size() == kMprnLength) {
+      if (text[0] != '0') {
+        text[0] = '0';
+        changed = true;
+      }
+      if (!faulty && !AllDigits(text))
+        faulty = true;
+      return;
+    }
+    faulty = true;
+    if (text.empty()) {
+      changed = true; // an empty text does not begin with "0"
+    } else if (text[0] != '0') {
+      text[0] = '0';
+      changed = true;
+    }
+  }
+};
+
+} // namespace
+
+void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std::string issueDate,
+                     std::string) {
+  std::deque<std::string> mprn = store.Vltext(object_index, "MPRN");
+  MprnCheck check;
+  for (std::string &element : mprn) {
+    element = StripQuotes(element);
+    check.Element(element);
+  }
+  if (check.changed)
+    Report(store, general_index,
+           "WARNING: at least one MPRN has been modified to have 0 as the first digit");
+  if (check.faulty)
+    Stop(store, general_index, "ERROR: at least one MPRN is not valid");
+  // An empty list passes and is left as it is.
+  if (!mprn.empty())
+    store.ModKey(object_index, "MPRN", TextListText(mprn));
+
+  const std::string assessor = StripQuotes(store.Vtext(object_index, "C-REG-NUMBER"));
+  if (!IsRegisterNumber(assessor))
+    Stop(store, general_index, "ERROR: Energy Assessor Number is not valid");
+  store.ModKey(object_index, "C-REG-NUMBER", assessor);
+
+  const std::string company = StripQuotes(store.Vtext(object_index, "C-EMP-TRAD-NUMBER"));
+  if (!IsRegisterNumber(company))
+    Stop(store, general_index, "ERROR: Assessor Company Number is not valid");
+
+  // Construction year: the first of year, month and day, else the issue year.
+  const std::size_t dateCount = store.Vlnum(object_index, "B-CONS-DATE").size();
+  const std::string year = dateCount == kConstructionDateCount
+                               ? num2string(store.V1lint(object_index, "B-CONS-DATE", 0), 0)
+                               : issueDate.substr(0, 4);
+  store.ModKey(object_index, "XML-CONS-YEAR", year);
+}
+
+void GENERAL::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+
+void GENERAL::TEST() {}
+
+} // namespace qorgen

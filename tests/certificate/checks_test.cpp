@@ -1,0 +1,201 @@
+// Administrative data checks of the GENERAL object.
+#include "qorgen_fixture.h"
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "filetext.h"
+#include "known_error_pause.h"
+#include "runlog.h"
+#include "gtest/gtest.h"
+
+using namespace qorgen;
+using namespace qorgen_test;
+
+namespace {
+
+const char *kWarning = "WARNING: at least one MPRN has been modified to have 0 as the first digit";
+const char *kMprnError = "ERROR: at least one MPRN is not valid";
+const char *kAssessorError = "ERROR: Energy Assessor Number is not valid";
+const char *kCompanyError = "ERROR: Assessor Company Number is not valid";
+
+int pauses = 0;
+void CountPause() { ++pauses; }
+void NamePause() { std::cerr << "PAUSED" << std::flush; }
+
+struct Admin {
+  std::string mprn = "{ \"012345678901\" }";
+  std::string assessor = "\"012345\"";
+  std::string company = "\"000000\"";
+  std::string date; // B-CONS-DATE, left out when empty
+  std::string pause = "NO";
+};
+
+Admin WithMprn(const char *mprn) {
+  Admin a;
+  a.mprn = mprn;
+  return a;
+}
+Admin WithAssessor(const char *assessor, const char *mprn = "{ \"012345678901\" }") {
+  Admin a;
+  a.mprn = mprn;
+  a.assessor = assessor;
+  return a;
+}
+Admin WithCompany(const char *company, const char *assessor = "\"012345\"") {
+  Admin a;
+  a.assessor = assessor;
+  a.company = company;
+  return a;
+}
+Admin WithDate(const char *date, const char *assessor = "\"012345\"",
+               const char *company = "\"000000\"") {
+  Admin a;
+  a.assessor = assessor;
+  a.company = company;
+  a.date = date;
+  return a;
+}
+
+Fixture WithAdmin(const Admin &a) {
+  Fixture f;
+  f.generalMore = "  MPRN = " + a.mprn + "\n  C-REG-NUMBER = " + a.assessor +
+                  "\n  C-EMP-TRAD-NUMBER = " + a.company + "\n  PAUSE-KNOWN-ERRORS = " + a.pause +
+                  "\n";
+  if (!a.date.empty())
+    f.generalMore += "  B-CONS-DATE = " + a.date + "\n";
+  return f;
+}
+
+void LoadAdmin(PROJECT &project, const Admin &a, const std::string &dir) {
+  SetFileLog(dir + "QORgen.log");
+  Load(project, WriteFixture(dir, FixtureText(WithAdmin(a))));
+}
+
+void RunChecks(PROJECT &project, const std::string &issueDate = "2024-05-31") {
+  project.generals.front().Checks(project.defaults, project.tables, project.store, issueDate,
+                                  "240531");
+}
+
+// A message as the log file holds it: on its own line between empty lines.
+std::string Logged(const char *message) { return std::string("\r\n") + message + "\r\n\r\n"; }
+
+} // namespace
+
+// Inputs that pass: what is written back and whether the warning was logged.
+TEST(QorgenChecks, PassingInputs) {
+  const struct Case {
+    const char *name;
+    Admin admin;
+    const char *mprnAfter; // whole value text after the checks
+    bool warned;
+    const char *yearAfter;
+  } cases[] = {
+      {"first digit made 0", WithMprn("{ \"123456789012\" }"), "{ \"023456789012\" }", true,
+       "2024"},
+      {"first letter made 0", WithMprn("{ \"A12345678901\" }"), "{ \"012345678901\" }", true,
+       "2024"},
+      {"two correct numbers", WithMprn("{ \"012345678901\", \"098765432109\" }"),
+       "{ \"012345678901\", \"098765432109\" }", false, "2024"},
+      {"unquoted assessor number", WithDate("{ 1998, 5, 1 }", "012345", "000000"),
+       "{ \"012345678901\" }", false, "1998"},
+      {"year truncated", WithDate("{ 1998.7, 5, 1 }"), "{ \"012345678901\" }", false, "1998"},
+      {"one date number", WithDate("{ 1998 }"), "{ \"012345678901\" }", false, "2024"},
+      {"two date numbers", WithDate("{ 1998, 5 }"), "{ \"012345678901\" }", false, "2024"},
+      {"four date numbers", WithDate("{ 1998, 5, 1, 1 }"), "{ \"012345678901\" }", false, "2024"},
+  };
+  for (const Case &c : cases) {
+    const std::string dir = WorkDir();
+    PROJECT project;
+    LoadAdmin(project, c.admin, dir);
+    const std::size_t start = runlog::os.str().size();
+    RunChecks(project);
+    const RUVO &store = project.store;
+    const int g = project.general_index;
+    EXPECT_EQ(store.Vtext(g, "MPRN"), c.mprnAfter) << c.name;
+    EXPECT_EQ(store.Vtext(g, "C-REG-NUMBER"), "012345") << c.name;
+    EXPECT_EQ(store.Vtext(g, "C-EMP-TRAD-NUMBER"), c.admin.company) << c.name;
+    EXPECT_EQ(store.Vtext(g, "XML-CONS-YEAR"), c.yearAfter) << c.name;
+    const std::string log = runlog::os.str().substr(start);
+    EXPECT_EQ(log, c.warned ? std::string("\n") + kWarning + "\n\n" : "") << c.name;
+    EXPECT_TRUE(store.errors.errors.empty()) << c.name;
+  }
+}
+
+// Inputs that stop: the messages in the log file in their order, exit code 1.
+TEST(QorgenChecksDeathTest, FailingInputs) {
+  const struct Case {
+    const char *name;
+    Admin admin;
+    std::vector<const char *> messages; // in order; every other message absent
+  } cases[] = {
+      {"letter after the first", WithMprn("{ \"012345678A01\" }"), {kMprnError}},
+      {"five characters from 1", WithMprn("{ \"12345\" }"), {kWarning, kMprnError}},
+      {"five characters from 0", WithMprn("{ \"01234\" }"), {kMprnError}},
+      {"faulty second number", WithMprn("{ \"012345678901\", \"0123\" }"), {kMprnError}},
+      {"empty number", WithMprn("{ \"\" }"), {kWarning, kMprnError}},
+      // The store never holds an empty list: the engine's "" for a number
+      // not given, and an empty pair of braces, are one empty or blank number.
+      {"engine's empty text", WithMprn("\"\""), {kWarning, kMprnError}},
+      {"empty braces", WithMprn("{ }"), {kWarning, kMprnError}},
+      {"assessor 5 digits", WithAssessor("\"12345\""), {kAssessorError}},
+      {"assessor 7 digits", WithAssessor("\"1234567\""), {kAssessorError}},
+      {"assessor letter", WithAssessor("\"12345A\""), {kAssessorError}},
+      {"assessor blank first", WithAssessor("\" 12345\""), {kAssessorError}},
+      {"assessor left out", WithAssessor("\" \""), {kAssessorError}},
+      {"company sign", WithCompany("\"-12345\""), {kCompanyError}},
+      {"both numbers faulty", WithCompany("\"2\"", "\"1\""), {kAssessorError}},
+      {"warning then assessor",
+       WithAssessor("\"1\"", "{ \"112345678901\" }"),
+       {kWarning, kAssessorError}},
+  };
+  const char *all[] = {kWarning, kMprnError, kAssessorError, kCompanyError};
+  for (const Case &c : cases) {
+    const std::string dir = WorkDir();
+    PROJECT project;
+    LoadAdmin(project, c.admin, dir);
+    EXPECT_EXIT(RunChecks(project), ::testing::ExitedWithCode(1), "") << c.name;
+    const std::string log = ReadFileText(dir + "QORgen.log");
+    std::size_t at = 0;
+    for (const char *message : c.messages) {
+      const std::size_t found = log.find(Logged(message), at);
+      EXPECT_NE(found, std::string::npos) << c.name << ": " << message;
+      at = found == std::string::npos ? at : found + 1;
+    }
+    for (const char *message : all)
+      if (std::find(c.messages.begin(), c.messages.end(), message) == c.messages.end()) {
+        EXPECT_EQ(log.find(message), std::string::npos) << c.name << ": " << message;
+      }
+  }
+}
+
+// The console pause after the warning only with YES; the run goes on.
+TEST(QorgenChecks, PauseAfterWarning) {
+  for (const char *pause : {"YES", "NO"}) {
+    const std::string dir = WorkDir();
+    PROJECT project;
+    Admin admin = WithMprn("{ \"123456789012\" }");
+    admin.pause = pause;
+    LoadAdmin(project, admin, dir);
+    pauses = 0;
+    SetKnownErrorPause(CountPause);
+    RunChecks(project);
+    SetKnownErrorPause(nullptr);
+    EXPECT_EQ(pauses, std::string(pause) == "YES" ? 1 : 0) << pause;
+    EXPECT_EQ(project.store.Vtext(project.general_index, "XML-CONS-YEAR"), "2024");
+  }
+}
+
+// With YES the pause comes after the error message, before the stop.
+TEST(QorgenChecksDeathTest, PauseBeforeStop) {
+  const std::string dir = WorkDir();
+  PROJECT project;
+  Admin admin;
+  admin.assessor = "\"1\"";
+  admin.pause = "YES";
+  LoadAdmin(project, admin, dir);
+  SetKnownErrorPause(NamePause);
+  EXPECT_EXIT(RunChecks(project), ::testing::ExitedWithCode(1), "PAUSED");
+  SetKnownErrorPause(nullptr);
+}
