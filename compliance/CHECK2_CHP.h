@@ -10,7 +10,7 @@ namespace tolvek {
 // One CHP plant of a fabric and services check.
 struct CHECK2_CHP : PROJECTObject {
   void Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-  void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+  void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &);
   void(TEST)() {}
 };
 

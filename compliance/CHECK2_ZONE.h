@@ -10,7 +10,7 @@ namespace tolvek {
 // One zone of a fabric and services check.
 struct CHECK2_ZONE : PROJECTObject {
   void Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-  void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
+  void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &);
   void(TEST)() {}
 };
 

@@ -14,14 +14,6 @@ namespace {
 const char kFanPowerStem[] = "tCOMPGUIDE_ZONE_SFP_";
 const char kHeatRecoveryStem[] = "tCOMPGUIDE_ZONE_HREC_";
 
-// A number list without blanks: "{", the numbers joined by ",", "}".
-std::string CompactListText(const std::vector<double> &values) {
-  std::string text = "{";
-  for (std::size_t i = 0; i < values.size(); ++i)
-    text += (i == 0 ? "" : ",") + NumberText(values[i]);
-  return text + "}";
-}
-
 // Specific fan powers W/(l/s), appended in pairs: the guide's and the zone's.
 struct FanPowers {
   std::vector<double> guide;

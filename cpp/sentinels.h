@@ -13,3 +13,5 @@ inline constexpr int kNotGiven = -6666;
 inline constexpr int kNoSetPoint = -9999;
 // No code id or keyword id; a guide value that does not apply.
 inline constexpr int kNoCode = -1111;
+// A compliance-guide cell of a criterion without a standard: the criterion passes.
+inline constexpr int kNoStandard = -9999;

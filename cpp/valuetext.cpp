@@ -54,3 +54,28 @@ std::string TextListText(const std::deque<std::string> &texts) { return QuotedEn
 std::string TextListText(const std::vector<std::string> &texts) { return QuotedEntries(texts); }
 
 std::string ReferenceText(const std::string &name) { return "\"" + name + "\""; }
+
+namespace {
+
+// "{", the entries as `entry` writes them joined by ",", then "}".
+template <typename Items, typename Entry>
+std::string CompactEntries(const Items &items, Entry entry) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0)
+      text += ",";
+    text += entry(items[i]);
+  }
+  text += "}";
+  return text;
+}
+
+} // namespace
+
+std::string CompactListText(const std::vector<double> &values) {
+  return CompactEntries(values, [](const double value) { return NumberText(value); });
+}
+
+std::string CompactListText(const std::vector<std::string> &texts) {
+  return CompactEntries(texts, [](const std::string &text) { return text; });
+}

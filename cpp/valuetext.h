@@ -29,3 +29,9 @@ std::string TextListText(const std::vector<std::string> &texts);
 
 // A reference: the referenced object's name in double quotes.
 std::string ReferenceText(const std::string &name);
+
+// A list without blanks: "{", the entries joined by ",", then "}" ({1.5,0.3},
+// {PASS,FAIL}, one entry {1.5}); the form of the zones' fan-power lists and of
+// the compliance program's verdict lists. Numbers in default stream formatting.
+std::string CompactListText(const std::vector<double> &values);
+std::string CompactListText(const std::vector<std::string> &texts);

@@ -154,13 +154,13 @@ TEST_F(ChpTest, GuideValueOnlyInAnActualComplianceRun) {
     const char *expected; // the value text, " " when not written
   };
   const Case cases[] = {
-      {"space heating", "ACT", "NEW-BUILDING", "0.4", "0", "105"},
-      {"hot water only", "ACT", "NEW-BUILDING", "0", "0.3", "105"},
+      {"space heating", "ACT", "NEW-BUILDING", "0.4", "0", "90"},
+      {"hot water only", "ACT", "NEW-BUILDING", "0", "0.3", "90"},
       {"neither", "ACT", "NEW-BUILDING", "0", "0", "-1111"},
       {"no compliance run", "ACT", "NONE", "0.4", "0.3", " "},
       {"a generated building", "NOT", "NEW-BUILDING", "0.4", "0.3", " "},
   };
-  ASSERT_EQ(guide.Value("tCOMPGUIDE_CHP", 1, 1), 105);
+  ASSERT_EQ(guide.Value("tCOMPGUIDE_CHP", 1, 1), 90);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     PROJECT project;

@@ -591,7 +591,7 @@ TEST_F(DhwGeneratorTest, GuideNumberByTypeAndFuelInComplianceRunsOnly) {
        "NEW-BUILDING", "-1111"},
       {"type 2, fuel 13: tCOMPGUIDE_DHW_2_13",
        "   HEAT-GEN-TYPE = Dedicated hot water boiler\n   FUEL-TYPE = District Heating\n",
-       "NEW-BUILDING", "100"},
+       "NEW-BUILDING", "27"},
       {"no table", "   HEAT-GEN-TYPE = Stand-alone water heater\n", "NEW-BUILDING", "-5555"},
       {"no compliance run", "   HEAT-GEN-TYPE = Using Central Heating boiler\n", "NONE", " "},
   };

@@ -1,0 +1,61 @@
+// Building-services criteria of one HVAC system: heat generator, radiant
+// heating, cooling generator, fan power and heat recovery against the
+// compliance guide's standards of the system's kind.
+#include "CHECK2_HVAC.h"
+#include "guide_standard.h"
+#include "ruvo.h"
+#include "valuetext.h"
+#include "verdicts.h"
+
+namespace tolvek {
+
+void CHECK2_HVAC::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
+  const double heating = store.Vnum(index, "HEAT-GEN-SEFF");
+  const double radiant = store.Vnum(index, "RADIANT-EFF");
+  const double cooling = store.Vnum(index, "COOL-GEN-SEER");
+  const double fanPower = store.Vnum(index, "SFP-ACT"); // W/(l/s)
+  const double recovery = store.Vnum(index, "HEAT-REC-SEFF");
+
+  // Heating, and radiant heating from the same row; each verdict on its own.
+  const double heatGuide = store.Vnum(index, "HVACGUIDE-HEAT");
+  if (HasGuideRow(heatGuide) && heating > 0) {
+    bool radiantMet = false;
+    if (radiant > 0) {
+      const double standard = GuideStandard(tables, heatGuide, kGuideSecond);
+      store.ModKey(index, "RADIANT-MIN-EFF", NumberText(standard));
+      radiantMet = MeetsMinimum(radiant, standard);
+    }
+    const double standard = GuideStandard(tables, heatGuide, kGuideStandard);
+    store.ModKey(index, "HEAT-MIN-EFF", NumberText(standard));
+    if (MeetsMinimum(heating, standard))
+      store.ModKey(index, "HEAT-PASS-FAIL", kPass);
+    if (radiantMet)
+      store.ModKey(index, "RADIANT-PASS-FAIL", kPass);
+  }
+
+  const double coolGuide = store.Vnum(index, "HVACGUIDE-COOL");
+  if (HasGuideRow(coolGuide) && cooling > 0) {
+    const double standard = GuideStandard(tables, coolGuide, kGuideStandard);
+    store.ModKey(index, "COOL-MIN-EFF", NumberText(standard));
+    if (MeetsMinimum(cooling, standard))
+      store.ModKey(index, "COOL-PASS-FAIL", kPass);
+  }
+
+  const double fanGuide = store.Vnum(index, "HVACGUIDE-SFP");
+  if (HasGuideRow(fanGuide) && fanPower > 0) {
+    const double limit = GuideStandard(tables, fanGuide, kGuideStandard);
+    store.ModKey(index, "SFP-MAX", NumberText(limit));
+    if (WithinMaximum(fanPower, limit))
+      store.ModKey(index, "SFP-PASS-FAIL", kPass);
+  }
+
+  const double recoveryGuide = store.Vnum(index, "HVACGUIDE-HEAT-REC");
+  if (HasGuideRow(recoveryGuide) && recovery > 0) {
+    const double standard = GuideStandard(tables, recoveryGuide, kGuideStandard);
+    store.ModKey(index, "HEAT-REC-MIN-EFF", NumberText(standard));
+    if (MeetsMinimum(recovery, standard))
+      store.ModKey(index, "HEAT-REC-PASS-FAIL", kPass);
+  }
+}
+
+} // namespace tolvek
