@@ -60,6 +60,10 @@ double EchoSection::NumberOf(const char *keyword) const {
   return project_.ruvo.Vnum(object_, keyword);
 }
 
+double EchoSection::ListElementOf(const char *keyword, const int n) const {
+  return project_.ruvo.V1lnum(object_, keyword, n);
+}
+
 bool EchoSection::ActualBuilding() const {
   return project_.ruvo.Vcod(project_.generalIndex, "ACT-NOT") == kActualWord;
 }

@@ -65,7 +65,8 @@ struct EchoRow {
 };
 
 // One echoed object: its title line, then the rows of its tables in order. A
-// row's test runs first, so a keyword behind a failed test is never read.
+// row's test runs before its value is read, so a keyword behind a failed test is
+// never read.
 class EchoSection {
 public:
   EchoSection(const PROJECT &project, PROJECTTables &tables, EchoVariant variant, int level,
@@ -83,6 +84,7 @@ public:
   std::string CodeOf(const char *keyword) const;
   int CodeIdOf(const char *keyword) const;
   double NumberOf(const char *keyword) const;
+  double ListElementOf(const char *keyword, int n) const; // n from 0
   // The code word of ACT-NOT on the GENERAL object is "ACT" (the user's building).
   bool ActualBuilding() const;
   // The code id of EPC-TYPE on the COMPLIANCE object.
@@ -104,3 +106,12 @@ private:
   int object_;
   std::ostringstream out_;
 };
+
+// The section of one object whose rows are all of one table.
+template <std::size_t N>
+std::string EchoTable(const PROJECT &project, PROJECTTables &tables, const EchoRow (&rows)[N],
+                      const int level, const int object, const std::string &title) {
+  EchoSection s(project, tables, EchoVariant::kActual, level, object, title);
+  s.Rows(rows);
+  return s.Str();
+}

@@ -82,38 +82,30 @@ constexpr EchoRow kChp[] = {
     {"Building space cooling ratio supplied", Text("BUILD-CHP-SCOOL"), kEchoBlank, Trigeneration},
 };
 
-template <std::size_t N>
-std::string Echo(const PROJECT &project, PROJECTTables &tables, const EchoRow (&rows)[N],
-                 const int level, const int object, const std::string &title) {
-  EchoSection s(project, tables, EchoVariant::kActual, level, object, title);
-  s.Rows(rows);
-  return s.Str();
-}
-
 } // namespace
 
 std::string PROJECT::Report_CSVdr_ses(const int level, const int object, const int ordinal,
                                       const int count, PROJECTDefaults &, PROJECTTables &tables) {
-  return Echo(*this, tables, kSolarThermal, level, object,
-              DataReflectionTitle(ordinal, count, " SE System"));
+  return EchoTable(*this, tables, kSolarThermal, level, object,
+                   DataReflectionTitle(ordinal, count, " SE System"));
 }
 
 std::string PROJECT::Report_CSVdr_pvs(const int level, const int object, const int ordinal,
                                       const int count, PROJECTDefaults &, PROJECTTables &tables) {
-  return Echo(*this, tables, kPhotovoltaic, level, object,
-              DataReflectionTitle(ordinal, count, " PV System"));
+  return EchoTable(*this, tables, kPhotovoltaic, level, object,
+                   DataReflectionTitle(ordinal, count, " PV System"));
 }
 
 std::string PROJECT::Report_CSVdr_wind_generator(const int level, const int object,
                                                  const int ordinal, const int count,
                                                  PROJECTDefaults &, PROJECTTables &tables) {
-  return Echo(*this, tables, kWind, level, object,
-              DataReflectionTitle(ordinal, count, " Wind Generator"));
+  return EchoTable(*this, tables, kWind, level, object,
+                   DataReflectionTitle(ordinal, count, " Wind Generator"));
 }
 
 std::string PROJECT::Report_CSVdr_chp_generator(const int level, const int object,
                                                 const int ordinal, const int count,
                                                 PROJECTDefaults &, PROJECTTables &tables) {
-  return Echo(*this, tables, kChp, level, object,
-              DataReflectionTitle(ordinal, count, " CHP Generator"));
+  return EchoTable(*this, tables, kChp, level, object,
+                   DataReflectionTitle(ordinal, count, " CHP Generator"));
 }
