@@ -286,3 +286,25 @@ inline constexpr CodeWord kUndefinedMainFuel{"GENERAL", "MAIN-FUEL-TYPE", "Undef
 inline constexpr CodeWord kUndefinedEnvironment{"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6};
 
 inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment};
+// ------------------------------------------------------ CSV data reflection
+// Demand-controlled ventilation that regulates a flow, the two kinds of it.
+inline constexpr CodeWord kDemandByOccupancy{"ZONE", "F-CTRL-VENT-DEM", "OCCUPANCY-SENSING", 2};
+inline constexpr CodeWord kDemandByGasSensing{"ZONE", "F-CTRL-VENT-DEM", "GAS-SENSING", 3};
+inline constexpr CodeWord kNightCooling{"ZONE", "NIGHT-COOLING", "YES", 1};
+// The daylit area is given as a percentage, not found from the facades.
+inline constexpr CodeWord kDaylightAreaGiven{"ZONE", "LIGHT-DL-AUT-ZONE", "NO", 2};
+// The three radiant heater types, which have a generator radiant efficiency.
+inline constexpr CodeWord kTypeUnfluedRadiant{"HVAC-SYSTEM", "TYPE", "Unflued radiant heater", 7};
+inline constexpr CodeWord kTypeFluedRadiant{"HVAC-SYSTEM", "TYPE", "Flued radiant heater", 8};
+inline constexpr CodeWord kTypeMultiburnerRadiant{"HVAC-SYSTEM", "TYPE",
+                                                  "Multiburner radiant heaters", 9};
+// The collector's parameters are not known: its type stands for them.
+inline constexpr CodeWord kCollectorByType{"SES", "COLLECTOR-PAR-KNOWN", "NO", 2};
+inline constexpr CodeWord kHeatExchangerGiven{"SES", "HEAT-EXCH-LOSS-KNOWN", "YES", 1};
+inline constexpr CodeWord kLoopLossGiven{"SES", "U-LOOP-P-KNOWN", "YES", 1};
+inline constexpr CodeWord kPumpPowerGiven{"SES", "AUX-POWER-KNOWN", "YES", 1};
+
+inline constexpr CodeWord kDataReflectionCodeIds[] = {
+    kDemandByOccupancy,  kDemandByGasSensing, kNightCooling,           kDaylightAreaGiven,
+    kTypeUnfluedRadiant, kTypeFluedRadiant,   kTypeMultiburnerRadiant, kCollectorByType,
+    kHeatExchangerGiven, kLoopLossGiven,      kPumpPowerGiven};

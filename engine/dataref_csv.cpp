@@ -20,11 +20,8 @@ void PROJECT::dataref_csv(const std::string &file, PROJECTDefaults &defaults,
                           PROJECTTables &tables) {
   // Open, write and close failures stop the run as for the result files.
   ResultFile out(ResultFileName(file, "_dr.csv"));
-  // A section without text (one not yet written) leaves no empty line.
-  const auto section = [&out](const std::string &text) {
-    if (!text.empty())
-      out.Write(text + "\n");
-  };
+  // Every section is followed by one line end of the writer's own.
+  const auto section = [&out](const std::string &text) { out.Write(text + "\n"); };
   const auto each = [&](const auto &records, const auto &write) {
     const int n = static_cast<int>(records.size());
     for (int i = 0; i < n; ++i)

@@ -1,5 +1,6 @@
 // The CSV data reflection: row primitives, the first pass, the object summary's
 // area check, the walk's titles and the file's cell layout.
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,8 +114,22 @@ TEST_F(DataReflection, FileLayoutTitlesAndEmptyLines) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "Date,Fri Jan 02 02:03:55 2026, ");
   EXPECT_TRUE(lines.back().empty());
-  // Cells per line at level n: titles and rows n + 3, the summary's lines
-  // n + 4, a blank line one; indent cells hold only ">" or ".".
+  // Cells per line at level n: titles and rows n + 3, subtitles n + 1, the
+  // summary's lines n + 4, a blank line one; indent cells hold only ">" or ".".
+  const std::set<std::string> subtitles = {
+      "General",
+      "Heating",
+      "Cooling",
+      "Ventilation",
+      "System Adjustments",
+      "Metering Provision",
+      "System Controls",
+      "HVAC and HWS",
+      "Ventilation and Exhaust",
+      "Lighting (General)",
+      "Lighting (Controls)",
+      "Global Psi Values [W/mK] for Junctions Involving Metal Cladding",
+      "Global Psi Values [W/mK] for Junctions Not Involving Metal Cladding"};
   std::vector<std::string> titles;
   bool afterEmpty = true, inSummary = false;
   for (const std::string &line : lines) {
@@ -134,6 +149,8 @@ TEST_F(DataReflection, FileLayoutTitlesAndEmptyLines) {
       inSummary = true;
     if (line == " ")
       EXPECT_EQ(cells.size(), 1u);
+    else if (!title && cells.size() == n + 1)
+      EXPECT_EQ(subtitles.count(cells[n]), 1u) << line;
     else
       EXPECT_EQ(cells.size(), n + (inSummary ? 4 : 3)) << line;
     if (title)
@@ -147,6 +164,11 @@ TEST_F(DataReflection, FileLayoutTitlesAndEmptyLines) {
       "KORVALIE Information",
       "1/1 Envelope/Door Construction",
       "1/1 Window/Rooflight Construction",
+      "1/4 HWS", // the fourth generator is not active
+      "2/4 HWS",
+      "3/4 HWS",
+      "1/2 HVAC System",
+      "1/2 Zone",
       "1/2 Envelope",
       "1/1 Envelope - Additional Thermal Bridge - Thermal Bridge",
       "1/1 Door",
@@ -155,7 +177,10 @@ TEST_F(DataReflection, FileLayoutTitlesAndEmptyLines) {
       "1/1 Window - Additional Thermal Bridge - Thermal Bridge",
       "2/2 Window",
       "2/2 Envelope",
+      "2/2 Zone",
       "1/1 Envelope", // the first wall of the second zone
+      "2/2 HVAC System",
+      "1/1 Zone", // the third zone has no walls
       "BR Compliance / EPC Generation / GD Assessment",
   };
   EXPECT_EQ(titles, expected);
