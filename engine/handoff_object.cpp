@@ -99,6 +99,8 @@ void HandoffObject::Text(const std::string &keyword, const std::string &value) {
                " does not fit its keyword field of " + std::to_string(width_) + " characters");
   if (value.find_first_of("\r\n") != std::string::npos)
     StopOnLine(name_, keyword, " holds a line end");
+  if (value.find_first_not_of(' ') == std::string::npos)
+    StopOnLine(name_, keyword, " has no value: the line would not read back");
   text_ += "  ";
   text_ += keyword;
   text_.append(width_ - keyword.size(), ' ');

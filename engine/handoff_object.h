@@ -33,8 +33,9 @@ public:
                 HeadLine head = HeadLine::Spaced);
 
   // A keyword line with the value text as given. A keyword that does not fit
-  // its field, or a value holding a CR or LF (it would add lines to a keyed
-  // file), is a fatal stop naming the object and the keyword.
+  // its field, a value holding a CR or LF (it would add lines to a keyed
+  // file) or a value of blanks only (the line would not read back) is a fatal
+  // stop naming the object and the keyword.
   void Text(const std::string &keyword, const std::string &value);
   // A number in default stream formatting; a value that is not finite is a
   // fatal stop naming the object and the keyword. Sentinels print as numbers.

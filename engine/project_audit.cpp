@@ -11,6 +11,7 @@
 #include "handoff_object.h"
 #include "platform/fatal.h"
 #include "shell_and_core.h"
+#include "valuetext.h"
 
 namespace {
 

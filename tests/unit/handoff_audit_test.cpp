@@ -50,6 +50,9 @@ protected:
                      Zone("Z3", "   AREA = 20\n   MULTIPLIER = 2\n   ACTIVITY = 5.7\n") +
                      Surface("W3", "EXTERNAL", 10, 3) +
                      System("Empty", "Central heating using water: floor heating"));
+    project.ruvo = RUVO();
+    project.hvacs.clear();
+    project.compliances.clear();
     project.ruvo.Init(WriteInput(input), definitions);
     ASSERT_EQ(project.ruvo.objects[kEmpty].name, "Empty");
     project.generalIndex = 0;

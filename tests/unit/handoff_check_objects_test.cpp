@@ -167,6 +167,16 @@ TEST_F(HandoffCheckObjectsTest, GuardedLines) {
       {"system without area", {{"A", "AREA", "0"}}, A.c_str(), "HEAT-GEN-SEFF", ""},
       {"fan coils are not radiant", {}, A.c_str(), "RADIANT-EFF", ""},
       {"radiant heaters do not cool", {}, C.c_str(), "COOL-GEN-SEER", ""},
+      {"a type past the radiant table's row (-5555)",
+       {{"C", "TYPE", "Split or multi-split system"}},
+       C.c_str(),
+       "RADIANT-EFF",
+       ""},
+      {"the same type cools",
+       {{"C", "TYPE", "Split or multi-split system"}},
+       C.c_str(),
+       "COOL-GEN-SEER",
+       Line("COOL-GEN-SEER", 20, "3.5")},
       {"heat recovery of a ventilating system",
        {{"A", "HEAT-REC-SYSTEM", "Plate heat exchanger"}},
        A.c_str(),
@@ -367,6 +377,19 @@ TEST_F(HandoffCheckObjectsDeathTest, AHighestElementThatIsNoObjectStops) {
         ::testing::ExitedWithCode(1),
         "\\[CHECK2\\] WALL-MAX = " + std::string(index) + " is no object of the building");
   }
+}
+
+TEST_F(HandoffCheckObjectsDeathTest, ARawTextOfBlanksStops) {
+  // A line "KEY = " with no value would not read back.
+  ReadStore();
+  store.ObjectAt(IndexOf(store, "A")).keys.find("HVACGUIDE-HEAT")->second.Init(kTypeNUM, " ");
+  EXPECT_EXIT(
+      {
+        project_test::ConsoleOnStderr();
+        Check2();
+      },
+      ::testing::ExitedWithCode(1),
+      project_test::Literal("[A] HVACGUIDE-HEAT has no value: the line would not read back"));
 }
 
 TEST_F(HandoffCheckObjectsDeathTest, ANameThatCannotStandUnquotedStops) {
