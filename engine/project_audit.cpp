@@ -1,7 +1,6 @@
 // The audit of one calculated building at the end of both hand-off files: its
 // BUILDING-DATA object, then one HVAC-SYSTEM-DATA object per system that
 // serves a zone.
-#include <array>
 #include <deque>
 #include <string>
 
@@ -15,6 +14,9 @@
 
 namespace {
 
+// Both files append the same audit text; their audit classes share the field
+// width, so the certificate file's widths serve both.
+constexpr HandoffFile kAuditFile = HandoffFile::Certificate;
 // The name every audit's building object carries, whatever the building.
 constexpr const char *kBuildingObject = "BUILDING_DATA";
 constexpr const char *kActual = "ACTUAL";
@@ -80,7 +82,7 @@ std::string SystemAudit(const RUVO &store, const HVAC &hvac, const std::string &
   const double A = store.Vnum(s, "AREA"); // m2, without the system's MULTIPLIER
   const double heat = store.Vnum(s, "KWH-HEAT");
   const double cool = store.Vnum(s, "KWH-COOL");
-  HandoffObject audit(HandoffFile::Certificate, name, "HVAC-SYSTEM-DATA");
+  HandoffObject audit(kAuditFile, name, "HVAC-SYSTEM-DATA");
   audit.Number("AREA", A);
   for (const char *keyword : {"TYPE", "HEAT-SOURCE", "FUEL-TYPE", "FUEL-TYPE-COOL"})
     audit.Text(keyword, store.Vcod(s, keyword));
@@ -160,7 +162,7 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables
   for (int m = 0; m < kMonths; ++m)
     allDemand += store.V1lnum(G, "KWH-HEAT-DEMAND-M", m) + store.V1lnum(G, "KWH-COOL-DEMAND-M", m);
 
-  HandoffObject audit(HandoffFile::Certificate, kBuildingObject, "BUILDING-DATA");
+  HandoffObject audit(kAuditFile, kBuildingObject, "BUILDING-DATA");
   audit.Text("ANALYSIS", kind);
   audit.Number("AREA", area);
   audit.Number("AREA-EXT", areaExt);
