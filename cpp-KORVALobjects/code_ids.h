@@ -25,6 +25,7 @@ inline constexpr CodeWord kShellStage{"COMPLIANCE", "BR-STAGE", "AS-BUILT", 2};
 inline constexpr CodeWord kFirstRatioPass{"COMPLIANCE", "RER-RUN", "DENOMINATOR", 1};
 inline constexpr CodeWord kSecondRatioPass{"COMPLIANCE", "RER-RUN", "NUMERATOR", 2};
 inline constexpr CodeWord kUserActivityValues{"COMPLIANCE", "GD-TYPE", "USER", 2};
+inline constexpr CodeWord kStandardActivityValues{"COMPLIANCE", "GD-TYPE", "STANDARD", 1};
 inline constexpr CodeWord kQualifiedForGainLists{"GENERAL", "C-QUALIFICATIONS",
                                                  "CHARTERED-ENGINEER", 3};
 inline constexpr CodeWord kCoolNormal{"GENERAL", "COOL-SET-POINT-MODE", "NORMAL", 1};
@@ -43,7 +44,7 @@ inline constexpr CodeWord kRunCodeIds[] = {
     kSecondRatioPass,     kUserActivityValues, kQualifiedForGainLists,
     kCoolNormal,          kCoolOverheating,    kCoolMixedMode,
     kHeatModeCalc,        kIntermittentCalc,   kHtmlReports,
-    kInterfaceValidation, kOtherRenewables};
+    kInterfaceValidation, kOtherRenewables,    kStandardActivityValues};
 
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
@@ -89,6 +90,9 @@ inline constexpr CodeWord kFanCoil{"HVAC-SYSTEM", "TYPE", "Fan coil systems", 15
 inline constexpr CodeWord kStatisticsLeftOut{"HVAC-SYSTEM", "TYPE",
                                              "Central heating using water: radiators", 1};
 inline constexpr CodeWord kSystemChp{"HVAC-SYSTEM", "CHP", "YES", 1};
+// The system type that the compliance file's services objects leave out.
+inline constexpr CodeWord kServicesCheckLeftOut{"HVAC-SYSTEM", "TYPE",
+                                                "Central heating using water: radiators", 1};
 // Radiators keep their bivalent lists as given.
 inline constexpr CodeWord kTypeRadiators{"HVAC-SYSTEM", "TYPE",
                                          "Central heating using water: radiators", 1};
@@ -137,6 +141,7 @@ inline constexpr CodeWord kCollectorVariableFlow{"SOLAR-COLLECTOR", "OPERATION-T
                                                  2};
 
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
+                                               kServicesCheckLeftOut,
                                                kFanCoil,
                                                kStatisticsLeftOut,
                                                kSystemChp,
@@ -183,6 +188,7 @@ inline constexpr CodeWord kTerminalReheat{"ZONE", "TERMINAL-REHEAT-NOT", "YES", 
 inline constexpr CodeWord kConditionedActivity{"ZONE", "SERVICE-TYPE", "CONDITIONED", 1};
 inline constexpr CodeWord kShellAssumedZone{"ZONE", "SHELL-ASSUMED", "YES", 1};
 inline constexpr CodeWord kSolarCheckAsked{"ZONE", "SOLAR-GAIN-CHECK", "YES", 1};
+inline constexpr CodeWord kSolarGainOverLimit{"ZONE", "SOLAR-GAIN-OVER-LIMIT", "YES", 1};
 inline constexpr CodeWord kNoOverheatingRisk{"ZONE", "OVERHEATING-RISK", "No risk", 1};
 inline constexpr CodeWord kDisplayEfficacyGiven{"ZONE", "LIGHT-DISPLAY-EFF", "YES", 1};
 inline constexpr CodeWord kSuppliedByCollectors{"ZONE", "SC-SYSTEM", "YES", 1};
@@ -195,7 +201,7 @@ inline constexpr CodeWord kZoneCodeIds[] = {
     kObsoleteHeatPipes,    kObsoleteThermalWheel, kRecoveryWhileCooling,  kMechanicalExhaust,
     kRemoteExhaust,        kTerminalReheat,       kConditionedActivity,   kSolarCheckAsked,
     kDisplayEfficacyGiven, kSuppliedByCollectors, kLightingByLampType,    kLightingByWattage,
-    kLightingByEfficacies, kShellAssumedZone,     kNoOverheatingRisk};
+    kLightingByEfficacies, kShellAssumedZone,     kNoOverheatingRisk,     kSolarGainOverLimit};
 
 // --------------------------------------------------------------- ZONE lighting
 inline constexpr CodeWord kManualSwitching{"ZONE", "LIGHT-CONTROL", "MANUAL", 1};
@@ -285,7 +291,12 @@ inline constexpr CodeWord kSolarCodeIds[] = {
 inline constexpr CodeWord kUndefinedMainFuel{"GENERAL", "MAIN-FUEL-TYPE", "Undefined", 14};
 inline constexpr CodeWord kUndefinedEnvironment{"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6};
 
-inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment};
+// The compliance file's zone lighting lines: efficacies rather than a LENI
+// calculation for the lighting criterion.
+inline constexpr CodeWord kLightingByEfficacyCheck{"COMPLIANCE", "LENI-CALC-CRIT2", "NO", 2};
+
+inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment,
+                                               kLightingByEfficacyCheck};
 // ------------------------------------------------------ CSV data reflection
 // Demand-controlled ventilation that regulates a flow, the two kinds of it.
 inline constexpr CodeWord kDemandByOccupancy{"ZONE", "F-CTRL-VENT-DEM", "OCCUPANCY-SENSING", 2};

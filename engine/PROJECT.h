@@ -154,6 +154,10 @@ public:
   void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
 
   // Hand-off files.
+  // The audit of this calculated building: its BUILDING-DATA object with the
+  // analysis word ("ACTUAL", "REFERENCE", "NOTIONAL"), then one
+  // HVAC-SYSTEM-DATA object per system that serves a zone. The actual
+  // building of a certificate run first gets its U-value statistics.
   std::string fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store,
                          const std::string &kind);
   // The certificate program's input file and its key file: the banner, the

@@ -28,6 +28,14 @@ constexpr FieldWidth kFieldWidths[] = {
     {HandoffFile::Compliance, "CHECK4", 19},
     {HandoffFile::Compliance, "CHECK5", 19},
     {HandoffFile::Compliance, "CHECK6", 19},
+    {HandoffFile::Compliance, "CHECK2", 19},
+    {HandoffFile::Compliance, "CHECK2-HVAC", 20},
+    {HandoffFile::Compliance, "CHECK2-DHW", 20},
+    {HandoffFile::Compliance, "CHECK2-CHP", 20},
+    {HandoffFile::Compliance, "CHECK2-ZONE", 20},
+    {HandoffFile::Compliance, "CHECK3", 22},
+    {HandoffFile::Compliance, "BUILDING-DATA", 27},
+    {HandoffFile::Compliance, "HVAC-SYSTEM-DATA", 27},
 };
 
 [[noreturn]] void StopOnLine(const std::string &objectName, const std::string &keyword,
@@ -57,14 +65,32 @@ void RequireFinite(const double value, const std::string &objectName, const std:
     StopOnLine(objectName, keyword, " is not a finite number");
 }
 
+void CheckUnquotedName(const std::string &name, const std::string &objectName,
+                       const std::string &keyword) {
+  // The reader trims blanks around a value, takes "$" for a comment and an
+  // odd double quote for a broken line.
+  const bool refused = name.empty() || name.front() == ' ' || name.back() == ' ' ||
+                       name.find_first_of("$\"") != std::string::npos;
+  if (refused)
+    StopOnLine(objectName, keyword,
+               ": the object name \"" + name +
+                   "\" cannot be handed on without quotes (empty, blank at an end, or holding "
+                   "\"$\" or a double quote)");
+}
+
 HandoffObject::HandoffObject(const HandoffFile file, const std::string &name,
-                             const std::string &classWord)
+                             const std::string &classWord, const HeadLine head)
     : name_(name) {
   const int width = HandoffFieldWidth(file, classWord);
   if (width <= 0)
     FatalStop("\nERROR: No keyword field width for hand-off class " + classWord + "\n", true);
   width_ = static_cast<std::size_t>(width);
-  text_ = "\"" + name + "\" = " + classWord + "\n";
+  text_ = "\"" + name + (head == HeadLine::Glued ? "\"= " : "\" = ") + classWord + "\n";
+}
+
+void HandoffObject::Name(const std::string &keyword, const std::string &objectName) {
+  CheckUnquotedName(objectName, name_, keyword);
+  Text(keyword, objectName);
 }
 
 void HandoffObject::Text(const std::string &keyword, const std::string &value) {
@@ -73,6 +99,8 @@ void HandoffObject::Text(const std::string &keyword, const std::string &value) {
                " does not fit its keyword field of " + std::to_string(width_) + " characters");
   if (value.find_first_of("\r\n") != std::string::npos)
     StopOnLine(name_, keyword, " holds a line end");
+  if (value.find_first_not_of(' ') == std::string::npos)
+    StopOnLine(name_, keyword, " has no value: the line would not read back");
   text_ += "  ";
   text_ += keyword;
   text_.append(width_ - keyword.size(), ' ');

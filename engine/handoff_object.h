@@ -16,19 +16,32 @@ enum class HandoffFile { Certificate, Compliance };
 // such class.
 int HandoffFieldWidth(HandoffFile file, std::string_view classWord);
 
+// The head line's "=": after a blank, or glued to the closing quote.
+enum class HeadLine { Spaced, Glued };
+
+// Stops the run unless the object name can stand as a value without quotes:
+// the reader would cut blanks at its ends and refuse an empty value, a "$"
+// (a comment) or a double quote. Names the object and keyword of the line.
+void CheckUnquotedName(const std::string &name, const std::string &objectName,
+                       const std::string &keyword);
+
 class HandoffObject {
 public:
   // Starts the object with its head line: the name in double quotes, " = ",
   // the class word. A class without a field width is a fatal stop.
-  HandoffObject(HandoffFile file, const std::string &name, const std::string &classWord);
+  HandoffObject(HandoffFile file, const std::string &name, const std::string &classWord,
+                HeadLine head = HeadLine::Spaced);
 
   // A keyword line with the value text as given. A keyword that does not fit
-  // its field, or a value holding a CR or LF (it would add lines to a keyed
-  // file), is a fatal stop naming the object and the keyword.
+  // its field, a value holding a CR or LF (it would add lines to a keyed
+  // file) or a value of blanks only (the line would not read back) is a fatal
+  // stop naming the object and the keyword.
   void Text(const std::string &keyword, const std::string &value);
   // A number in default stream formatting; a value that is not finite is a
   // fatal stop naming the object and the keyword. Sentinels print as numbers.
   void Number(const std::string &keyword, double value);
+  // The name of a store object, without quotes, after CheckUnquotedName.
+  void Name(const std::string &keyword, const std::string &objectName);
 
   // The whole object with its end line.
   std::string End();

@@ -5,10 +5,6 @@
 #include "code_ids.h"
 #include "valuetext.h"
 
-std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &, PROJECTTables &, RUVO &, const std::string &) {
-  return std::string();
-}
-
 std::string PROJECT::fINIT_ADV_PROJECT(PROJECTDefaults &, PROJECTTables &, RUVO &) {
   return std::string();
 }

@@ -101,7 +101,9 @@ expect_fuel_rows() { # power-factor-column
 # settings key followed by the file.
 # "=" columns of the keyword lines by class in the two files.
 qor_columns="GENERAL:28 QOR:24 REC-PROJECT:30 RECOMMENDATION:24 BUILDING-DATA:30 HVAC-SYSTEM-DATA:30"
-tolvek_columns="GENERAL:22 COMPLIANCE:22 CHECK1:22 CHECK4:22 CHECK5:22 CHECK6:22"
+tolvek_columns="GENERAL:22 COMPLIANCE:22 CHECK1:22 CHECK2:22 CHECK2-HVAC:23 CHECK2-DHW:23
+CHECK2-CHP:23 CHECK2-ZONE:23 CHECK3:25 CHECK4:22 CHECK5:22 CHECK6:22 BUILDING-DATA:30
+HVAC-SYSTEM-DATA:30"
 
 expect_handoff() { # suffix key-setting columns
   local file=$example$1 key=$example${1%.inp}_inpkey.txt
@@ -120,6 +122,18 @@ expect_handoff() { # suffix key-setting columns
   [ "$(wc -c <"$key")" -eq 32 ] || fail "$key is not 32 characters"
 }
 
+# The audits of a hand-off file: each BUILDING-DATA object's ANALYSIS word
+# with ":U" when it carries U-VALUE-AVE, in file order, e.g. "ACTUAL:U REFERENCE".
+expect_audits() { # suffix expected
+  local file=$example$1 found
+  found=$(lf_text "$file" | awk '
+    /^"/ { inside = ($NF == "BUILDING-DATA"); next }
+    inside && $1 == "ANALYSIS" { word[++n] = $3 }
+    inside && $1 == "U-VALUE-AVE" { word[n] = word[n] ":U" }
+    END { for (i = 1; i <= n; i++) printf "%s%s", (i > 1 ? " " : ""), word[i] }')
+  [ "$found" = "$2" ] || fail "$file audits: $found, expected $2"
+}
+
 sample_install .
 case $case_name in
 certificate_run)
@@ -135,6 +149,7 @@ certificate_run)
   expect_golden_model _ref.inp
   expect_golden_model _not.inp
   expect_handoff _qor.inp KEY-QORGEN-2 "$qor_columns"
+  expect_audits _qor.inp "ACTUAL:U REFERENCE NOTIONAL"
   expect_not_written _tolvek.inp
   ;;
 compliance_run)
@@ -145,6 +160,7 @@ compliance_run)
   expect_not_written _not.inp
   expect_not_written _qor.inp
   expect_handoff _tolvek.inp KEY-TOLVEK-2 "$tolvek_columns"
+  expect_audits _tolvek.inp "ACTUAL REFERENCE"
   ! masked_log | grep -qF "Creating Reference building..." || fail "the rating's notional building was made"
   expect_in_order "* ACTUAL BUILDING" "* REFERENCE BUILDING 2017" \
     "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!" "Please, wait..."
@@ -160,6 +176,8 @@ both_codes_run)
     "Creating inputs for RoI TGD-L 2017 compliance check... OK" "Done!"
   expect_handoff _qor.inp KEY-QORGEN-2 "$qor_columns"
   expect_handoff _tolvek.inp KEY-TOLVEK-2 "$tolvek_columns"
+  expect_audits _qor.inp "ACTUAL:U REFERENCE NOTIONAL"
+  expect_audits _tolvek.inp "ACTUAL:U REFERENCE"
   ;;
 all_shell_stops_at_area)
   # Every zone a shell with assumed services at the "as built" stage: the

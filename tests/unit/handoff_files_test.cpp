@@ -91,6 +91,9 @@ TEST_F(HandoffFilesTest, CertificateFileAndKeyFile) {
 }
 
 TEST_F(HandoffFilesTest, ComplianceFileAndKeyFile) {
+  // The renewable energy items that CHECK6 hands on: a line without a value
+  // would not read back.
+  project.ruvo.ModKey(1, "RER-ITEMS-KWH-IR", "{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0000 }");
   SetFixedClock(kFixedClock);
   record.fWriteInputFile_IR(defaults, tables, project.ruvo, dir + "case_tolvek.inp",
                             "\"ACTUAL\" = BUILDING-DATA\n  ..\n",
@@ -132,6 +135,14 @@ TEST(HandoffObject, KeywordFieldOfEveryClass) {
       {HandoffFile::Compliance, "CHECK4", 22},
       {HandoffFile::Compliance, "CHECK5", 22},
       {HandoffFile::Compliance, "CHECK6", 22},
+      {HandoffFile::Compliance, "CHECK2", 22},
+      {HandoffFile::Compliance, "CHECK2-HVAC", 23},
+      {HandoffFile::Compliance, "CHECK2-DHW", 23},
+      {HandoffFile::Compliance, "CHECK2-CHP", 23},
+      {HandoffFile::Compliance, "CHECK2-ZONE", 23},
+      {HandoffFile::Compliance, "CHECK3", 25},
+      {HandoffFile::Compliance, "BUILDING-DATA", 30},
+      {HandoffFile::Compliance, "HVAC-SYSTEM-DATA", 30},
   };
   for (const Case &c : cases) {
     HandoffObject object(c.file, "X", c.classWord);
@@ -150,6 +161,9 @@ TEST(HandoffObject, KeywordFieldOfEveryClass) {
     EXPECT_EQ(end, "  ..");
   }
   EXPECT_EQ(HandoffFieldWidth(HandoffFile::Compliance, "QOR"), 0);
+  // The compliance file's CHECK2 object: no blank before its "=".
+  EXPECT_EQ(HandoffObject(HandoffFile::Compliance, "CHECK2", "CHECK2", HeadLine::Glued).End(),
+            "\"CHECK2\"= CHECK2\n  ..\n");
 }
 
 TEST(HandoffObjectDeathTest, AKeywordAsWideAsItsFieldIsRefused) {

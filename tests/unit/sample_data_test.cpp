@@ -350,7 +350,6 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"DHW-GENERATOR", "SC-ACTUAL-RATIO", 1},
       {"DHW-GENERATOR", "DIST-EFF", 5},
       {"DHW-GENERATOR", "STORE-LOSS-DEFAULT", 1},
-      {"DHW-GENERATOR", "STORE-LOSS-DAY", 1},
       {"DHW-GENERATOR", "Q-SES-DHW", 5},
       {"DHW-GENERATOR", "Q-CHP-DHW", 5},
       {"DHW-GENERATOR", "Q-DEM", 5},
@@ -435,6 +434,21 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
     ASSERT_NE(key, nullptr) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->type, c.type) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->defval, "NC") << c.cls << " " << c.keyword;
+    for (const double limit : {key->emin, key->emax, key->wmin, key->wmax, key->cmin, key->cmax})
+      EXPECT_EQ(limit, -6666) << c.cls << " " << c.keyword;
+  }
+  // Written by a step for some objects only: the compliance file's writer
+  // reads the default -6666 as "not written".
+  const struct {
+    WrittenCase keyword;
+    const char *defval;
+  } notAlwaysWritten[] = {{{"DHW-GENERATOR", "STORE-LOSS-DAY", 1}, "-6666"},
+                          {{"ZONE", "SFP-LIST", 5}, "{ -6666 }"}};
+  for (const auto &[c, defval] : notAlwaysWritten) {
+    const Propiedad *key = FindKeyword(classes, c.cls, c.keyword);
+    ASSERT_NE(key, nullptr) << c.cls << " " << c.keyword;
+    EXPECT_EQ(key->type, c.type) << c.cls << " " << c.keyword;
+    EXPECT_EQ(key->defval, defval) << c.cls << " " << c.keyword;
     for (const double limit : {key->emin, key->emax, key->wmin, key->wmax, key->cmin, key->cmax})
       EXPECT_EQ(limit, -6666) << c.cls << " " << c.keyword;
   }
@@ -687,6 +701,8 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tSYS_VENT", true, 1, 29},
       {"tSYS_COOL", true, 1, 29},
       {"tSYS_HEAT", true, 1, 29},
+      // Radiant types of the compliance file's system objects.
+      {"tSYS_RAD", true, 1, 27},
       {"tGRAD", true, 1, 29},
       {"tMIXED_MODE", true, 1, 29},
       {"tFREE_COOL", true, 1, 29},

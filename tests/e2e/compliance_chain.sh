@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The chain of the two programs on an example building: the engine's
+# compliance run, then the compliance program on the compliance input file it
+# wrote; the compliance program's log matches its golden file with the date
+# masked.
+#
+#   compliance_chain.sh KORVALIE TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE EXPECTED_CODE
+set -u
+korvalie=$1
+tolvek=$2
+install=$3
+source_dir=$4
+work=$5
+example=$6
+expected=$7
+dir=$work/compliance_chain_$example
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
+unset KORVALIE_SETTINGS
+fail() { echo "FAIL: $*"; exit 1; }
+
+sed -e 's/^\( *EPC-TYPE *= *\).*/\1NONE/' -e 's/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/' \
+  "$source_dir/examples/$example.inp" >"$example.inp"
+printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini
+"$korvalie" /I KORVALIE.ini >engine.txt 2>&1 || fail "the engine ended with $?"
+[ -f "${example}_tolvek.inp" ] || fail "no compliance input file"
+
+printf '%s\r\n%s\r\n%s\r\n' "$install/" "${example}_tolvek.inp" "" >TOLVEK.ini
+"$tolvek" /I TOLVEK.ini >stdout.txt 2>stderr.txt
+code=$?
+[ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"
+tr -d '\r' <TOLVEK.log | sed 's/ on: .*/ on: <date>/' >masked.log
+diff -u "$source_dir/tests/e2e/golden/${example}_TOLVEK.log" masked.log >log.diff ||
+  { head -n 40 log.diff; fail "the log differs from golden/${example}_TOLVEK.log"; }
+echo "PASS: compliance_chain $example"
