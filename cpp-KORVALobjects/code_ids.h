@@ -286,3 +286,13 @@ inline constexpr CodeWord kUndefinedMainFuel{"GENERAL", "MAIN-FUEL-TYPE", "Undef
 inline constexpr CodeWord kUndefinedEnvironment{"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6};
 
 inline constexpr CodeWord kHandoffCodeIds[] = {kUndefinedMainFuel, kUndefinedEnvironment};
+
+// ------------------------------------------------------------ data reflection
+// The marks of the constructions and glazings that walls, doors and windows use.
+inline constexpr CodeWord kConstructionUsed{"CONSTRUCTION", "USED-IN-GEOMETRY", "YES", 1};
+inline constexpr CodeWord kConstructionUnmarked{"CONSTRUCTION", "USED-IN-GEOMETRY", "NO", 2};
+inline constexpr CodeWord kGlassUsed{"GLASS", "USED-IN-GEOMETRY", "YES", 1};
+inline constexpr CodeWord kGlassUnmarked{"GLASS", "USED-IN-GEOMETRY", "NO", 2};
+
+inline constexpr CodeWord kDataReflectionCodeIds[] = {kConstructionUsed, kConstructionUnmarked,
+                                                      kGlassUsed, kGlassUnmarked};
