@@ -108,11 +108,14 @@ expect_data_reflection_text() { # pdf input
   local line
   for line in "KORVALIE Data Reflection Report — Actual Building" "Project name: Example office" \
     "Building type: Offices and Workshop businesses" \
-    "Building area [m2]: $(example_area "$2")" "Employer  name" "Sample Energy Ltd" \
+    "Building area [m2]: $(example_area "$2")" "Employer name" "Sample Energy Ltd" \
     "Ann Assessor" "Sample Owner Ltd" "Co. Dublin" "Co. Kildare" "A-1234" "v5.6.a.0"; do
     grep -qF -- "$line" dr1.txt || fail "$1: no \"$line\" on page 1"
   done
   ! grep -qF '"' dr1.txt || fail "$1: a name keeps its quotes"
+  # pdftotext shows the label's two blanks as one; the page stream holds them.
+  qpdf --show-object="$(first_content_object "$1")" --filtered-stream-data "$1" |
+    grep -qaF "(Employer  name) Tj" || fail "$1: no \"Employer  name\" label"
   # Walls 80 + 80 + 250 + 80 + 250 + 24 x 2 + 20 x 2; windows 2.4 x (4 + 3 + 5) + 1.5 x 6
   # + 2.4 x 2 x 2; zones 250 + 250 + 40 x 2.
   local row

@@ -7,8 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "code_ids.h"
 #include "dr_building.h"
 #include "pdf_content.h"
+#include "zuld5.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +340,53 @@ TEST_F(DrFirstPage, ServicesShowSubMeteringBelowAFactorOfOne) {
     EXPECT_TRUE(HasLine(text, {"Emission factor for district heating [kgCO2/kWh]", "0.25"}))
         << text;
   }
+}
+
+// The example building: every construction and glazing that it holds is used.
+TEST_F(DrFirstPage, TheExampleBuildingsConstructionsAndGlazingsAreMarked) {
+  test_files::WriteFile(input, test_files::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp"));
+  owned = std::make_unique<PROJECT>();
+  owned->Init(kInstall + "csv/korvalie.csv", input, 1, defaults, tables, activity, unloaded, guide,
+              "NORMAL");
+  const char *objects[] = {"External wall", "Flat roof", "Ground floor", "Entrance door",
+                           "Double glazing"};
+  for (const char *object : objects)
+    EXPECT_EQ(Store().Vcod(ObjectNamed(object), "USED-IN-GEOMETRY"), "NO") << object;
+  Report();
+  for (const char *object : objects)
+    EXPECT_EQ(Store().Vcod(ObjectNamed(object), "USED-IN-GEOMETRY"), "YES") << object;
+  EXPECT_TRUE(HasLine(In(kSummary), {"Envelope/Door constructions", "4", "-"}));
+  EXPECT_TRUE(HasLine(In(kSummary), {"Window/Rooflight constructions", "1", "-"}));
+}
+
+// Definitions whose constructions have no word "YES" for the mark: the
+// update fails, the store reports it and the glazing is marked all the same.
+TEST_F(DrFirstPage, AFailedMarkIsReportedAndTheMarkingGoesOn) {
+  std::string definitions = test_files::ReadFile(KORVAL_SOURCE_DIR "/data/csv/korvalie.csv");
+  const std::size_t mark = definitions.find("41001,USED-IN-GEOMETRY");
+  ASSERT_NE(mark, std::string::npos);
+  const std::size_t yes = definitions.find("W,3,1,YES,", mark);
+  ASSERT_NE(yes, std::string::npos);
+  definitions.replace(yes, 10, "W,3,1,USED,");
+  const std::string path = input.substr(0, input.size() - 4) + ".csv";
+  test_files::WriteFile(path, definitions);
+  ZULD5::flibprotect(path.c_str(), SealSalt());
+  test_files::WriteFile(input, Building().Text());
+  owned = std::make_unique<PROJECT>();
+  owned->Init(path, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
+  runlog::os.str("");
+  testing::internal::CaptureStdout();
+  Report();
+  const std::string console = testing::internal::GetCapturedStdout();
+  // The store keeps the word, with no id of its words, and lists the error.
+  EXPECT_NE(Store().Vcodid(ObjectNamed("Wall construction"), "USED-IN-GEOMETRY"),
+            kConstructionUsed.id);
+  EXPECT_EQ(Store().Vcodid(ObjectNamed("Clear glass"), "USED-IN-GEOMETRY"), kGlassUsed.id);
+  EXPECT_TRUE(Shows(test_files::ReadFile(input.substr(0, input.size() - 4) + ".err"),
+                    "Code unknown [objeto]-[USED-IN-GEOMETRY] info: YES"));
+  EXPECT_TRUE(Shows(console, "USED-IN-GEOMETRY")) << console;
+  EXPECT_TRUE(HasLine(In(kSummary), {"Envelope/Door constructions", "0", "-"}));
+  EXPECT_TRUE(HasLine(In(kSummary), {"Window/Rooflight constructions", "1", "-"}));
 }
 
 // A reference that names no construction or glazing of the store: set in the
