@@ -264,4 +264,56 @@ TEST_F(DrGrid, HorizontalScaleDoublesWidthsAndTextSizeButNotRows) {
               18, "software sx 2");
 }
 
+// Every table's rows, widths and labels: one label per row (and, in the
+// headed and row tables, one heading per column).
+TEST(DrLayouts, RowsWidthsAndLabelsOfEveryTable) {
+  const struct {
+    DrTable table;
+    int rows;      // 0 for a row table
+    double width;  // right edge of a fixed-width table; 0 for a column table
+    double label;  // label column width
+    double column; // value column width of a column table
+    std::size_t labels;
+  } cases[] = {
+      {DrTable::kGeneral, 11, 376, 113, 0, 11},
+      {DrTable::kAssessor, 10, 376, 90, 0, 10},
+      {DrTable::kOwner, 5, 376, 80, 0, 5},
+      {DrTable::kAnalysis, 4, 376, 107, 0, 4},
+      {DrTable::kSoftware, 3, 270, 113, 0, 3},
+      {DrTable::kSummary, 13, 300, 132, 0, 15},
+      {DrTable::kServices, 4, 300, 209, 0, 4},
+      {DrTable::kConstructions, 0, 414, 160, 0, 5},
+      {DrTable::kGlazings, 0, 414, 170, 0, 4},
+      {DrTable::kHws, 12, 0, 112, 206, 12},
+      {DrTable::kSes, 8, 0, 98, 167, 8},
+      {DrTable::kPvs, 6, 0, 74, 217, 6},
+      {DrTable::kChp, 8, 335, 146, 0, 8},
+      {DrTable::kWindGens, 5, 0, 97, 172, 5},
+      {DrTable::kHvac, 23, 0, 167, 325, 23},
+      {DrTable::kZoneVent, 17, 391, 203, 0, 17},
+      {DrTable::kZoneLight, 13, 507, 179, 0, 13},
+      {DrTable::kZoneDispLight, 3, 231, 113, 0, 3},
+      {DrTable::kZoneHws, 2, 322, 131, 0, 2},
+      {DrTable::kZoneShell, 1, 231, 113, 0, 1},
+      {DrTable::kZoneThermalBridges, 8, 231, 88, 0, 10},
+      {DrTable::kEnvelopes, 6, 0, 92, 105, 6},
+      {DrTable::kWindows, 9, 0, 92, 105, 9},
+      {DrTable::kDoors, 5, 0, 92, 105, 5},
+  };
+  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(DrTable::kCount));
+  for (const auto &c : cases) {
+    const DrTableLayout &layout = DrLayout(c.table);
+    const int id = static_cast<int>(c.table);
+    EXPECT_EQ(layout.rows, c.rows) << id;
+    EXPECT_EQ(layout.labels.size(), c.labels) << id;
+    if (layout.kind == DrTableKind::kColumns) {
+      EXPECT_EQ(layout.labelWidth, c.label) << id;
+      EXPECT_EQ(layout.columnWidth, c.column) << id;
+    } else {
+      EXPECT_EQ(layout.rules.front(), c.label) << id;
+      EXPECT_EQ(layout.rules.back(), c.width) << id;
+    }
+  }
+}
+
 } // namespace
