@@ -76,8 +76,9 @@ void DrawLabelValueTable(const PdfPage &page, double x, double y, double sx, dou
     if (headed)
       Text(page, bold, size, sx, start, Baseline(y, sy, 0),
            layout.labels[static_cast<std::size_t>(rows) + v]);
+    // With the counts first, the texts fill the columns after it.
     const bool counts = layout.countsFirst && v == 0;
-    const std::size_t base = (layout.countsFirst ? v - (v > 0 ? 1 : 0) : v) * cellRows;
+    const std::size_t base = (layout.countsFirst && !counts ? v - 1 : v) * cellRows;
     for (std::size_t r = 0; r < cellRows; ++r) {
       const double baseline = Baseline(y, sy, static_cast<int>(r) + first);
       if (counts)

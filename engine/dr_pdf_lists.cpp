@@ -43,7 +43,7 @@ void UsedRows(DrReport &report, const Records &records, const CodeWord &used, in
   int n = 0;
   for (const auto &record : records) {
     const int object = record.ObjectIndex();
-    if (ruvo.Vcodid(object, used.keyword) != used.id)
+    if (!DrIsUsed(ruvo, object, used))
       continue;
     if (++n > shown)
       return;

@@ -48,6 +48,10 @@ void DrMoreNote(const PdfPage &page, HPDF_Font bold, double x, double y, int mor
   ShowTextAt(page, bold, 11, x, y, "There are " + std::to_string(more) + ending);
 }
 
+bool DrIsUsed(const RUVO &ruvo, const int object, const CodeWord &used) {
+  return ruvo.Vcodid(object, used.keyword) == used.id;
+}
+
 std::string DrCutName(const std::string &text, std::size_t n) {
   return StripQuotes(text).substr(0, n);
 }

@@ -3,6 +3,7 @@
 
 #include "DATA.h"
 #include "PROJECT.h"
+#include "code_ids.h"
 #include "pdfdoc.h"
 
 // The cell texts of the data-reflection tables, composed one at a time: the
@@ -43,6 +44,10 @@ void DrNotesBox(const PdfPage &page, HPDF_Font bold, double x, double top, doubl
 // ending, in Helvetica-Bold 11 at (x, y).
 void DrMoreNote(const PdfPage &page, HPDF_Font bold, double x, double y, int more,
                 const std::string &ending);
+
+// True when the construction or glazing object holds the mark "YES" of
+// USED-IN-GEOMETRY (the word's id given by the code word).
+bool DrIsUsed(const RUVO &ruvo, int object, const CodeWord &used);
 
 // The text without its double quotes, cut to its first n characters.
 std::string DrCutName(const std::string &text, std::size_t n);

@@ -12,7 +12,7 @@ template <typename Records>
 int UsedCount(const RUVO &ruvo, const Records &records, const CodeWord &used) {
   int n = 0;
   for (const auto &record : records)
-    if (ruvo.Vcodid(record.ObjectIndex(), used.keyword) == used.id)
+    if (DrIsUsed(ruvo, record.ObjectIndex(), used))
       ++n;
   return n;
 }

@@ -180,6 +180,35 @@ TEST_F(DrGrid, HeadedTableShowsCountsAndTextsUnderBoldHeadings) {
   }
 }
 
+TEST_F(DrGrid, HeadedTableWithoutCountsFillsItsColumnsFromTheTexts) {
+  std::vector<std::string> texts;
+  for (const char *column : {"m", "n"})
+    for (int r = 0; r < 7; ++r)
+      texts.push_back(column + std::to_string(r));
+  HPDF_table_Zone_ThermalBridges(doc.LastPage(), 936, 662, 1, 1, doc.Regular(), doc.Bold(), 9,
+                                 Texts(texts));
+  const Content c = Page(1);
+  ExpectRules(c.rules,
+              Join(Horizontal(936, 1167, {662, 646, 630, 614, 598, 582, 566, 550, 534}),
+                   Vertical(662, 534, {936, 1024, 1095, 1167})),
+              "thermal bridges");
+  // Heading and labels 0 to 7, "Metal clad" and its cells 8 to 15, the rest 16 to 23.
+  ASSERT_EQ(c.texts.size(), 24u);
+  const struct {
+    std::size_t i;
+    double x, y;
+    const char *text;
+  } cases[] = {{0, 938, 651, "Junction type"}, {7, 938, 539, "Jamb (window/door)"},
+               {8, 1026, 651, "Metal clad"},   {9, 1026, 635, "m0"},
+               {15, 1026, 539, "m6"},          {16, 1097, 651, "Not metal clad"},
+               {17, 1097, 635, "n0"},          {23, 1097, 539, "n6"}};
+  for (const auto &e : cases) {
+    EXPECT_EQ(c.texts[e.i].text, e.text) << e.i;
+    EXPECT_NEAR(c.texts[e.i].x, e.x, kTolerance) << e.i;
+    EXPECT_NEAR(c.texts[e.i].y, e.y, kTolerance) << e.i;
+  }
+}
+
 TEST_F(DrGrid, ColumnTablesDrawTheirGridOnlyForTheFirstColumn) {
   // Photovoltaic table alone (count 1): no rule between value columns.
   HPDF_table_PVS(doc.LastPage(), 25, 341, 1, 1, doc.Regular(), 9,
