@@ -315,7 +315,14 @@ inline constexpr CodeWord kHeatExchangerGiven{"SES", "HEAT-EXCH-LOSS-KNOWN", "YE
 inline constexpr CodeWord kLoopLossGiven{"SES", "U-LOOP-P-KNOWN", "YES", 1};
 inline constexpr CodeWord kPumpPowerGiven{"SES", "AUX-POWER-KNOWN", "YES", 1};
 
+// The marks of the constructions and glazings that walls, doors and windows use.
+inline constexpr CodeWord kConstructionUsed{"CONSTRUCTION", "USED-IN-GEOMETRY", "YES", 1};
+inline constexpr CodeWord kConstructionUnmarked{"CONSTRUCTION", "USED-IN-GEOMETRY", "NO", 2};
+inline constexpr CodeWord kGlassUsed{"GLASS", "USED-IN-GEOMETRY", "YES", 1};
+inline constexpr CodeWord kGlassUnmarked{"GLASS", "USED-IN-GEOMETRY", "NO", 2};
+
 inline constexpr CodeWord kDataReflectionCodeIds[] = {
-    kDemandByOccupancy,  kDemandByGasSensing, kNightCooling,           kDaylightAreaGiven,
-    kTypeUnfluedRadiant, kTypeFluedRadiant,   kTypeMultiburnerRadiant, kCollectorByType,
-    kHeatExchangerGiven, kLoopLossGiven,      kPumpPowerGiven};
+    kDemandByOccupancy,    kDemandByGasSensing, kNightCooling,           kDaylightAreaGiven,
+    kTypeUnfluedRadiant,   kTypeFluedRadiant,   kTypeMultiburnerRadiant, kCollectorByType,
+    kHeatExchangerGiven,   kLoopLossGiven,      kPumpPowerGiven,         kConstructionUsed,
+    kConstructionUnmarked, kGlassUsed,          kGlassUnmarked};

@@ -90,6 +90,56 @@ expect_main_output_text() { # pdf input
   done
 }
 
+# A line of the layout text that holds these cells and nothing else, blanks
+# between them (pdftotext may set a cell one blank after a long label).
+has_cells() { # file cell...
+  local file=$1
+  shift
+  sed -E 's/^ +//; s/ +$//; s/ +/ /g' "$file" | grep -qxF -- "$*"
+}
+
+# Page 1 of the example's data reflection in its layout: the title block, the
+# project tables with their names unquoted, and the summary of objects, whose
+# counts and areas are the example's sums worked out by hand.
+expect_data_reflection_text() { # pdf input
+  pdftotext -f 1 -l 1 -layout "$1" dr1.txt
+  # The summary alone: its columns, clear of the lists beside it.
+  pdftotext -f 1 -l 1 -layout -x 25 -y 435 -W 300 -H 208 "$1" summary.txt
+  local line
+  for line in "KORVALIE Data Reflection Report — Actual Building" "Project name: Example office" \
+    "Building type: Offices and Workshop businesses" \
+    "Building area [m2]: $(example_area "$2")" "Employer name" "Sample Energy Ltd" \
+    "Ann Assessor" "Sample Owner Ltd" "Co. Dublin" "Co. Kildare" "A-1234" "v5.6.a.0"; do
+    grep -qF -- "$line" dr1.txt || fail "$1: no \"$line\" on page 1"
+  done
+  ! grep -qF '"' dr1.txt || fail "$1: a name keeps its quotes"
+  # pdftotext shows the label's two blanks as one; the page stream holds them.
+  qpdf --show-object="$(first_content_object "$1")" --filtered-stream-data "$1" |
+    grep -qaF "(Employer  name) Tj" || fail "$1: no \"Employer  name\" label"
+  # Walls 80 + 80 + 250 + 80 + 250 + 24 x 2 + 20 x 2; windows 2.4 x (4 + 3 + 5) + 1.5 x 6
+  # + 2.4 x 2 x 2; zones 250 + 250 + 40 x 2.
+  local row
+  while IFS='|' read -r -a row; do
+    has_cells summary.txt "${row[@]}" || fail "$1: no summary row ${row[*]}"
+  done <<'ROWS'
+Envelope/Door constructions|4|-
+Window/Rooflight constructions|1|-
+HW systems|1|-
+SE systems|1|6
+PV systems|1|20
+Wind generators|1|-
+CHP generators|0|-
+HVAC systems|2|-
+Zones|3|580
+Envelopes|7|828
+Doors|1|2.2
+Windows/Rooflights|5|47.4
+ROWS
+  for line in "External wall" "Flat roof" "Ground floor" "Entrance door" "Double glazing"; do
+    grep -qE "^ *.*  $line  " dr1.txt || fail "$1: $line is not listed"
+  done
+}
+
 expect_reports_of() { # input name without extension
   expect_report "$1_korval.pdf" "KORVALIE Main Output document" "595.276 x 841.89 pts \(A4\)" 2
   expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 1
@@ -130,6 +180,7 @@ certificate_reports)
   grep -qxF "Done!" stdout.txt || fail "no Done!"
   expect_reports_of "$example"
   expect_main_output_text "${example}_korval.pdf" "$example.inp"
+  expect_data_reflection_text "${example}_dr.pdf" "$example.inp"
   ;;
 compliance_reports)
   example_with_codes NONE NEW-BUILDING
