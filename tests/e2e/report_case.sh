@@ -109,7 +109,7 @@ expect_data_reflection_text() { # pdf input
   for line in "KORVALIE Data Reflection Report — Actual Building" "Project name: Example office" \
     "Building type: Offices and Workshop businesses" \
     "Building area [m2]: $(example_area "$2")" "Employer name" "Sample Energy Ltd" \
-    "Ann Assessor" "Sample Owner Ltd" "Co. Dublin" "Co. Kildare" "A-1234" "v5.6.a.0"; do
+    "Ann Assessor" "Sample Owner Ltd" "Co. Dublin" "Co. Kildare" "104512" "v5.6.a.0"; do
     grep -qF -- "$line" dr1.txt || fail "$1: no \"$line\" on page 1"
   done
   ! grep -qF '"' dr1.txt || fail "$1: a name keeps its quotes"

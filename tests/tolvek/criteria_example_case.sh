@@ -14,13 +14,7 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-# The section after the CHECK1 object, CR LF line ends.
-tr -d '\r' <"$source/tests/e2e/golden/building1_tolvek.inp" |
-  awk -v section="$source/tests/tolvek/example_check2_section.inp" '
-    { print }
-    /^"CHECK1" = CHECK1/ { in1 = 1 }
-    in1 && /^  \.\.$/ { while ((getline l < section) > 0) print l; in1 = 0 }' |
-  sed 's/$/\r/' >example_tolvek.inp
+cp "$source/tests/e2e/golden/building1_tolvek.inp" example_tolvek.inp
 grep -q '^"CHECK2"= CHECK2' example_tolvek.inp || fail "no CHECK2 section"
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "$work/example_tolvek.inp" "$work/" >TOLVEK.ini
 "$tolvek" /I TOLVEK.ini >out.txt 2>&1

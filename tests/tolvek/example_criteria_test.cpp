@@ -1,5 +1,5 @@
-// The example building's compliance file with its CHECK2 section, on the
-// sample libraries: every limit and verdict, worked out from its figures.
+// The engine's compliance file of the example building, on the sample
+// libraries: every limit and verdict, worked out from its figures.
 #include "criteria_test_support.h"
 
 #include <algorithm>
@@ -26,13 +26,7 @@ protected:
 };
 
 TEST_F(ExampleCriteriaTest, EveryLimitAndVerdictOfTheExample) {
-  // The engine's file with the section after the CHECK1 object.
-  std::string text = LfText(TOLVEK_SOURCE_DIR "/tests/e2e/golden/building1_tolvek.inp");
-  const std::size_t check1 = text.find("\"CHECK1\" = CHECK1");
-  ASSERT_NE(check1, std::string::npos);
-  const std::size_t end = text.find("  ..\n", check1) + 5;
-  text.insert(end, LfText(TOLVEK_SOURCE_DIR "/tests/tolvek/example_check2_section.inp"));
-  Load(text);
+  Load(LfText(TOLVEK_SOURCE_DIR "/tests/e2e/golden/building1_tolvek.inp"));
   ExpectNoFinding();
   project.Calc();
   ExpectNoFinding();
@@ -41,7 +35,8 @@ TEST_F(ExampleCriteriaTest, EveryLimitAndVerdictOfTheExample) {
   // the target is 0.20.
   // Fabric: walls 0.21 against 0.21 and 0.6, windows 1.4 against 1.6 and
   // 3.0, no other elements; air permeability 5 against 5.
-  // Systems: boilers 0.91 and 1.13004 against row 1 (0.91); cooling 3.6
+  // Systems (the radiator system, of the type the file leaves out, has no
+  // CHECK2-HVAC object): boiler 1.13004 against row 1 (0.91); cooling 3.6
   // against row 87 (4.1); fan power 1.6 against row 32 (1.8); heat recovery
   // 0.65 against row 41 (0.5). Hot water 0.85 against row 21 (0.91).
   // Lighting: luminaire efficacies 55, 55 and 103.663 against row 46 (60).
@@ -64,11 +59,6 @@ TEST_F(ExampleCriteriaTest, EveryLimitAndVerdictOfTheExample) {
       {"CHECK2", "C-Q50-INF", "PASS"},
       {"CHECK2", "FABRIC-PASS-FAIL", "PASS"},
       {"CHECK2", "ZONE-SFP-ID", "{ -6666 }"},
-      {"Radiator system", "HEAT-MIN-EFF", "0.91"},
-      {"Radiator system", "HEAT-PASS-FAIL", "PASS"},
-      {"Radiator system", "RADIANT-MIN-EFF", "-6666"},
-      {"Radiator system", "COOL-MIN-EFF", "-6666"},
-      {"Radiator system", "COOL-PASS-FAIL", "FAIL"},
       {"Meeting room system", "HEAT-MIN-EFF", "0.91"},
       {"Meeting room system", "HEAT-PASS-FAIL", "PASS"},
       {"Meeting room system", "COOL-MIN-EFF", "4.1"},
