@@ -73,19 +73,6 @@ char OptionLetter(const std::string &option) {
   return std::strchr("?FIVX", letter) != nullptr && letter != 0 ? letter : 0;
 }
 
-bool ReadIniLines(std::istream &in, IniLines &lines) {
-  std::string read[3];
-  int count = 0;
-  while (count < 3 && ReadLineDropCR(in, read[count]))
-    ++count;
-  if (count < 2)
-    return false;
-  lines.installDirectory = read[0];
-  lines.inputFile = read[1];
-  lines.logDirectory = count == 3 ? read[2] : read[0];
-  return true;
-}
-
 bool HasExtension(const std::string &name) { return name.size() >= kExtensionLength; }
 
 std::string DerivedName(const std::string &name, const std::string &suffix) {

@@ -2,6 +2,8 @@
 #include <istream>
 #include <string>
 
+#include "inilines.h"
+
 namespace qorgen {
 
 inline constexpr const char *kQorgenVersion = "v5.6.a.0";
@@ -17,16 +19,6 @@ const std::string &NoPassword();
 
 // The option letter, upper-cased, of "/" + one of "?FIVX"; 0 otherwise.
 char OptionLetter(const std::string &option);
-
-// The ini file's lines: installation directory, input file, log directory.
-struct IniLines {
-  std::string installDirectory;
-  std::string inputFile;
-  std::string logDirectory;
-};
-// Up to three lines, one CR before an LF dropped; with two lines the log
-// directory is the installation directory. False with fewer than two.
-bool ReadIniLines(std::istream &in, IniLines &lines);
 
 // True when the name has four characters to replace.
 bool HasExtension(const std::string &name);

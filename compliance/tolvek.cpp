@@ -14,13 +14,13 @@ namespace tolvek {
 namespace {
 
 // The places of a "/I" run; the stops of a missing or short ini file.
-RunPlaces IniPlaces(const std::string &iniFile) {
+IniLines IniPlaces(const std::string &iniFile) {
   std::ifstream in(NativePath(iniFile), std::ios::binary);
   if (!in) {
     std::cerr << "Could not open file " << iniFile << "\n";
     ExitProgram(1);
   }
-  RunPlaces places;
+  IniLines places;
   if (!ReadIniLines(in, places)) {
     SendLog("ERROR: Wrong ini file\n");
     ExitProgram(1);
@@ -38,7 +38,7 @@ int tolvek(const int argc, char **argv) {
   const char option = OptionLetter(argv[1]);
   if (option == 0)
     ExitProgram(1);
-  RunPlaces places;
+  IniLines places;
   if (option == 'F')
     places.inputFile = argv[2];
   else

@@ -2,6 +2,8 @@
 #include <istream>
 #include <string>
 
+#include "inilines.h"
+
 namespace tolvek {
 
 // The usage text, each line ended by a line end.
@@ -10,17 +12,6 @@ std::string show_help();
 // The option of the first argument: 'F' or 'I' (either case given), 0 for
 // anything else, "/?" included.
 char OptionLetter(const std::string &argument);
-
-// The directories and input file a run works with.
-struct RunPlaces {
-  std::string installDirectory; // prefix of "LUMBALib\\" and "csv\\"
-  std::string inputFile;
-  std::string logDirectory; // prefix of "TOLVEK.log"
-};
-
-// Up to three lines of an ini file (CR LF or LF); with two lines the log
-// directory is the first. False with fewer than two lines.
-bool ReadIniLines(std::istream &in, RunPlaces &places);
 
 // The key file's name: the input name with its last four characters replaced
 // by "_inpkey.txt"; the name has at least four characters.

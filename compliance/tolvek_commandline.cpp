@@ -17,22 +17,6 @@ char OptionLetter(const std::string &argument) {
   return letter == 'F' || letter == 'I' ? letter : 0;
 }
 
-bool ReadIniLines(std::istream &in, RunPlaces &places) {
-  std::string lines[3];
-  int count = 0;
-  while (count < 3 && std::getline(in, lines[count])) {
-    if (!lines[count].empty() && lines[count].back() == '\r')
-      lines[count].pop_back();
-    ++count;
-  }
-  if (count < 2)
-    return false;
-  places.installDirectory = lines[0];
-  places.inputFile = lines[1];
-  places.logDirectory = count == 3 ? lines[2] : lines[0];
-  return true;
-}
-
 std::string KeyFileName(const std::string &inputFile) {
   return inputFile.substr(0, inputFile.size() - kExtensionLength) + "_inpkey.txt";
 }

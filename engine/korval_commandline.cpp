@@ -15,19 +15,6 @@ int OptionIndex(const std::string &option) {
   return found == nullptr ? -1 : static_cast<int>(found - kOptionLetters);
 }
 
-bool ReadIniLines(std::istream &in, IniLines &lines) {
-  std::string line[3];
-  int count = 0;
-  while (count < 3 && ReadLineDropCR(in, line[count]))
-    ++count;
-  if (count < 2)
-    return false;
-  lines.libraryDirectory = line[0];
-  lines.inputFile = line[1];
-  lines.logDirectory = count == 3 ? line[2] : line[0];
-  return true;
-}
-
 std::string IniRewriteText(const std::string &currentDirectory, const std::string &inputFile) {
   const std::string directory = currentDirectory + "\\";
   const std::string input = directory + inputFile;

@@ -2,6 +2,8 @@
 #include <istream>
 #include <string>
 
+#include "inilines.h"
+
 // The engine's command line, ini file and derived file names, as plain
 // functions of their texts.
 
@@ -12,17 +14,6 @@ enum KorvalOption : int { kOptionHelp = 0, kOptionFile = 1, kOptionIni = 2, kOpt
 // The index of the option in kOptionLetters, the letter taken in either case;
 // -1 when the option is not exactly a slash and one of those letters.
 int OptionIndex(const std::string &option);
-
-// The three directory and file lines of an ini file.
-struct IniLines {
-  std::string libraryDirectory; // prefix of "LUMBALib\\" and "csv\\"
-  std::string inputFile;
-  std::string logDirectory; // prefix of "KORVALIE.log"
-};
-
-// Reads up to three lines of an ini file. With two lines the log directory is
-// the library directory. False (lines untouched) with fewer than two lines.
-bool ReadIniLines(std::istream &in, IniLines &lines);
 
 // The text of "KORVALIE.ini" that a "/F" run writes: the current directory
 // and a backslash, that text and the input name as typed, and the first line

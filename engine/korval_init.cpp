@@ -124,7 +124,7 @@ void KORVAL::ReadIniFile() {
     SendLog("ERROR: Wrong ini file\n");
     ExitProgram(1);
   }
-  libraryDirectory_ = lines.libraryDirectory;
+  libraryDirectory_ = lines.installDirectory;
   inputFile_ = lines.inputFile;
   logDirectory_ = lines.logDirectory;
 }

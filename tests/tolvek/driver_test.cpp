@@ -59,8 +59,8 @@ TEST(TolvekDriver, TheIniFileNamesTheDirectoriesAndTheInput) {
   };
   for (const auto &c : cases) {
     std::istringstream in(c.text);
-    tolvek::RunPlaces places;
-    ASSERT_EQ(tolvek::ReadIniLines(in, places), c.ok) << c.text;
+    IniLines places;
+    ASSERT_EQ(ReadIniLines(in, places), c.ok) << c.text;
     if (!c.ok)
       continue;
     EXPECT_EQ(places.installDirectory, c.install) << c.text;

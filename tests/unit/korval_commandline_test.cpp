@@ -53,7 +53,7 @@ TEST(KorvalIniFile, ThreeTwoOrFewerLines) {
     std::istringstream in(c.text);
     IniLines lines;
     EXPECT_EQ(ReadIniLines(in, lines), c.ok) << c.text;
-    EXPECT_EQ(lines.libraryDirectory, c.library) << c.text;
+    EXPECT_EQ(lines.installDirectory, c.library) << c.text;
     EXPECT_EQ(lines.inputFile, c.input) << c.text;
     EXPECT_EQ(lines.logDirectory, c.log) << c.text;
   }
