@@ -8,15 +8,13 @@
 
 namespace tolvek {
 
+namespace {
+const GuideCriterion kHotWaterCriterion{"HVACGUIDE-DHW", "DHW-MIN-EFF", "DHW-PASS-FAIL", false};
+} // namespace
+
 void CHECK2_DHW::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double efficiency = store.Vnum(index, "DHW-ACT-EFF");
-  const double guide = store.Vnum(index, "HVACGUIDE-DHW");
-  if (!HasGuideRow(guide) || !(efficiency > 0))
-    return;
-  const double standard = GuideStandard(tables, guide, kGuideStandard);
-  store.ModKey(index, "DHW-MIN-EFF", NumberText(standard));
-  if (MeetsMinimum(efficiency, standard))
-    store.ModKey(index, "DHW-PASS-FAIL", kPass);
+  JudgeAgainstGuide(tables, store, index, kHotWaterCriterion, efficiency);
 }
 
 } // namespace tolvek

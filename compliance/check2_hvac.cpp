@@ -9,6 +9,13 @@
 
 namespace tolvek {
 
+namespace {
+
+const GuideCriterion kCoolingCriterion{"HVACGUIDE-COOL", "COOL-MIN-EFF", "COOL-PASS-FAIL", false};
+const GuideCriterion kFanPowerCriterion{"HVACGUIDE-SFP", "SFP-MAX", "SFP-PASS-FAIL", true};
+
+} // namespace
+
 void CHECK2_HVAC::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double heating = store.Vnum(index, "HEAT-GEN-SEFF");
   const double radiant = store.Vnum(index, "RADIANT-EFF");
@@ -33,29 +40,9 @@ void CHECK2_HVAC::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
       store.ModKey(index, "RADIANT-PASS-FAIL", kPass);
   }
 
-  const double coolGuide = store.Vnum(index, "HVACGUIDE-COOL");
-  if (HasGuideRow(coolGuide) && cooling > 0) {
-    const double standard = GuideStandard(tables, coolGuide, kGuideStandard);
-    store.ModKey(index, "COOL-MIN-EFF", NumberText(standard));
-    if (MeetsMinimum(cooling, standard))
-      store.ModKey(index, "COOL-PASS-FAIL", kPass);
-  }
-
-  const double fanGuide = store.Vnum(index, "HVACGUIDE-SFP");
-  if (HasGuideRow(fanGuide) && fanPower > 0) {
-    const double limit = GuideStandard(tables, fanGuide, kGuideStandard);
-    store.ModKey(index, "SFP-MAX", NumberText(limit));
-    if (WithinMaximum(fanPower, limit))
-      store.ModKey(index, "SFP-PASS-FAIL", kPass);
-  }
-
-  const double recoveryGuide = store.Vnum(index, "HVACGUIDE-HEAT-REC");
-  if (HasGuideRow(recoveryGuide) && recovery > 0) {
-    const double standard = GuideStandard(tables, recoveryGuide, kGuideStandard);
-    store.ModKey(index, "HEAT-REC-MIN-EFF", NumberText(standard));
-    if (MeetsMinimum(recovery, standard))
-      store.ModKey(index, "HEAT-REC-PASS-FAIL", kPass);
-  }
+  JudgeAgainstGuide(tables, store, index, kCoolingCriterion, cooling);
+  JudgeAgainstGuide(tables, store, index, kFanPowerCriterion, fanPower);
+  JudgeAgainstGuide(tables, store, index, kHeatRecoveryCriterion, recovery);
 }
 
 } // namespace tolvek

@@ -17,6 +17,9 @@ namespace {
 // Fan-power limits and verdicts, one per element of the zone's SFP list:
 // with one guide row per element the limits of the rows above 0 (0 for the
 // others); with lists of other lengths no limit and every verdict FAIL.
+const GuideCriterion kDisplayLightingCriterion{"HVACGUIDE-DSP-LIGHT", "DISP-LIGHT-EFF-MIN",
+                                               "DISP-LIGHT-PASS-FAIL", false};
+
 void CheckFanPowers(const PROJECTTables &tables, RUVO &store, const int zone,
                     const std::deque<double> &sfp) {
   std::vector<double> limits(sfp.size(), 0.0);
@@ -40,13 +43,7 @@ void CHECK2_ZONE::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double recovery = store.Vnum(index, "HEAT-REC-SEFF");
   const std::deque<double> sfp = store.Vlnum(index, "SFP"); // W/(l/s)
 
-  const double recoveryGuide = store.Vnum(index, "HVACGUIDE-HEAT-REC");
-  if (HasGuideRow(recoveryGuide) && recovery > 0) {
-    const double standard = GuideStandard(tables, recoveryGuide, kGuideStandard);
-    store.ModKey(index, "HEAT-REC-MIN-EFF", NumberText(standard));
-    if (MeetsMinimum(recovery, standard))
-      store.ModKey(index, "HEAT-REC-PASS-FAIL", kPass);
-  }
+  JudgeAgainstGuide(tables, store, index, kHeatRecoveryCriterion, recovery);
 
   // Only a first fan power above 0 is checked, whatever the later ones hold.
   if (!sfp.empty() && sfp.front() > 0)
@@ -74,13 +71,7 @@ void CHECK2_ZONE::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   }
 
   // Display lighting, lamp lm/W.
-  const double displayGuide = store.Vnum(index, "HVACGUIDE-DSP-LIGHT");
-  if (HasGuideRow(displayGuide) && display > 0) {
-    const double limit = GuideStandard(tables, displayGuide, kGuideStandard);
-    store.ModKey(index, "DISP-LIGHT-EFF-MIN", NumberText(limit));
-    if (MeetsMinimum(display, limit))
-      store.ModKey(index, "DISP-LIGHT-PASS-FAIL", kPass);
-  }
+  JudgeAgainstGuide(tables, store, index, kDisplayLightingCriterion, display);
 }
 
 } // namespace tolvek

@@ -1,8 +1,11 @@
 #include "guide_standard.h"
 
 #include "PROJECTLibraryTab.h"
+#include "ruvo.h"
 #include "sentinels.h"
 #include "truncint.h"
+#include "valuetext.h"
+#include "verdicts.h"
 
 namespace tolvek {
 
@@ -20,6 +23,19 @@ bool MeetsMinimum(const double value, const double standard) {
 
 bool WithinMaximum(const double value, const double limit) {
   return value <= limit || limit == kNoStandard;
+}
+
+void JudgeAgainstGuide(const PROJECTTables &tables, RUVO &store, const int object,
+                       const GuideCriterion &criterion, const double value) {
+  const double guide = store.Vnum(object, criterion.guide);
+  if (!HasGuideRow(guide) || !(value > 0))
+    return;
+  const double standard = GuideStandard(tables, guide, kGuideStandard);
+  store.ModKey(object, criterion.standard, NumberText(standard));
+  const bool met =
+      criterion.maximum ? WithinMaximum(value, standard) : MeetsMinimum(value, standard);
+  if (met)
+    store.ModKey(object, criterion.verdict, kPass);
 }
 
 } // namespace tolvek

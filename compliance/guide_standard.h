@@ -1,6 +1,7 @@
 #pragma once
 
 class PROJECTTables;
+class RUVO;
 
 namespace tolvek {
 
@@ -21,5 +22,25 @@ double GuideStandard(const PROJECTTables &tables, double guide, int column);
 // a criterion without a standard (-9999).
 bool MeetsMinimum(double value, double standard);
 bool WithinMaximum(double value, double limit);
+
+// One criterion of a services object: the keyword of its guide number, the
+// keywords its standard and its verdict are written to, and whether the
+// standard is a maximum.
+struct GuideCriterion {
+  const char *guide;
+  const char *standard;
+  const char *verdict;
+  bool maximum;
+};
+
+// Heat recovery of an HVAC system or of a zone's own ventilation.
+inline constexpr GuideCriterion kHeatRecoveryCriterion{"HVACGUIDE-HEAT-REC", "HEAT-REC-MIN-EFF",
+                                                       "HEAT-REC-PASS-FAIL", false};
+
+// Judges a value above 0 whose guide names a row: writes the row's standard
+// (first column) and, when the value meets it, PASS; the verdict keeps its
+// default otherwise. Nothing is written for a value of 0 or a guide without a row.
+void JudgeAgainstGuide(const PROJECTTables &tables, RUVO &store, int object,
+                       const GuideCriterion &criterion, double value);
 
 } // namespace tolvek
