@@ -5,6 +5,7 @@
 #include "PROJECT.h"
 #include "buildingtype.h"
 #include "code_ids.h"
+#include "dataref_general_rows.h"
 #include "korval.h"
 #include "mainoutput_texts.h"
 #include "platform/numtext.h"
@@ -27,6 +28,10 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
     out << Report_CSVdr_table_row(level, label, value, comment) << "\n";
   };
   const auto text = [&](const char *keyword) { return ruvo.Vtext(object, keyword); };
+  const auto rows = [&](const auto &table) {
+    for (const GeneralTextRow &r : table)
+      row(r.label, text(r.keyword));
+  };
   const auto title = [&](const std::string &t) {
     out << Report_CSVdr_table_title(level, t) << "\n";
   };
@@ -38,14 +43,7 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   row("Date", TitleDate(Ahora()));
   row(kBlank, kBlank);
   title("Project Details");
-  row("Name of the project", text("P-NAME"));
-  row("Building address", text("B-ADDRESS-0"));
-  row(kBlank, text("B-ADDRESS-1"));
-  row(kBlank, text("B-ADDRESS-2"));
-  row(kBlank, text("B-ADDRESS-3"));
-  row("County", text("B-COUNTY"));
-  row("Eircode", text("B-POSTCODE"));
-  row("Location description", text("B-LOC-DESCRIPTION"));
+  rows(kProjectDetailRows);
   blankLine();
   row("Building type", BuildingTypeText(ruvo.Vcodid(generalIndex, "B-TYPE")));
   row("Weather (location)", ruvo.Vcod(object, "WEATHER"));
@@ -76,27 +74,13 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   }
   blankLine();
   title("Client Details");
-  row("Name", text("O-NAME"));
-  row("Telephone number", text("O-TELEPHONE"));
-  row("Address", text("O-ADDRESS"));
-  row("County", text("O-COUNTY"));
-  row("Eircode", text("O-POSTCODE"));
+  rows(kClientRows);
   title("Energy Assessor Details");
-  row("Name", text("C-NAME"));
-  row("Telephone number", text("C-TELEPHONE"));
-  row("Address", text("C-ADDRESS"));
-  row("County", text("C-COUNTY"));
-  row("Eircode", text("C-POSTCODE"));
-  if (certificateRows()) {
-    row("Assessor number", text("C-REG-NUMBER-IR"));
-    row("Accreditation scheme", text("C-ACCRED-SCHEME"));
-    row("Employer/Trading name", text("C-EMP-TRAD-NAME"));
-    row("Employer/Trading address", text("C-EMP-TRAD-ADDRESS"));
-    row("Employer/Trading number", text("C-EMP-TRAD-NUMBER"));
-  }
+  rows(kAssessorRows);
+  if (certificateRows())
+    rows(kAssessorCertificateRows);
   title("KORVALIE Information");
   row("Calculation engine (version)", kKorvalVersion);
-  row("Interface to KORVALIE", text("INTERFACE"));
-  row("Interface to KORVALIE (version)", text("INTERFACE-VERSION"));
+  rows(kInterfaceRows);
   return out.str();
 }

@@ -7,6 +7,7 @@
 #include "auxiliar.h"
 #include "buildingtype.h"
 #include "code_ids.h"
+#include "dataref_general_rows.h"
 #include "htmdr_escape.h"
 #include "htmdr_markup.h"
 #include "korval.h"
@@ -49,6 +50,10 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
     out += Report_HTMdr_table_title(level, t) + "\n";
   };
   const auto text = [&](const char *keyword) { return HtmlText(ruvo.Vtext(object, keyword)); };
+  const auto rows = [&](const auto &table) {
+    for (const GeneralTextRow &r : table)
+      row(r.label, text(r.keyword));
+  };
   const auto code = [&](const char *keyword) { return HtmlText(ruvo.Vcod(object, keyword)); };
   const auto spacer = [&] { out += std::string(kHtmdrSpacerRow) + "\n"; };
   const auto certificateRows = [&] {
@@ -65,14 +70,7 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
 
   out += HtmdrTableOpening();
   title("Project Details");
-  row("Name of the project", text("P-NAME"));
-  row("Building address", text("B-ADDRESS-0"));
-  row(kBlank, text("B-ADDRESS-1"));
-  row(kBlank, text("B-ADDRESS-2"));
-  row(kBlank, text("B-ADDRESS-3"));
-  row("County", text("B-COUNTY"));
-  row("Eircode", text("B-POSTCODE"));
-  row("Location description", text("B-LOC-DESCRIPTION"));
+  rows(kProjectDetailRows);
   spacer();
   row("Building type", BuildingTypeText(ruvo.Vcodid(generalIndex, "B-TYPE")));
   row("Weather (location)", code("WEATHER"));
@@ -108,31 +106,17 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
   out += HtmdrTableClosing() + HtmdrSpacerParagraph(kClientSpacerTabs, kClientSpacerSpaces);
   out += HtmdrTableOpening();
   title("Client Details");
-  row("Name", text("O-NAME"));
-  row("Telephone number", text("O-TELEPHONE"));
-  row("Address", text("O-ADDRESS"));
-  row("County", text("O-COUNTY"));
-  row("Eircode", text("O-POSTCODE"));
+  rows(kClientRows);
 
   out += TableBreak() + HtmdrTableOpening();
   title("Energy Assessor Details");
-  row("Name", text("C-NAME"));
-  row("Telephone number", text("C-TELEPHONE"));
-  row("Address", text("C-ADDRESS"));
-  row("County", text("C-COUNTY"));
-  row("Eircode", text("C-POSTCODE"));
-  if (certificateRows()) {
-    row("Assessor number", text("C-REG-NUMBER-IR"));
-    row("Accreditation scheme", text("C-ACCRED-SCHEME"));
-    row("Employer/Trading name", text("C-EMP-TRAD-NAME"));
-    row("Employer/Trading address", text("C-EMP-TRAD-ADDRESS"));
-    row("Employer/Trading number", text("C-EMP-TRAD-NUMBER"));
-  }
+  rows(kAssessorRows);
+  if (certificateRows())
+    rows(kAssessorCertificateRows);
 
   out += TableBreak() + HtmdrTableOpening();
   title("KORVALIE Information");
   row("Calculation engine (version)", kKorvalVersion);
-  row("Interface to KORVALIE", text("INTERFACE"));
-  row("Interface to KORVALIE (version)", text("INTERFACE-VERSION"));
+  rows(kInterfaceRows);
   return out + HtmdrTableClosing();
 }
