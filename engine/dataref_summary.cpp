@@ -1,19 +1,15 @@
 // Object summary and the closing rating sections of the CSV data reflection.
-#include <cmath>
 #include <sstream>
 
 #include "PROJECT.h"
 #include "auxiliar.h"
 #include "code_ids.h"
 #include "dataref_totals.h"
-#include "sentinels.h"
 
 namespace {
 
-constexpr double kAreaTolerance = 0.05; // share of the calculated building area
 constexpr char kBlank[] = " ";
 constexpr char kNoArea[] = "N/A";
-constexpr char kAreaWarning[] = "! Building area entered by user does not match sum of zone areas";
 
 } // namespace
 
@@ -21,11 +17,8 @@ std::string PROJECT::Report_CSVdr_summary(const int level, const int object, con
                                           const double *areas, PROJECTDefaults &, PROJECTTables &) {
   using T = ModelTotals;
   // Building area check: the entered area against the sum of the zones (m2).
-  const double entered = ruvo.Vnum(object, "BUILDING-AREA");
   const double calculated = ruvo.Vnum(object, "BUILDING-AREA-CALC");
-  std::string zoneComment = kBlank;
-  if (entered != kNotGiven && std::fabs(calculated - entered) > kAreaTolerance * calculated)
-    zoneComment = kAreaWarning;
+  const std::string zoneComment = BuildingAreaComment(ruvo, object);
 
   const struct {
     const char *label;

@@ -1,8 +1,13 @@
 #include "dataref_totals.h"
 
+#include <cmath>
+
+#include "sentinels.h"
+
 namespace {
 
-constexpr int kActivated = 1; // ACTIVATED YES
+constexpr int kActivated = 1;           // ACTIVATED YES
+constexpr double kAreaTolerance = 0.05; // share of the calculated building area
 
 // AREA x MULTIPLIER of a store object (m2).
 double AreaTimesMultiplier(const RUVO &ruvo, const int object) {
@@ -66,4 +71,12 @@ ModelTotals CountModel(const PROJECT &project) {
   }
   c[ModelTotals::kChpGenerators] = static_cast<int>(project.chpGenerators.size());
   return t;
+}
+
+std::string BuildingAreaComment(const RUVO &ruvo, const int general) {
+  const double entered = ruvo.Vnum(general, "BUILDING-AREA");
+  const double calculated = ruvo.Vnum(general, "BUILDING-AREA-CALC");
+  if (entered != kNotGiven && std::fabs(calculated - entered) > kAreaTolerance * calculated)
+    return "! Building area entered by user does not match sum of zone areas";
+  return " ";
 }

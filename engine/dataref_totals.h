@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "PROJECT.h"
 
@@ -42,3 +43,8 @@ ModelTotals CountModel(const PROJECT &project);
 
 // True for a hot-water generator whose ACTIVATED code id is 1.
 bool IsActiveHotWater(const PROJECT &project, const DHW_GENERATOR &generator);
+
+// The zones row's comment of the object summary: a warning when the building
+// area the user entered differs from the sum of the zones by more than 5 % of
+// that sum, else one blank.
+std::string BuildingAreaComment(const RUVO &ruvo, int general);

@@ -1,23 +1,19 @@
 // Object summary of the HTML data reflection: the number and related area of
 // every kind of object, with the check of the building area entered.
-#include <cmath>
 #include <string>
 
 #include "PROJECT.h"
 #include "auxiliar.h"
 #include "htmdr_markup.h"
 #include "htmdr_totals.h"
-#include "sentinels.h"
 
 namespace {
 
-constexpr double kAreaTolerance = 0.05; // share of the calculated building area
 constexpr int kAreaDecimals = 1;
 constexpr int kSummaryTabs = 2;
 constexpr int kSummarySpaces = 23;
 constexpr char kBlank[] = " ";
 constexpr char kNoArea[] = "N/A";
-constexpr char kAreaWarning[] = "! Building area entered by user does not match sum of zone areas";
 
 } // namespace
 
@@ -25,11 +21,8 @@ std::string PROJECT::Report_HTMdr_summary(const int level, const int general, co
                                           const double *areas, PROJECTDefaults &, PROJECTTables &) {
   using S = HtmdrSummarySlots;
   // Building area check: the entered area against the sum of the zones (m2).
-  std::string zoneComment = kBlank;
-  const double entered = ruvo.Vnum(general, "BUILDING-AREA");
   const double calculated = ruvo.Vnum(general, "BUILDING-AREA-CALC");
-  if (entered != kNotGiven && std::fabs(calculated - entered) > kAreaTolerance * calculated)
-    zoneComment = kAreaWarning;
+  const std::string zoneComment = BuildingAreaComment(ruvo, general);
   const auto area = [](const double m2) { return num2string(m2, kAreaDecimals); };
 
   const struct {
