@@ -326,3 +326,16 @@ inline constexpr CodeWord kDataReflectionCodeIds[] = {
     kTypeUnfluedRadiant,   kTypeFluedRadiant,   kTypeMultiburnerRadiant, kCollectorByType,
     kHeatExchangerGiven,   kLoopLossGiven,      kPumpPowerGiven,         kConstructionUsed,
     kConstructionUnmarked, kGlassUsed,          kGlassUnmarked};
+
+// ------------------------------------------------------ PDF data reflection
+// The HVAC types with heat recovery: the fanned room heater and the air
+// systems from single-duct VAV to the split system (ids 12 to 25).
+inline constexpr CodeWord kTypeFannedRoomHeater{"HVAC-SYSTEM", "TYPE",
+                                                "Other local room heater - fanned", 5};
+inline constexpr CodeWord kTypeSingleDuctVav{"HVAC-SYSTEM", "TYPE", "Single-duct VAV", 12};
+
+inline constexpr CodeWord kDataReflectionPdfCodeIds[] = {
+    kTypeFannedRoomHeater,   kTypeSingleDuctVav,         kTypeObsoleteSplit,    kTypeRadiators,
+    kTypeUnfluedRadiant,     kTypeMultiburnerRadiant,    kSystemNoHeatRecovery, kConstantSpeedPumps,
+    kNoCertificate,          kDhwFromSpaceHeatingBoiler, kDhwActivated,         kDhwStorage,
+    kDhwSecondaryCirculation};

@@ -54,7 +54,7 @@ constexpr EchoRow kSolarThermal[] = {
 constexpr EchoRow kPhotovoltaic[] = {
     {"Name", Name()},
     {"Multiplier", Text("MULTIPLIER")},
-    {"Peak power [kWp]", Text("KW-PEAK")},
+    {"Peak power [kWp]", Text("KW-PK")},
     {"Orientation", Text("SES-ORIENTATION")},
     {"Inclination [deg]", Text("SES-INCLINATION")},
     {"Overshading", Text("OVERSHADE-TYPE")},

@@ -56,6 +56,4 @@ std::string DrCutName(const std::string &text, std::size_t n) {
   return StripQuotes(text).substr(0, n);
 }
 
-void DrSystemsPage(DrReport &) {}
-void DrHvacPages(DrReport &) {}
 void DrZonePages(DrReport &) {}

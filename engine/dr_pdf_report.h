@@ -67,7 +67,9 @@ void DrConstructions(DrReport &report, int used);
 // Gives the number of used glazings the list could not show.
 int DrGlazings(DrReport &report, int used);
 void DrFirstPageNotes(DrReport &report, int glazingsLeftOut);
-// Sections still to come: they draw nothing yet.
+// The hot-water, solar, photovoltaic, CHP and wind page.
 void DrSystemsPage(DrReport &report);
-void DrHvacPages(DrReport &report);
+// The HVAC pages; the type flag tables say which systems heat and cool.
+void DrHvacPages(DrReport &report, const PROJECTTables &tables);
+// Sections still to come: they draw nothing yet.
 void DrZonePages(DrReport &report);

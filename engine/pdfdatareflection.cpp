@@ -3,7 +3,8 @@
 #include "dr_pdf_report.h"
 #include "pdfframe.h"
 
-void PROJECT::PDF_DataReflection(const std::string &input, PROJECTDefaults &, PROJECTTables &) {
+void PROJECT::PDF_DataReflection(const std::string &input, PROJECTDefaults &,
+                                 PROJECTTables &tables) {
   PdfDoc doc;
   OpenReport(doc, kDataReflectionFrame, input, ruvo, generalIndex);
   DrReport report{doc, *this, {}};
@@ -19,7 +20,7 @@ void PROJECT::PDF_DataReflection(const std::string &input, PROJECTDefaults &, PR
   DrFirstPageNotes(report, DrGlazings(report, used.glazings));
 
   DrSystemsPage(report);
-  DrHvacPages(report);
+  DrHvacPages(report, tables);
   DrZonePages(report);
   CloseReport(doc, kDataReflectionFrame, ruvo, generalIndex);
 }

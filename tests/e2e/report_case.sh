@@ -140,9 +140,30 @@ ROWS
   done
 }
 
+# Pages 2 and 3 of the example's data reflection: its generator, solar,
+# photovoltaic and wind objects and its two HVAC systems, input texts as given.
+expect_systems_pages_text() { # pdf
+  pdftotext -f 2 -l 2 -layout "$1" dr2.txt
+  pdftotext -f 3 -l 3 -layout "$1" dr3.txt
+  local line
+  for line in "Hot water systems" "Boiler hot water" "Dedicated hot water boiler" \
+    "Solar energy systems" "(1) Roof solar collectors" "Separate solar cylinder" \
+    "Photovoltaic systems" "(1) Roof PV array" "Wind generators" "(1) Roof wind turbine" \
+    "Suburban or industrial" "Notes"; do
+    grep -qF -- "$line" dr2.txt || fail "$1: no \"$line\" on page 2"
+  done
+  ! grep -qF "Combined cooling, heating, and power generators" dr2.txt ||
+    fail "$1: a CHP table without a CHP generator"
+  for line in "Heating, ventilation, and air conditioning systems" "Radiator system" \
+    "Meeting room system" "Central heating using water: radiators" "Single-duct VAV" \
+    "Plate heat exchanger" "AIR-COOLED"; do
+    grep -qF -- "$line" dr3.txt || fail "$1: no \"$line\" on page 3"
+  done
+}
+
 expect_reports_of() { # input name without extension
   expect_report "$1_korval.pdf" "KORVALIE Main Output document" "595.276 x 841.89 pts \(A4\)" 2
-  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 1
+  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 3
 }
 
 # The run stopped at a report that could not be saved: the library's line,
@@ -181,6 +202,7 @@ certificate_reports)
   expect_reports_of "$example"
   expect_main_output_text "${example}_korval.pdf" "$example.inp"
   expect_data_reflection_text "${example}_dr.pdf" "$example.inp"
+  expect_systems_pages_text "${example}_dr.pdf"
   ;;
 compliance_reports)
   example_with_codes NONE NEW-BUILDING
