@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end cases of the HTML data reflection "_dr.htm": the example building
-# with HTML-DR-REPORTS YES or NO in certificate and compliance runs, and a
+# with HTML-DR-REPORTS YES or NO in certificate and compliance runs, the rows
+# of both example buildings against their CSV files, and a
 # page that cannot be created.
 #
 #   htmdr_case.sh CASE KORVALIE ZULSEAL INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
@@ -53,6 +54,20 @@ pages_not_asked)
   run /F "$example.inp"
   expect_done
   [ -z "$(ls -1 | grep '_dr\.htm$')" ] || fail "a page was written: $(ls -1 | grep '_dr\.htm$')"
+  ;;
+pages_match_csv)
+  # Both example buildings: the page's rows equal the CSV file's, and its links
+  # reach the page's anchors.
+  for example in building1 building2; do
+    example_with_pages CERTIFICATE NONE YES
+    run /F "$example.inp"
+    expect_done
+    expect_pages
+    for page in "$example" "${example}_ref"; do
+      python3 "$source_dir/tests/e2e/htmdr_triples.py" "${page}_dr.htm" "${page}_dr.csv" ||
+        fail "${page}_dr.htm differs from ${page}_dr.csv"
+    done
+  done
   ;;
 page_cannot_be_created)
   example_with_pages CERTIFICATE NONE YES
