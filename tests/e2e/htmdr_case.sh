@@ -33,6 +33,15 @@ expect_pages() {
     fail "${example}_ref_dr.htm has no generated-building analysis type"
 }
 
+# A Python with the HTML5 parser (tools/packages.txt installs it for the system's).
+html5_python() {
+  local p
+  for p in python3 /usr/bin/python3; do
+    "$p" -c 'import html5lib' 2>/dev/null && { echo "$p"; return 0; }
+  done
+  fail "no Python with html5lib (python3-html5lib)"
+}
+
 sample_install .
 case $case_name in
 pages_certificate)
@@ -64,7 +73,7 @@ pages_match_csv)
     expect_done
     expect_pages
     for page in "$example" "${example}_ref"; do
-      python3 "$source_dir/tests/e2e/htmdr_triples.py" "${page}_dr.htm" "${page}_dr.csv" ||
+      "$(html5_python)" "$source_dir/tests/e2e/htmdr_triples.py" "${page}_dr.htm" "${page}_dr.csv" ||
         fail "${page}_dr.htm differs from ${page}_dr.csv"
     done
   done
