@@ -5,10 +5,11 @@
 
 #include "PROJECT.h"
 
-// Rows of the echo sections of the CSV data reflection as tables: each row
-// names its label, how its value is shown, its comment and the test that lets
-// it through. A section whose generated-building twin shows other values
-// carries them in a second value column, so both share one table.
+// Rows of the echo sections of the CSV data reflection and of the HTML page as
+// tables: each row names its label, how its value is shown, its comment and
+// the test that lets it through. A section whose generated-building twin shows
+// other values carries them in a second value column, so both share one
+// table; the page's own labels, links and rows are columns of the same row.
 
 class EchoSection;
 
