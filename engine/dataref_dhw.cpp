@@ -1,6 +1,7 @@
 // Hot-water sections of the CSV data reflection: one table per active
 // generator; the generated building's twin shows "Reference" for the
-// generator itself and "NO" for its storage, then the same storage rows.
+// generator itself and "NO" for its storage, then the same storage rows. The
+// HTML page's hot-water sections write the same rows.
 #include "PROJECT.h"
 #include "code_ids.h"
 #include "dataref_echo.h"
@@ -59,4 +60,16 @@ std::string PROJECT::Report_CSVdr_dhw_generator_not(const int level, const int o
                                                     const int ordinal, const int count,
                                                     PROJECTDefaults &, PROJECTTables &tables) {
   return HotWater(*this, tables, EchoVariant::kGenerated, level, object, ordinal, count);
+}
+
+std::string PROJECT::Report_HTMdr_dhw_generator(const int level, const int object,
+                                                PROJECTDefaults &, PROJECTTables &tables) {
+  return EchoPageTable(*this, tables, kGenerator, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_dhw_generator_not(const int level, const int object,
+                                                    PROJECTDefaults &, PROJECTTables &tables) {
+  EchoSection s(EchoOutput::kPage, *this, tables, EchoVariant::kGenerated, level, object);
+  s.Rows(kGenerator);
+  return s.Closed();
 }

@@ -1,6 +1,10 @@
 // Row tables of the CSV data reflection's echo sections.
 #include "dataref_echo.h"
 
+#include "dataref_rows.h"
+
+#include "htmdr_escape.h"
+#include "htmdr_markup.h"
 #include "system_type_flags.h"
 
 namespace {
@@ -15,16 +19,51 @@ EchoSection::EchoSection(const PROJECT &project, PROJECTTables &tables, const Ec
   out_ << project_.Report_CSVdr_table_title(level_, title) << "\n";
 }
 
+EchoSection::EchoSection(const EchoOutput output, const PROJECT &project, PROJECTTables &tables,
+                         const EchoVariant variant, const int level, const int object)
+    : output_(output), project_(project), tables_(tables), variant_(variant), level_(level),
+      object_(object) {}
+
+void EchoSection::PageTitle(const std::string &title) {
+  out_ << project_.Report_HTMdr_table_title(level_, title) << "\n";
+}
+
+std::string EchoSection::Closed() const { return out_.str() + HtmdrTableClosing(); }
+
+bool EchoSection::OnThisOutput(const EchoPages pages) const {
+  if (pages == EchoPages::kBoth)
+    return true;
+  return (pages == EchoPages::kPageOnly) == (output_ == EchoOutput::kPage);
+}
+
 void EchoSection::Write(const EchoRow &row) {
   const EchoValue &value =
       Generated() && row.generated.form != EchoForm::kSame ? row.generated : row.value;
-  if (value.form == EchoForm::kOmit || (row.when != nullptr && !row.when(*this)))
+  if (!OnThisOutput(row.pages) || value.form == EchoForm::kOmit ||
+      (row.when != nullptr && !row.when(*this)))
     return;
+  if (output_ == EchoOutput::kPage) {
+    WritePage(row, value);
+    return;
+  }
   if (value.form == EchoForm::kSubtitle)
     out_ << project_.Report_CSVdr_table_subtitle(level_, row.label) << "\n";
   else
     out_ << project_.Report_CSVdr_table_row(level_, row.label, ValueText(value), row.comment)
          << "\n";
+}
+
+// A page row: its label, the value escaped for HTML, and a link to the
+// object that its reference keyword names.
+void EchoSection::WritePage(const EchoRow &row, const EchoValue &value) {
+  const std::string label = row.pageLabel != nullptr ? row.pageLabel : row.label;
+  if (value.form == EchoForm::kSubtitle) {
+    out_ << project_.Report_HTMdr_table_subtitle(level_, label) << "\n";
+    return;
+  }
+  const std::string text = HtmlText(ValueText(value));
+  const int link = row.link != nullptr ? project_.ruvo.Vrefid(object_, row.link) : -1;
+  out_ << project_.Report_HTMdr_table_row(level_, label, text, row.comment, link) << "\n";
 }
 
 std::string EchoSection::ValueText(const EchoValue &value) const {
@@ -78,4 +117,8 @@ int EchoSection::ShellAndCoreId() const {
 
 bool EchoSection::TypeHas(const char *table) const {
   return SystemTypeHas(tables_, table, CodeIdOf("TYPE"));
+}
+
+std::string EchoListTitle(const int ordinal, const int count, const char *kind) {
+  return DataReflectionTitle(ordinal, count, kind) + "\n";
 }

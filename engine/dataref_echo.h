@@ -5,10 +5,11 @@
 
 #include "PROJECT.h"
 
-// Rows of the echo sections of the CSV data reflection as tables: each row
-// names its label, how its value is shown, its comment and the test that lets
-// it through. A section whose generated-building twin shows other values
-// carries them in a second value column, so both share one table.
+// Rows of the echo sections of the CSV data reflection and of the HTML page as
+// tables: each row names its label, how its value is shown, its comment and
+// the test that lets it through. A section whose generated-building twin shows
+// other values carries them in a second value column, so both share one
+// table; the page's own labels, links and rows are columns of the same row.
 
 class EchoSection;
 
@@ -56,12 +57,22 @@ inline constexpr char kEchoBlank[] = " ";
 inline constexpr char kNoHeatRecoveryText[] = "No Heat Recovery";
 inline constexpr char kYesText[] = "YES";
 
+// Which of the two data reflections writes a row: both, the CSV file only or
+// the HTML page only.
+enum class EchoPages { kBoth, kCsvOnly, kPageOnly };
+
+// Where a section is written.
+enum class EchoOutput { kCsv, kPage };
+
 struct EchoRow {
   const char *label;
   EchoValue value;                         // in the user's building
   const char *comment = kEchoBlank;        // a single blank: no comment
   EchoTest when = nullptr;                 // always written when none
   EchoValue generated = {EchoForm::kSame}; // in a generated building
+  EchoPages pages = EchoPages::kBoth;
+  const char *pageLabel = nullptr; // the HTML page's label, when it differs
+  const char *link = nullptr;      // reference keyword whose object the page row links to
 };
 
 // One echoed object: its title line, then the rows of its tables in order. A
@@ -71,6 +82,11 @@ class EchoSection {
 public:
   EchoSection(const PROJECT &project, PROJECTTables &tables, EchoVariant variant, int level,
               int object, const std::string &title);
+  // A section of the HTML page: no title line unless PageTitle() writes one.
+  EchoSection(EchoOutput output, const PROJECT &project, PROJECTTables &tables, EchoVariant variant,
+              int level, int object);
+
+  void PageTitle(const std::string &title);
 
   template <std::size_t N> void Rows(const EchoRow (&rows)[N]) {
     for (const EchoRow &row : rows)
@@ -78,6 +94,8 @@ public:
   }
   void Write(const EchoRow &row);
   std::string Str() const { return out_.str(); }
+  // The page section's text with the two lines that close its table.
+  std::string Closed() const;
 
   // Values of the echoed object, as the tests and derived values read them.
   std::string TextOf(const char *keyword) const;
@@ -98,7 +116,10 @@ public:
 
 private:
   std::string ValueText(const EchoValue &value) const;
+  bool OnThisOutput(EchoPages pages) const;
+  void WritePage(const EchoRow &row, const EchoValue &value);
 
+  EchoOutput output_ = EchoOutput::kCsv;
   const PROJECT &project_;
   PROJECTTables &tables_;
   EchoVariant variant_;
@@ -114,4 +135,27 @@ std::string EchoTable(const PROJECT &project, PROJECTTables &tables, const EchoR
   EchoSection s(project, tables, EchoVariant::kActual, level, object, title);
   s.Rows(rows);
   return s.Str();
+}
+
+// The page section of one object whose rows are all of one table, closed.
+template <std::size_t N>
+std::string EchoPageTable(const PROJECT &project, PROJECTTables &tables, const EchoRow (&rows)[N],
+                          const int level, const int object) {
+  EchoSection s(EchoOutput::kPage, project, tables, EchoVariant::kActual, level, object);
+  s.Rows(rows);
+  return s.Closed();
+}
+
+// A page section titled by its place in its list: "1/3 Wind Generator" and a
+// line end for the ordinal 1, the count 3 and the kind " Wind Generator".
+std::string EchoListTitle(int ordinal, int count, const char *kind);
+
+template <std::size_t N>
+std::string EchoTitledPageTable(const PROJECT &project, PROJECTTables &tables,
+                                const EchoRow (&rows)[N], const int level, const int object,
+                                const int ordinal, const int count, const char *kind) {
+  EchoSection s(EchoOutput::kPage, project, tables, EchoVariant::kActual, level, object);
+  s.PageTitle(EchoListTitle(ordinal, count, kind));
+  s.Rows(rows);
+  return s.Closed();
 }

@@ -1,5 +1,7 @@
 // Envelope sections of the CSV data reflection: walls, doors, windows, their
 // additional thermal bridges, constructions and glazings, one row per keyword.
+// The HTML page's sections of these objects write the same rows; there the
+// construction and glazing rows link to the tables of the objects they name.
 #include "PROJECT.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
@@ -30,7 +32,14 @@ constexpr EchoRow kEnvelope[] = {
     {"Type of envelope", Text("TYPE-ENV")},
     {"Connects space to", Text("TYPE")},
     {"U-value for ground floor [W/m2K]", Text("U-VALUE"), kAdjusted, GroundFloor},
-    {"Construction", Text("CONSTRUCTION")},
+    {"Construction",
+     Text("CONSTRUCTION"),
+     kEchoBlank,
+     nullptr,
+     {},
+     EchoPages::kBoth,
+     nullptr,
+     "CONSTRUCTION"},
     {"Envelope area [m2]", Text("AREA")},
     {"Orientation", Text("ORIENTATION")},
 };
@@ -39,14 +48,21 @@ constexpr EchoRow kDoor[] = {
     {"Name", Name()},
     {"Multiplier", Text("MULTIPLIER")},
     {"Type", Text("TYPE")},
-    {"Construction", Text("CONSTRUCTION")},
+    {"Construction",
+     Text("CONSTRUCTION"),
+     kEchoBlank,
+     nullptr,
+     {},
+     EchoPages::kBoth,
+     nullptr,
+     "CONSTRUCTION"},
     {"Area [m2]", Text("AREA")},
 };
 
 constexpr EchoRow kWindow[] = {
     {"Name", Name()},
     {"Multiplier", Text("MULTIPLIER")},
-    {"Glazing Type", Text("GLASS")},
+    {"Glazing Type", Text("GLASS"), kEchoBlank, nullptr, {}, EchoPages::kBoth, nullptr, "GLASS"},
     {"U-value for window inclination [W/m2K]", Text("U-VALUE"), kAdjusted},
     {"Area [m2]", Text("AREA")},
     {"Ratio between developed and projected area", Text("DEV-PROJ-RATIO")},
@@ -122,4 +138,38 @@ std::string PROJECT::Report_CSVdr_glazing(const int level, const int object, con
                                           PROJECTTables &tables) {
   return EchoTable(*this, tables, kGlazing, level, object,
                    DataReflectionTitle(ordinal, count, " Window/Rooflight Construction"));
+}
+
+std::string PROJECT::Report_HTMdr_envelope(const int level, const int object, PROJECTDefaults &,
+                                           PROJECTTables &tables) {
+  return EchoPageTable(*this, tables, kEnvelope, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_door(const int level, const int object, PROJECTDefaults &,
+                                       PROJECTTables &tables) {
+  return EchoPageTable(*this, tables, kDoor, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_window(const int level, const int object, PROJECTDefaults &,
+                                         PROJECTTables &tables) {
+  return EchoPageTable(*this, tables, kWindow, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_thermal_bridge(const int level, const int object,
+                                                 PROJECTDefaults &, PROJECTTables &tables) {
+  return EchoPageTable(*this, tables, kThermalBridge, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_envelope_construction(const int level, const int object,
+                                                        const int ordinal, const int count,
+                                                        PROJECTDefaults &, PROJECTTables &tables) {
+  return EchoTitledPageTable(*this, tables, kConstruction, level, object, ordinal, count,
+                             " Envelope/Door Construction");
+}
+
+std::string PROJECT::Report_HTMdr_glazing(const int level, const int object, const int ordinal,
+                                          const int count, PROJECTDefaults &,
+                                          PROJECTTables &tables) {
+  return EchoTitledPageTable(*this, tables, kGlazing, level, object, ordinal, count,
+                             " Window/Rooflight Construction");
 }

@@ -1,6 +1,7 @@
 // HVAC sections of the CSV data reflection: one table per system, its parts
 // chosen by the system type's flags; the generated building's twin shows
-// "Reference" where its values come from reference settings.
+// "Reference" where its values come from reference settings. The HTML page's
+// HVAC sections write the same rows.
 #include "PROJECT.h"
 #include "code_ids.h"
 #include "dataref_echo.h"
@@ -53,6 +54,8 @@ bool Controls(const EchoSection &s) {
 std::string MeteringCorrection(const EchoSection &s) {
   return FormatNumber(1 - s.NumberOf("METERING"));
 }
+// The page keeps a line end after the number, inside its cell.
+std::string PageMeteringCorrection(const EchoSection &s) { return MeteringCorrection(s) + "\n"; }
 
 constexpr EchoRow kHeader[] = {
     {"General", Subtitle()},
@@ -67,9 +70,11 @@ constexpr EchoRow kParts[] = {
     {"Effective heat generator seasonal efficiency", Text("HEAT-GEN-SEFF"), kEchoBlank, Heats,
      Omit()},
     {"Heat generating system seasonal efficiency", Text("HEAT-SSEFF"), kEchoBlank, Heats, Omit()},
-    {"Heating generating system seasonal efficiency", Omit(), kEchoBlank, Heats, Fixed(kZoneLevel)},
+    {"Heating generating system seasonal efficiency", Omit(), kEchoBlank, Heats, Fixed(kZoneLevel),
+     EchoPages::kBoth, "Heat generating system seasonal efficiency"},
     {"Generator radiant efficiency", Text("RADIANT-EFF"), kEchoBlank, RadiantHeater, Omit()},
-    {"System also uses CHP", Code("CHP"), kEchoBlank, Heats, Fixed("No")},
+    {"System also uses CHP", Code("CHP"), kEchoBlank, Heats, Fixed("No"), EchoPages::kCsvOnly},
+    {"System also uses CHP", Code("CHP"), kEchoBlank, Heats, Fixed("NO"), EchoPages::kPageOnly},
     {"Variable speed pumping", Code("VARIABLE-SPEED-PUMP"), kEchoBlank, Heats, Omit()},
     {"Variable speed pumping type", Code("VARIABLE-SPEED-PUMP-TYPE"), kEchoBlank, PumpSpeedType,
      Omit()},
@@ -88,7 +93,8 @@ constexpr EchoRow kParts[] = {
 
     {"Ventilation", Subtitle(), kEchoBlank, Ventilates},
     {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kEchoBlank, Ventilates, Omit()},
-    {"Heat recovery", Omit(), kEchoBlank, Ventilates, Fixed(kZoneLevel)},
+    {"Heat recovery", Omit(), kEchoBlank, Ventilates, Fixed(kZoneLevel), EchoPages::kBoth,
+     "Heat recovery system"},
     {"Heat recovery efficiency", Text("HEAT-REC-SEFF"), kEchoBlank, Recovery, Omit()},
     {"Variable heat recovery efficiency", Code("HEAT-REC-VAR-EFF"), kEchoBlank, Recovery, Omit()},
     {"System Adjustments", Subtitle(), kEchoBlank, Adjustments},
@@ -97,8 +103,18 @@ constexpr EchoRow kParts[] = {
     {"Variable speed pumping", Omit(), kEchoBlank, nullptr, Fixed(kReference)},
 
     {"Metering Provision", Subtitle(), kEchoBlank, ServedSystem},
-    {"Controls correction for sub-metering and out-of-range alarms", Derived(MeteringCorrection),
-     kEchoBlank, ServedSystem},
+    {"Controls correction for sub-metering and out-of-range alarms",
+     Derived(MeteringCorrection),
+     kEchoBlank,
+     ServedSystem,
+     {},
+     EchoPages::kCsvOnly},
+    {"Controls correction for sub-metering and out-of-range alarms",
+     Derived(PageMeteringCorrection),
+     kEchoBlank,
+     ServedSystem,
+     {},
+     EchoPages::kPageOnly},
 
     {"System Controls", Subtitle(), kEchoBlank, Controls, Omit()},
     {"Central time control", Code("CEN-TIME-CTRL"), kEchoBlank, Controls, Omit()},
@@ -135,4 +151,32 @@ std::string PROJECT::Report_CSVdr_hvac_not(const int level, const int object, co
   s.Rows(kHeader);
   s.Rows(kParts);
   return s.Str();
+}
+
+namespace {
+
+std::string PageSystem(const PROJECT &project, PROJECTTables &tables, const EchoVariant variant,
+                       const int level, const int object) {
+  EchoSection s(EchoOutput::kPage, project, tables, variant, level, object);
+  s.Rows(kHeader);
+  s.Rows(kParts);
+  return s.Closed();
+}
+
+} // namespace
+
+std::string PROJECT::Report_HTMdr_hvac(const int level, const int object, PROJECTDefaults &,
+                                       PROJECTTables &tables) {
+  return PageSystem(*this, tables, EchoVariant::kActual, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_hvac_not(const int level, const int object, PROJECTDefaults &,
+                                           PROJECTTables &tables) {
+  // A system that neither heats nor cools keeps its own name and type, and no more.
+  if (ruvo.Vtext(object, "TYPE") == kNoHeatingOrCooling) {
+    EchoSection s(EchoOutput::kPage, *this, tables, EchoVariant::kActual, level, object);
+    s.Rows(kHeader);
+    return s.Closed();
+  }
+  return PageSystem(*this, tables, EchoVariant::kGenerated, level, object);
 }

@@ -1,5 +1,6 @@
 // Renewable and CHP sections of the CSV data reflection: solar thermal,
-// photovoltaic, wind and CHP systems, their inputs as entered.
+// photovoltaic, wind and CHP systems, their inputs as entered. The HTML
+// page's sections of these systems write the same rows.
 #include "PROJECT.h"
 #include "code_ids.h"
 #include "dataref_echo.h"
@@ -76,7 +77,13 @@ constexpr EchoRow kChp[] = {
     {"Thermal seasonal efficiency", Text("HEAT-SEER")},
     {"Building space heating ratio supplied", Text("BUILD-CHP-SHEAT")},
     {"Building water heating ratio supplied", Text("BUILD-CHP-DHEAT")},
-    {"Heat to power ratio", Text("HEAT-POWER-RATIO")},
+    {"Heat to power ratio",
+     Text("HEAT-POWER-RATIO"),
+     kEchoBlank,
+     nullptr,
+     {},
+     EchoPages::kBoth,
+     "Heat to Power ratio"},
     {"Trigeneration", Text("TRIGENERATION")},
     {"Chiller efficiency", Text("COOL-SEER"), kEchoBlank, Trigeneration},
     {"Building space cooling ratio supplied", Text("BUILD-CHP-SCOOL"), kEchoBlank, Trigeneration},
@@ -108,4 +115,28 @@ std::string PROJECT::Report_CSVdr_chp_generator(const int level, const int objec
                                                 PROJECTDefaults &, PROJECTTables &tables) {
   return EchoTable(*this, tables, kChp, level, object,
                    DataReflectionTitle(ordinal, count, " CHP Generator"));
+}
+
+std::string PROJECT::Report_HTMdr_ses(const int level, const int object, PROJECTDefaults &,
+                                      PROJECTTables &tables) {
+  return EchoPageTable(*this, tables, kSolarThermal, level, object);
+}
+
+std::string PROJECT::Report_HTMdr_pvs(const int level, const int object, const int ordinal,
+                                      const int count, PROJECTDefaults &, PROJECTTables &tables) {
+  return EchoTitledPageTable(*this, tables, kPhotovoltaic, level, object, ordinal, count,
+                             " PV System");
+}
+
+std::string PROJECT::Report_HTMdr_wind_generator(const int level, const int object,
+                                                 const int ordinal, const int count,
+                                                 PROJECTDefaults &, PROJECTTables &tables) {
+  return EchoTitledPageTable(*this, tables, kWind, level, object, ordinal, count,
+                             " Wind Generator");
+}
+
+std::string PROJECT::Report_HTMdr_chp_generator(const int level, const int object,
+                                                const int ordinal, const int count,
+                                                PROJECTDefaults &, PROJECTTables &tables) {
+  return EchoTitledPageTable(*this, tables, kChp, level, object, ordinal, count, " CHP Generator");
 }

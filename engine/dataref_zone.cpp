@@ -1,5 +1,6 @@
 // Zone section of the CSV data reflection: the inputs of one thermal zone in
-// seven groups, the ventilation rows chosen by the kind of building.
+// seven groups, the ventilation rows chosen by the kind of building. The HTML
+// page's zone section writes the same rows.
 #include "PROJECT.h"
 #include "code_ids.h"
 #include "dataref_echo.h"
@@ -92,7 +93,8 @@ constexpr EchoRow kZoneGeneral[] = {
     {"Area [m2]", Text("AREA")},
     {"Height [m]", Text("HEIGHT")},
     {"Air permeability at 50pa [m3/hm2]", Text("Q50-INF")},
-    {"Fit-out area", Text("SHELL-ASSUMED"), kEchoBlank, FitOut},
+    {"Fit-out area", Text("SHELL-ASSUMED"), kEchoBlank, FitOut, {}, EchoPages::kCsvOnly},
+    {"Fit-out area", Code("SHELL-ASSUMED"), kEchoBlank, FitOut, {}, EchoPages::kPageOnly},
 };
 
 constexpr EchoRow kServices[] = {
@@ -101,11 +103,20 @@ constexpr EchoRow kServices[] = {
      ReferenceServices},
     {"Cooling system seasonal energy efficiency ratio", Text("COOL-SSEER"), kThisZone,
      ReferenceServices},
-    {"HWS", Text("DHW-GENERATOR")},
+    {"HWS",
+     Text("DHW-GENERATOR"),
+     kEchoBlank,
+     nullptr,
+     {},
+     EchoPages::kBoth,
+     "HWS Generator",
+     "DHW-GENERATOR"},
     {"Deadleg length [m]", Text("DHW-PIPE-LEN")},
 };
 
 constexpr char kSupplyExtractFan[] = "Specific fan power for supply & extract [W/(l/s)]";
+constexpr char kMechanicalSupplyExtractFan[] =
+    "Specific fan power for mechanical supply & extract [W/(l/s)]";
 constexpr char kDemandControlled[] = "Demand-controlled ventilation";
 constexpr char kFlowRegulation[] = "Flow regulation type";
 
@@ -113,13 +124,31 @@ constexpr EchoRow kVentilation[] = {
     {"Ventilation and Exhaust", Subtitle()},
     {"Zonal ventilation type", Text("Q-V-TYPE")},
     // Block A: the user's building.
-    {kSupplyExtractFan, Text("VENT-SFP"), kEchoBlank, OwnMechanical},
+    {kSupplyExtractFan,
+     Text("VENT-SFP"),
+     kEchoBlank,
+     OwnMechanical,
+     {},
+     EchoPages::kBoth,
+     kMechanicalSupplyExtractFan},
+    {kDemandControlled,
+     Code("F-CTRL-VENT-DEM"),
+     kEchoBlank,
+     OwnMechanical,
+     {},
+     EchoPages::kPageOnly},
     {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kEchoBlank, OwnMechanical},
     {"Heat recovery efficiency", Text("HEAT-REC-SEFF"), kEchoBlank, OwnMechanicalRecovery},
     {"Variable heat recovery efficiency", Code("HEAT-REC-VAR-EFF"), kEchoBlank,
      OwnMechanicalRecovery},
     // Block B: a generated building.
-    {kSupplyExtractFan, Text("VENT-SFP"), kThisZone, ReferenceMechanical},
+    {kSupplyExtractFan,
+     Text("VENT-SFP"),
+     kThisZone,
+     ReferenceMechanical,
+     {},
+     EchoPages::kBoth,
+     kMechanicalSupplyExtractFan},
     {kDemandControlled, Code("F-CTRL-VENT-DEM"), kEchoBlank, ReferenceMechanical},
     {kFlowRegulation, Code("FLOW-REGU-TYPE"), kEchoBlank, ReferenceMechanical},
     {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kEchoBlank, ReferenceMechanical},
@@ -213,4 +242,17 @@ std::string PROJECT::Report_CSVdr_zone(const int level, const int object, const 
   s.Rows(kPsiMetalCladding);
   s.Rows(kPsi);
   return s.Str();
+}
+
+std::string PROJECT::Report_HTMdr_zone(const int level, const int object, PROJECTDefaults &,
+                                       PROJECTTables &tables) {
+  EchoSection s(EchoOutput::kPage, *this, tables, EchoVariant::kActual, level, object);
+  s.Rows(kZoneGeneral);
+  s.Rows(kServices);
+  s.Rows(kVentilation);
+  s.Rows(kLighting);
+  s.Rows(kControls);
+  s.Rows(kPsiMetalCladding);
+  s.Rows(kPsi);
+  return s.Closed();
 }

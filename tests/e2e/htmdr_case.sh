@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end cases of the HTML data reflection "_dr.htm": the example building
-# with HTML-DR-REPORTS YES or NO in certificate and compliance runs, and a
+# with HTML-DR-REPORTS YES or NO in certificate and compliance runs, the rows
+# of both example buildings against their CSV files, and a
 # page that cannot be created.
 #
 #   htmdr_case.sh CASE KORVALIE ZULSEAL INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
@@ -32,6 +33,15 @@ expect_pages() {
     fail "${example}_ref_dr.htm has no generated-building analysis type"
 }
 
+# A Python with the HTML5 parser (tools/packages.txt installs it for the system's).
+html5_python() {
+  local p
+  for p in python3 /usr/bin/python3; do
+    "$p" -c 'import html5lib' 2>/dev/null && { echo "$p"; return 0; }
+  done
+  fail "no Python with html5lib (python3-html5lib)"
+}
+
 sample_install .
 case $case_name in
 pages_certificate)
@@ -53,6 +63,20 @@ pages_not_asked)
   run /F "$example.inp"
   expect_done
   [ -z "$(ls -1 | grep '_dr\.htm$')" ] || fail "a page was written: $(ls -1 | grep '_dr\.htm$')"
+  ;;
+pages_match_csv)
+  # Both example buildings: the page's rows equal the CSV file's, and its links
+  # reach the page's anchors.
+  for example in building1 building2; do
+    example_with_pages CERTIFICATE NONE YES
+    run /F "$example.inp"
+    expect_done
+    expect_pages
+    for page in "$example" "${example}_ref"; do
+      "$(html5_python)" "$source_dir/tests/e2e/htmdr_triples.py" "${page}_dr.htm" "${page}_dr.csv" ||
+        fail "${page}_dr.htm differs from ${page}_dr.csv"
+    done
+  done
   ;;
 page_cannot_be_created)
   example_with_pages CERTIFICATE NONE YES

@@ -219,4 +219,47 @@ TEST(DataReflectionSampleData, SystemTypeFlagTablesHaveAColumnPerType) {
   }
 }
 
+// The HTML page reads the calculation's peak power, the envelope keywords of
+// its element sections, and links through three reference keywords.
+TEST(DataReflectionSampleData, KeywordsAndReferencesOnlyThePageReads) {
+  const std::vector<Objeto> classes = InstalledClasses();
+  const struct {
+    const char *classword;
+    std::vector<const char *> keywords;
+  } read[] = {
+      {"PVS", {"KW-PK"}},
+      {"WALL", {"MULTIPLIER", "TYPE-ENV", "TYPE", "U-VALUE", "AREA", "ORIENTATION"}},
+      {"DOOR", {"MULTIPLIER", "TYPE", "AREA"}},
+      {"WINDOW",
+       {"MULTIPLIER", "U-VALUE", "AREA", "DEV-PROJ-RATIO", "FRAME-FACTOR", "ASPECT-RATIO",
+        "DISP-WIND", "SHADING-POSITION", "SHADING-COLOUR", "SHADING-TRANSLUCENCY",
+        "SHADING-FACTOR"}},
+      {"WALL-TM-BRIDGE", {"MULTIPLIER", "L", "PSI"}},
+      {"DOOR-TM-BRIDGE", {"MULTIPLIER", "L", "PSI"}},
+      {"WINDOW-TM-BRIDGE", {"MULTIPLIER", "L", "PSI"}},
+      {"CONSTRUCTION", {"U-VALUE", "CM", "METAL-CLADDING"}},
+      {"GLASS", {"U-VALUE", "TOT-SOL-TRANS", "LIG-SOL-TRANS"}},
+      {"HVAC-SYSTEM", {"TYPE", "FUEL-TYPE", "MIXED-MODE", "METERING", "SFP"}},
+  };
+  for (const auto &c : read)
+    for (const char *keyword : c.keywords)
+      EXPECT_NE(Keyword(classes, c.classword, keyword), nullptr) << c.classword << " " << keyword;
+  constexpr int kReference = 3;
+  const struct {
+    const char *classword, *keyword;
+  } links[] = {{"ZONE", "DHW-GENERATOR"},
+               {"WALL", "CONSTRUCTION"},
+               {"DOOR", "CONSTRUCTION"},
+               {"WINDOW", "GLASS"}};
+  for (const auto &l : links) {
+    const Propiedad *key = Keyword(classes, l.classword, l.keyword);
+    ASSERT_NE(key, nullptr) << l.classword << " " << l.keyword;
+    EXPECT_EQ(key->type, kReference) << l.classword << " " << l.keyword;
+  }
+  // The construction's thermal mass is the second number of a number list.
+  const Propiedad *cm = Keyword(classes, "CONSTRUCTION", "CM");
+  ASSERT_NE(cm, nullptr);
+  EXPECT_EQ(cm->type, 5);
+}
+
 } // namespace

@@ -379,6 +379,63 @@ TEST_F(HtmlReflection, AMeterListWithoutATextStopsTheRun) {
       ::testing::ExitedWithCode(1), "\\[Office\\] MPRN has not 0 values in the list");
 }
 
+TEST_F(HtmlReflection, AThermalCapacityListOfOneNumberStopsTheRunNamingTheConstruction) {
+  std::string text = ReadFile(kHtmdrFixtures + "office.inp");
+  const std::string two = "CM = ( 60, 60 )";
+  ASSERT_NE(text.find(two), std::string::npos);
+  text.replace(text.find(two), two.size(), "CM = ( 60 )");
+  WriteFile(input, text);
+  PROJECT one;
+  one.Init(kInstall + "csv/korvalie.csv", input, 1, defaults, tables, activity, unloaded, guide,
+           "NORMAL");
+  int brick = -1;
+  for (std::size_t i = 0; i < one.ruvo.objects.size(); ++i)
+    if (one.ruvo.objects[i].name == "Brick")
+      brick = static_cast<int>(i);
+  ASSERT_GE(brick, 0);
+  EXPECT_EXIT(
+      {
+        ::dup2(STDERR_FILENO, STDOUT_FILENO); // the run log's console text
+        one.Report_HTMdr_envelope_construction(1, brick, 1, 2, defaults, tables);
+      },
+      ::testing::ExitedWithCode(1), "\\[Brick\\] CM has not 1 values in the list");
+}
+
+// Links of the element sections: the construction and glazing rows lead to
+// the tables of the objects they name, whose anchors the driver opened.
+TEST_F(HtmlReflection, ElementRowsLinkToTheirConstructionAndGlazingTables) {
+  const auto index = [&](const std::string &name) {
+    for (std::size_t i = 0; i < project.ruvo.objects.size(); ++i)
+      if (project.ruvo.objects[i].name == name)
+        return static_cast<int>(i);
+    return -1;
+  };
+  const struct {
+    std::string text;
+    const char *label;
+    int target;
+    const char *value;
+  } cases[] = {
+      {project.Report_HTMdr_envelope(3, index("Front"), defaults, tables), "Construction",
+       index("Brick"), "\"Brick\""},
+      {project.Report_HTMdr_door(4, index("Front door"), defaults, tables), "Construction",
+       index("Timber door"), "\"Timber door\""},
+      {project.Report_HTMdr_window(4, index("Front window"), defaults, tables), "Glazing Type",
+       index("Clear"), "\"Clear\""},
+  };
+  for (const auto &c : cases) {
+    const std::string link = "font-family:Arial'><a href=\"#ref" + std::to_string(c.target) +
+                             "\">" + c.value + "</a><o:p></o:p></span></p>";
+    EXPECT_EQ(ValueLine(c.text, c.label), link) << c.label;
+    // The link is the only one of the section.
+    std::size_t links = 0;
+    for (std::size_t at = c.text.find("href="); at != std::string::npos;
+         at = c.text.find("href=", at + 1))
+      ++links;
+    EXPECT_EQ(links, 1u) << c.label;
+  }
+}
+
 TEST_F(HtmlReflection, APageThatCannotBeCreatedOrWrittenEndsTheRun) {
   EXPECT_EXIT(project.dataref_htm(WorkDir() + "no such directory/office.inp", defaults, tables),
               ::testing::ExitedWithCode(1), "Could not open file .*office_dr\\.htm");
