@@ -4,7 +4,7 @@
 
 #include "PROJECT.h"
 
-// Shared pieces of the HTML results report "_output.htm".
+// What the sections of the HTML results report "_output.htm" share.
 
 // The empty paragraph between two blocks of the report, two lines.
 inline constexpr char kHtmSpacerParagraph[] =
