@@ -75,3 +75,5 @@ const std::string &CommonKey() { return Value("KEY-COMMON"); }
 const std::string &TolvekKey(int position) { return ListKey("TOLVEK", position, 1, 5); }
 const std::string &QorgenKey(int position) { return ListKey("QORGEN", position, 1, 5); }
 const std::string &KorvalKey(int position) { return ListKey("KORVAL", position, 2, 7); }
+const std::string &HtmComponentsInstallerPage() { return Value("HTM-COMPONENTS-INSTALLER"); }
+const std::string &HtmBrowserPage() { return Value("HTM-BROWSER-PAGE"); }

@@ -39,3 +39,9 @@ const std::string &CommonKey();
 const std::string &TolvekKey(int position);
 const std::string &QorgenKey(int position);
 const std::string &KorvalKey(int position);
+
+// Link targets of the HTML results report's notice on missing chart
+// components: the components' installer page and the browser's page, each a
+// relative page name (never a share or an address elsewhere).
+const std::string &HtmComponentsInstallerPage();
+const std::string &HtmBrowserPage();

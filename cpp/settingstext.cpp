@@ -18,6 +18,9 @@ bool InCharSet(char c, SettingChars chars) {
     return c >= ' ' && c <= '~';
   case SettingChars::KeyText:
     return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+  case SettingChars::RelativePage:
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_' || c == '/';
   }
   return false;
 }
@@ -32,6 +35,8 @@ const char *CharSetName(SettingChars chars) {
     return "printable characters";
   case SettingChars::KeyText:
     return "printable characters without \" and \\";
+  case SettingChars::RelativePage:
+    return "a relative page name";
   }
   return "";
 }
@@ -60,6 +65,30 @@ bool IsSkipped(const std::string &line) {
   return line[0] == '#' || line[0] == ';';
 }
 
+// Letters, digits, ".", "-", "_" and "/", starting with a letter or digit and
+// without "..": a page beside the report or below it.
+bool CheckRelativePage(const SettingRule &rule, const std::string &value, std::string &problem) {
+  const std::string name = rule.name;
+  if (value.empty() || value.size() > rule.length) {
+    problem =
+        "setting " + name + " must be 1 to " + std::to_string(rule.length) + " characters long";
+    return false;
+  }
+  const char first = value[0];
+  const bool startsWell = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') ||
+                          (first >= '0' && first <= '9');
+  bool charsWell = true;
+  for (const char c : value)
+    charsWell = charsWell && InCharSet(c, rule.chars);
+  if (!startsWell || !charsWell || value.find("..") != std::string::npos) {
+    problem = "setting " + name +
+              " must be a relative page name (letters, digits, \".\", "
+              "\"-\", \"_\" and \"/\", starting with a letter or digit, without \"..\")";
+    return false;
+  }
+  return true;
+}
+
 bool CheckValue(const SettingRule &rule, const std::string &written, std::string &value,
                 std::string &problem) {
   const std::string name = rule.name;
@@ -71,6 +100,8 @@ bool CheckValue(const SettingRule &rule, const std::string &written, std::string
   } else {
     value = written;
   }
+  if (rule.chars == SettingChars::RelativePage)
+    return CheckRelativePage(rule, value, problem);
   if (value.size() != rule.length) {
     problem = "setting " + name + " must be " + std::to_string(rule.length) + " characters long";
     return false;
@@ -127,6 +158,9 @@ const std::vector<SettingRule> &SettingRules() {
       {"KEY-KORVAL-5", true, 2784, SettingChars::KeyText},
       {"KEY-KORVAL-6", true, 2546, SettingChars::KeyText},
       {"KEY-KORVAL-7", true, 2139, SettingChars::KeyText},
+      // Link targets of the results report's notice on missing chart components.
+      {"HTM-COMPONENTS-INSTALLER", false, 200, SettingChars::RelativePage},
+      {"HTM-BROWSER-PAGE", false, 200, SettingChars::RelativePage},
   };
   return rules;
 }

@@ -10,10 +10,14 @@ enum class SettingChars {
   LowerHex,      // 0-9, a-f
   Printable,     // space to tilde
   KeyText,       // space to tilde without the double quote and the backslash
+  RelativePage,  // a relative page name: letters, digits, ".", "-", "_" and "/"
 };
 
 // One setting of the settings file: its name, whether the file holds it
-// base64-encoded, and the length and characters of its decoded value.
+// base64-encoded, and the length and characters of its decoded value. A
+// relative page name has up to `length` characters, starts with a letter or
+// digit and holds no "..", so it can name neither a share, a scheme nor a
+// page above the report's directory.
 struct SettingRule {
   const char *name;
   bool base64;

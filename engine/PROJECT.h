@@ -317,6 +317,19 @@ public:
   std::string Report_HTMdr_thermal_bridge(int level, int object, PROJECTDefaults &defaults,
                                           PROJECTTables &tables);
 
+  // HTML results report "_output.htm" beside the named input (no pass calls
+  // it): head, project details, whole-building CO2, building details, energy
+  // charts and monthly table, each section an LF text. `other` is not read.
+  void HTMResults(const std::string &name, PROJECTDefaults &defaults, PROJECTTables &tables,
+                  PROJECT &other);
+  std::string Report_HTM_head(PROJECTDefaults &defaults, PROJECTTables &tables) const;
+  std::string Report_HTM_pdetails(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTM_Ewhole(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTM_bdetails(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTM_Egraph(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTM_EMgraph(PROJECTDefaults &defaults, PROJECTTables &tables);
+  std::string Report_HTM_Etable(PROJECTDefaults &defaults, PROJECTTables &tables);
+
 private:
   // Fuel set-up of the systems that serve a zone and the activated hot-water
   // generators.

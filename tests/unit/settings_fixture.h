@@ -31,10 +31,13 @@ inline SettingValues FixtureSettingValues() {
       value = kFixturePassphrase;
     else if (rule.chars == SettingChars::LowerHex)
       value = "00112233445566778899aabbccddeeff";
+    else if (rule.chars == SettingChars::RelativePage)
+      value = "fixture/page.htm";
     else
       while (value.size() < rule.length)
         value += std::string(rule.name) + " fixture text ";
-    value.resize(rule.length);
+    if (rule.chars != SettingChars::RelativePage)
+      value.resize(rule.length);
     values[rule.name] = value;
   }
   return values;
