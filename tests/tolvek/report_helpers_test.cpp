@@ -284,3 +284,35 @@ TEST(ReportSecurity, SevenStepsOfTwiceTheirDots) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportPage, CheckPageAddsAPageLikeTheLastBelowFiftyPoints) {
+  PdfDoc doc;
+  ASSERT_TRUE(
+      doc.Create(std::string(TOLVEK_BINARY_DIR) + "/check_page.pdf", tolvek::kReportLayout));
+  const PdfPage first = doc.LastPage();
+  first.SetFontAndSize(doc.Bold(), 13);
+  first.SetRGBFill(0.2, 0.4, 0.6);
+  const struct {
+    double y, bottom, result;
+    std::size_t pages;
+  } cases[] = {
+      {50, 0, 50, 1},    // 50 points left: enough
+      {120, 60, 120, 1}, // 60 above the bottom
+      {49, 0, 791, 2},   // a new page, drawing starts at 791
+      {100, 51, 791, 3},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(tolvek::pHPDF_check_page_h(doc, c.y, c.bottom), c.result) << c.y << " " << c.bottom;
+    EXPECT_EQ(doc.Pages().size(), c.pages) << c.y << " " << c.bottom;
+  }
+  const HPDF_Page last = doc.LastPage().Handle();
+  EXPECT_EQ(HPDF_Page_GetCurrentFont(last), doc.Bold());
+  EXPECT_FLOAT_EQ(HPDF_Page_GetCurrentFontSize(last), 13);
+  EXPECT_FLOAT_EQ(HPDF_Page_GetRGBFill(last).b, 0.6f);
+  EXPECT_FLOAT_EQ(HPDF_Page_GetWidth(last), HPDF_Page_GetWidth(first.Handle()));
+  EXPECT_FALSE(doc.Failed());
+}
+
+} // namespace
