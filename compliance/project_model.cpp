@@ -14,7 +14,4 @@ void PROJECT::Reset() {
   buildingData.clear(); // with the systems of each record
 }
 
-// The report is written by its own step, added later.
-void PROJECT::PDF_Report(const std::string &) {}
-
 } // namespace tolvek

@@ -1,5 +1,7 @@
 #include "pdfdoc.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 
@@ -105,7 +107,7 @@ void PdfDoc::SetInfo(const PdfDocInfo &info) {
   if (!Failed())
     HPDF_SetInfoDateAttr(state_.doc, HPDF_INFO_CREATION_DATE, CreationDate());
   for (const auto &text : texts)
-    if (!Failed())
+    if (!Failed() && !text.text.empty())
       HPDF_SetInfoAttr(state_.doc, text.type, text.text.c_str());
 }
 
@@ -130,4 +132,58 @@ bool PdfDoc::Close(const PdfPageNumbering &numbering, const PdfDocInfo &info) {
   const bool saved = !Failed();
   Release();
   return saved;
+}
+
+void PdfDoc::Seal(const PdfDocInfo &info) {
+  if (state_.doc == nullptr)
+    return;
+  SetInfo(info);
+  Encrypt();
+}
+
+bool PdfDoc::SaveFile() {
+  if (state_.doc == nullptr || Failed())
+    return false;
+  // The library neither flushes nor checks the close of its file, so a full
+  // disk would pass for a saved report: the bytes are written and checked
+  // here, and a failure goes to the error callback as the library's own.
+  const std::string bytes = SaveMemory();
+  if (Failed())
+    return false;
+  std::FILE *file = std::fopen(NativePath(state_.report).c_str(), "wb");
+  if (file == nullptr) {
+    PdfErrorHandler(HPDF_FILE_OPEN_ERROR, static_cast<HPDF_STATUS>(errno), &state_);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed)
+    PdfErrorHandler(HPDF_FILE_IO_ERROR, static_cast<HPDF_STATUS>(errno), &state_);
+  return !Failed();
+}
+
+std::string PdfDoc::SaveMemory() {
+  std::string bytes;
+  if (state_.doc == nullptr || Failed())
+    return bytes;
+  if (HPDF_SaveToStream(state_.doc) != HPDF_OK) {
+    state_.failed = true;
+    return bytes;
+  }
+  HPDF_ResetStream(state_.doc);
+  // Reading past the end is an error the library reports, so read no more
+  // than the stream holds.
+  HPDF_UINT32 left = HPDF_GetStreamSize(state_.doc);
+  char buffer[4096];
+  while (left > 0 && !Failed()) {
+    HPDF_UINT32 size = left < sizeof buffer ? left : sizeof buffer;
+    if (HPDF_ReadFromStream(state_.doc, reinterpret_cast<HPDF_BYTE *>(buffer), &size) != HPDF_OK ||
+        size == 0)
+      state_.failed = true;
+    bytes.append(buffer, size);
+    left -= size;
+  }
+  if (Failed())
+    bytes.clear();
+  return bytes;
 }

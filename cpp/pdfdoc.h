@@ -69,6 +69,22 @@ public:
   // save).
   bool Close(const PdfPageNumbering &numbering, const PdfDocInfo &info);
 
+  // Finishing in steps, for reports without page numbers that decide what a
+  // failed save means themselves.
+  HPDF_Doc Handle() const { return state_.doc; }
+  // The library's number of the first error (HPDF_OK when none).
+  HPDF_STATUS ErrorNo() const { return state_.errorNo; }
+  // Document information (empty texts left out) and encryption as Close.
+  void Seal(const PdfDocInfo &info);
+  // Saves to the native path of the output, the write and the close
+  // checked; false on a library error, HPDF_FILE_OPEN_ERROR when the file
+  // cannot be opened, HPDF_FILE_IO_ERROR when writing or closing failed.
+  bool SaveFile();
+  // The bytes of the document saved to a memory stream; empty on an error.
+  std::string SaveMemory();
+  // Releases the document; pages take no more calls.
+  void Discard() { Release(); }
+
 private:
   void NumberPages(const PdfPageNumbering &numbering);
   void SetInfo(const PdfDocInfo &info);

@@ -62,3 +62,7 @@ HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double le
   page.EndText();
   return placed;
 }
+
+double Yv(double p) {
+  return static_cast<double>(kVirtualHeight - 2 * static_cast<long double>(p));
+}

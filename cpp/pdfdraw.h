@@ -31,3 +31,6 @@ HPDF_Point ShowTextAt(const PdfPage &page, HPDF_Font font, double size, double x
 HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double left, double top,
                      double right, double bottom, const std::string &text, HPDF_TextAlignment align,
                      HPDF_Point *end = nullptr);
+
+// A PDF y in points back to a virtual y: the inverse of vY.
+double Yv(double p);

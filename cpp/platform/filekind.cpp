@@ -9,3 +9,12 @@ bool NamesDirectory(const std::string &path) {
   std::error_code error;
   return std::filesystem::is_directory(NativePath(path), error);
 }
+
+bool NamesSameFile(const std::string &a, const std::string &b) {
+  const std::string na = NativePath(a);
+  const std::string nb = NativePath(b);
+  if (na == nb)
+    return true;
+  std::error_code error;
+  return std::filesystem::equivalent(na, nb, error) && !error;
+}

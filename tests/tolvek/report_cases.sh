@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The compliance report of the example's compliance file: a sound encrypted
+# PDF with its texts and its key file, the investigation watermark, and the
+# report's failures. PDFs are read with qpdf, pdfinfo and pdftotext, never
+# compared byte for byte.
+#   report_cases.sh TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR
+set -u
+tolvek=$1
+install=$2
+source=$3
+work=$4
+settings=$source/data/settings.ini
+failures=0
+rm -rf "$work"
+mkdir -p "$work"
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A case directory with the example's compliance file as example_tolvek.inp;
+# the installation is the sample one unless a second argument names another.
+prepare() { # case [install]
+  local dir=$work/$1
+  mkdir -p "$dir"
+  cp "$source/tests/e2e/golden/building1_tolvek.inp" "$dir/example_tolvek.inp"
+  printf '%s\r\n%s\r\n%s\r\n' "${2:-$install}/" "$dir/example_tolvek.inp" "$dir/" >"$dir/TOLVEK.ini"
+}
+run() { # case -> exit code
+  (cd "$work/$1" && "$tolvek" /I TOLVEK.ini </dev/null >out.txt 2>err.txt)
+  echo $?
+}
+log_ends_ok() { [ "$(tr -d '\r' <"$work/$1/TOLVEK.log" | grep -v '^$' | tail -1)" = "OK" ]; }
+
+# --- The example's report.
+prepare example
+dir=$work/example
+status=$(run example)
+pdf=$dir/example_tolvek.pdf
+key=$dir/example_tolvek_pdfkey.txt
+[ "$status" = 0 ] || fail "example: exit code $status: $(tail -3 "$dir/out.txt")"
+log_ends_ok example || fail "example: the log does not end with OK"
+[ -s "$pdf" ] || fail "example: no report"
+qpdf --check "$pdf" >"$dir/check.txt" 2>&1 || fail "example: qpdf --check finds faults"
+qpdf --show-encryption "$pdf" >"$dir/encryption.txt" 2>&1
+for line in "R = 3" "P = 4" "User password = " "print low resolution: allowed" \
+  "print high resolution: not allowed" "modify anything: not allowed" \
+  "extract for any purpose: not allowed"; do
+  grep -qxF -- "$line" "$dir/encryption.txt" || fail "example: no \"$line\" in its encryption"
+done
+# The first 32 bytes of the owner setting count: they and the whole text open
+# it as owner, 31 bytes do not.
+for case in "148 yes" "32 yes" "31 no"; do
+  set -- $case
+  grep '^PDF-OWNER-PASSWORD=' "$settings" | cut -d= -f2- | base64 -d | head -c "$1" >"$dir/pw.txt"
+  if qpdf --password-file="$dir/pw.txt" --show-encryption "$pdf" 2>&1 |
+    grep -qxF "Supplied password is owner password"; then owner=yes; else owner=no; fi
+  [ "$owner" = "$2" ] || fail "example: $1 bytes of the owner setting: owner $owner"
+done
+rm -f "$dir/pw.txt"
+pdfinfo "$pdf" >"$dir/info.txt"
+for line in "Title:           KORVAL TOLVEK Output Document" "Author:          MORVANE" \
+  "Creator:         TOLVEK v5.6.a.0" "Keywords:        Compliance with Building Regulations" \
+  "Pages:           1" "Page size:       595.276 x 841.89 pts (A4)"; do
+  grep -qxF -- "$line" "$dir/info.txt" || fail "example: no \"$line\" in its information"
+done
+grep -q '^Subject:' "$dir/info.txt" && fail "example: a subject in its information"
+grep -qE '^CreationDate: ' "$dir/info.txt" || fail "example: no creation date"
+pdftotext "$pdf" "$dir/text.txt"
+# Cover, administrative block (GENERAL of the compliance file), criterion 1:
+# rates to one decimal after two (22.2572 -> 22.26 -> 22.3), coefficients to
+# two; CPC 1.12 within 1.15, EPC 1.11 above 1.0, RER 0.07 below 0.2.
+for line in "TOLVEK Output Document" \
+  "Compliance Assessment with the Building Regulations (Ireland) TGD-Part L 2017" \
+  "Administrative information" \
+  "Primary Energy Consumption, CO2 Emissions, and Renewable Energy Ratio" \
+  "Heat Transmission through Building Fabric" "Example office" \
+  "Building Details" "Client Details" "VELMAR" "Energy Assessor Details" \
+  "Name: Sample Owner Ltd" "Calculation engine: KORVALIE" \
+  "Calculation engine version: v5.6.a.0" "Interface to calculation engine version: 1.0" \
+  "Name: Ann Assessor" "Telephone number: 01 234 5678" "Address: 3 Owner Lane," \
+  "Calculated CO2 emission rate from Reference building" "22.3 kgCO2/m2.annum" \
+  "24.9 kgCO2/m2.annum" "126.6 kWh/m2.annum" "141 kWh/m2.annum" "1.12" "1.15" "1.11" "1" \
+  "0.07" "0.2" "Carbon Performance Coefficient (CPC)" "Minimum Renewable Energy Ratio" \
+  "The compliance criteria in the TGD-L have not been met."; do
+  grep -qxF -- "$line" "$dir/text.txt" || fail "example: no line \"$line\" in the report"
+done
+grep -qE '^Date: [A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} [0-9:]{8} [0-9]{4}$' "$dir/text.txt" ||
+  fail "example: no date line"
+# The building address wraps at 200 points: its last word moves down.
+grep -qxF "Address: 1 Sample Street, Sample Park, Co. Dublin, D02" "$dir/text.txt" &&
+  grep -qxF "X123" "$dir/text.txt" || fail "example: the building address is not wrapped"
+grep -q "INVESTIGATION" "$dir/text.txt" && fail "example: a watermark at editions 1 and 1"
+grep -q '"' "$dir/text.txt" && fail "example: a quote in the report"
+# The key file: three CR LF lines, 84 bytes.
+[ "$(wc -c <"$key")" = 84 ] || fail "example: the key file has $(wc -c <"$key") bytes"
+[ "$(grep -c $'\r$' "$key")" = 3 ] || fail "example: the key file's lines do not end in CR LF"
+[ "$(sed -n 1p "$key")" = $'TOLVEK Version: v5.6.a.0\r' ] || fail "example: key line 1"
+[ "$(sed -n 2p "$key")" = $'PDF security code: \r' ] || fail "example: key line 2"
+sed -n 3p "$key" |
+  grep -qE $'^Generated: [A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\r$' ||
+  fail "example: key line 3"
+pdftoppm -r 50 -png "$pdf" "$dir/page" || fail "example: pdftoppm cannot render the report"
+
+# --- The report cannot be created (its name is a directory): the message
+# between empty lines, no log of the stop, the earlier key file kept, exit 1.
+prepare open
+dir=$work/open
+mkdir "$dir/example_tolvek.pdf"
+printf 'earlier\r\n' >"$dir/example_tolvek_pdfkey.txt"
+sed -i 's/^\( *PAUSE-KNOWN-ERRORS *= *\).*/\1YES/' "$dir/example_tolvek.inp"
+status=$(run open)
+[ "$status" = 1 ] || fail "open: exit code $status"
+grep -qE '^ERROR: error_no=1017, detail_no=[0-9]+$' "$dir/out.txt" || fail "open: no library error line"
+message="Unable to create PDF file because it is already open. Please close all relevant PDF files related to this project and run the calculation again."
+printf '\n\n%s\n\n\n' "$message" >"$dir/expected.txt"
+tail -c "$(wc -c <"$dir/expected.txt")" "$dir/out.txt" | cmp -s - "$dir/expected.txt" ||
+  fail "open: not an empty line, the message and two empty lines: $(tail -n 4 "$dir/out.txt")"
+[ "$(cat "$dir/example_tolvek_pdfkey.txt")" = $'earlier\r' ] || fail "open: the key file changed"
+tr -d '\r' <"$dir/TOLVEK.log" | grep -qx "OK" && fail "open: OK in the log"
+
+# --- The key file cannot be written: exit 1 after the message.
+prepare keyfile
+dir=$work/keyfile
+mkdir "$dir/example_tolvek_pdfkey.txt"
+status=$(run keyfile)
+[ "$status" = 1 ] || fail "keyfile: exit code $status"
+grep -qF "Could not open file $dir/example_tolvek_pdfkey.txt" "$dir/err.txt" ||
+  fail "keyfile: no message"
+log_ends_ok keyfile && fail "keyfile: the log ends with OK"
+
+# --- A write failure while saving: no report left, no key file, exit 1.
+if [ -w /dev/full ]; then
+  prepare full
+  dir=$work/full
+  ln -s /dev/full "$dir/example_tolvek.pdf"
+  status=$(run full)
+  [ "$status" = 1 ] || fail "full: exit code $status"
+  grep -qE '^ERROR: error_no=[0-9A-F]{4}, detail_no=[0-9]+$' "$dir/out.txt" || fail "full: no library error"
+  [ -e "$dir/example_tolvek.pdf" ] && fail "full: the report was left"
+  [ -e "$dir/example_tolvek_pdfkey.txt" ] && fail "full: a key file"
+  log_ends_ok full && fail "full: the log ends with OK"
+fi
+
+# --- An input named like its report is never overwritten.
+prepare named
+dir=$work/named
+mv "$dir/example_tolvek.inp" "$dir/example.pdf"
+printf '%s\r\n%s\r\n%s\r\n' "$install/" "$dir/example.pdf" "$dir/" >"$dir/TOLVEK.ini"
+cp "$dir/example.pdf" "$dir/original.txt"
+status=$(run named)
+[ "$status" = 1 ] || fail "named: exit code $status"
+cmp -s "$dir/example.pdf" "$dir/original.txt" || fail "named: the input was overwritten"
+grep -qF "has the name of its report file" "$dir/TOLVEK.log" || fail "named: no message in the log"
+
+[ "$failures" = 0 ] && echo "ALL PASSED"
