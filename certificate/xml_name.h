@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace qorgen {
+
+// The text with each of \ / : * ? " < > | replaced by "_"; same length.
+std::string name_clean(const std::string &text);
+
+// base + ext, else base + "_v1" + ext, "_v2" ... : the first that names no
+// directory entry. An entry that cannot be read still counts, so a lodged
+// message is never replaced.
+std::string file_name_version(const std::string &base, const std::string &ext);
+
+} // namespace qorgen
