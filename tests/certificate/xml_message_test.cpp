@@ -306,12 +306,24 @@ TEST(XmlMessage, SecondMessageTakesTheNextName) {
   EXPECT_TRUE(std::filesystem::exists(dir + "012345.Smith & Sons' Shop_v1.xml"));
 }
 
-TEST(XmlMessageDeath, NoSeparatorCannotBeOpened) {
+// A bare input name lies in the current directory: the message goes beside it.
+TEST(XmlMessage, BareInputNameWritesBesideIt) {
   const std::string dir = WorkDir();
   qorgen::PROJECT project;
   LoadMessage(project, dir);
-  EXPECT_EXIT(project.XML_Report_IR("house.inp"), ::testing::ExitedWithCode(1),
-              "Could not open file house.inp\\\\012345.Smith & Sons' Shop.xml");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  project.XML_Report_IR("case_qor.inp");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::exists(dir + "012345.Smith & Sons' Shop.xml"));
+}
+
+TEST(XmlMessageDeath, UncreatableFileStops) {
+  const std::string dir = WorkDir();
+  qorgen::PROJECT project;
+  LoadMessage(project, dir);
+  EXPECT_EXIT(project.XML_Report_IR(dir + "missing/case_qor.inp"), ::testing::ExitedWithCode(1),
+              "Could not open file .*missing\\\\012345.Smith & Sons' Shop.xml");
 }
 
 TEST(XmlMessageDeath, WriteErrorIsNotOk) {
