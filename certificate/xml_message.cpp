@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kMessageKey = 1; // of the certificate program's key list
 
-// The input's directory and the "\\" join: the path up to its last backslash
-// or slash, then "\\". A bare file name lies in the current directory, so the
-// message goes beside it with no directory part.
-std::string DirectoryPrefix(const std::string &input) {
-  const std::size_t at = input.find_last_of("\\/");
-  return at == std::string::npos ? std::string() : input.substr(0, at) + "\\";
-}
-
 } // namespace
 
 void PROJECT::XML_Report_IR(const std::string &inputFile) {
@@ -32,7 +24,7 @@ void PROJECT::XML_Report_IR(const std::string &inputFile) {
   const std::string project = name_clean(StripQuotes(store.Vtext(general_index, "P-NAME")));
   const std::string assessor = StripQuotes(store.Vtext(general_index, "C-REG-NUMBER"));
   const std::string file =
-      file_name_version(DirectoryPrefix(inputFile) + assessor + "." + project, ".xml");
+      file_name_version(message_directory(inputFile) + assessor + "." + project, ".xml");
   SendLog("  Producing xml message ...");
   if (store.Vcod(qors.front().object_index, "BUILDING-ENVIRONMENT") == "Undefined") {
     SendLog("\n\n  Building environment is undefined. XML message cannot be generated without a "

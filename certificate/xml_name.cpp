@@ -19,6 +19,11 @@ bool EntryExists(const std::string &path) {
 
 } // namespace
 
+std::string message_directory(const std::string &input) {
+  const std::size_t at = input.find_last_of("\\/");
+  return at == std::string::npos ? std::string() : input.substr(0, at) + "\\";
+}
+
 std::string name_clean(const std::string &text) {
   std::string out = text;
   for (char &c : out)

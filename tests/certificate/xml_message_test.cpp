@@ -268,6 +268,15 @@ TEST(XmlMessage, NameCleaning) {
   EXPECT_TRUE(std::filesystem::exists(dir + "012345.A_B_ C_.xml"));
 }
 
+TEST(XmlMessage, DirectoryOfTheInput) {
+  const std::pair<const char *, const char *> cases[] = {{"C:\\work\\house.inp", "C:\\work\\"},
+                                                         {"C:/work/house.inp", "C:/work\\"},
+                                                         {"/a\\b/house.inp", "/a\\b\\"},
+                                                         {"house.inp", ""}};
+  for (const auto &c : cases)
+    EXPECT_EQ(qorgen::message_directory(c.first), c.second) << c.first;
+}
+
 TEST(XmlMessage, VersionedNames) {
   const std::string dir = WorkDir();
   const std::string base = dir + "123456.House";
