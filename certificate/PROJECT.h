@@ -6,6 +6,7 @@
 #include "PROJECTLibraryTab.h"
 #include "records.h"
 #include "ruvo.h"
+#include "xml_b64.h"
 #include "zulkeys.h"
 
 namespace qorgen {
@@ -34,6 +35,7 @@ public:
   std::string valid_until_date;
   std::string valid_until_text;
   std::string interface_database_path;
+  B64 b64; // the codec of the message's file blobs
 
   // Empties the four record queues; nothing else changes.
   void Reset();
@@ -62,6 +64,14 @@ public:
   void PDF_ADV_Report_IR(const std::string &inputFile);
   void PDF_SADV_Report(const std::string &inputFile);
   void XML_Report_IR(const std::string &inputFile);
+
+  // Sections of the register message, each a run of whole lines.
+  std::string XML_Report_Header(bool certificate) const;
+  std::string XML_Report_Technical_Info(bool with_fuel) const;
+  std::string XML_Report_AUDIT() const;
+  std::string XML_Report_QOR() const;
+  std::string XML_Report_QOR_BLOB();
+  std::string XML_Report_ADV() const;
 
 private:
   void BuildRecords();

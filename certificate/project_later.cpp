@@ -20,6 +20,4 @@ void PROJECT::PDF_ADV_Report_IR(const std::string &inputFile) {
 
 void PROJECT::PDF_SADV_Report(const std::string &) {}
 
-void PROJECT::XML_Report_IR(const std::string &) {}
-
 } // namespace qorgen

@@ -74,3 +74,22 @@ bool DecodeBase64Text(const std::string &encoded, std::string &text) {
   text = out;
   return true;
 }
+
+std::string DecodeBase64Lenient(const std::string &encoded) {
+  std::string out;
+  out.reserve(encoded.size() / 4 * 3);
+  unsigned v = 0;
+  int bits = 0;
+  for (const char c : encoded) {
+    const int sextet = SextetOf(c);
+    if (sextet < 0)
+      continue;
+    v = ((v << 6) | static_cast<unsigned>(sextet)) & 0xffff;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((v >> bits) & 0xff);
+    }
+  }
+  return out;
+}

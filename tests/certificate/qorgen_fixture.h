@@ -58,8 +58,13 @@ inline std::string FixtureText(const Fixture &f) {
   text += "  KWH-PRIM-ACT/M2 = " + f.primary +
           "\n  KWH-PRIM-REF/M2 = 1\n  KWH-PRIM-NOT/M2 = " + f.primaryNotional +
           "\n  EPC = 1\n  RER = 0.1\n" + f.qorMore + "  ..\n";
+  // The actual building's audit first, with its eight average U-values, as the engine writes it.
+  const char *analysis[] = {"ACTUAL", "REFERENCE", "NOTIONAL"};
   for (int b = 0; b < f.buildingData; ++b)
-    text += "\"BD-" + std::to_string(b) + "\" = BUILDING-DATA\n  ..\n";
+    text += "\"BD-" + std::to_string(b) +
+            "\" = BUILDING-DATA\n  ANALYSIS = " + analysis[b < 3 ? b : 2] + "\n" +
+            (b == 0 ? "  U-VALUE-AVE = { 0.35, 0.25, 0.2, 0.22, 2.2, 3, 1.5, 1.8 }\n" : "") +
+            "  ..\n";
   return text + f.objectsAfter;
 }
 
