@@ -37,11 +37,14 @@ inline void WriteText(const std::string &path, const std::string &text) {
 }
 
 // Runs load(path) on a named pipe that delivers the text once: a reader that
-// opened the file a second time would wait for ever, so the alarm ends it.
-// Call in a child process (a death test).
+// opened the file a second time would wait for ever, so the alarm ends it;
+// it allows for a slow child (sanitizers, a loaded machine), as it guards
+// against a hang and times nothing. Call in a child process (a death test).
+inline constexpr unsigned kPipeHangSeconds = 120;
+
 template <typename Load>
 void LoadFromPipeReadOnce(const std::string &path, const std::string &text, Load load) {
-  ::alarm(10);
+  ::alarm(kPipeHangSeconds);
   std::thread writer([&] { WriteText(path, text); });
   load(path);
   writer.join();
