@@ -21,20 +21,18 @@ double StatedId(const RUVO &store, const int object, const char *keyword) {
   return id <= kLastStatedId ? id : kNotStated;
 }
 
-// Store index of the object the entry concerns; an unresolved reference is a
-// fatal stop naming the entry.
-int TargetObject(const RUVO &store, const int entry, const int recProjectIndex) {
-  if (store.Vcod(entry, "REF-OBJECT-TYPE") == "WHOLE-BUILDING")
-    return recProjectIndex;
+} // namespace
+
+int RecUserReference(const RUVO &store, const int entry) {
+  const std::string type = store.Vcod(entry, "REF-OBJECT-TYPE");
   const int target = store.Vrefid(entry, "REF-OBJECT");
-  if (target < 0 || static_cast<std::size_t>(target) >= store.objects.size())
-    FatalStop("\nERROR: [" + store.ObjectAt(entry).name + "] REF-OBJECT names no " +
-                  store.Vcod(entry, "REF-OBJECT-TYPE") + " object\n",
+  if (target < 0 || static_cast<std::size_t>(target) >= store.objects.size() ||
+      store.objects[static_cast<std::size_t>(target)].classname != type)
+    FatalStop("\nERROR: [" + store.ObjectAt(entry).name + "] REF-OBJECT names no " + type +
+                  " object\n",
               true);
   return target;
 }
-
-} // namespace
 
 void REC_USER::CheckZUL(PROJECTDefaults &, PROJECTTables &tables, RUVO &store,
                         const int recProjectIndex) {
@@ -42,7 +40,9 @@ void REC_USER::CheckZUL(PROJECTDefaults &, PROJECTTables &tables, RUVO &store,
   const std::string code = store.Vcod(n, "CODE");
   if (code == "USER")
     return;
-  const int target = TargetObject(store, n, recProjectIndex);
+  const int target = store.Vcod(n, "REF-OBJECT-TYPE") == "WHOLE-BUILDING"
+                         ? recProjectIndex
+                         : RecUserReference(store, n);
   std::deque<double> list;
   if (store.Vcod(n, "USER-IN-OUT") == "OUT") {
     list = {kExcludedByAssessor, kNotStated, kNotStated,

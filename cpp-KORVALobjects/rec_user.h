@@ -18,3 +18,8 @@ public:
   // Does nothing.
   void Check(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
 };
+
+// Store index of the object that a REC-USER entry's REF-OBJECT names; a name
+// that resolves to no object of the class REF-OBJECT-TYPE gives is a fatal
+// stop naming the entry.
+int RecUserReference(const RUVO &store, int entry);

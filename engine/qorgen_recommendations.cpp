@@ -206,12 +206,7 @@ std::string PROJECT::fINIT_ADV_USER(PROJECTDefaults &, PROJECTTables &, RUVO &st
     out.Text("CO2-SAVE-POUND-SC", "USER");
     if (store.Vcod(entry, "REF-OBJECT-TYPE") != "WHOLE-BUILDING") {
       out.Text("REF-OBJECT-TYPE", store.Vcod(entry, "REF-OBJECT-TYPE"));
-      const int target = store.Vrefid(entry, "REF-OBJECT");
-      if (target < 0 || static_cast<std::size_t>(target) >= store.objects.size())
-        FatalStop("\nERROR: [" + store.ObjectAt(entry).name + "] REF-OBJECT names no " +
-                      store.Vcod(entry, "REF-OBJECT-TYPE") + " object\n",
-                  true);
-      out.Name("REF-OBJECT", store.ObjectAt(target).name);
+      out.Name("REF-OBJECT", store.ObjectAt(RecUserReference(store, entry)).name);
     }
     text += out.End();
   }

@@ -165,6 +165,24 @@ TEST_F(RecObjectsTest, TheRatingsObjectListsTwentyTwoLines) {
   EXPECT_EQ(lines, 24u);
 }
 
+TEST_F(RecObjectsTest, TheDebugListingWalksTheKeyTables) {
+  Read(System("Radiators", "1"));
+  SetList("Recommendation Project", "EPC-W1", "{ 4, 1, 2, 3, 1 }");
+  SetList("Radiators", "EPC-H1", "{ 1, -1, -1, -1, -1, 9 }");
+  // 41 whole-building codes, EPC-W1 first; 19 HVAC codes, EPC-H1 first; no
+  // hot-water generator.
+  std::string expected = "\n\nREC-PROJECT LNUMs:\n{ 4, 1, 2, 3, 1 }\n";
+  for (int i = 1; i < 41; ++i)
+    expected += "{ 2 }\n";
+  expected += "\n\nHVAC LNUMs:\n{ 1, -1, -1, -1, -1, 9 }\n";
+  for (int i = 1; i < 19; ++i)
+    expected += "{ 2 }\n";
+  expected += "\n\nDHW LNUMs:\n";
+  ::testing::internal::CaptureStdout();
+  project.fLNUM_CHECK(defaults, tables, project.ruvo);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
+}
+
 using RecObjectsDeathTest = RecObjectsTest;
 
 TEST_F(RecObjectsDeathTest, AnAssessorListMustNameItsEntry) {

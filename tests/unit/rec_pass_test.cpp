@@ -213,6 +213,19 @@ TEST_F(RecPassTest, AssessorEntriesBecomeSixNumberLists) {
   EXPECT_EQ(Raw("EPC-E2"), "{ 3, 2, 3, 7.5, 1, " + n("In") + " }");
 }
 
+TEST_F(RecPassDeathTest, AReferenceToNoObjectOfItsClassStopsNamingTheEntry) {
+  // The name is that of an HVAC system, the class a hot-water generator.
+  Build(project, CertificateHead() + System("Radiators") +
+                     Entry("Wrong class", "   CODE = EPC-W1\n   REF-OBJECT-TYPE = DHW-GENERATOR\n"
+                                          "   REF-OBJECT = \"Radiators\"\n"));
+  EXPECT_EXIT(
+      {
+        project_test::ConsoleOnStderr();
+        CheckEntries();
+      },
+      ::testing::ExitedWithCode(1), "\\[Wrong class\\] REF-OBJECT names no DHW-GENERATOR object");
+}
+
 // ------------------------------------------------ renewable sources and CHP
 
 TEST_F(RecPassTest, RenewableSourcesAreSuggestedWhenTheBuildingHasNone) {
