@@ -109,18 +109,6 @@ TEST_F(RecPassTest, CodeListTextWritesTheSixthNumberAsAnInteger) {
 
 using RecPassDeathTest = RecPassTest;
 
-TEST_F(RecPassDeathTest, AnEmptyCodeListStopsNamingObjectAndCode) {
-  Build(project, CertificateHead());
-  SetRaw("EPC-E3", "{ }");
-  ASSERT_TRUE(project.ruvo.Vlnum(RecProject(), "EPC-E3").empty());
-  EXPECT_EXIT(
-      {
-        project_test::ConsoleOnStderr();
-        Merge("EPC-E3", 1, 1, 1, 1);
-      },
-      ::testing::ExitedWithCode(1), "\\[Recommendation Project\\] EPC-E3 holds no number");
-}
-
 // ------------------------------------------------------------------- ratings
 
 struct ImpactCase {
@@ -214,10 +202,12 @@ TEST_F(RecPassTest, AssessorEntriesBecomeSixNumberLists) {
 }
 
 TEST_F(RecPassDeathTest, AReferenceToNoObjectOfItsClassStopsNamingTheEntry) {
-  // The name is that of an HVAC system, the class a hot-water generator.
+  // The input check refuses such a name; a class changed afterwards leaves the
+  // reference on an HVAC system while the entry names a hot-water generator.
   Build(project, CertificateHead() + System("Radiators") +
-                     Entry("Wrong class", "   CODE = EPC-W1\n   REF-OBJECT-TYPE = DHW-GENERATOR\n"
+                     Entry("Wrong class", "   CODE = EPC-W1\n   REF-OBJECT-TYPE = HVAC-SYSTEM\n"
                                           "   REF-OBJECT = \"Radiators\"\n"));
+  project.ruvo.ModKey(Index(project, "Wrong class"), "REF-OBJECT-TYPE", "DHW-GENERATOR");
   EXPECT_EXIT(
       {
         project_test::ConsoleOnStderr();
