@@ -117,9 +117,18 @@ std::string CodeListObjects(PROJECT &project, PROJECTDefaults &defaults, PROJECT
   return text;
 }
 
+// A project whose run kind makes no REC-PROJECT object hands on no ratings
+// and no whole-building recommendations.
+bool HasRecProject(const RUVO &store, const int index) {
+  return index > 0 && static_cast<std::size_t>(index) < store.objects.size() &&
+         store.objects[static_cast<std::size_t>(index)].classname == "REC-PROJECT";
+}
+
 } // namespace
 
 std::string PROJECT::fINIT_ADV_PROJECT(PROJECTDefaults &, PROJECTTables &, RUVO &store) {
+  if (!HasRecProject(store, recProjectIndex))
+    return std::string();
   HandoffObject out(HandoffFile::Certificate, "EPC-REC-PROJECT", "REC-PROJECT");
   for (const auto &line : kProjectLines) {
     if (line.rating)
@@ -131,8 +140,10 @@ std::string PROJECT::fINIT_ADV_PROJECT(PROJECTDefaults &, PROJECTTables &, RUVO 
 }
 
 std::string PROJECT::fINIT_ADV_ZUL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store) {
-  std::string text = CodeListObjects(*this, defaults, tables, store, "tREC_Key_PROJECT",
-                                     recProjectIndex, "REC-", false);
+  std::string text;
+  if (HasRecProject(store, recProjectIndex))
+    text = CodeListObjects(*this, defaults, tables, store, "tREC_Key_PROJECT", recProjectIndex,
+                           "REC-", false);
   for (const HVAC &hvac : hvacs)
     text += CodeListObjects(*this, defaults, tables, store, "tREC_Key_HVAC", hvac.ObjectIndex(),
                             "REC-HVAC-", true);
