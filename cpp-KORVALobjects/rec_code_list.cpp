@@ -1,5 +1,6 @@
 #include "rec_code_list.h"
 
+#include "platform/fatal.h"
 #include "truncint.h"
 #include "valuetext.h"
 
@@ -14,21 +15,31 @@ std::string MergedRecCodeList(std::deque<double> stored, const MeasureResult &re
   for (std::size_t i = 1; i <= 4; ++i)
     if (stored[i] == -1 || stored[i] == 0)
       stored[i] = calculated[i - 1];
-  const bool withAssessorEntry = stored.size() == 6;
-  if (!withAssessorEntry)
+  if (stored.size() != 6) {
     stored[0] = kRecTriggeredByEngine;
+    stored.resize(5);
+  }
+  return RecCodeListText(stored);
+}
+
+std::string RecCodeListText(const std::deque<double> &list) {
   std::string text = "{ ";
-  for (std::size_t i = 0; i < 4; ++i)
-    text += NumberText(stored[i]) + ", ";
-  text += NumberText(stored[4]);
-  if (withAssessorEntry)
-    text += ", " + std::to_string(TruncateToInt(stored[5]));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0)
+      text += ", ";
+    text += i == 5 ? std::to_string(TruncateToInt(list[i])) : NumberText(list[i]);
+  }
   return text + " }";
 }
 
 void WriteRecCodeList(RUVO &store, const int object, const std::string &keyword,
                       const MeasureResult &result) {
-  const std::string text = MergedRecCodeList(store.Vlnum(object, keyword), result);
+  const std::deque<double> stored = store.Vlnum(object, keyword);
+  if (stored.empty())
+    FatalStop("\nERROR: [" + store.ObjectAt(object).name + "] " + keyword +
+                  " holds no number: a recommendation code list needs its status\n",
+              true);
+  const std::string text = MergedRecCodeList(stored, result);
   if (!text.empty())
     store.ModKey(object, keyword, text);
 }

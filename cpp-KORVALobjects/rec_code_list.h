@@ -26,6 +26,11 @@ inline constexpr int kRecTriggeredByEngine = 4; // proposed by the engine
 // gets the engine's status and its first five numbers.
 std::string MergedRecCodeList(std::deque<double> stored, const MeasureResult &result);
 
+// Text form of a code list: "{ ", the numbers joined by ", ", " }"; each in
+// default stream formatting, the sixth (the assessor's entry) as an integer.
+std::string RecCodeListText(const std::deque<double> &list);
+
 // Merges the result into the code list `keyword` of the object and stores it.
+// An empty list is a fatal stop naming the object and the keyword.
 void WriteRecCodeList(RUVO &store, int object, const std::string &keyword,
                       const MeasureResult &result);

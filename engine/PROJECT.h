@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -329,6 +330,25 @@ public:
   std::string Report_HTM_Egraph(PROJECTDefaults &defaults, PROJECTTables &tables);
   std::string Report_HTM_EMgraph(PROJECTDefaults &defaults, PROJECTTables &tables);
   std::string Report_HTM_Etable(PROJECTDefaults &defaults, PROJECTTables &tables);
+
+  // Recommendation pass: the merge of one whole-building result into the
+  // REC-PROJECT object's list `code`, the whole-building rule sets in their
+  // binding order, the debug listing of the lists and the recommendation
+  // objects' shared lines for one code list.
+  void Write_Rec_Keyword(PROJECTDefaults &defaults, PROJECTTables &tables, const std::string &code,
+                         int energyImpact, int co2Impact, double payback, int grade);
+  void DHG_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void HVAC_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void ZONE_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void ENVELOPE_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables,
+                               PROJECT &comparison);
+  void SES_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void PVS_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void WIND_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void CHP_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECT &comparison);
+  void fLNUM_CHECK(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
+  std::string fCORE_ADV(const std::deque<double> &list, PROJECTDefaults &defaults,
+                        PROJECTTables &tables, RUVO &store);
 
 private:
   // Fuel set-up of the systems that serve a zone and the activated hot-water

@@ -118,3 +118,7 @@ std::string HandoffObject::End() {
   text_ += "  ..\n";
   return std::move(text_);
 }
+
+void HandoffObject::Lines(const std::string &keywordLines) { text_ += keywordLines; }
+
+std::string HandoffObject::KeywordLines() const { return text_.substr(text_.find('\n') + 1); }

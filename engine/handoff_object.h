@@ -46,6 +46,11 @@ public:
   // The whole object with its end line.
   std::string End();
 
+  // Keyword lines made by another object of the same class, taken as they are.
+  void Lines(const std::string &keywordLines);
+  // The keyword lines so far, without the head line and without an end line.
+  std::string KeywordLines() const;
+
 private:
   std::string name_;
   std::size_t width_;

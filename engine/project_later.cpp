@@ -4,15 +4,3 @@
 #include "PROJECT.h"
 #include "code_ids.h"
 #include "valuetext.h"
-
-std::string PROJECT::fINIT_ADV_PROJECT(PROJECTDefaults &, PROJECTTables &, RUVO &) {
-  return std::string();
-}
-
-std::string PROJECT::fINIT_ADV_ZUL(PROJECTDefaults &, PROJECTTables &, RUVO &) {
-  return std::string();
-}
-
-std::string PROJECT::fINIT_ADV_USER(PROJECTDefaults &, PROJECTTables &, RUVO &) {
-  return std::string();
-}

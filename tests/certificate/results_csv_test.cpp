@@ -51,7 +51,7 @@ Fixture GoldenFixture() {
                    Rec("R2", whole, "CALC-IN", "0.123456", "LONG", "EPC-R2", "LIGHTING", "3",
                        "  ENERGY-IMPACT = MEDIUM\n  CO2-IMPACT = LOW\n  CO2-SAVE-POUND = GOOD\n") +
                    Rec("R3", whole, "CALC-IN", "1234.5678", "SHORT", "EPC-R3", "ENVELOPE", "0",
-                       "  ENERGY-IMPACT = LOW\n  CO2-IMPACT = HIGH\n  CO2-SAVE-POUND = AVERAGE\n") +
+                       "  ENERGY-IMPACT = LOW\n  CO2-IMPACT = HIGH\n  CO2-SAVE-POUND = FAIR\n") +
                    Rec("R4", whole, "CALC-IN", "5", "SHORT", "EPC-R4", "DHW", "7") +
                    Rec("R5", whole, "CALC-IN", "-1", "OTHER", "EPC-R5", "OTHER", "1") +
                    Rec("R6", whole, "USER-IN", "2", "OTHER", "USER", "VENTILATION", "2") +
@@ -59,7 +59,7 @@ Fixture GoldenFixture() {
                    Rec("R8", "HVAC-SYSTEM", "CALC-IN", "5", "OTHER", "EPC-R6", "HEATING", "21") +
                    Rec("R9", "DHW-GENERATOR", "USER-IN", "-1", "OTHER", "USER", "DHW", "22") +
                    Rec("R10", whole, "CALC-OUT", "1", "MEDIUM", "EPC-R7", "COOLING", "5") +
-                   "\"Performance\" = REC-PROJECT\n  PERF-HEAT-ENERGY = 12\n  ..\n";
+                   "\"Performance\" = REC-PROJECT\n  PERF-HEAT-ENERGY = FAIR\n  ..\n";
   return f;
 }
 

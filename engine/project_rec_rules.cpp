@@ -1,0 +1,11 @@
+// Whole-building rule sets for hot water, HVAC systems, lighting and the
+// envelope: empty until their rules are written.
+#include "PROJECT.h"
+
+void PROJECT::DHG_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+void PROJECT::HVAC_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+void PROJECT::ZONE_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
+
+void PROJECT::ENVELOPE_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
