@@ -2,20 +2,13 @@
 #include <string>
 
 #include "DATA.h"
+#include "pdfcolour.h"
 #include "pdfdoc.h"
 #include "pdfdraw.h"
 
 namespace tolvek {
 
-// One fill colour of the report's palette.
-struct Rgb {
-  double r;
-  double g;
-  double b;
-};
-
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{1, 1, 1};
+// The report's palette.
 inline constexpr Rgb kFailRed{0.75, 0, 0.15};
 inline constexpr Rgb kPassGreen{0.13, 0.47, 0.23};
 inline constexpr Rgb kHeadingGrey{0.3, 0.3, 0.3};

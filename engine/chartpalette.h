@@ -2,15 +2,8 @@
 #include <array>
 #include <string>
 
-// A fill or stroke colour as RGB fractions.
-struct Rgb {
-  double r;
-  double g;
-  double b;
-};
+#include "pdfcolour.h"
 
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{1, 1, 1};
 inline constexpr Rgb kPlotGrey{0.9, 0.9, 0.9};
 inline constexpr Rgb kBarOutline{0.2, 0.2, 0.2};
 

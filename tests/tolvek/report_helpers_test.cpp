@@ -110,7 +110,7 @@ void Criterion1Record(DATA &record, const std::vector<std::string> &verdicts) {
   record.texts.push_back("The compliance criteria in the TGD-L have been met.");
 }
 
-bool SameColour(const tolvek::Rgb &a, const tolvek::Rgb &b) {
+bool SameColour(const Rgb &a, const Rgb &b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
@@ -139,11 +139,11 @@ TEST(ReportCriterion1, ValuesShownToTheirDecimalsWithUnits) {
 }
 
 TEST(ReportCriterion1, ColoursAndSentenceFromTheVerdicts) {
-  const tolvek::Rgb red = tolvek::kFailRed;
-  const tolvek::Rgb green = tolvek::kPassGreen;
+  const Rgb red = tolvek::kFailRed;
+  const Rgb green = tolvek::kPassGreen;
   const struct {
     std::vector<std::string> verdicts;
-    tolvek::Rgb cpc, epc, rer;
+    Rgb cpc, epc, rer;
     bool met;
   } cases[] = {
       {{"PASS", "PASS", "PASS"}, green, green, green, true},
@@ -161,8 +161,8 @@ TEST(ReportCriterion1, ColoursAndSentenceFromTheVerdicts) {
     EXPECT_TRUE(SameColour(tolvek::Criterion1RowOf(record, 7).colour, c.epc)) << what;
     EXPECT_TRUE(SameColour(tolvek::Criterion1RowOf(record, 9).colour, c.rer)) << what;
     for (const int r : {1, 2, 4, 5, 6, 8, 10})
-      EXPECT_TRUE(SameColour(tolvek::Criterion1RowOf(record, r).colour, tolvek::kBlack)) << what;
-    tolvek::Rgb colour = tolvek::kBlack;
+      EXPECT_TRUE(SameColour(tolvek::Criterion1RowOf(record, r).colour, kBlack)) << what;
+    Rgb colour = kBlack;
     const std::string &sentence = tolvek::Criterion1Sentence(record, colour);
     EXPECT_EQ(sentence, c.met ? "The compliance criteria in the TGD-L have been met."
                               : "The compliance criteria in the TGD-L have not been met.")
