@@ -127,9 +127,7 @@ bool PdfDoc::Close(const PdfPageNumbering &numbering, const PdfDocInfo &info) {
   NumberPages(numbering);
   SetInfo(info);
   Encrypt();
-  if (!Failed() && HPDF_SaveToFile(state_.doc, NativePath(state_.report).c_str()) != HPDF_OK)
-    state_.failed = true;
-  const bool saved = !Failed();
+  const bool saved = SaveFile();
   Release();
   return saved;
 }

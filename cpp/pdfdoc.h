@@ -64,7 +64,8 @@ public:
   // Writes "Page n of N" on every page, the document information with the
   // creation date of the run's clock, encrypts (owner password from the
   // settings, empty user password, printing only, revision 3 with a 128-bit
-  // key) and saves to the native path of the output. Releases the document
+  // key) and saves to the native path of the output as SaveFile does, the
+  // write and the close checked. Releases the document
   // in any case. False when a library error happened at any point (failed
   // save).
   bool Close(const PdfPageNumbering &numbering, const PdfDocInfo &info);

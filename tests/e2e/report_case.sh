@@ -169,9 +169,9 @@ expect_reports_of() { # input name without extension
 # The run stopped at a report that could not be saved: the library's line,
 # the message between its line ends on the console only, exit code 1 and
 # nothing written after the report.
-expect_failed_save() {
+expect_failed_save() { # [library line: default an open refused on a directory]
   expect_code 1
-  printf 'ERROR: error_no=1017, detail_no=21\n\n%s\n\n\n' "$failed_message" >expected_tail.txt
+  printf '%s\n\n%s\n\n\n' "${1:-ERROR: error_no=1017, detail_no=21}" "$failed_message" >expected_tail.txt
   tail -c "$(wc -c <expected_tail.txt)" stdout.txt | cmp -s - expected_tail.txt ||
     fail "the console does not end with the library line and the failed-save message"
   ! grep -qF "Done!" stdout.txt || fail "the run went on after the failed save"
@@ -245,6 +245,15 @@ failed_save_main_output)
   expect_failed_save
   [ -s "${example}_dr.pdf" ] || fail "the data-reflection report before it was not written"
   [ ! -e "${example}_not.inp" ] || fail "the rating's notional building was made after the failed save"
+  ;;
+failed_save_full_disk)
+  # A report whose bytes cannot all be written is a failed save, not a saved one.
+  [ -w /dev/full ] || { echo "PASS: $case_name (no /dev/full here)"; exit 0; }
+  example_with_codes CERTIFICATE NONE
+  ln -s /dev/full "${example}_dr.pdf"
+  run /F "$example.inp"
+  expect_failed_save "ERROR: error_no=1016, detail_no=28" # a write error: no room on the device
+  [ ! -e "${example}_korval.pdf" ] || fail "the main output was written after the failed save"
   ;;
 failed_save_pauses_when_asked)
   example_with_codes CERTIFICATE NONE
