@@ -22,7 +22,9 @@
 
 namespace {
 
+using result_files_test::Count;
 using result_files_test::kInstall;
+using result_files_test::Lines;
 using result_files_test::ReadFile;
 using result_files_test::TestName;
 using result_files_test::WorkDir;
@@ -30,22 +32,6 @@ using result_files_test::WriteFile;
 
 const std::string kHtmdrFixtures = std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/htmdr/";
 constexpr std::time_t kFixedClock = 1767319435; // Fri Jan 02 02:03:55 2026 UTC
-
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(text);
-  while (std::getline(in, line))
-    lines.push_back(line);
-  return lines;
-}
-
-int Count(const std::string &text, const std::string &part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
 
 TEST(HtmlReflectionText, EscapesOnlyAmpersandAndAngleBrackets) {
   const struct {

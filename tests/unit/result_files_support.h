@@ -1,8 +1,10 @@
 #pragma once
 // The fixture building of the result files tests: its input read into a
 // project with the sample installation's definitions and libraries.
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
@@ -100,5 +102,23 @@ protected:
   PROJECT project;
   std::string input;
 };
+
+// The lines of a text, line ends dropped (a CR before them kept).
+inline std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream in(text);
+  while (std::getline(in, line))
+    lines.push_back(line);
+  return lines;
+}
+
+// How often `part` stands in the text, overlapping places counted.
+inline int Count(const std::string &text, const std::string &part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
 
 } // namespace result_files_test
