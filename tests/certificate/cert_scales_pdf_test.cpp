@@ -183,6 +183,27 @@ TEST(CertScalesPdf, BackgroundText) {
   }
 }
 
+TEST(CertScalesPdf, RecordPrimitivesInVirtualUnits) {
+  const std::string dir = WorkDir();
+  const std::string pdf = dir + "primitives.pdf";
+  const QORIR rec;
+  PdfDoc doc;
+  ASSERT_TRUE(doc.Create(pdf, kA4));
+  const PdfPage page = doc.LastPage();
+  rec.pHPDF_draw_rect(page, 0, 198, 587, 112);
+  page.Fill();
+  rec.pHPDF_draw_rect(page, 0, 112, 587, 198);
+  page.Fill();
+  rec.pHPDF_draw_line(page, 0, 0, 1190, 1682);
+  ASSERT_TRUE(doc.SaveFile());
+  const std::string content = pdf_tools::ContentText(pdf, 1);
+  // (0, 198)-(587, 112): origin (0, 742), 293.5 wide, 43 high; swapped, the
+  // origin (0, 785) and height -43 cover the same area.
+  const char *wanted[] = {"0 742 293.5 43 re", "0 785 293.5 -43 re", "0 841 m\n595 0 l\nS"};
+  for (const char *part : wanted)
+    EXPECT_TRUE(Has(content, part)) << part << "\n" << content;
+}
+
 namespace {
 
 void DrawNonFinite(const std::string &pdf, bool rating) {
