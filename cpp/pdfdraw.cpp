@@ -66,3 +66,5 @@ HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double le
 double Yv(double p) {
   return static_cast<double>(kVirtualHeight - 2 * static_cast<long double>(p));
 }
+
+double Xv(double p) { return static_cast<double>(2 * static_cast<long double>(p)); }

@@ -34,3 +34,6 @@ HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double le
 
 // A PDF y in points back to a virtual y: the inverse of vY.
 double Yv(double p);
+
+// A PDF x in points back to a virtual x: the inverse of vX.
+double Xv(double p);
