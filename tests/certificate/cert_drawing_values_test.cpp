@@ -92,8 +92,9 @@ TEST(CertDrawingValues, BackgroundTextCopies) {
     const std::string text(c.length, 'w');
     const std::string copies = BackgroundTextCopies(text);
     EXPECT_EQ(copies.size(), c.copies * (c.length + 1)) << c.length;
-    if (c.copies > 0)
+    if (c.copies > 0) {
       EXPECT_EQ(copies.substr(copies.size() - c.length - 1), text + " ");
+    }
   }
   EXPECT_EQ(BackgroundTextCopies("0123456789").size(), 2849u);
   EXPECT_EQ(BackgroundTextCopies(""), "");
