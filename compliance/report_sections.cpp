@@ -4,14 +4,6 @@
 
 namespace tolvek {
 
-double FabricSection(const PROJECT &, PdfDoc &, double y) { return y; }
-
-double AirPermeabilitySection(const PROJECT &, PdfDoc &, double y) { return y; }
-
-double BuildingServicesSection(const PROJECT &, PdfDoc &, double y) { return y; }
-
-double HotWaterChpSection(const PROJECT &, PdfDoc &, double y) { return y; }
-
 double ZoneSection(const PROJECT &, PdfDoc &, double y) { return y; }
 
 double SolarGainSection(const PROJECT &, PdfDoc &, double y) { return y; }

@@ -61,7 +61,7 @@ rm -f "$dir/pw.txt"
 pdfinfo "$pdf" >"$dir/info.txt"
 for line in "Title:           KORVAL TOLVEK Output Document" "Author:          MORVANE" \
   "Creator:         TOLVEK v5.6.a.0" "Keywords:        Compliance with Building Regulations" \
-  "Pages:           1" "Page size:       595.276 x 841.89 pts (A4)"; do
+  "Pages:           2" "Page size:       595.276 x 841.89 pts (A4)"; do
   grep -qxF -- "$line" "$dir/info.txt" || fail "example: no \"$line\" in its information"
 done
 grep -q '^Subject:' "$dir/info.txt" && fail "example: a subject in its information"
@@ -85,13 +85,26 @@ for line in "TOLVEK Output Document" \
   "The compliance criteria in the TGD-L have not been met."; do
   grep -qxF -- "$line" "$dir/text.txt" || fail "example: no line \"$line\" in the report"
 done
+# The fabric and building-services page: one HVAC system with its heating,
+# chiller and fan-power notes, one hot-water generator (guide 21, storage
+# loss 0.0151852 shown to three decimals), no CHP plant.
+for text in "Surface with maximum U-value*" "m3/(h.m2) at 50 Pa" "Building Services" \
+  "1- Meeting room system" "1- Boiler hot water" "1.13" "0.015" \
+  "* Standard shown is for gas boiler systems" "** Standard shown is for air-to-water chillers" \
+  "^ Limiting SFP may be extended"; do
+  grep -qF -- "$text" "$dir/text.txt" || fail "example: no \"$text\" in the report"
+done
+grep -qF "No HVAC systems in project." "$dir/text.txt" && fail "example: no HVAC system shown"
 grep -qE '^Date: [A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} [0-9:]{8} [0-9]{4}$' "$dir/text.txt" ||
   fail "example: no date line"
 # The building address wraps at 200 points: its last word moves down.
 grep -qxF "Address: 1 Sample Street, Sample Park, Co. Dublin, D02" "$dir/text.txt" &&
   grep -qxF "X123" "$dir/text.txt" || fail "example: the building address is not wrapped"
 grep -q "INVESTIGATION" "$dir/text.txt" && fail "example: a watermark at editions 1 and 1"
-grep -q '"' "$dir/text.txt" && fail "example: a quote in the report"
+# Quotes go from the administrative values; the fabric table's surface names
+# are shown as the store holds them, quotes included.
+grep '"' "$dir/text.txt" | grep -qvxE '"No (heat loss|ext\.) [^"]*"' && fail "example: a quote in the report"
+grep -qxF '"No heat loss floors"' "$dir/text.txt" || fail "example: a surface name lost its quotes"
 # The key file: three CR LF lines, 84 bytes.
 [ "$(wc -c <"$key")" = 84 ] || fail "example: the key file has $(wc -c <"$key") bytes"
 [ "$(grep -c $'\r$' "$key")" = 3 ] || fail "example: the key file's lines do not end in CR LF"

@@ -14,7 +14,8 @@ struct Segment {
 struct Text {
   double x, y, size;
   std::string text;
-  std::string font; // the resource name, such as /F1
+  std::string font;           // the resource name, such as /F1
+  double fill[3] = {0, 0, 0}; // the RGB fill colour the text is shown in
 };
 
 struct Content {
@@ -22,12 +23,14 @@ struct Content {
   std::vector<Text> texts;
 };
 
-// Reads the operators the drawings use: m, l, S (a rule), Tf, Td, Tj.
+// Reads the operators the drawings use: m, l, S (a rule), Tf, Td, Tj, TL, T*, ' and rg.
 inline Content Parse(const std::string &stream) {
   Content content;
   std::vector<double> operands;
   std::vector<Segment> path;
   double size = 0, tx = 0, ty = 0;
+  double fill[3] = {0, 0, 0};
+  double leading = 0;
   std::string pending, font, name;
   std::size_t i = 0;
   while (i < stream.size()) {
@@ -87,8 +90,17 @@ inline Content Parse(const std::string &stream) {
     } else if (token == "Td" && operands.size() >= 2) {
       tx += operands[operands.size() - 2];
       ty += operands.back();
+    } else if (token == "TL" && !operands.empty()) {
+      leading = operands.back();
+    } else if (token == "T*" || token == "'") { // next line (and, for ', show)
+      ty -= leading;
+      if (token == "'")
+        content.texts.push_back({tx, ty, size, pending, font, {fill[0], fill[1], fill[2]}});
     } else if (token == "Tj") {
-      content.texts.push_back({tx, ty, size, pending, font});
+      content.texts.push_back({tx, ty, size, pending, font, {fill[0], fill[1], fill[2]}});
+    } else if (token == "rg" && operands.size() >= 3) {
+      for (int k = 0; k < 3; ++k)
+        fill[k] = operands[operands.size() - 3 + static_cast<std::size_t>(k)];
     }
     if (token[0] == '/')
       name = token;
