@@ -42,12 +42,13 @@ std::string Hvac(const std::string &name, const std::string &type,
 // system heating with oil and cooling, leaking 7 %.
 std::string FixtureInput() {
   const std::string served = "   DHW-SERVED-REF = ( \"Hot water\" )\n";
+  const std::string cools = "   COOL-SSEER = 3\n";
   return Head() + Object("Hot water", "DHW-GENERATOR", "   ACTIVATED = YES\n") +
          Hvac("Gas", "Central heating using water: radiators", served) +
          Hvac("Coal", "Central heating using water: radiators") +
          Hvac("Electric", "Other local room heater - unfanned") +
-         Hvac("Cooler", "Single room cooling system", served) + Hvac("Ducted", "Single-duct VAV") +
-         envelope_test::Zone("Office");
+         Hvac("Cooler", "Single room cooling system", served + cools) +
+         Hvac("Ducted", "Single-duct VAV", cools) + envelope_test::Zone("Office");
 }
 
 struct Result {
@@ -118,7 +119,7 @@ protected:
                 {"DUCT-LEAKAGE-PC", 7}});
     SetCodes(project, "Ducted", {{"FUEL-TYPE", 4}});
 
-    Build(comparison, Head() + envelope_test::Zone("Office"));
+    Build(comparison, Head());
     SetNumbers(comparison, "Project",
                {{"KWH-HEAT", 20000},
                 {"KG-CO2-HEAT", 70000},
@@ -447,10 +448,10 @@ TEST_F(RecHvacEdgeTest, ElectricAtTheLimitAndControlFlags) {
 }
 
 TEST_F(RecHvacRulesTest, NoHvacSystemsRateNotApplicableAndWriteZeroShares) {
-  Build(project, Head() + envelope_test::Zone("Office"));
+  Build(project, Head());
   Set(project, "Project", "KG-CO2-EXCL-RENEWABLES", "0");
   Set(project, "Project", "KG-CO2-AUX", "10");
-  Build(comparison, Head() + envelope_test::Zone("Office"));
+  Build(comparison, Head());
   Run();
   for (const char *rating :
        {"PERF-HEAT-ENERGY", "PERF-HEAT-CO2", "PERF-COOL-ENERGY", "PERF-COOL-CO2",
