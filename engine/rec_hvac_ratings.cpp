@@ -1,7 +1,5 @@
 #include "rec_hvac_ratings.h"
 
-#include <string>
-
 #include "rec_measure.h"
 #include "valuetext.h"
 
@@ -32,7 +30,7 @@ double PercentOf(const double part, const double total) {
 }
 
 void WriteRating(RUVO &store, const int object, const char *keyword, const char *rating) {
-  store.ModKey(object, keyword, std::string("\"") + rating + "\"");
+  store.ModKey(object, keyword, rating);
 }
 
 void WriteNumber(RUVO &store, const int object, const char *keyword, const double value) {

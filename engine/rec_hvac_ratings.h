@@ -19,7 +19,7 @@ const char *MultiplierRating(double a, double b, double good, double fair);
 // part / total x 100, or 0 when the total is 0: a share of the building, %.
 double PercentOf(double part, double total);
 
-// Stores a rating text as the code word of the keyword.
+// Stores a rating text as the code word of the keyword (unquoted).
 void WriteRating(RUVO &store, int object, const char *keyword, const char *rating);
 // Stores a number in default number formatting.
 void WriteNumber(RUVO &store, int object, const char *keyword, double value);

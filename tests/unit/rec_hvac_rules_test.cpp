@@ -132,8 +132,9 @@ protected:
     runlog::os.str("");
     project.HVAC_Recommendation(defaults, tables, comparison);
   }
+  // The code word of a rating keyword.
   std::string Rec(const std::string &keyword) const {
-    return project.ruvo.Vtext(project.recProjectIndex, keyword);
+    return project.ruvo.Vcod(project.recProjectIndex, keyword);
   }
   double RecNum(const std::string &keyword) const {
     return project.ruvo.Vnum(project.recProjectIndex, keyword);
@@ -155,8 +156,6 @@ protected:
   PROJECT comparison;
 };
 
-std::string Quoted(const char *text) { return std::string("\"") + text + "\""; }
-
 TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   BuildFixture();
   ASSERT_EQ(project.ruvo.Vlrefid(Index(project, "Cooler"), "DHW-SERVED-REF").size(), 1u);
@@ -170,8 +169,11 @@ TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   // 0.75625: FAIR on gas sets the upgrade flag. C = 112000 x 0.203 + 50000 x
   // 0.361 + 25000 x 0.295 x 0.98 + 12500 x 0.272 = 51413.5 kg; etaC =
   // 37501.8 / 51413.5 = 0.7294: POOR sets the poor flag.
-  EXPECT_EQ(Rec("PERF-HEAT-ENERGY"), Quoted("FAIR"));
-  EXPECT_EQ(Rec("PERF-HEAT-CO2"), Quoted("POOR"));
+  EXPECT_EQ(Rec("PERF-HEAT-ENERGY"), "FAIR");
+  EXPECT_EQ(Rec("PERF-HEAT-CO2"), "POOR");
+  // Stored as code words: FAIR id 2, POOR id 3.
+  EXPECT_EQ(project.ruvo.Vcodid(project.recProjectIndex, "PERF-HEAT-ENERGY"), 2);
+  EXPECT_EQ(project.ruvo.Vcodid(project.recProjectIndex, "PERF-HEAT-CO2"), 3);
 
   // Paybacks d x 140 / (20000 x 2 / 2 / 1000) = 7 d, graded at 7 d x F (x rho
   // for the switches). E before = 450000 + 180000 + 250000 + 60000 = 940000.
@@ -252,12 +254,12 @@ TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   // System ratings: heat 300000 against 20000 POOR, 60000 kg against 70000
   // GOOD; cooling 20000 against 4000 (x 1, x 1.5) POOR, 5000 kg against 4000
   // FAIR; aux 15000 against 20000 GOOD, 4000 kg against 3000 POOR.
-  EXPECT_EQ(Rec("PERF-HEAT-SYSTEM-ENERGY"), Quoted("POOR"));
-  EXPECT_EQ(Rec("PERF-HEAT-SYSTEM-CO2"), Quoted("GOOD"));
-  EXPECT_EQ(Rec("PERF-COOL-SYSTEM-ENERGY"), Quoted("POOR"));
-  EXPECT_EQ(Rec("PERF-COOL-SYSTEM-CO2"), Quoted("FAIR"));
-  EXPECT_EQ(Rec("PERF-AUX-SYSTEM-ENERGY"), Quoted("GOOD"));
-  EXPECT_EQ(Rec("PERF-AUX-SYSTEM-CO2"), Quoted("POOR"));
+  EXPECT_EQ(Rec("PERF-HEAT-SYSTEM-ENERGY"), "POOR");
+  EXPECT_EQ(Rec("PERF-HEAT-SYSTEM-CO2"), "GOOD");
+  EXPECT_EQ(Rec("PERF-COOL-SYSTEM-ENERGY"), "POOR");
+  EXPECT_EQ(Rec("PERF-COOL-SYSTEM-CO2"), "FAIR");
+  EXPECT_EQ(Rec("PERF-AUX-SYSTEM-ENERGY"), "GOOD");
+  EXPECT_EQ(Rec("PERF-AUX-SYSTEM-CO2"), "POOR");
   // Shares: 51413.5 / 1e5 and 800000 / 2e6.
   EXPECT_NEAR(RecNum("HEAT-PERCENT-CO2"), 51.4135, 1e-9);
   EXPECT_NEAR(RecNum("HEAT-PERCENT-ENERGY"), 40, 1e-9);
@@ -265,8 +267,8 @@ TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   // Cooling: Cooler and Ducted on grid electricity, c = 0.295 x 0.98; E =
   // 2.5 x 90000 = 225000, C = 15000 x 0.2891 = 4336.5; eps = (2.4 x 30000 +
   // 3.2 x 60000) / 90000 = 2.933 FAIR for both: EPC-C2. Fc = 1.5.
-  EXPECT_EQ(Rec("PERF-COOL-ENERGY"), Quoted("FAIR"));
-  EXPECT_EQ(Rec("PERF-COOL-CO2"), Quoted("FAIR"));
+  EXPECT_EQ(Rec("PERF-COOL-ENERGY"), "FAIR");
+  EXPECT_EQ(Rec("PERF-COOL-CO2"), "FAIR");
   // C2 and C1: the Cooler x 2.4 / 3.5: 5 x 30 / (4800 / 1000) = 31.25 years,
   // 46.9 FAIR; 2 x 30 / 4.8 = 12.5, 18.75 GOOD. C3: Ducted x 0.95, 1.5 x 60 /
   // 4 = 22.5, 33.75 FAIR. All save less than 3 % of T and K: LOW.
@@ -456,7 +458,7 @@ TEST_F(RecHvacRulesTest, NoHvacSystemsRateNotApplicableAndWriteZeroShares) {
   for (const char *rating :
        {"PERF-HEAT-ENERGY", "PERF-HEAT-CO2", "PERF-COOL-ENERGY", "PERF-COOL-CO2",
         "PERF-HEAT-SYSTEM-ENERGY", "PERF-COOL-SYSTEM-CO2", "PERF-AUX-SYSTEM-ENERGY"})
-    EXPECT_EQ(Rec(rating), Quoted("NOT APPLICABLE")) << rating;
+    EXPECT_EQ(Rec(rating), "NOT APPLICABLE") << rating;
   // K = 0: every share 0, the aux share too.
   for (const char *share : {"F-PAYBACK-HEAT", "HEAT-PERCENT-CO2", "HEAT-PERCENT-ENERGY",
                             "COOL-PERCENT-CO2", "AUX-PERCENT-CO2"})
