@@ -2,7 +2,6 @@
 // the heating efficiency, control and fuel-switch measures, the heating and
 // cooling system ratings against the comparison building, the cooling survey,
 // ratings and measures, and the shares of the building's CO2.
-#include <string>
 #include <vector>
 
 #include "PROJECT.h"

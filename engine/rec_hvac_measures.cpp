@@ -4,7 +4,6 @@
 #include "rec_hvac_measures.h"
 
 #include "LUMBAObject.h"
-#include "fuel_split.h"
 #include "rec_measure.h"
 #include "truncint.h"
 
