@@ -1,10 +1,8 @@
-// Whole-building rule sets for hot water, HVAC systems, lighting and the
+// Whole-building rule sets for hot water, lighting and the
 // envelope: empty until their rules are written.
 #include "PROJECT.h"
 
 void PROJECT::DHG_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
-
-void PROJECT::HVAC_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 
 void PROJECT::ZONE_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) {}
 

@@ -158,4 +158,40 @@ TEST_F(RecSampleData, LibraryHoldsTheNamedValues) {
   EXPECT_NE(tables.Value("tFuel_Payback", 1, 13), -5555);
 }
 
+TEST_F(RecSampleData, LibraryHoldsTheHvacRuleSetsValues) {
+  for (const char *name :
+       {"REC_DEF3",       "REC_DEF4",  "REC_DEF5",  "REC_DEF5a",  "REC_DEF6",   "REC_DEF7",
+        "REC_DEF15",      "REC_DEF16", "REC_DEF17", "REC_DEF18",  "REC_DEF19",  "REC_DEF20",
+        "REC_DEF21",      "REC_DEF22", "REC_DEF23", "dGAS_CODID", "dLPG_CODID", "dOIL_CODID",
+        "dBIOMASS_CODID", "dEPC_H1",   "dEPC_H2",   "dEPC_H3",    "dEPC_H4",    "dEPC_H5",
+        "dEPC_H6",        "dEPC_H7",   "dEPC_H8",   "dEPC_R1",    "dEPC_R5",    "dEPC_F1",
+        "dEPC_F2",        "dEPC_F3",   "dEPC_F4",   "dEPC_F5",    "dEPC_F6",    "dEPC_C1",
+        "dEPC_C2",        "dEPC_C3"})
+    EXPECT_NE(defaults.Value(name), -5555) << name;
+  EXPECT_EQ(defaults.Value("dGAS_CODID"), 1);
+  EXPECT_EQ(defaults.Value("dLPG_CODID"), 2);
+  EXPECT_EQ(defaults.Value("dOIL_CODID"), 4);
+  EXPECT_EQ(defaults.Value("dBIOMASS_CODID"), 9);
+  // Fuel tables over the 13 fuel-type ids; relative carbon 13 x 13, the
+  // ratio of the target's CO2 factor (row) to the source's (column), given
+  // to three decimals or four significant digits.
+  for (int fuel = 1; fuel <= 13; ++fuel) {
+    EXPECT_NE(tables.Value("tFuel_Price_Weighting", 1, fuel), -5555) << fuel;
+    EXPECT_NE(tables.Value("tKGCO2_IR_2022", 1, fuel), -5555) << fuel;
+    for (int target = 1; target <= 13; ++target)
+      EXPECT_NEAR(tables.Value("tRel_Carbon", target, fuel),
+                  tables.Value("tKGCO2_IR_2022", 1, target) /
+                      tables.Value("tKGCO2_IR_2022", 1, fuel),
+                  0.0005 + 0.001 * tables.Value("tRel_Carbon", target, fuel))
+          << target << " from " << fuel;
+  }
+  // Duct sealing rows for every ducted type, 12 to 23.
+  for (int type = 12; type <= 23; ++type) {
+    EXPECT_GT(tables.Value("tDUCT_LEAK_CORR", 1, type), 0) << type;
+    EXPECT_GT(tables.Value("tDUCT_LEAK_CORR", 2, type), 0) << type;
+  }
+  // The example's radiators (TYPE id 1) heat.
+  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 1), 1);
+}
+
 } // namespace
