@@ -219,7 +219,7 @@ TEST_F(DrZoneCells, EnvelopeWindowAndDoorColumns) {
                                                              {"ASPECT-RATIO", "1.5"}});
   const int door = With("Door 1", {{"TYPE", "Vehicle Access Doors"}});
   EXPECT_EQ(DrEnvelopeCells(Store(), wall),
-            (Cells{"(2) Wall of the east meeti", "Flat roof", "24", "South", "GROUND",
+            (Cells{"(2) Wall of the east meetin", "Flat roof", "24", "South", "GROUND",
                    "Insulated cavity wall con"}));
   EXPECT_EQ(DrWindowCells(Store(), window, wall),
             (Cells{"(3) North facade wall of bl", "Wall of the east meeting ro", "2.4   (Display)",
