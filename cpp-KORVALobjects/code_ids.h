@@ -339,3 +339,47 @@ inline constexpr CodeWord kDataReflectionPdfCodeIds[] = {
     kTypeUnfluedRadiant,     kTypeMultiburnerRadiant,    kSystemNoHeatRecovery, kConstantSpeedPumps,
     kNoCertificate,          kDhwFromSpaceHeatingBoiler, kDhwActivated,         kDhwStorage,
     kDhwSecondaryCirculation};
+
+// ------------------------------------------- PDF data reflection, zone pages
+inline constexpr CodeWord kAdjacentStronglyVentilated{"WALL", "TYPE", "STRONGLY-VENTILATED", 2};
+inline constexpr CodeWord kAdjacentUnconditionedOutside{"WALL", "TYPE",
+                                                        "UNCONDITIONED-FROM-OUTSIDE", 3};
+inline constexpr CodeWord kShadingNone{"WINDOW", "SHADING-POSITION", "NONE", 3};
+// The demand control the report shows by its own text (sample word).
+inline constexpr CodeWord kDemandOwnText{"ZONE", "F-CTRL-VENT-DEM", "OCCUPANCY-AND-GAS", 4};
+
+inline constexpr CodeWord kDataReflectionZoneCodeIds[] = {
+    kAdjacentOutside,
+    kAdjacentStronglyVentilated,
+    kAdjacentUnconditionedOutside,
+    kAdjacentConditioned,
+    kAdjacentGround,
+    kAdjacentSameZone,
+    kAdjacentUnconditionedInside,
+    kSurfaceRoof,
+    kShadingNone,
+    kDisplayWindow,
+    kOrdinaryWindow,
+    kPersonnelDoor,
+    kVehicleDoor,
+    kShellAndCore,
+    kMechanicalVentilation,
+    kVentilatedByZone,
+    kVentilatedBySystem,
+    kNoHeatRecovery,
+    kMechanicalExhaust,
+    kFanCoil,
+    kNoDemandControl,
+    kDemandByOccupancy,
+    kDemandByGasSensing,
+    kDemandOwnText,
+    kNightCooling,
+    kLightingByLampType,
+    kLightingByWattage,
+    kLightingByEfficacies,
+    kPhotocell,
+    kPhotocellAndManual,
+    kDaylightAreaGiven,
+    kNoOccupancySensor,
+    kDisplayEfficacyGiven,
+};

@@ -55,5 +55,3 @@ bool DrIsUsed(const RUVO &ruvo, const int object, const CodeWord &used) {
 std::string DrCutName(const std::string &text, std::size_t n) {
   return StripQuotes(text).substr(0, n);
 }
-
-void DrZonePages(DrReport &) {}

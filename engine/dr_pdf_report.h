@@ -71,5 +71,8 @@ void DrFirstPageNotes(DrReport &report, int glazingsLeftOut);
 void DrSystemsPage(DrReport &report);
 // The HVAC pages; the type flag tables say which systems heat and cool.
 void DrHvacPages(DrReport &report, const PROJECTTables &tables);
-// Sections still to come: they draw nothing yet.
+// A page for every zone served by an HVAC system, in the systems' order.
 void DrZonePages(DrReport &report);
+// The lower part of a zone page: shell and core, thermal bridges,
+// envelopes, windows, doors and notes; may add one continuation page.
+void DrZoneEnvelope(DrReport &report, const ZONE &zone);

@@ -161,9 +161,33 @@ expect_systems_pages_text() { # pdf
   done
 }
 
+# Pages 4 to 6 of the example's data reflection: a page for each of its three
+# zones in the order of their HVAC systems, their values as the input gives
+# them. The ground floor has a window, a door and four user-defined bridges.
+expect_zone_pages_text() { # pdf
+  pdftotext -f 4 -l 4 -layout "$1" dr4.txt
+  pdftotext -f 5 -l 5 -layout "$1" dr5.txt
+  pdftotext -f 6 -l 6 -layout "$1" dr6.txt
+  local line
+  for line in "Zone name: Ground floor office" "Height [m]: 3.2" "Radiator system" \
+    "Air permeability @ 50pa [m3/hm2]: 5" "Boiler hot water" "PHOTOELECTRIC" "Shell & core" \
+    "(1) South wall GF" "(4) South window GF" "(1) Entrance" "Entrance door" "Ground floor" \
+    "2.4" "Personnel" \
+    "There are 4 user-defined thermal bridges in this zone which could not be displayed"; do
+    grep -qF -- "$line" dr4.txt || fail "$1: no \"$line\" on page 4"
+  done
+  for line in "Zone name: First floor office" "(1) Roof" "Flat roof" "(6) Rooflight"; do
+    grep -qF -- "$line" dr5.txt || fail "$1: no \"$line\" on page 5"
+  done
+  for line in "Zone name: Meeting room" "Multiplier: 2" "Meeting room system" \
+    "Mechanical - by HVAC system" "360"; do
+    grep -qF -- "$line" dr6.txt || fail "$1: no \"$line\" on page 6"
+  done
+}
+
 expect_reports_of() { # input name without extension
   expect_report "$1_korval.pdf" "KORVALIE Main Output document" "595.276 x 841.89 pts \(A4\)" 2
-  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 3
+  expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 6
 }
 
 # The run stopped at a report that could not be saved: the library's line,
@@ -203,6 +227,7 @@ certificate_reports)
   expect_main_output_text "${example}_korval.pdf" "$example.inp"
   expect_data_reflection_text "${example}_dr.pdf" "$example.inp"
   expect_systems_pages_text "${example}_dr.pdf"
+  expect_zone_pages_text "${example}_dr.pdf"
   ;;
 compliance_reports)
   example_with_codes NONE NEW-BUILDING

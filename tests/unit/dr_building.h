@@ -120,6 +120,12 @@ inline Input &Door(Input &in, const std::string &name, const std::string &constr
                  "AREA = " + area, "MULTIPLIER = " + multiplier});
 }
 
+// A thermal bridge of the wall, window or door before it (classword
+// WALL-TM-BRIDGE, WINDOW-TM-BRIDGE or DOOR-TM-BRIDGE).
+inline Input &Bridge(Input &in, const std::string &name, const std::string &classword) {
+  return in.Add(name, classword, {"L = 5", "PSI = 0.1"});
+}
+
 // The project objects and no geometry.
 inline Input Project() {
   Input in;
@@ -140,6 +146,25 @@ inline Input Building() {
   Zone(in, "Zone 1");
   Wall(in, "Wall 1", "Wall construction");
   Window(in, "Window 1", "Clear glass");
+  return in;
+}
+
+// The project objects, one construction and one glazing, and one system
+// serving "Zone 1" with walls "Wall 1" to "Wall n"; window j (from 0) and
+// door j go to wall j mod n, each named by its number from 1.
+inline Input Envelope(int walls, int windows, int doors) {
+  Input in = Project();
+  Construction(in, "Wall construction");
+  Glazing(in, "Clear glass");
+  System(in, "System");
+  Zone(in, "Zone 1");
+  for (int w = 0; w < walls; ++w) {
+    Wall(in, "Wall " + std::to_string(w + 1), "Wall construction");
+    for (int j = w; j < windows; j += walls)
+      Window(in, "Window " + std::to_string(j + 1), "Clear glass");
+    for (int j = w; j < doors; j += walls)
+      Door(in, "Door " + std::to_string(j + 1), "Wall construction");
+  }
   return in;
 }
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dr_building.h"
-#include "pdf_content.h"
+#include "dr_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -18,48 +17,6 @@ using namespace dr_building;
 constexpr int kSystemsPage = 2;
 constexpr int kFirstHvacPage = 3;
 const std::string kHvacTitle = "Heating, ventilation, and air conditioning systems";
-
-class DrPages : public ReportFixture {
-protected:
-  pdf_content::Content Page(int n) const {
-    return pdf_content::Parse(pdf_tools::ContentText(Pdf(), n));
-  }
-
-  int PageCount() const {
-    const std::string info = pdf_tools::RunTool("pdfinfo " + pdf_tools::Quoted(Pdf())).output;
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
-  }
-
-  std::string PageText(int n) const {
-    return pdf_tools::RunTool("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) +
-                              " -layout " + pdf_tools::Quoted(Pdf()) + " -")
-        .output;
-  }
-
-  // The length of the rule that starts at (x, y) and runs right; 0 if none.
-  static double RuleFrom(const pdf_content::Content &page, double x, double y) {
-    for (const pdf_content::Segment &s : page.rules)
-      if (s.x1 == x && s.y1 == y && s.y2 == y && s.x2 > x)
-        return s.x2 - x;
-    return 0;
-  }
-
-  // The text shown at (x, y), or "" when none.
-  static std::string TextAt(const pdf_content::Content &page, double x, double y) {
-    for (const pdf_content::Text &t : page.texts)
-      if (t.x == x && t.y == y)
-        return t.text;
-    return std::string();
-  }
-
-  static bool Shows(const pdf_content::Content &page, const std::string &text) {
-    for (const pdf_content::Text &t : page.texts)
-      if (t.text == text)
-        return true;
-    return false;
-  }
-};
 
 std::string Numbered(const std::string &stem, int i) { return stem + " " + std::to_string(i); }
 
