@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "filetext.h"
 #include "qorgen_fixture.h"
 
 namespace qorgen_test {
@@ -78,6 +79,29 @@ inline std::string AuditObjects() {
                       "  ACT-AREA = { 3 }\n");
   text += AuditBuilding("BD-8", "REFERENCE-2008", "  ACT-AREA = { 1005 }\n");
   return text;
+}
+
+// The message fixture with the audit objects, loaded and dated.
+inline void LoadMessage(qorgen::PROJECT &project, const std::string &dir,
+                        Fixture f = MessageFixture()) {
+  f.objectsAfter += AuditObjects();
+  Load(project, WriteFixture(dir, FixtureText(f)));
+  project.issue_date = "2026-03-05";
+  project.valid_until_date = "2036-03-04";
+  // what the administrative checks leave behind
+  const int g = project.general_index;
+  project.store.ModKey(g, "C-REG-NUMBER", "012345");
+  project.store.ModKey(g, "XML-CONS-YEAR", "1998");
+  project.store.ModKey(g, "BUILDING-AREA", "1234.5");
+}
+
+inline std::string Replaced(std::string text, const std::string &from, const std::string &to) {
+  const std::size_t at = text.find(from);
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+inline std::string Golden(const std::string &name) {
+  return ReadFileText(std::string(KORVAL_SOURCE_DIR) + "/tests/certificate/golden/" + name);
 }
 
 } // namespace qorgen_test
