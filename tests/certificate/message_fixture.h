@@ -35,7 +35,7 @@ inline Fixture MessageFixture() {
 inline std::string AuditBuilding(const std::string &name, const std::string &analysis,
                                  const std::string &more) {
   std::string text = "\"" + name + "\" = BUILDING-DATA\n  ANALYSIS = " + analysis + "\n";
-  text += "  AREA = 1234.5678\n  AREA-EXT = 1500000\n  WEATHER = \"Dublin\"\n  Q50-INF = 0.00005\n"
+  text += "  AREA = 1234.5678\n  AREA-EXT = 1500000\n  WEATHER = DUB\n  Q50-INF = 0.00005\n"
           "  BUILDING-W/K = 2.50\n  BUILDING-W/M2K = 0.8\n  BUILDING-ALPHA = 12\n";
   const char *energy[] = {
       "HEAT",      "COOL",     "AUX",     "LIGHT",   "DHW",       "EQUP",
@@ -51,9 +51,9 @@ inline std::string AuditBuilding(const std::string &name, const std::string &ana
 inline std::string AuditSystem(const std::string &name, const std::string &heatSource,
                                const std::string &area, const std::string &activities) {
   return "\"" + name + "\" = HVAC-SYSTEM-DATA\n  AREA = " + area +
-         "\n  TYPE = \"VAV\"\n  HEAT-SOURCE = " + heatSource +
-         "\n  FUEL-TYPE = \"Grid Supplied Electricity\"\n"
-         "  FUEL-TYPE-COOL = \"Grid Supplied Electricity\"\n"
+         "\n  TYPE = Single-duct VAV\n  HEAT-SOURCE = " + heatSource +
+         "\n  FUEL-TYPE = Grid Supplied Electricity\n"
+         "  FUEL-TYPE-COOL = Grid Supplied Electricity\n"
          "  MJ/M2-HEAT-DEM = 120.5\n  MJ/M2-COOL-DEM = 30\n  KWH/M2-HEAT = 10.25\n"
          "  KWH/M2-COOL = 4\n  KWH/M2-AUX = 3.1\n  HEAT-SSEFF = 2.7\n  COOL-SSEER = 3.2\n"
          "  HEAT-GEN-SEFF = 3\n  COOL-GEN-SEER = 3.5\n" +
