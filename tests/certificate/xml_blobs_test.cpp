@@ -213,3 +213,30 @@ TEST(XmlBlobs, CompressedFileBlobs) {
   // the certificate input stays plain
   EXPECT_EQ(Decoded(b.dir, data[3], false).substr(0, 1), "$");
 }
+
+TEST(XmlBlobsDeathTest, EngineCodeWithoutKeyStops) {
+  const std::string dir = WorkDir();
+  std::string definitions = ReadFileText(std::string(KORVAL_SOURCE_DIR) + "/data/csv/QORgen.csv");
+  const std::string known = "W,3,2,KORVALIE,";
+  const std::size_t at = definitions.find(known);
+  ASSERT_NE(at, std::string::npos);
+  definitions.insert(definitions.find('\n', at) + 1, "W,3,9,FUTURE,\n");
+  WriteFileText(dir + "QORgen.csv", definitions);
+  ASSERT_EQ(std::system((std::string(KORVAL_ZULSEAL) + " '" + dir + "QORgen.csv'").c_str()), 0);
+  Fixture f = MessageFixture();
+  f.engine = "FUTURE";
+  qorgen::PROJECT project;
+  project.Reset();
+  project.Init(Install() + "LUMBALib\\QORgenlibraryDef.lib",
+               Install() + "LUMBALib\\QORgenlibraryTab.lib", dir + "QORgen.csv",
+               WriteFixture(dir, FixtureText(f)), 1);
+  ASSERT_EQ(project.store.Vcodid(project.general_index, "CENGINE-VAL"), 9);
+  project.store.ModKey(project.general_index, "PATH-FILE-QORGEN", dir + "case_qor.inp");
+  const std::string log = dir + "QORgen.log";
+  const auto blobs = [&] {
+    SetFileLog(log);
+    project.XML_Report_QOR_BLOB();
+  };
+  EXPECT_EXIT(blobs(), ::testing::ExitedWithCode(1), "");
+  EXPECT_NE(ReadFileText(log).find("CENGINE-VAL code id 9 names no key"), std::string::npos);
+}
