@@ -74,8 +74,19 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
               "Documents\n");
       ExitProgram(1);
     }
+    // A password given where the report number belongs would be printed on
+    // the reports: refused without echoing it.
+    if (std::string(argv[3]).find("pps=") != std::string::npos) {
+      SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
+      ExitProgram(1);
+    }
     run.inputFile = DerivedName(source, ".inp");
-    XMLProcess(source, run.inputFile);
+    std::string why;
+    if (!XMLProcess(source, run.inputFile, why)) {
+      SendLog("\n  ERROR: No input file could be re-created from the xml message " + source + ": " +
+              why + "\n");
+      ExitProgram(1);
+    }
     run.reference = argv[3];
     run.withReference = true;
   }

@@ -73,9 +73,9 @@ constexpr Element kSystemNumbers[] = {
     {"Cooling-Gen-SEER", "COOL-GEN-SEER"},
 };
 
-// The audit's words that the definitions hold as texts, without their quotes.
+// A code word of the engine's lists, as the definitions spell it.
 std::string Word(const RUVO &store, const int object, const char *keyword) {
-  return StripQuotes(store.Vtext(object, keyword));
+  return store.Vcod(object, keyword);
 }
 
 // The heat pumps of both kinds under one text each.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "filetext.h"
 #include "qorgen_fixture.h"
 
 namespace qorgen_test {
@@ -34,7 +35,7 @@ inline Fixture MessageFixture() {
 inline std::string AuditBuilding(const std::string &name, const std::string &analysis,
                                  const std::string &more) {
   std::string text = "\"" + name + "\" = BUILDING-DATA\n  ANALYSIS = " + analysis + "\n";
-  text += "  AREA = 1234.5678\n  AREA-EXT = 1500000\n  WEATHER = \"Dublin\"\n  Q50-INF = 0.00005\n"
+  text += "  AREA = 1234.5678\n  AREA-EXT = 1500000\n  WEATHER = DUB\n  Q50-INF = 0.00005\n"
           "  BUILDING-W/K = 2.50\n  BUILDING-W/M2K = 0.8\n  BUILDING-ALPHA = 12\n";
   const char *energy[] = {
       "HEAT",      "COOL",     "AUX",     "LIGHT",   "DHW",       "EQUP",
@@ -50,9 +51,9 @@ inline std::string AuditBuilding(const std::string &name, const std::string &ana
 inline std::string AuditSystem(const std::string &name, const std::string &heatSource,
                                const std::string &area, const std::string &activities) {
   return "\"" + name + "\" = HVAC-SYSTEM-DATA\n  AREA = " + area +
-         "\n  TYPE = \"VAV\"\n  HEAT-SOURCE = " + heatSource +
-         "\n  FUEL-TYPE = \"Grid Supplied Electricity\"\n"
-         "  FUEL-TYPE-COOL = \"Grid Supplied Electricity\"\n"
+         "\n  TYPE = Single-duct VAV\n  HEAT-SOURCE = " + heatSource +
+         "\n  FUEL-TYPE = Grid Supplied Electricity\n"
+         "  FUEL-TYPE-COOL = Grid Supplied Electricity\n"
          "  MJ/M2-HEAT-DEM = 120.5\n  MJ/M2-COOL-DEM = 30\n  KWH/M2-HEAT = 10.25\n"
          "  KWH/M2-COOL = 4\n  KWH/M2-AUX = 3.1\n  HEAT-SSEFF = 2.7\n  COOL-SSEER = 3.2\n"
          "  HEAT-GEN-SEFF = 3\n  COOL-GEN-SEER = 3.5\n" +
@@ -78,6 +79,29 @@ inline std::string AuditObjects() {
                       "  ACT-AREA = { 3 }\n");
   text += AuditBuilding("BD-8", "REFERENCE-2008", "  ACT-AREA = { 1005 }\n");
   return text;
+}
+
+// The message fixture with the audit objects, loaded and dated.
+inline void LoadMessage(qorgen::PROJECT &project, const std::string &dir,
+                        Fixture f = MessageFixture()) {
+  f.objectsAfter += AuditObjects();
+  Load(project, WriteFixture(dir, FixtureText(f)));
+  project.issue_date = "2026-03-05";
+  project.valid_until_date = "2036-03-04";
+  // what the administrative checks leave behind
+  const int g = project.general_index;
+  project.store.ModKey(g, "C-REG-NUMBER", "012345");
+  project.store.ModKey(g, "XML-CONS-YEAR", "1998");
+  project.store.ModKey(g, "BUILDING-AREA", "1234.5");
+}
+
+inline std::string Replaced(std::string text, const std::string &from, const std::string &to) {
+  const std::size_t at = text.find(from);
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+inline std::string Golden(const std::string &name) {
+  return ReadFileText(std::string(KORVAL_SOURCE_DIR) + "/tests/certificate/golden/" + name);
 }
 
 } // namespace qorgen_test

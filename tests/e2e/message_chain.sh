@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The register message of an example building: the engine's certificate run,
-# the certificate program on its certificate input file, then the message it
-# left beside that file, checked with xmllint against the test schema.
+# the certificate program on its certificate input file with a proxy password,
+# then the message it left beside that file, checked with xmllint against the
+# test schema; then "/V" on the message and "/X" re-creating its input.
 #
 #   message_chain.sh KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 set -u
@@ -20,7 +21,9 @@ cp "$source_dir/examples/$example.inp" .
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini
 "$korvalie" /I KORVALIE.ini >engine.txt 2>&1 || fail "the engine ended with $?"
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "${example}_qor.inp" "" >QORgen.ini
-"$qorgen" /I QORgen.ini >stdout.txt 2>stderr.txt || fail "the certificate program ended with $?"
+password=Pr0xyS3cret
+"$qorgen" /I QORgen.ini "pps=$password" >stdout.txt 2>stderr.txt ||
+  fail "the certificate program ended with $?"
 
 shopt -s nullglob
 messages=(*.xml)
@@ -32,4 +35,38 @@ cp "$message" message.xml
 xmllint --noout message.xml || fail "xmllint rejects $message"
 xmllint --noout --schema "$source_dir/tests/certificate/golden/lodge_report.xsd" message.xml ||
   fail "$message does not follow the test schema"
+! grep -rlF "$password" . || fail "the proxy password is in a file of the run"
+
+# "/V" and "/X" run in a directory of their own with the installation beside
+# them (both forms read it from the current directory).
+run_in() {
+  rm -rf "$1" && mkdir "$1" || exit 1
+  ln -s "$install/LUMBALib" "$install/csv" "$install/settings.ini" "$1/"
+  cp message.xml "$1/msg.xml"
+}
+run_in verify
+(cd verify && "$qorgen" /V msg.xml >out.txt 2>&1; echo $? >rc)
+[ "$(cat verify/rc)" = 1 ] || fail "/V ended with $(cat verify/rc), expected 1"
+grep -q "  Validation OK..." verify/out.txt || fail "/V did not validate the message"
+[ ! -e verify/QORgen.log ] || fail "/V wrote a log file"
+sed -i 's/<Primary-Energy>/<Primary-Energy>1/' verify/msg.xml
+(cd verify && "$qorgen" /V msg.xml >out.txt 2>&1)
+grep -q "  XML file has not been validated." verify/out.txt || fail "/V validated a changed message"
+
+run_in extract
+rrn=1111-2222-3333-4444-5555
+(cd extract && "$qorgen" /X msg.xml "$rrn" >out.txt 2>&1; echo $? >rc)
+[ "$(cat extract/rc)" = 0 ] || fail "/X ended with $(cat extract/rc)"
+[ -s extract/msg.csv ] || fail "/X wrote no results CSV"
+[ "$(ls extract/*.xml)" = extract/msg.xml ] || fail "/X wrote a register message"
+# the re-created input is the message's last blob, decoded, with CR LF line ends
+sed -n '/<File-Type>inp<\/File-Type>/,/<\/Data>/p' message.xml | sed '1,2d;$d' | tr -d '\r' |
+  base64 -d | sed 's/$/\r/' >expected.inp
+cmp -s expected.inp extract/msg.inp || fail "the re-created input differs from the message's blob"
+(cd extract && "$qorgen" /X msg.xml >out2.txt 2>&1; echo $? >rc)
+[ "$(cat extract/rc)" = 1 ] && grep -q "RRN was missing" extract/out2.txt ||
+  fail "/X without a report number did not stop"
+(cd extract && "$qorgen" /X msg.xml pps=Hidden9 >out3.txt 2>&1; echo $? >rc)
+[ "$(cat extract/rc)" = 1 ] && ! grep -q Hidden9 extract/out3.txt ||
+  fail "/X with a password as report number was not refused"
 echo "PASS: message_chain $example"
