@@ -14,11 +14,7 @@ constexpr double kFrameHeight = 513;
 
 void QORIR::pHPDF_draw_scale_co2(const PdfPage &page, double x0, double y0, double sx, double sy,
                                  HPDF_Font font1, HPDF_Font font2) const {
-  page.SetLineWidth(0.2 * sx);
-  page.SetRGBFill(1, 1, 1);
-  page.SetRGBStroke(0, 0, 0);
-  page.Rectangle(x0, y0, vX(kFrameWidth) * sx, kFrameHeight * sy);
-  FillStroke(page);
+  DrawScaleFrame(page, x0, y0, vX(kFrameWidth) * sx, kFrameHeight * sy, sx);
 
   const double x = x0 + 6 * sx;
   page.SetRGBFill(0, 0, 0);

@@ -14,6 +14,15 @@ constexpr double kArrowBody = 50;
 
 } // namespace
 
+void DrawScaleFrame(const PdfPage &page, double x0, double y0, double width, double height,
+                    double sx) {
+  page.SetLineWidth(0.2 * sx);
+  page.SetRGBFill(1, 1, 1);
+  page.SetRGBStroke(0, 0, 0);
+  page.Rectangle(x0, y0, width, height);
+  FillStroke(page);
+}
+
 void DrawScaleArrow(const PdfPage &page, double tx, double ty, double sx, double sy) {
   const double h = kArrowHeight * sy;
   const double body = kArrowBody * sx;
@@ -29,11 +38,7 @@ void DrawScaleArrow(const PdfPage &page, double tx, double ty, double sx, double
 
 void QORIR::pHPDF_draw_scale_prim(const PdfPage &page, double x0, double y0, double sx, double sy,
                                   HPDF_Font font1, HPDF_Font font2) const {
-  page.SetLineWidth(0.2 * sx);
-  page.SetRGBFill(1, 1, 1);
-  page.SetRGBStroke(0, 0, 0);
-  page.Rectangle(x0, y0, vX(kFrameWidth) * sx, kFrameHeight * sy);
-  FillStroke(page);
+  DrawScaleFrame(page, x0, y0, vX(kFrameWidth) * sx, kFrameHeight * sy, sx);
 
   page.SetRGBFill(0, 0, 0);
   const double x = x0 + 8 * sx;

@@ -74,4 +74,9 @@ namespace qorgen {
 // point 21.5 sy deep and a body 50 sx long; filled, not stroked.
 void DrawScaleArrow(const PdfPage &page, double tx, double ty, double sx, double sy);
 
+// A scale's white frame with its black 0.2 sx outline at (x0, y0), width and
+// height in PDF points.
+void DrawScaleFrame(const PdfPage &page, double x0, double y0, double width, double height,
+                    double sx);
+
 } // namespace qorgen

@@ -75,11 +75,7 @@ void pHPDF_table_C1(const PdfPage &page, double x, double y, double sx, double s
     return;
   const double fs = fontSize * sx;
   const double right = x + 1012 * sx;
-  SetFill(page, kBlack);
-  SetStroke(page, kBlack);
-  page.SetLineWidth(kRuleWidth);
-  pHPDF_draw_line(page, x, y, right, y);
-  pHPDF_draw_line(page, x, y + 30 * sy, right, y + 30 * sy);
+  TableTop(page, x, y, right, sy);
   for (int r = 1; r <= 10; ++r) {
     if (r >= 2)
       pHPDF_draw_line(page, x, y + 30 * r * sy, right, y + 30 * r * sy);

@@ -97,11 +97,7 @@ double pHPDF_table_C2_ELEMENTAL(const PdfPage &page, double x, double y, double 
     return bottom;
   const double fs = fontSize * sx;
   const double right = x + 1012 * sx;
-  SetFill(page, kBlack);
-  SetStroke(page, kBlack);
-  page.SetLineWidth(kRuleWidth);
-  pHPDF_draw_line(page, x, y, right, y);
-  pHPDF_draw_line(page, x, y + 30 * sy, right, y + 30 * sy);
+  TableTop(page, x, y, right, sy);
   const double head = y + 23 * sy;
   VText(page, header, fs, x + 10 * sx, head, "Element");
   for (const double dx : {403.0, 473.0, 543.0, 613.0})
@@ -147,11 +143,7 @@ double pHPDF_table_C2A(const PdfPage &page, double x, double y, double sx, doubl
     return y;
   const double fs = fontSize * sx;
   const double right = x + 1012 * sx;
-  SetFill(page, kBlack);
-  SetStroke(page, kBlack);
-  page.SetLineWidth(kRuleWidth);
-  pHPDF_draw_line(page, x, y, right, y);
-  pHPDF_draw_line(page, x, y + 30 * sy, right, y + 30 * sy);
+  TableTop(page, x, y, right, sy);
   VText(page, header, fs, x + 10 * sx, y + 23 * sy, "Air Permeability");
   VText(page, header, fs, x + 403 * sx, y + 23 * sy, "Upper Limit");
   VText(page, header, fs, x + 683 * sx, y + 23 * sy, "This Building's Value");

@@ -14,6 +14,14 @@ void SetStroke(const PdfPage &page, const Rgb &colour) {
   page.SetRGBStroke(colour.r, colour.g, colour.b);
 }
 
+void TableTop(const PdfPage &page, double x, double y, double right, double sy) {
+  SetFill(page, kBlack);
+  SetStroke(page, kBlack);
+  page.SetLineWidth(kRuleWidth);
+  pHPDF_draw_line(page, x, y, right, y);
+  pHPDF_draw_line(page, x, y + 30 * sy, right, y + 30 * sy);
+}
+
 void VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
            const std::string &text) {
   ShowTextAt(page, font, size, static_cast<double>(vX(x)), static_cast<double>(vY(y)), text);

@@ -24,6 +24,10 @@ Rgb VerdictColour(const std::string &verdict);
 void SetFill(const PdfPage &page, const Rgb &colour);
 void SetStroke(const PdfPage &page, const Rgb &colour);
 
+// The top of a table from virtual x to right at y: black fill and stroke,
+// the rule width, the top rule and the rule under the 30-unit header row.
+void TableTop(const PdfPage &page, double x, double y, double right, double sy);
+
 // A text with the left end of its baseline at virtual (x, y).
 void VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
            const std::string &text);

@@ -227,6 +227,16 @@ protected:
 
   RUVO &Store() { return owned->ruvo; }
 
+  // Sets the keywords of the named object in the store, after the input's
+  // set-up, so that the cells see exactly these texts.
+  int With(const std::string &name,
+           const std::vector<std::pair<std::string, std::string>> &values) {
+    const int object = ObjectNamed(name);
+    for (const auto &[keyword, text] : values)
+      Store().ModKey(object, keyword, text);
+    return object;
+  }
+
   int ObjectNamed(const std::string &name) const {
     const RUVO &ruvo = owned->ruvo;
     for (std::size_t i = 0; i < ruvo.objects.size(); ++i)

@@ -19,17 +19,7 @@ using namespace dr_building;
 using Cells = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-class DrSystemCells : public ReportFixture {
-protected:
-  // Sets the keywords of the named object in the store, after the input's
-  // set-up, so that the cells see exactly these texts.
-  int With(const std::string &name, const Values &values) {
-    const int object = ObjectNamed(name);
-    for (const auto &[keyword, text] : values)
-      Store().ModKey(object, keyword, text);
-    return object;
-  }
-};
+class DrSystemCells : public ReportFixture {};
 
 // Every keyword the hot-water cells may show, with texts of their own.
 const Values kStoredGenerator = {

@@ -16,17 +16,7 @@ using namespace dr_building;
 using Cells = std::vector<std::string>;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-class DrZoneCells : public ReportFixture {
-protected:
-  // Sets the keywords of the named object in the store, after the input's
-  // set-up, so that the cells see exactly these texts.
-  int With(const std::string &name, const Values &values) {
-    const int object = ObjectNamed(name);
-    for (const auto &[keyword, text] : values)
-      Store().ModKey(object, keyword, text);
-    return object;
-  }
-};
+class DrZoneCells : public ReportFixture {};
 
 Values Joined(Values first, const Values &then) {
   first.insert(first.end(), then.begin(), then.end());
