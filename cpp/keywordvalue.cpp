@@ -132,12 +132,9 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
   Reset();
   type = kTypeLNUM;
   lnum.reserve(count);
-  char buffer[kNumberTextSize];
   bool finite = true;
   for (std::size_t i = 0; i < count; ++i) {
-    double readBack = 0;
-    FormatNumberInto(values[i], buffer, readBack);
-    lnum.push_back(readBack);
+    lnum.push_back(SixDigitValue(values[i]));
     finite = finite && std::isfinite(values[i]);
   }
   // Six-digit numbers give their own text back; "inf" and "nan" do not.
@@ -145,6 +142,7 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
     text.SetNumbers(lnum);
     return;
   }
+  char buffer[kNumberTextSize];
   std::string list = "{ ";
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0)
