@@ -12,7 +12,10 @@ void WriteTextList(RUVO &ruvo, const int object, const std::string &keyword,
 
 void WriteNumberList(RUVO &ruvo, const int object, const std::string &keyword,
                      const std::deque<double> &entries) {
-  ruvo.ModKey(object, keyword, entries.empty() ? kUndefinedListText : NumberListText(entries));
+  if (entries.empty())
+    ruvo.ModKey(object, keyword, kUndefinedListText);
+  else
+    ruvo.ModKeyNumbers(object, keyword, entries);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void DHW_GENERATOR::fHEAT_GEN_EFF(PROJECTDefaults &defaults, PROJECTTables &, RU
   const double efficiency =
       ruvo.Vnum(generator, fromBoiler ? "HVAC-SYSTEM-EFF" : "DHW-GEN-SEFF") * reduction;
   ruvo.ModKey(generator, "HEAT-GEN-EFF", NumberText(efficiency));
-  ruvo.ModKey(generator, "BH-HEAT-GEN-EFF", NumberListText(sources));
+  ruvo.ModKeyNumbers(generator, "BH-HEAT-GEN-EFF", sources);
 }
 
 void DHW_GENERATOR::fDHW_ENERGY(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {

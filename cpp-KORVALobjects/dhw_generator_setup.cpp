@@ -168,10 +168,10 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object) {
 void WriteSources(RUVO &ruvo, const int object, const DhwSources &lists) {
   ruvo.ModKey(object, "BH-HEAT-SOURCE", TextListText(lists.sources));
   ruvo.ModKey(object, "BH-FUEL-TYPE", TextListText(lists.fuels));
-  ruvo.ModKey(object, "BH-DHW-GEN-SEFF", NumberListText(lists.dhwEfficiencies));
+  ruvo.ModKeyNumbers(object, "BH-DHW-GEN-SEFF", lists.dhwEfficiencies);
   ruvo.ModKey(object, "BH-HEAT-GEN-TYPE", TextListText(lists.types));
-  ruvo.ModKey(object, "BH-HVAC-SYSTEM-EFF", NumberListText(lists.systemEfficiencies));
-  ruvo.ModKey(object, "BH-LOAD", NumberListText(lists.loads));
+  ruvo.ModKeyNumbers(object, "BH-HVAC-SYSTEM-EFF", lists.systemEfficiencies);
+  ruvo.ModKeyNumbers(object, "BH-LOAD", lists.loads);
 }
 
 // Combined efficiencies of several sources: 1 / sum of load / efficiency per

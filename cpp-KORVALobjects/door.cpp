@@ -45,9 +45,9 @@ void DOOR::fCM(PROJECTDefaults &, RUVO &ruvo) {
   const int door = ObjectIndex();
   const int construction = ruvo.Vrefid(door, "CONSTRUCTION");
   const double area = ruvo.Vnum(door, "AREA");
-  ruvo.ModKey(door, "CM",
-              NumberListText(std::vector<double>{ruvo.V1lnum(construction, "CM", 0) * area,
-                                                 ruvo.V1lnum(construction, "CM", 1) * area}));
+  ruvo.ModKeyNumbers(door, "CM",
+                     std::vector<double>{ruvo.V1lnum(construction, "CM", 0) * area,
+                                         ruvo.V1lnum(construction, "CM", 1) * area});
 }
 
 void DOOR::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {

@@ -71,8 +71,7 @@ public:
     return true;
   }
   void Write(RUVO &ruvo, const int general, const char *keyword) const {
-    ruvo.ModKey(general, keyword,
-                NumberListText(std::vector<double>(values_.begin(), values_.end())));
+    ruvo.ModKeyNumbers(general, keyword, values_.data(), values_.size());
   }
 
 private:

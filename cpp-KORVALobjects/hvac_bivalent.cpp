@@ -175,9 +175,9 @@ void HVAC::NormaliseBivalentSources(RUVO &ruvo) const {
 
   ruvo.ModKey(system, "BH-HEAT-SOURCE", TextListText(lists.sources));
   ruvo.ModKey(system, "BH-FUEL-TYPE", TextListText(lists.fuels));
-  ruvo.ModKey(system, "BH-HEAT-SSEFF", NumberListText(lists.efficiencies));
-  ruvo.ModKey(system, "BH-HEAT-GEN-SEFF", NumberListText(lists.generatorEfficiencies));
-  ruvo.ModKey(system, "BH-LOAD", NumberListText(lists.loads));
+  ruvo.ModKeyNumbers(system, "BH-HEAT-SSEFF", lists.efficiencies);
+  ruvo.ModKeyNumbers(system, "BH-HEAT-GEN-SEFF", lists.generatorEfficiencies);
+  ruvo.ModKeyNumbers(system, "BH-LOAD", lists.loads);
 
   // Seasonal system and generator efficiency of the sources together, from
   // the values in memory.

@@ -9,7 +9,6 @@
 #include "monthly_values.h"
 #include "solar_collector.h"
 #include "solar_collector_climate.h"
-#include "valuetext.h"
 
 namespace {
 
@@ -86,12 +85,12 @@ void SOLAR_COLLECTOR::fCollEff_fixflow(PROJECTDefaults &defaults, PROJECTTables 
       hrList.push_back(hr);
       efficiency.push_back(C);
     }
-  ruvo.ModKey(collector, "REP-WIND-SPEED", NumberListText(wind));
-  ruvo.ModKey(collector, "REP-SOLAR-GAIN", NumberListText(gain));
-  ruvo.ModKey(collector, "REP-HC", NumberListText(hcList));
-  ruvo.ModKey(collector, "REP-T", NumberListText(riseList));
-  ruvo.ModKey(collector, "REP-HR", NumberListText(hrList));
-  ruvo.ModKey(collector, "REP-CEFF", NumberListText(efficiency));
+  ruvo.ModKeyNumbers(collector, "REP-WIND-SPEED", wind);
+  ruvo.ModKeyNumbers(collector, "REP-SOLAR-GAIN", gain);
+  ruvo.ModKeyNumbers(collector, "REP-HC", hcList);
+  ruvo.ModKeyNumbers(collector, "REP-T", riseList);
+  ruvo.ModKeyNumbers(collector, "REP-HR", hrList);
+  ruvo.ModKeyNumbers(collector, "REP-CEFF", efficiency);
 }
 
 // Heat and delivered air of a transpired collector. Per wall j and month k,
@@ -150,7 +149,7 @@ void SOLAR_COLLECTOR::fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables,
       }
     std::deque<double> flowList = ruvo.Vlnum(collector, "REP-AIR-FLOW-RATE");
     flowList.insert(flowList.end(), adjusted.begin(), adjusted.end());
-    ruvo.ModKey(collector, "REP-AIR-FLOW-RATE", NumberListText(flowList));
+    ruvo.ModKeyNumbers(collector, "REP-AIR-FLOW-RATE", flowList);
   }
   if (iterations == kVariableFlowIterations)
     WriteMonthly(ruvo, collector, "AIR-FLOW-RATE", flows);
@@ -158,8 +157,8 @@ void SOLAR_COLLECTOR::fCollEff(PROJECTDefaults &defaults, PROJECTTables &tables,
   MonthlyValues energy{}; // MJ
   for (std::size_t k = 0; k < kMonths; ++k)
     energy[k] = heat[k] * DaylightSeconds(climate, k) / 1e6;
-  ruvo.ModKey(collector, "REP-INC-TDEL", NumberListText(delivered));
-  ruvo.ModKey(collector, "REP-TACT", NumberListText(rise));
-  ruvo.ModKey(collector, "REP-Q-TSC", NumberListText(wallHeat));
+  ruvo.ModKeyNumbers(collector, "REP-INC-TDEL", delivered);
+  ruvo.ModKeyNumbers(collector, "REP-TACT", rise);
+  ruvo.ModKeyNumbers(collector, "REP-Q-TSC", wallHeat);
   WriteMonthly(ruvo, collector, "Q-TSC", energy);
 }

@@ -98,10 +98,9 @@ void WALL::fCM(PROJECTDefaults &, RUVO &ruvo) {
   // Both faces of a surface inside the zone count.
   const double faces = ruvo.Vcodid(wall, "TYPE") == kAdjacentSameZone ? 2 : 1;
   const double area = ruvo.Vnum(wall, "NET-AREA");
-  ruvo.ModKey(
-      wall, "CM",
-      NumberListText(std::vector<double>{faces * area * ruvo.V1lnum(construction, "CM", 0),
-                                         faces * area * ruvo.V1lnum(construction, "CM", 1)}));
+  ruvo.ModKeyNumbers(wall, "CM",
+                     std::vector<double>{faces * area * ruvo.V1lnum(construction, "CM", 0),
+                                         faces * area * ruvo.V1lnum(construction, "CM", 1)});
 }
 
 void WALL::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {

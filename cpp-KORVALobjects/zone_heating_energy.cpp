@@ -90,7 +90,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
     }
     efficiency = sum != 0 ? 1 / sum : 1;
     ruvo.ModKey(zone, "HEAT-SSEFF", NumberText(efficiency));
-    ruvo.ModKey(zone, "BH-HEAT-SSEFF", NumberListText(perSource));
+    ruvo.ModKeyNumbers(zone, "BH-HEAT-SSEFF", perSource);
     if (!(efficiency > 0))
       efficiency = 0;
   } else if (heated) {

@@ -4,7 +4,6 @@
 
 #include "auxiliar.h"
 #include "envelope_terms.h"
-#include "valuetext.h"
 #include "zone.h"
 
 namespace {
@@ -92,7 +91,7 @@ void ZONE::fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUV
   }
   ruvo.ModKey(zone, "SOLAR-GAIN-OVER-LIMIT", YesNo(over));
   ruvo.ModKey(zone, "SOLAR-GAIN-CHECK", YesNo(applies));
-  ruvo.ModKey(zone, "SOLAR-GAIN-LIMITS",
-              NumberListText(std::vector<double>{limits.facade, limits.roof, 0, L3, P}));
+  ruvo.ModKeyNumbers(zone, "SOLAR-GAIN-LIMITS",
+                     std::vector<double>{limits.facade, limits.roof, 0, L3, P});
   ruvo.ModKey(zone, "INTERNAL-BLINDS", YesNo(HasInternalBlinds(walls, ruvo)));
 }

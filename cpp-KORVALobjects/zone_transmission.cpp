@@ -39,5 +39,5 @@ void SPACE::fCM(PROJECTDefaults &, RUVO &ruvo) {
       c2 += f * ruvo.V1lnum(door.ObjectIndex(), "CM", 1);
     }
   }
-  ruvo.ModKey(ObjectIndex(), "CM", NumberListText(std::vector<double>{c1, c2}));
+  ruvo.ModKeyNumbers(ObjectIndex(), "CM", std::vector<double>{c1, c2});
 }

@@ -1,7 +1,7 @@
 #include "keywordvalue.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -96,7 +96,7 @@ void KeywordValue::Reset() {
 }
 
 void KeywordValue::Init(int newType, const std::string &newText) {
-  if (&newText == &text) { // Reset would clear it first
+  if (text.Keeps(newText)) { // Reset would clear it first
     const std::string own = newText;
     Init(newType, own);
     return;
@@ -106,22 +106,22 @@ void KeywordValue::Init(int newType, const std::string &newText) {
   text.assign(newText);
   switch (type) {
   case kTypeNUM:
-    num = ParseNumber(text);
+    num = ParseNumber(newText);
     break;
   case kTypeREF:
-    ref = WithoutEnds(text); // the enclosing double quotes
+    ref = WithoutEnds(newText); // the enclosing double quotes
     break;
   case kTypeCOD:
-    cod = text;
+    cod = newText;
     break;
   case kTypeLNUM:
-    pLNUM(text);
+    pLNUM(newText);
     break;
   case kTypeLREF:
-    pLREF(text);
+    pLREF(newText);
     break;
   case kTypeLTEXT:
-    pLTEXT(text);
+    pLTEXT(newText);
     break;
   default: // TEXT and unknown types keep only the text
     break;
@@ -132,30 +132,25 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
   Reset();
   type = kTypeLNUM;
   lnum.reserve(count);
-  // The text built in a buffer of the list's size at most, then copied once.
-  char list[1024];
-  const std::size_t room = sizeof list - kNumberTextSize - 4; // a number, ", " and " }"
-  std::size_t used = 0;
-  text.clear();
-  const auto append = [&](const char *part, const std::size_t length) {
-    if (used + length > room) {
-      text.append(list, used);
-      used = 0;
-    }
-    std::memcpy(list + used, part, length);
-    used += length;
-  };
-  append("{ ", 2);
+  bool finite = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    lnum.push_back(SixDigitValue(values[i]));
+    finite = finite && std::isfinite(values[i]);
+  }
+  // Six-digit numbers give their own text back; "inf" and "nan" do not.
+  if (finite && count > 0) {
+    text.SetNumbers(lnum);
+    return;
+  }
   char buffer[kNumberTextSize];
+  std::string list = "{ ";
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0)
-      append(", ", 2);
-    double readBack = 0;
-    append(buffer, FormatNumberInto(values[i], buffer, readBack));
-    lnum.push_back(readBack);
+      list += ", ";
+    list.append(buffer, FormatNumberInto(values[i], buffer));
   }
-  append(" }", 2);
-  text.append(list, used);
+  list += " }";
+  text = std::move(list);
 }
 
 void KeywordValue::pLNUM(const std::string &listText) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "internedtext.h"
+#include "keywordtext.h"
 #include "sentinels.h"
 #include "valuelist.h"
 
@@ -24,7 +25,7 @@ public:
   int id = kNoCode; // keyword id from the definitions file; kNoCode not set
   int type = 0;     // KeywordType; 0 after Reset
   double num = 0.0; // NUM value
-  std::string text; // the value text as read, for every type
+  KeywordText text; // the value text as read, for every type
   InternedText ref; // REF: the object name
   InternedText cod; // COD: the code word
   int refid = 0;    // REF: store index of the object named by ref
@@ -47,7 +48,8 @@ public:
   // Init as a number list with the text "{ ", the numbers in default stream
   // formatting joined by ", ", " }", each number stored as that text reads
   // back; the same value as Init(kTypeLNUM, that text), without composing and
-  // splitting the text. `count` at least 1.
+  // splitting the text. The text of finite numbers is formed when it is first
+  // read. `count` at least 1.
   void InitNumbers(const double *values, std::size_t count);
 
   // List parsers, given the whole list text with its enclosing brackets; each

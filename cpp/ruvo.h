@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -104,6 +105,17 @@ public:
   // keyword takes them without composing and reading back a text.
   void ModKeyNumbers(int object, const std::string &keyword, const double *values,
                      std::size_t count);
+  // The same with the numbers of a list.
+  void ModKeyNumbers(int object, const std::string &keyword, const std::vector<double> &values) {
+    ModKeyNumbers(object, keyword, values.data(), values.size());
+  }
+  void ModKeyNumbers(int object, const std::string &keyword, const std::deque<double> &values) {
+    ModKeyNumbers(object, keyword, std::vector<double>(values.begin(), values.end()));
+  }
+  template <std::size_t N>
+  void ModKeyNumbers(int object, const std::string &keyword, const std::array<double, N> &values) {
+    ModKeyNumbers(object, keyword, values.data(), N);
+  }
 
   // Model writers in the keyword/object text format, each line ended by CR LF:
   // every keyword the classes define, or only the given ones. String_INP_MOD

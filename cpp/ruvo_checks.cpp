@@ -83,7 +83,7 @@ void CheckValue(const Propiedad &definition, KeywordValue &value, const std::str
     LimitTest(definition, value.num, findings);
     break;
   case kTypeLNUM:
-    for (const double v : value.lnum)
+    for (const double v : std::as_const(value.lnum)) // reading leaves shared numbers shared
       if (LimitTest(definition, v, findings))
         break;
     break;

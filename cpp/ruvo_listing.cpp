@@ -191,8 +191,11 @@ void RUVO::TEST() {
   std::string out = std::string("TEST") + kCrLf + std::to_string(objects.size()) + kCrLf;
   for (const BObject &object : objects) {
     out += object.name + " = " + object.classname + "   " + kCrLf;
-    for (const auto &[keyword, value] : object.keys)
-      out += std::to_string(value.id) + " " + keyword + " = " + value.text + kCrLf;
+    for (const auto &[keyword, value] : object.keys) {
+      out += std::to_string(value.id) + " " + keyword + " = ";
+      value.text.AppendTo(out);
+      out += kCrLf;
+    }
     out += kCrLf;
   }
   WriteFileText("TEST.bdl", out);

@@ -30,7 +30,7 @@ void AppendKeywordLine(const std::string &keyword, const KeywordValue &value, co
   if (keyword.size() < kKeywordField)
     out.append(kKeywordField - keyword.size(), ' ');
   out += " = ";
-  out += value.text;
+  value.text.AppendTo(out);
   out += end;
 }
 

@@ -73,11 +73,11 @@ void WriteWallLinks(RUVO &ruvo, const int collector, const WallLinks &links) {
   ruvo.ModKey(collector, "WALL-N", NumberText(static_cast<double>(n)));
   if (n == 0)
     return;
-  ruvo.ModKey(collector, "WALL-ID", NumberListText(links.wallIds));
-  ruvo.ModKey(collector, "INWALL-AREA", NumberListText(links.inwallAreas));
-  ruvo.ModKey(collector, "WALL-AREA", NumberListText(links.wallAreas));
-  ruvo.ModKey(collector, "ORIENTATION", NumberListText(links.orientations));
-  ruvo.ModKey(collector, "INCLINATION", NumberListText(links.inclinations));
+  ruvo.ModKeyNumbers(collector, "WALL-ID", links.wallIds);
+  ruvo.ModKeyNumbers(collector, "INWALL-AREA", links.inwallAreas);
+  ruvo.ModKeyNumbers(collector, "WALL-AREA", links.wallAreas);
+  ruvo.ModKeyNumbers(collector, "ORIENTATION", links.orientations);
+  ruvo.ModKeyNumbers(collector, "INCLINATION", links.inclinations);
 }
 
 // The zone's twelve monthly heating set points; fewer end the run.
@@ -111,7 +111,7 @@ void WriteZoneLinks(RUVO &ruvo, const int collector, const ZoneLinks &links) {
       value /= links.supply;
   ruvo.ModKey(collector, "ZONE-N", NumberText(links.count));
   ruvo.ModKey(collector, "ZONE-SUPPLY", NumberText(links.supply));
-  ruvo.ModKey(collector, "ZONE-SET-POINT", NumberListText(setPoint));
+  ruvo.ModKeyNumbers(collector, "ZONE-SET-POINT", setPoint);
 }
 
 } // namespace

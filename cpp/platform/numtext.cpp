@@ -52,6 +52,7 @@ struct SixDigits {
   int count = 0;      // 1 to 6, no trailing zeros
   int exponent = 0;   // decimal exponent of the first digit
   bool exact = false; // the digits are the number's shortest ones
+  unsigned whole = 0; // QuickSixDigits: the six digits as a whole number
 };
 
 bool RoundToSixDigits(const double x, SixDigits &six) {
@@ -136,6 +137,7 @@ bool QuickSixDigits(const double x, SixDigits &six) {
     m = 100000;
     ++e;
   }
+  six.whole = m;
   int count = 6;
   for (int i = 5; i >= 0; --i, m /= 10)
     six.digits[i] = static_cast<char>('0' + m % 10);
@@ -243,6 +245,24 @@ std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize], do
   else if (!SixDigitsValue(six, readBack))
     readBack = ParseNumber(buffer);
   return length;
+}
+
+double SixDigitValue(const double x) {
+  if (x > -1e6 && x < 1e6 && x == std::trunc(x))
+    return x;
+  SixDigits six;
+  if (QuickSixDigits(x, six)) {
+    // The six digits times an exact power of ten (exponent -22 to 17), rounded
+    // once: the value of their text, trailing zeros or not.
+    const int k = six.exponent - 5;
+    const double m = static_cast<double>(six.whole);
+    const double value = k >= 0 ? m * kPowersOfTen[k] : m / kPowersOfTen[-k];
+    return six.negative ? -value : value;
+  }
+  char buffer[kNumberTextSize];
+  double readBack = 0;
+  FormatNumberInto(x, buffer, readBack);
+  return readBack;
 }
 
 std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize]) {

@@ -34,7 +34,7 @@ inline int FirstOfClass(const RUVO &store, const std::string &classname) {
 // The text of a keyword of a store object; "(absent)" when it has none.
 inline std::string TextOf(const BObject &object, const std::string &keyword) {
   const auto found = object.keys.find(keyword);
-  return found == object.keys.end() ? "(absent)" : found->second.text;
+  return found == object.keys.end() ? std::string("(absent)") : found->second.text.str();
 }
 
 inline std::set<std::string> KeywordsOf(const BObject &object) {

@@ -63,7 +63,7 @@ TEST(FormatNumber, AgreesWithPrintfOnHardCases) {
 
 // A sweep over raw bit patterns, whole numbers, halves, scaled values and
 // ties to six digits with their neighbours: the text agrees with printf and the read-back value is,
-// bit for bit, what the parser gives for that text.
+// bit for bit, what the parser gives for that text, and so is SixDigitValue.
 TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
   std::uint64_t state = 88172645463325252u; // xorshift: the same sweep every run
   const auto next = [&state] {
@@ -81,6 +81,8 @@ TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
     ASSERT_EQ(std::string(buffer, length), reference) << x;
     const double parsed = ParseNumber(reference);
     ASSERT_EQ(std::memcmp(&readBack, &parsed, sizeof parsed), 0) << reference;
+    const double value = SixDigitValue(x);
+    ASSERT_EQ(std::memcmp(&value, &parsed, sizeof parsed), 0) << reference;
     ++checked;
   };
   for (int i = 0; i < 40000; ++i) {

@@ -1,0 +1,88 @@
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "keywordtext.h"
+#include "keywordvalue.h"
+
+namespace {
+
+ValueList<double> Numbers(const std::vector<double> &values) {
+  ValueList<double> list;
+  for (const double value : values)
+    list.push_back(value);
+  return list;
+}
+
+// The text of numbers set without a text, read the ways the store's readers
+// read it; the expected texts are the six-digit forms worked by hand.
+TEST(KeywordText, NumbersGiveTheirListTextWhenRead) {
+  struct Case {
+    std::vector<double> numbers;
+    const char *text;
+  } const cases[] = {
+      {{0}, "{ 0 }"},
+      {{-0.0, 12}, "{ -0, 12 }"},
+      {{0.25, 1234570, 0.000125}, "{ 0.25, 1.23457e+006, 0.000125 }"},
+      {{1e-5, 123456, -2.5}, "{ 1e-005, 123456, -2.5 }"},
+  };
+  for (const Case &c : cases) {
+    KeywordText text;
+    text.SetNumbers(Numbers(c.numbers));
+    EXPECT_TRUE(text.Unformed());
+    EXPECT_FALSE(text.empty());
+    std::string out = "= ";
+    text.AppendTo(out);
+    EXPECT_EQ(out, std::string("= ") + c.text);
+    EXPECT_TRUE(text.Unformed()) << "appending keeps no text";
+    EXPECT_EQ(text, c.text);
+    EXPECT_FALSE(text.Unformed()) << "a read text is kept";
+    EXPECT_EQ(text.size(), std::string(c.text).size());
+    EXPECT_EQ(text.str(), c.text);
+  }
+}
+
+// A text set afterwards replaces the numbers; a copy gives the same text; a
+// number list changed after it was set leaves the text as it was.
+TEST(KeywordText, LaterChangesAndCopies) {
+  ValueList<double> list = Numbers({1.5, 2});
+  KeywordText text;
+  text.SetNumbers(list);
+  const KeywordText copy = text;
+  list.push_back(3);
+  EXPECT_EQ(text, "{ 1.5, 2 }");
+  EXPECT_EQ(copy, "{ 1.5, 2 }");
+
+  text.SetNumbers(list);
+  text = "{ 7 }";
+  EXPECT_FALSE(text.Unformed());
+  EXPECT_EQ(text, "{ 7 }");
+  text.SetNumbers(list);
+  text.clear();
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(text, "");
+}
+
+// A keyword value set from finite numbers keeps no text until it is read; the
+// text of a value that held an infinite number is formed at once.
+TEST(KeywordText, ValueFromNumbers) {
+  KeywordValue value;
+  const double months[3] = {1.0 / 3, 2, 999999.5};
+  value.InitNumbers(months, 3);
+  EXPECT_TRUE(value.text.Unformed());
+  EXPECT_EQ(value.text, "{ 0.333333, 2, 1e+006 }");
+  // Init may be handed the value's own text.
+  value.Init(kTypeLNUM, value.text);
+  EXPECT_EQ(value.text, "{ 0.333333, 2, 1e+006 }");
+  ASSERT_EQ(value.lnum.size(), 3u);
+  EXPECT_EQ(value.lnum[2], 1e6);
+
+  const double infinite[2] = {1, std::numeric_limits<double>::infinity()};
+  value.InitNumbers(infinite, 2);
+  EXPECT_FALSE(value.text.Unformed());
+  EXPECT_EQ(value.text, "{ 1, inf }");
+}
+
+} // namespace
