@@ -6,6 +6,7 @@
 // 1.5, REC_DEF13 0.5, REC_DEF14 0.1; dEPC_W1 4, dEPC_W3 1, dEPC_W4 0.5;
 // impact bands 0.1 and 0.03, grade bands 20 and 60.
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,32 +56,34 @@ protected:
     std::string input = Head();
     for (const Generator &g : generators)
       input += Object(g.name, "DHW-GENERATOR", "   ACTIVATED = YES\n");
-    Build(project, input);
-    Numbers(project, "Project",
+    project = std::make_unique<PROJECT>();
+    comparison = std::make_unique<PROJECT>();
+    Build(*project, input);
+    Numbers(*project, "Project",
             {{"AREA", 1000},
              {"Q-TOTAL-P-WEIGHTED", 1e6},
              {"KG-CO2-EXCL-RENEWABLES", 10000},
              {"KWH-DHW", 30000},
              {"KG-CO2-DHW", 5000}});
-    SetCode(project.ruvo, Index(project, "Project"), "ELEC-POWER-FACTOR", 3);
+    SetCode(project->ruvo, Index(*project, "Project"), "ELEC-POWER-FACTOR", 3);
     for (const Generator &g : generators) {
-      const int o = Index(project, g.name);
-      Numbers(project, g.name,
+      const int o = Index(*project, g.name);
+      Numbers(*project, g.name,
               {{"Q-PRIM", g.Q},
                {"KWH-DHW", g.kwh},
                {"HEAT-GEN-EFF", g.eta},
                {"STORE-LOSS", g.loss},
                {"STORE-LOSS-DEFAULT", g.lossDefault}});
-      SetCode(project.ruvo, o, "HEAT-GEN-TYPE", g.type);
-      SetCode(project.ruvo, o, "FUEL-TYPE", g.fuel);
-      SetCode(project.ruvo, o, "STORE-SYSTEM", g.store);
-      SetCode(project.ruvo, o, "SEC-CIRCULATION", g.circulation);
-      SetCode(project.ruvo, o, "SEC-CIRC-TS", g.timeSwitch);
+      SetCode(project->ruvo, o, "HEAT-GEN-TYPE", g.type);
+      SetCode(project->ruvo, o, "FUEL-TYPE", g.fuel);
+      SetCode(project->ruvo, o, "STORE-SYSTEM", g.store);
+      SetCode(project->ruvo, o, "SEC-CIRCULATION", g.circulation);
+      SetCode(project->ruvo, o, "SEC-CIRC-TS", g.timeSwitch);
     }
-    Build(comparison, Head());
-    Numbers(comparison, "Project", {{"KWH-DHW", comparisonDhw}, {"KG-CO2-DHW", 6000}});
+    Build(*comparison, Head());
+    Numbers(*comparison, "Project", {{"KWH-DHW", comparisonDhw}, {"KG-CO2-DHW", 6000}});
     runlog::os.str("");
-    project.DHG_Recommendation(defaults, tables, comparison);
+    project->DHG_Recommendation(defaults, tables, *comparison);
   }
   void Numbers(PROJECT &p, const std::string &object,
                const std::vector<std::pair<const char *, double>> &values) {
@@ -88,10 +91,10 @@ protected:
       Set(p, object, keyword, NumberText(value));
   }
   std::string Rec(const std::string &keyword) const {
-    return project.ruvo.Vcod(project.recProjectIndex, keyword);
+    return project->ruvo.Vcod(project->recProjectIndex, keyword);
   }
   std::deque<double> RecList(const std::string &keyword) const {
-    return project.ruvo.Vlnum(project.recProjectIndex, keyword);
+    return project->ruvo.Vlnum(project->recProjectIndex, keyword);
   }
   void ExpectWritten(const Expected &e) {
     const std::deque<double> list = RecList(e.code);
@@ -106,8 +109,9 @@ protected:
     EXPECT_EQ(RecList(code), std::deque<double>{2}) << code;
   }
 
-  PROJECT project;
-  PROJECT comparison;
+  // Fresh for every build: a project keeps the records it has read.
+  std::unique_ptr<PROJECT> project;
+  std::unique_ptr<PROJECT> comparison;
 };
 
 // A gas boiler of 0.8 whose store loses exactly REC_DEF12 x its default; a
@@ -126,7 +130,7 @@ TEST_F(RecDhwRulesTest, TwoFuelsAndTheSpaceHeatingBoiler) {
   // (4060 + 2746.45) / 7966 = 0.8544: GOOD.
   EXPECT_EQ(Rec("PERF-DHW-ENERGY"), "FAIR");
   EXPECT_EQ(Rec("PERF-DHW-CO2"), "GOOD");
-  EXPECT_NEAR(project.ruvo.Vnum(project.recProjectIndex, "DHW-PERCENT-CO2"), 79.66, 1e-3);
+  EXPECT_NEAR(project->ruvo.Vnum(project->recProjectIndex, "DHW-PERCENT-CO2"), 79.66, 1e-3);
   // Building 30000 kWh against 1000: POOR; 5000 kg against 6000: GOOD.
   EXPECT_EQ(Rec("PERF-DHW-SYSTEM-ENERGY"), "POOR");
   EXPECT_EQ(Rec("PERF-DHW-SYSTEM-CO2"), "GOOD");
@@ -170,7 +174,7 @@ TEST_F(RecDhwRulesTest, NoGenerators) {
   BuildProject({}, 0);
   EXPECT_EQ(Rec("PERF-DHW-ENERGY"), "NOT APPLICABLE");
   EXPECT_EQ(Rec("PERF-DHW-CO2"), "NOT APPLICABLE");
-  EXPECT_EQ(project.ruvo.Vnum(project.recProjectIndex, "DHW-PERCENT-CO2"), 0);
+  EXPECT_EQ(project->ruvo.Vnum(project->recProjectIndex, "DHW-PERCENT-CO2"), 0);
   for (const char *code : {"EPC-W1", "EPC-W2", "EPC-W3", "EPC-W4"})
     ExpectNotWritten(code);
   // The system ratings still compare the GENERAL objects.

@@ -4,6 +4,7 @@
 // dEPC_V1 4; tRec_Pot_Impact rows 2 1 1 / 3 2 1 / 3 3 2; tCurrent_BR_TYP 2;
 // grade bands 20 and 60. Paybacks P x 140 / (100000 / 1000) = 1.4 P.
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,45 +80,47 @@ protected:
               Object(name + "W" + std::to_string(w), "WINDOW", "   GLASS = \"G\"\n   AREA = 2\n");
       }
     }
-    Build(project, input);
-    RUVO &r = project.ruvo;
+    project = std::make_unique<PROJECT>();
+    comparison = std::make_unique<PROJECT>();
+    Build(*project, input);
+    RUVO &r = project->ruvo;
     for (std::size_t z = 0; z < zones.size(); ++z) {
       const std::string zone = "Z" + std::to_string(z);
-      Set(project, zone, "Q50-INF", NumberText(zones[z].q50));
-      SetCode(r, Index(project, zone), "SOLAR-GAIN-OVER-LIMIT", zones[z].solar);
+      Set(*project, zone, "Q50-INF", NumberText(zones[z].q50));
+      SetCode(r, Index(*project, zone), "SOLAR-GAIN-OVER-LIMIT", zones[z].solar);
       for (std::size_t s = 0; s < zones[z].surfaces.size(); ++s) {
         const Surface &f = zones[z].surfaces[s];
         const std::string name = zone + "S" + std::to_string(s);
-        const int o = Index(project, name);
+        const int o = Index(*project, name);
         SetCode(r, o, "TYPE-ENV", f.env);
         SetCode(r, o, "TYPE", f.type);
         SetCode(r, o, "CAVITY-WALL", f.cavity);
         SetCode(r, o, "ROOF-PITCH", f.pitch);
         SetCode(r, o, "LOFT-ACCESS", f.loft);
-        Set(project, name, "U-VALUE", NumberText(f.u));
+        Set(*project, name, "U-VALUE", NumberText(f.u));
         for (std::size_t w = 0; w < f.windows.size(); ++w)
-          Set(project, name + "W" + std::to_string(w), "U-VALUE", NumberText(f.windows[w]));
+          Set(*project, name + "W" + std::to_string(w), "U-VALUE", NumberText(f.windows[w]));
       }
     }
-    Set(project, "Project", "AREA", "1000");
-    const int rec = project.recProjectIndex;
+    Set(*project, "Project", "AREA", "1000");
+    const int rec = project->recProjectIndex;
     r.ModKey(rec, "HEAT-PERCENT-ENERGY", NumberText(h.energyPercent));
     r.ModKey(rec, "HEAT-PERCENT-CO2", NumberText(h.co2Percent));
     SetCode(r, rec, "PERF-HEAT-ENERGY", h.energyCode);
     SetCode(r, rec, "PERF-HEAT-CO2", h.co2Code);
     r.ModKey(rec, "F-PAYBACK-HEAT", NumberText(h.F));
-    Build(comparison, Head());
-    Set(comparison, "Project", "KWH-HEAT", "100000");
+    Build(*comparison, Head());
+    Set(*comparison, "Project", "KWH-HEAT", "100000");
   }
   void Run() {
     runlog::os.str("");
-    project.ENVELOPE_Recommendation(defaults, tables, comparison);
+    project->ENVELOPE_Recommendation(defaults, tables, *comparison);
   }
   std::deque<double> RecList(const std::string &keyword) const {
-    return project.ruvo.Vlnum(project.recProjectIndex, keyword);
+    return project->ruvo.Vlnum(project->recProjectIndex, keyword);
   }
   std::string Solar() const {
-    return project.ruvo.Vcod(project.recProjectIndex, "SOLAR-GAIN-OVER-LIMIT");
+    return project->ruvo.Vcod(project->recProjectIndex, "SOLAR-GAIN-OVER-LIMIT");
   }
   // The codes written, in the order of kCodes.
   std::vector<std::string> Written() const {
@@ -128,8 +131,9 @@ protected:
     return codes;
   }
 
-  PROJECT project;
-  PROJECT comparison;
+  // Fresh for every build: a project keeps the records it has read.
+  std::unique_ptr<PROJECT> project;
+  std::unique_ptr<PROJECT> comparison;
 };
 
 using Codes = std::vector<std::string>;
@@ -228,7 +232,7 @@ TEST_F(RecEnvelopeRulesTest, SolarGainOfTheSecondZone) {
 
 TEST_F(RecEnvelopeRulesTest, NoServedZonesLeavesTheFlag) {
   BuildProject({});
-  project.ruvo.ModKey(project.recProjectIndex, "SOLAR-GAIN-OVER-LIMIT", "YES");
+  project->ruvo.ModKey(project->recProjectIndex, "SOLAR-GAIN-OVER-LIMIT", "YES");
   Run();
   EXPECT_EQ(Solar(), "YES");
   EXPECT_EQ(Written(), Codes{});
@@ -236,7 +240,7 @@ TEST_F(RecEnvelopeRulesTest, NoServedZonesLeavesTheFlag) {
 
 TEST_F(RecEnvelopeRulesTest, NoAreaGivesPaybackZero) {
   BuildProject({{{{kFloor, 1.2}}}});
-  Set(project, "Project", "AREA", "0");
+  Set(*project, "Project", "AREA", "0");
   Run();
   // Band 1 POOR: HIGH both ways; payback 0, graded GOOD.
   EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 1, 1, 0, 1}));
@@ -250,23 +254,23 @@ TEST_F(RecEnvelopeRulesTest, ImpactsFollowTheHvacRuleSetInOnePass) {
       Set(p, object, keyword, NumberText(value));
   };
   const char *const totals[] = {"KWH-COOL", "KG-CO2-COOL", "KWH-AUX", "KG-CO2-AUX"};
-  numbers(project, "Project",
+  numbers(*project, "Project",
           {{"Q-TOTAL", 2e6},
            {"Q-TOTAL-P-WEIGHTED", 1.5e6},
            {"KG-CO2-EXCL-RENEWABLES", 1e5},
            {"KWH-HEAT", 100000},
            {"KG-CO2-HEAT", 20300}});
-  numbers(comparison, "Project", {{"KG-CO2-HEAT", 30000}});
+  numbers(*comparison, "Project", {{"KG-CO2-HEAT", 30000}});
   for (const char *total : totals) {
-    Set(project, "Project", total, "0");
-    Set(comparison, "Project", total, "0");
+    Set(*project, "Project", total, "0");
+    Set(*comparison, "Project", total, "0");
   }
-  numbers(project, "System",
+  numbers(*project, "System",
           {{"Q-PRIM-HEAT", 400000}, {"KWH-HEAT", 100000}, {"HEAT-GEN-SEFF", 0.8}});
-  SetCode(project.ruvo, Index(project, "System"), "FUEL-TYPE", 1);
+  SetCode(project->ruvo, Index(*project, "System"), "FUEL-TYPE", 1);
   runlog::os.str("");
-  project.HVAC_Recommendation(defaults, tables, comparison);
-  project.ENVELOPE_Recommendation(defaults, tables, comparison);
+  project->HVAC_Recommendation(defaults, tables, *comparison);
+  project->ENVELOPE_Recommendation(defaults, tables, *comparison);
   // Gas at 0.8: FAIR both ways; heating 400000 of 2e6 MJ (20 %, band 2) and
   // 20300 of 1e5 kg (20.3 %, band 1), F 1: impacts 2 and 1; 8.4 years, GOOD.
   EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 2, 1, 8.4, 1}));

@@ -5,6 +5,7 @@
 // 50, 13 60, 15 35, 16 55, 17 90 lm/W; dEPC_L1 2, dEPC_L3 3, dEPC_L5 4,
 // dEPC_L6 3.5, dEPC_L7 1.5; impact bands 0.1 and 0.03, grade bands 20 and 60.
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,24 +66,26 @@ protected:
       input += envelope_test::Zone(z.name);
       kwh += z.kwh * z.multiplier;
     }
-    Build(project, input);
-    Numbers(project, "Project",
+    project = std::make_unique<PROJECT>();
+    comparison = std::make_unique<PROJECT>();
+    Build(*project, input);
+    Numbers(*project, "Project",
             {{"AREA", t.area},
              {"Q-TOTAL-P-WEIGHTED", t.QT},
              {"KG-CO2-EXCL-RENEWABLES", t.T},
              {"KWH-LI", kwh},
              {"KG-CO2-LI", kwh * 0.295}});
     for (const LitZoneInput &z : zones) {
-      SetCode(project.ruvo, Index(project, z.name), "LIGHT-TYPE", z.lampType);
-      Numbers(project, z.name,
+      SetCode(project->ruvo, Index(*project, z.name), "LIGHT-TYPE", z.lampType);
+      Numbers(*project, z.name,
               {{"KWH-LI", z.kwh}, {"MULTIPLIER", z.multiplier}, {"DRIVER2A", z.driver}});
     }
-    Build(comparison, Head());
-    Numbers(comparison, "Project", {{"KWH-LI", t.otherKwh}, {"KG-CO2-LI", 9000}});
+    Build(*comparison, Head());
+    Numbers(*comparison, "Project", {{"KWH-LI", t.otherKwh}, {"KG-CO2-LI", 9000}});
   }
   void Run() {
     runlog::os.str("");
-    project.ZONE_Recommendation(defaults, tables, comparison);
+    project->ZONE_Recommendation(defaults, tables, *comparison);
   }
   void Numbers(PROJECT &p, const std::string &object,
                const std::vector<std::pair<const char *, double>> &values) {
@@ -90,10 +93,10 @@ protected:
       Set(p, object, keyword, NumberText(value));
   }
   std::string Rec(const std::string &keyword) const {
-    return project.ruvo.Vcod(project.recProjectIndex, keyword);
+    return project->ruvo.Vcod(project->recProjectIndex, keyword);
   }
   std::deque<double> RecList(const std::string &keyword) const {
-    return project.ruvo.Vlnum(project.recProjectIndex, keyword);
+    return project->ruvo.Vlnum(project->recProjectIndex, keyword);
   }
   // The listed measures written as expected, every other lighting code left.
   void ExpectOnly(const std::vector<Expected> &expected) {
@@ -116,8 +119,9 @@ protected:
     }
   }
 
-  PROJECT project;
-  PROJECT comparison;
+  // Fresh for every build: a project keeps the records it has read.
+  std::unique_ptr<PROJECT> project;
+  std::unique_ptr<PROJECT> comparison;
 };
 
 TEST_F(RecLightingRulesTest, TwoLampTypesEachAfterSumOverEveryZone) {
@@ -126,7 +130,7 @@ TEST_F(RecLightingRulesTest, TwoLampTypesEachAfterSumOverEveryZone) {
   BuildProject({{"T12", 10, 10000, 1}, {"T8", 12, 5000, 3}, {"Other", 5, 2000, 1}});
   Run();
   // 7965 / 20000 kg.
-  EXPECT_NEAR(project.ruvo.Vnum(project.recProjectIndex, "LIGHT-PERCENT-CO2"), 39.825, 1e-9);
+  EXPECT_NEAR(project->ruvo.Vnum(project->recProjectIndex, "LIGHT-PERCENT-CO2"), 39.825, 1e-9);
   // 27000 kWh against 20000 (scale 1): POOR; 7965 kg against 9000: GOOD.
   EXPECT_EQ(Rec("PERF-LIGHT-SYSTEM-ENERGY"), "POOR");
   EXPECT_EQ(Rec("PERF-LIGHT-SYSTEM-CO2"), "GOOD");
@@ -179,7 +183,7 @@ TEST_F(RecLightingRulesTest, NoLightingIsNotApplicable) {
   Run();
   EXPECT_EQ(Rec("PERF-LIGHT-SYSTEM-ENERGY"), "NOT APPLICABLE");
   EXPECT_EQ(Rec("PERF-LIGHT-SYSTEM-CO2"), "NOT APPLICABLE");
-  EXPECT_EQ(project.ruvo.Vnum(project.recProjectIndex, "LIGHT-PERCENT-CO2"), 0);
+  EXPECT_EQ(project->ruvo.Vnum(project->recProjectIndex, "LIGHT-PERCENT-CO2"), 0);
   ExpectOnly({});
 }
 
