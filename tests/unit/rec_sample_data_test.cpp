@@ -155,10 +155,10 @@ TEST_F(RecSampleData, RuleSetsFindTheirWordsAndValues) {
   EXPECT_EQ(CodeId(Keyword(engine, "ZONE", "LIGHT-TYPE"), "LED-LINEAR"), 17);
   EXPECT_EQ(CodeId(Keyword(engine, "DHW-GENERATOR", "SEC-CIRC-TS"), "NO"), 2);
   for (const char *name :
-       {"REC_DEF1", "REC_DEF1a", "REC_DEF2", "REC_DEF2a", "REC_DEF12", "REC_DEF13", "REC_DEF14",
-        "REC_DEF24", "dEPC_W1", "dEPC_W2", "dEPC_W3", "dEPC_W4", "dEPC_L1", "dEPC_L2", "dEPC_L3",
-        "dEPC_L5", "dEPC_L6", "dEPC_L7", "dEPC_E1", "dEPC_E2", "dEPC_E3", "dEPC_E4", "dEPC_E5",
-        "dEPC_E6", "dEPC_E7", "dEPC_E8", "dEPC_V1"})
+       {"REC_DEF1",  "REC_DEF1a", "REC_DEF2", "REC_DEF2a", "REC_DEF12", "REC_DEF13", "REC_DEF14",
+        "REC_DEF24", "dEPC_W1",   "dEPC_W2",  "dEPC_W3",   "dEPC_W4",   "dEPC_L1",   "dEPC_L2",
+        "dEPC_L3",   "dEPC_L5",   "dEPC_L6",  "dEPC_L7",   "dEPC_E1",   "dEPC_E2",   "dEPC_E3",
+        "dEPC_E4",   "dEPC_E5",   "dEPC_E6",  "dEPC_E7",   "dEPC_E8",   "dEPC_V1"})
     EXPECT_NE(defaults.Value(name), -5555) << name;
   for (int band = 1; band <= 3; ++band)
     for (int code = 1; code <= 3; ++code) {
