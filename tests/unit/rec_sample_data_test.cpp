@@ -134,12 +134,45 @@ TEST_F(RecSampleData, RatingsObjectIsDeclaredOnBothSides) {
       }
     }
   for (const char *name :
-       {"CHP-PERCENT-CO2", "HEAT-PERCENT-ENERGY", "F-PAYBACK-HEAT", "SOLAR-GAIN-OVER-LIMIT"}) {
+       {"CHP-PERCENT-CO2", "HEAT-PERCENT-ENERGY", "F-PAYBACK-HEAT", "LIGHT-PERCENT-CO2"}) {
     const Propiedad *keyword = Keyword(engine, "REC-PROJECT", name);
     ASSERT_NE(keyword, nullptr) << name;
     EXPECT_EQ(keyword->type, 1) << name;
     EXPECT_EQ(keyword->defval, "0") << name;
   }
+  // The envelope rules write the building's solar-gain flag as a word.
+  const Propiedad *solar = Keyword(engine, "REC-PROJECT", "SOLAR-GAIN-OVER-LIMIT");
+  ASSERT_NE(solar, nullptr);
+  EXPECT_EQ(CodeId(solar, "YES"), 1);
+  EXPECT_EQ(CodeId(solar, "NO"), 2);
+}
+
+TEST_F(RecSampleData, RuleSetsFindTheirWordsAndValues) {
+  // Code ids the hot-water, lighting and envelope rules compare.
+  EXPECT_EQ(CodeId(Keyword(engine, "WALL", "CAVITY-WALL"), "UNFILLED"), 1);
+  EXPECT_EQ(CodeId(Keyword(engine, "WALL", "CAVITY-WALL"), "SOLID"), 2);
+  EXPECT_EQ(CodeId(Keyword(engine, "WALL", "LOFT-ACCESS"), "YES"), 1);
+  EXPECT_EQ(CodeId(Keyword(engine, "ZONE", "LIGHT-TYPE"), "LED-LINEAR"), 17);
+  EXPECT_EQ(CodeId(Keyword(engine, "DHW-GENERATOR", "SEC-CIRC-TS"), "NO"), 2);
+  for (const char *name :
+       {"REC_DEF1",  "REC_DEF1a", "REC_DEF2", "REC_DEF2a", "REC_DEF12", "REC_DEF13", "REC_DEF14",
+        "REC_DEF24", "dEPC_W1",   "dEPC_W2",  "dEPC_W3",   "dEPC_W4",   "dEPC_L1",   "dEPC_L2",
+        "dEPC_L3",   "dEPC_L5",   "dEPC_L6",  "dEPC_L7",   "dEPC_E1",   "dEPC_E2",   "dEPC_E3",
+        "dEPC_E4",   "dEPC_E5",   "dEPC_E6",  "dEPC_E7",   "dEPC_E8",   "dEPC_V1"})
+    EXPECT_NE(defaults.Value(name), -5555) << name;
+  for (int band = 1; band <= 3; ++band)
+    for (int code = 1; code <= 3; ++code) {
+      const double impact = tables.Value("tRec_Pot_Impact", band, code);
+      EXPECT_TRUE(impact == 1 || impact == 2 || impact == 3) << band << " " << code;
+    }
+  // Every lamp type of every zone class has an efficacy: the measures divide by them.
+  for (int row = 1; row <= 4; ++row)
+    for (int type = 1; type <= 17; ++type) {
+      EXPECT_GT(tables.Value("tLUMINOUS-EFFICACY", row, type), 0) << row << " " << type;
+      EXPECT_GT(tables.Value("NOT_LIGHT_FACTORS", type, 5), 0) << type;
+    }
+  EXPECT_EQ(tables.Value("tLUMINOUS-EFFICACY", 5, 1), -5555);
+  EXPECT_EQ(tables.Value("NOT_LIGHT_FACTORS", 18, 1), -5555);
 }
 
 TEST_F(RecSampleData, LibraryHoldsTheNamedValues) {

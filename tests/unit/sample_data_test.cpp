@@ -738,7 +738,11 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       // column, lamp types by NOT-CASE, sensor types.
       {"ACT_PDC_65", true, 3, 4},
       {"NOT_PDC_1", true, 3, 8},
-      {"NOT_LIGHT_FACTORS", true, 7, 5},
+      {"NOT_LIGHT_FACTORS", true, 17, 5},
+      // Luminaire efficacy by zone class and lamp type; fabric impacts by
+      // heating share band and heating performance.
+      {"tLUMINOUS-EFFICACY", true, 4, 17},
+      {"tRec_Pot_Impact", true, 3, 3},
       {"LIGHT_FOC", true, 1, 6},
       // Zone pump, hot-water and auxiliary energy: by TYPE code id; the pump
       // power by speed control (rows 1 to 3, constant speed 4) and pump type + 1.
