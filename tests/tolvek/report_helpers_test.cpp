@@ -110,7 +110,9 @@ void Criterion1Record(DATA &record, const std::vector<std::string> &verdicts) {
   record.texts.push_back("The compliance criteria in the TGD-L have been met.");
 }
 
-bool SameColour(const Rgb &a, const Rgb &b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool SameColour(const Rgb &a, const Rgb &b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 TEST(ReportCriterion1, ValuesShownToTheirDecimalsWithUnits) {
   DATA record;

@@ -159,6 +159,26 @@ TEST_F(ToolAuditTest, ValuesSharesAndDescriptions) {
   ExpectPoint(sheet, 625, 441, "0.88");
 }
 
+// An investigation edition marks the report's pages, never the sheet's.
+TEST_F(ToolAuditTest, NoWatermarkOnTheSheet) {
+  project.defaults = PROJECTDefaults();
+  project.defaults.Init(WriteFile("defaults.lib", "1 0 dVERSION -1\n"), 1);
+  Report(Head() + Check2() + Building("Actual", "ACTUAL", {}) + Systems(11) +
+         Building("Reference", "REFERENCE", {}) + Systems(11));
+  ASSERT_EQ(pageCount, 4);
+  for (int n = 1; n <= pageCount; ++n) {
+    const std::string text =
+        pdf_tools::RunTool("pdftotext -raw -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                           " " + pdf_tools::Quoted(pdf) + " -")
+            .output;
+    std::string letters;
+    for (const char ch : text)
+      if (ch != ' ' && ch != '\n')
+        letters += ch;
+    EXPECT_EQ(letters.find("ONLYFORINVESTIGATION") != std::string::npos, n <= 2) << n;
+  }
+}
+
 TEST_F(ToolAuditTest, ZeroAreaGivesNoShares) {
   Report(Head() + Check2() + Building("Actual", "ACTUAL", {{"AREA", "0"}}) +
          Building("Reference", "REFERENCE", {}));
