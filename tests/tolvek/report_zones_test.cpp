@@ -147,6 +147,37 @@ TEST_F(ReportZonesTest, RowsCellsAndHeadersAcrossAPageBreak) {
   ExpectCell(3, 84, 538, "Solar Gain in Summer", {1, 1, 1});
 }
 
+// The sentences keep the page-break rule of a 60-unit block: below the
+// fifth HVAC table (bottom 1352) a hot-water table with its footnote ends at
+// 1542, and 1684 - 1602 < 100 moves the first sentence to a new page at 100.
+TEST_F(ReportZonesTest, SentencesBreakThePageFirst) {
+  Libraries();
+  std::string systems;
+  for (int i = 1; i <= 5; ++i)
+    systems += Object("S" + std::to_string(i), "CHECK2-HVAC",
+                      Lines({{"HEAT-GEN-SEFF", "0.93"},
+                             {"HEAT-MIN-EFF", "0.91"},
+                             {"HVACGUIDE-HEAT", "5"},
+                             {"HVACGUIDE-COOL", "0"},
+                             {"SFP-MAX", "0"},
+                             {"HEAT-PASS-FAIL", "PASS"},
+                             {"COOL-PASS-FAIL", "PASS"}}));
+  Report(Head() + Check2({{"ZONE-SFP-ID", "{ -6666 }"}}) + systems +
+         Object("W1", "CHECK2-DHW",
+                Lines({{"HVACGUIDE-DHW", "24"},
+                       {"DHW-ACT-EFF", "0.9"},
+                       {"STORE-LOSS-DAY", "-1"},
+                       {"DHW-MIN-EFF", "0.91"},
+                       {"DHW-PASS-FAIL", "PASS"}})));
+  ASSERT_EQ(pageCount, 3);
+  EXPECT_TRUE(HasRule(2, 1542));
+  ExpectCell(3, 114, 150,
+             "No zones in project where local mechanical ventilation, exhaust, or terminal unit is "
+             "applicable.",
+             kBlack);
+  ExpectCell(3, 114, 200, "No lighting data for zones has been provided by the tool", kBlack);
+}
+
 // Sentences in place of the tables, 50 below the y reached.
 TEST_F(ReportZonesTest, SentencesForNoZonesAndSeparateLighting) {
   const struct {
