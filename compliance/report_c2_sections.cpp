@@ -3,6 +3,7 @@
 #include "report_c2_fabric.h"
 #include "report_c2_services.h"
 #include "report_draw.h"
+#include "report_page_break.h"
 #include "report_pdf.h"
 
 namespace tolvek {
@@ -18,12 +19,7 @@ constexpr double kSentenceBlock = 60;
 
 // A new page (A4 portrait, no banner) when the block of h units below y
 // does not fit; returns the y to go on from (50 on a new page).
-double BreakBefore(PdfDoc &doc, double y, double h) {
-  if (!NeedsNewPage(y, h))
-    return y;
-  doc.AddPage();
-  return 50;
-}
+double BreakBefore(PdfDoc &doc, double y, double h) { return BreakPage(doc, y, h, 50); }
 
 // A black Helvetica 10 sentence 50 below y at x, after the page-break rule;
 // returns the sentence's baseline.

@@ -12,10 +12,13 @@
 
 class CriteriaTest : public TolvekStoreTest {
 protected:
-  // GENERAL and COMPLIANCE, which every input holds.
-  static std::string Head() {
+  // GENERAL and COMPLIANCE, which every input holds; no zone has its solar
+  // gain or overheating checked.
+  static std::string Head(const std::string &solarGain = "NO",
+                          const std::string &overheating = "NO") {
     return "\"G\" = GENERAL\n  CENGINE-VAL = KORVALIE\n  CHECK-DEFAULTS = x\n"
-           "  CHECK-TABLES = y\n  ..\n\"C\" = COMPLIANCE\n  ..\n";
+           "  CHECK-TABLES = y\n  ..\n\"C\" = COMPLIANCE\n  SOLAR-GAIN-CHECK = " +
+           solarGain + "\n  OVERHEAT-RISK = " + overheating + "\n  ..\n";
   }
 
   // One object with its keyword lines ("KEY = value" each).

@@ -61,7 +61,7 @@ rm -f "$dir/pw.txt"
 pdfinfo "$pdf" >"$dir/info.txt"
 for line in "Title:           KORVAL TOLVEK Output Document" "Author:          MORVANE" \
   "Creator:         TOLVEK v5.6.a.0" "Keywords:        Compliance with Building Regulations" \
-  "Pages:           2" "Page size:       595.276 x 841.89 pts (A4)"; do
+  "Pages:           4" "Page size:       595.276 x 841.89 pts (A4)"; do
   grep -qxF -- "$line" "$dir/info.txt" || fail "example: no \"$line\" in its information"
 done
 grep -q '^Subject:' "$dir/info.txt" && fail "example: a subject in its information"
@@ -95,6 +95,23 @@ for text in "Surface with maximum U-value*" "m3/(h.m2) at 50 Pa" "Building Servi
   grep -qF -- "$text" "$dir/text.txt" || fail "example: no \"$text\" in the report"
 done
 grep -qF "No HVAC systems in project." "$dir/text.txt" && fail "example: no HVAC system shown"
+# Zones: no local ventilation, three lighting rows (luminaire 103.663 shown
+# 104, 4471.15 W shown 4471); solar gain and overheating rows; the renewable
+# items to one decimal, their total 6095.1953 as 6095.2; the data sheet on
+# the fourth, landscape page.
+for text in "No zones in project where local mechanical ventilation, exhaust, or terminal unit is applicable." \
+  "General lighting and display lighting" "Ground floor office" "4471" "104" "450" \
+  "Solar Gain in Summer" "NO (-89.8%)" "YES (+0%)" "NO (-70.4%)" "Overheating" "High risk" \
+  "Primary Energy Contributions to RER" "4332.2" "639.4" "1079.2" "44.5" "6095.2" "83074.0" \
+  "Technical Data Sheet (Actual vs. Reference Building)" "Building Use" "Key to terms" \
+  "[ST] Central heating using water: radiators" \
+  "[ST] Single-duct VAV, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Grid Supplied Electricity"; do
+  grep -qF -- "$text" "$dir/text.txt" || fail "example: no \"$text\" in the report"
+done
+pdfinfo -f 4 -l 4 "$pdf" | grep -qF "Page    4 size:  841.89 x 595.276 pts (A4)" ||
+  fail "example: the data sheet is not landscape"
+pdftotext -f 4 -l 4 -layout "$pdf" - | grep -qE "^ +100 +Offices and Workshop businesses" ||
+  fail "example: the office's share is not 100"
 grep -qE '^Date: [A-Z][a-z]{2} [A-Z][a-z]{2} [0-9]{2} [0-9:]{8} [0-9]{4}$' "$dir/text.txt" ||
   fail "example: no date line"
 # The building address wraps at 200 points: its last word moves down.

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "DATA.h"
+#include "pdfdoc.h"
+#include "ruvo.h"
+
+namespace tolvek {
+
+// One zone's solar-gain record of its CHECK3 object: name, over-limit and
+// blinds code words, the percentage over the limit (two decimals).
+void FillSolarGainRecord(const RUVO &store, int check3Index, DATA &record);
+// One zone's overheating record: name and risk class.
+void FillOverheatingRecord(const RUVO &store, int check3Index, DATA &record);
+
+// The verdict of a solar-gain row: "YES (+12.4%)" red, "NO (-20%)" green,
+// a black "N/A" for "NO" at -100 or 0.
+std::string SolarGainText(const std::string &verdict, double percent);
+
+// One zone's solar-gain row and its overheating row, under the header when
+// `header` is set; each returns the row's lower rule.
+double pHPDF_table_C3(const PdfPage &page, double x, double y, double sx, double sy,
+                      HPDF_Font headerFont, HPDF_Font bodyFont, double size, DATA &data,
+                      bool header);
+double pHPDF_table_C3_OH(const PdfPage &page, double x, double y, double sx, double sy,
+                         HPDF_Font headerFont, HPDF_Font bodyFont, double size, DATA &data,
+                         bool header);
+
+} // namespace tolvek
