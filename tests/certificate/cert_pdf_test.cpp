@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "../unit/pdf_tools.h"
+#include "auxiliar.h"
 #include "buildingtype.h"
 #include "pdf_finish.h"
 #include "pdf_qor_page.h"
 #include "pdf_qor_prepare.h"
 #include "pdfresults.h"
+#include "runlog.h"
 #include "settings.h"
 #include "gtest/gtest.h"
 
@@ -346,4 +348,47 @@ TEST(CertPdfDeathTest, DirectoryAtOutput) {
   EXPECT_EQ(printed.substr(printed.find('\n') + 1),
             "\nUnable to create PDF file because it is already open. Please, close all relevant "
             "PDF files related to this project and run the calculation again\n\n");
+}
+
+// A printed number that is not finite (a number beyond the double range
+// reads as infinite) stops the run naming QOR and the keyword, before any
+// document exists.
+TEST(CertRecordDeathTest, NonFiniteValueStops) {
+  for (const char *keyword : {"KWH-PRIM-ACT/M2", "QOR-RATING", "KG-CO2-ACT/M2", "CO2-INDICATOR"})
+    for (const char *value : {"1e999", "-1e999"}) {
+      const std::string dir = WorkDir();
+      SetFileLog(dir + "QORgen.log");
+      PROJECT project;
+      Load(project, WriteFixture(dir, FixtureText(Fixture())));
+      project.store.ModKey(project.qors.front().object_index, keyword, value);
+      ASSERT_FALSE(std::isfinite(project.store.Vnum(project.qors.front().object_index, keyword)))
+          << keyword << " " << value;
+      EXPECT_EXIT(
+          {
+            QORIR rec;
+            FillCertificateRecord(project, rec);
+            std::exit(0);
+          },
+          ::testing::ExitedWithCode(1), "")
+          << keyword << " " << value;
+      EXPECT_TRUE(Has(RunTool("cat " + Quoted(dir + "QORgen.log")).output,
+                      std::string("] QOR ") + keyword + " is not a finite number"))
+          << keyword << " " << value;
+      EXPECT_FALSE(std::filesystem::exists(dir + "case_qor[qor].pdf"));
+    }
+}
+
+// The entry: the name recorded in the store before the page, the file beside
+// the input, and the digest of the key list's second text and the file.
+TEST(CertEntryTest, WritesBesideInputAndKeepsDigest) {
+  const std::string dir = WorkDir();
+  PROJECT project;
+  const std::string input = WriteFixture(dir, FixtureText(Fixture()));
+  Load(project, input);
+  project.PDF_QOR_Report_IR(input);
+  const std::string pdf = dir + "case_qor[qor].pdf";
+  EXPECT_EQ(StripQuotes(project.store.Vtext(project.general_index, "PATH-FILE-QORPDF")), pdf);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(project.certificate_digest, Md5sum(project.keys.keysQORgen[1], pdf));
+  EXPECT_EQ(RunTool("qpdf --check " + Quoted(pdf) + " >/dev/null 2>&1").status, 0);
 }
