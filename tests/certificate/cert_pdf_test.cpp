@@ -32,13 +32,16 @@ bool Has(const std::string &text, const std::string &part) {
 }
 
 // A record filled from a fixture loaded into a project, its building type
-// word replaced when one is given.
-QORIR Prepared(const Fixture &f, const std::string &type = "") {
+// word and its floor-area text replaced when given.
+QORIR Prepared(const Fixture &f, const std::string &type = "", const std::string &area = "") {
   const std::string dir = WorkDir();
   std::string text = FixtureText(f);
   const std::string fixtureType = "B-TYPE = OFFICES-WORKSHOPS";
   if (!type.empty())
     text.replace(text.find(fixtureType), fixtureType.size(), "B-TYPE = " + type);
+  const std::string fixtureArea = "BUILDING-AREA = 100";
+  if (!area.empty())
+    text.replace(text.find(fixtureArea), fixtureArea.size(), "BUILDING-AREA = " + area);
   PROJECT project;
   Load(project, WriteFixture(dir, text));
   project.issue_date_text = "16 Dec 2026";
@@ -171,13 +174,15 @@ TEST(CertRecordTest, PreparedValues) {
   EXPECT_EQ(BuildingTypeText(25), "");
 }
 
-// Texts without their quotes, B-ADDRESS-3 left out, the postcode last.
+// Texts without their quotes, the floor area as stored, B-ADDRESS-3 left
+// out, the postcode last.
 TEST(CertRecordTest, AddressAndAssessorTexts) {
   Fixture f;
   f.generalMore += "  B-ADDRESS-0 = \"\"\n  B-ADDRESS-1 = \"Unit \"\"4\"\"\"\n"
                    "  B-ADDRESS-3 = \"Hidden\"\n  B-POSTCODE = \"D02\"\n"
                    "  C-ACCRED-SCHEME = \"Scheme\"\n  RRN-QOR = \"111\"\n";
-  const QORIR rec = Prepared(f);
+  const QORIR rec = Prepared(f, "", "\"1250\"");
+  EXPECT_EQ(rec.BUILDING_AREA, "\"1250\"");
   EXPECT_EQ(rec.B_ADDRESS[0], "");
   EXPECT_EQ(rec.B_ADDRESS[3], "");
   EXPECT_EQ(rec.B_ADDRESS[5], "D02");
