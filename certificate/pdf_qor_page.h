@@ -13,7 +13,8 @@ inline constexpr std::size_t kAddressLineBytes = 45;
 // The certificate's title: the scheme's full name and "(QOR)", after
 // "Provisional " when provisional.
 std::string CertTitle(bool provisional);
-// The non-empty address fields in order, each cut to its first 45 bytes.
+// The address fields that are neither empty nor blank, in order, each cut
+// to its first 45 bytes.
 std::vector<std::string> CertAddressLines(const QORIR &rec);
 
 // The certificate page's drawing steps, in virtual-page units through the

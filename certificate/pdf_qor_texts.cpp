@@ -64,8 +64,10 @@ std::string CertTitle(bool provisional) {
 
 std::vector<std::string> CertAddressLines(const QORIR &rec) {
   std::vector<std::string> lines;
+  // The store gives an address keyword the input lacks as one blank: a
+  // line of blanks counts as empty, so it leaves no gap either.
   for (const std::string &line : rec.B_ADDRESS)
-    if (!line.empty())
+    if (line.find_first_not_of(' ') != std::string::npos)
       lines.push_back(line.substr(0, kAddressLineBytes));
   return lines;
 }

@@ -209,7 +209,9 @@ TEST(CertRecordTest, NamesAndAddressLines) {
 
   QORIR rec;
   EXPECT_TRUE(CertAddressLines(rec).empty());
+  rec.fSetB_ADDRESS_0(" ");
   rec.fSetB_ADDRESS_1("second");
+  rec.fSetB_ADDRESS_2("  ");
   rec.fSetB_ADDRESS_4(std::string(60, 'x').c_str());
   const std::vector<std::string> lines = CertAddressLines(rec);
   ASSERT_EQ(lines.size(), 2u);
