@@ -12,6 +12,7 @@
 #include "../unit/pdf_tools.h"
 #include "auxiliar.h"
 #include "buildingtype.h"
+#include "known_error_pause.h"
 #include "pdf_finish.h"
 #include "pdf_qor_page.h"
 #include "pdf_qor_prepare.h"
@@ -333,7 +334,7 @@ TEST(CertPdfTest, ProvisionalWithAllOverlays) {
 }
 
 // A directory where the file should go: the library's error line, an empty
-// line, the message, an empty line; exit code 1.
+// line, the message, an empty line; exit code 1; the pause only when asked.
 TEST(CertPdfDeathTest, DirectoryAtOutput) {
   const std::string dir = WorkDir();
   const std::string pdf = dir + "case[qor].pdf";
@@ -348,6 +349,24 @@ TEST(CertPdfDeathTest, DirectoryAtOutput) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(1), "");
+  EXPECT_FALSE(Has(RunTool("cat " + Quoted(out)).output, "paused"));
+  // With Pause set, the console pause comes after the message.
+  const std::string paused = dir + "paused.txt";
+  EXPECT_EXIT(
+      {
+        if (std::freopen(paused.c_str(), "w", stdout) == nullptr)
+          std::exit(99);
+        SetKnownErrorPause([] { std::fputs("paused\n", stdout); });
+        QORIR rec = PageRecord(false);
+        rec.Pause = true;
+        rec.PDF_QOR_Report("k", pdf.c_str());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+  const std::string withPause = RunTool("cat " + Quoted(paused)).output;
+  const std::string tail = "again\n\npaused\n";
+  ASSERT_GE(withPause.size(), tail.size());
+  EXPECT_EQ(withPause.substr(withPause.size() - tail.size()), tail) << withPause;
   const std::string printed = RunTool("cat " + Quoted(out)).output;
   EXPECT_EQ(printed.substr(0, printed.find('\n') + 1).rfind("ERROR: error_no=1017, detail_no=", 0),
             0u)
