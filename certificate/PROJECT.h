@@ -36,6 +36,8 @@ public:
   std::string valid_until_text;
   std::string interface_database_path;
   B64 b64; // the codec of the message's file blobs
+  // Keyed digest of the certificate PDF as saved; no later step reads it.
+  std::string certificate_digest;
 
   // Empties the four record queues; nothing else changes.
   void Reset();

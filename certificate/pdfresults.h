@@ -24,6 +24,39 @@ public:
   void fSetQOR_RATING(double value);
   void fSetCO2_INDICATOR(double value);
   void fSetCert_Background(const char *text);
+  void fSetRRN_QOR(const char *text);
+  void fSetRRN_ADV(const char *text);
+  void fSetP_NAME(const char *text);
+  void fSetB_ADDRESS_0(const char *text);
+  void fSetB_ADDRESS_1(const char *text);
+  void fSetB_ADDRESS_2(const char *text);
+  void fSetB_ADDRESS_3(const char *text);
+  void fSetB_ADDRESS_4(const char *text);
+  void fSetB_ADDRESS_5(const char *text);
+  void fSetMAIN_FUEL_TYPE(const char *text);
+  void fSetBUILDING_ENVIRONMENT(const char *text);
+  void fSetBUILDING_TYPE(const char *text);
+  void fSetBUILDING_AREA(const char *text);
+  void fSetNOS_LEVEL(const char *text);
+  void fSetTOOL(const char *text);
+  void fSetMPRN(const char *text);
+  void fSetC_NAME(const char *text);
+  void fSetC_REG_NUMBER(const char *text);
+  void fSetC_ACCRED_SCHEME(const char *text);
+  void fSetC_EMP_TRAD_NAME(const char *text);
+  void fSetC_EMP_TRAD_ADDRESS(const char *text);
+  void fSetC_EMP_TRAD_NUMBER(const char *text);
+  void fSetC_REL_PART_DISC(const char *text);
+  void fSetISSUE_DATE(const char *text);
+  void fSetVALID_DATE(const char *text);
+
+  // Writes the certificate page to the file, encrypted, and returns the
+  // digest of the key followed by the bytes saved (empty when none were).
+  // A document that cannot be created or saved ends the run with the
+  // already-open stop.
+  std::string PDF_QOR_Report(std::string key, const char *file);
+  // The same with an empty key, the digest discarded.
+  void PDF_QOR_Report(const char *file);
 
   // Virtual page (half points from the top-left corner) and PDF points.
   double vX(double x) const;
@@ -58,8 +91,11 @@ public:
                              double indicator, double sx, double sy, HPDF_Font font1,
                              HPDF_Font font2) const;
 
+  bool Illustration = false;
   bool Provisional = false;
+  bool Superseded = false;
   B64 ImageDecoder;
+  bool Pause = false;
   // Families A to G: CMYK, or RGB in the first three.
   std::array<std::array<double, 4>, 7> BandColors{};
   std::string KG_CO2;
@@ -69,6 +105,26 @@ public:
   std::string KWH_PRIM;
   double QOR_RATING = 0;
   double CO2_INDICATOR = 0;
+  std::string RRN_QOR;
+  std::string RRN_ADV;
+  std::string P_NAME;
+  std::array<std::string, 6> B_ADDRESS; // the last one the postcode
+  std::string MAIN_FUEL_TYPE;
+  std::string BUILDING_ENVIRONMENT;
+  std::string BUILDING_TYPE;
+  std::string BUILDING_AREA; // as stored, quotes included
+  std::string NOS_LEVEL;
+  std::string TOOL;
+  std::string MPRN;
+  std::string C_NAME;
+  std::string C_REG_NUMBER;
+  std::string C_ACCRED_SCHEME;
+  std::string C_EMP_TRAD_NAME;
+  std::string C_EMP_TRAD_ADDRESS;
+  std::string C_EMP_TRAD_NUMBER;
+  std::string C_REL_PART_DISC;
+  std::string ISSUE_DATE;
+  std::string VALID_DATE;
   std::string Cert_Background;
   HPDF_Font SymbolFont = nullptr; // Helvetica-Bold in KOI8-R
   HPDF_Image Co2ScaleImage = nullptr;

@@ -5,12 +5,11 @@
 #include <time.h>
 
 #include "platform/clock.h"
+#include "qor_stage.h"
 
 namespace qorgen {
 
 namespace {
-
-constexpr int kProvisionalStage = 3; // QOR-STAGE id of a provisional rating
 
 std::string DateText(const struct tm &date, const char *format) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));

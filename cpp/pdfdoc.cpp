@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/fatal.h"
@@ -140,12 +141,18 @@ void PdfDoc::Seal(const PdfDocInfo &info) {
 }
 
 bool PdfDoc::SaveFile() {
+  std::string saved;
+  return SaveFile(saved);
+}
+
+bool PdfDoc::SaveFile(std::string &saved) {
+  saved.clear();
   if (state_.doc == nullptr || Failed())
     return false;
   // The library neither flushes nor checks the close of its file, so a full
   // disk would pass for a saved report: the bytes are written and checked
   // here, and a failure goes to the error callback as the library's own.
-  const std::string bytes = SaveMemory();
+  std::string bytes = SaveMemory();
   if (Failed())
     return false;
   std::FILE *file = std::fopen(NativePath(state_.report).c_str(), "wb");
@@ -157,6 +164,8 @@ bool PdfDoc::SaveFile() {
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed)
     PdfErrorHandler(HPDF_FILE_IO_ERROR, static_cast<HPDF_STATUS>(errno), &state_);
+  if (!Failed())
+    saved = std::move(bytes);
   return !Failed();
 }
 

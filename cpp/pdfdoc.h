@@ -81,6 +81,10 @@ public:
   // checked; false on a library error, HPDF_FILE_OPEN_ERROR when the file
   // cannot be opened, HPDF_FILE_IO_ERROR when writing or closing failed.
   bool SaveFile();
+  // The same, also giving the bytes written (each save of an encrypted
+  // document gets a new ID, so a digest must cover these very bytes); empty
+  // when the save failed.
+  bool SaveFile(std::string &saved);
   // The bytes of the document saved to a memory stream; empty on an error.
   std::string SaveMemory();
   // Releases the document; pages take no more calls.

@@ -1,0 +1,57 @@
+#include "pdf_finish.h"
+
+#include <iostream>
+
+#include "known_error_pause.h"
+#include "platform/fatal.h"
+#include "zuld5.h"
+
+namespace qorgen {
+
+namespace {
+
+constexpr const char *kAlreadyOpen =
+    "Unable to create PDF file because it is already open. Please, close all relevant PDF files "
+    "related to this project and run the calculation again";
+
+const char *Suffix(ReportKind kind) {
+  switch (kind) {
+  case ReportKind::Certificate:
+    return "[qor].pdf";
+  case ReportKind::Advisory:
+    return "[adv].pdf";
+  case ReportKind::Supplementary:
+    return "[sadv].pdf";
+  }
+  return "[qor].pdf";
+}
+
+} // namespace
+
+std::string ReportFileName(const std::string &input, ReportKind kind) {
+  const std::size_t kept = input.size() >= 4 ? input.size() - 4 : 0;
+  return input.substr(0, kept) + Suffix(kind);
+}
+
+bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved) {
+  saved.clear();
+  if (doc.Handle() == nullptr || doc.Failed())
+    return false;
+  doc.Seal(info);
+  return doc.SaveFile(saved);
+}
+
+std::string ReportDigest(const std::string &key, const std::string &saved) {
+  if (saved.empty())
+    return std::string();
+  return ZULD5::hash(key, saved.data(), static_cast<int>(saved.size()));
+}
+
+void EndUnsavedReport(bool pause) {
+  std::cout << "\n" << std::flush << kAlreadyOpen << "\n" << std::flush << "\n" << std::flush;
+  if (pause)
+    KnownErrorPause();
+  ExitProgram(1);
+}
+
+} // namespace qorgen

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "pdfdoc.h"
+
+namespace qorgen {
+
+// The three PDF reports of the certificate program.
+enum class ReportKind { Certificate, Advisory, Supplementary };
+
+// The report's file beside the input: the input name with its last four
+// characters replaced by "[qor].pdf", "[adv].pdf" or "[sadv].pdf"; the
+// directory part stays and nothing else is cut.
+std::string ReportFileName(const std::string &input, ReportKind kind);
+
+// Finishes a document made by PdfDoc::Create (which set the compression of
+// all streams first, as the library packs each stream when it is made): the
+// information with the run's creation date, the settings' owner password
+// with an empty user password, printing as the only permission, revision 3
+// with a 16-byte key, then the save with its write and close checked.
+// `saved` receives the bytes written; false (saved empty) when any library
+// error happened, which the layer's handler has already printed.
+bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved);
+
+// The keyed digest of a saved report: MD5 of the key text followed by the
+// saved bytes, 32 lower-case hexadecimal characters; empty when nothing was
+// saved.
+std::string ReportDigest(const std::string &key, const std::string &saved);
+
+// The stop of a report that could not be created or saved: on standard
+// output a line end, the already-open message and two line ends; the console
+// pause when asked for; exit code 1. Nothing goes to the run log.
+[[noreturn]] void EndUnsavedReport(bool pause);
+
+} // namespace qorgen
