@@ -35,7 +35,8 @@ public:
   std::string valid_until_date;
   std::string valid_until_text;
   std::string interface_database_path;
-  B64 b64; // the codec of the message's file blobs
+  B64 b64;                // the codec of the message's file blobs
+  std::string adv_digest; // keyed digest of the saved advisory report
 
   // Empties the four record queues; nothing else changes.
   void Reset();

@@ -14,10 +14,6 @@ void PROJECT::PDF_QOR_Report_IR(const std::string &inputFile) {
   store.ModKey(general_index, "PATH-FILE-QORPDF", OutputName(inputFile, "[qor].pdf"));
 }
 
-void PROJECT::PDF_ADV_Report_IR(const std::string &inputFile) {
-  store.ModKey(general_index, "PATH-FILE-ADVPDF", OutputName(inputFile, "[adv].pdf"));
-}
-
 void PROJECT::PDF_SADV_Report(const std::string &) {}
 
 } // namespace qorgen
