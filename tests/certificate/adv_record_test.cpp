@@ -52,10 +52,10 @@ TEST(AdvRecord, ListsCapsOrderAndTexts) {
     std::vector<std::string> wantRec, wantImpact;
   } cases[] = {
       {"short", record.ShortRec, record.ShortImpact, shortRec, shortImpact},
-      {"medium (a code past the first 21 rows)",
+      {"medium (a code with no wording row)",
        record.MediumRec,
        record.MediumImpact,
-       {Sample("W1")},
+       {"-5555"},
        {"MEDIUM"}},
       // Paybacks 7 to 11 with codes R6 down to R2; 12 (R1) is dropped.
       {"long",

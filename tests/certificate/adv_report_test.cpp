@@ -113,7 +113,8 @@ TEST(AdvReport, FixtureDocument) {
                Count(tables, "Sample recommendation 5:") > 1);
   EXPECT_TRUE(Has(tables, "Fit timers now"));
   EXPECT_FALSE(Has(tables, "No recommendations of"));
-  EXPECT_EQ(Count(RunTool("pdftotext " + Quoted(r.pdf) + " -").output, "ILLUSTRATION"), 7u);
+  for (int n = 1; n <= pages; ++n)
+    EXPECT_TRUE(Has(pdf_tools::ContentText(r.pdf, n), "(ILLUSTRATION) Tj")) << n;
 
   const std::string first = PageText(r.pdf, 1);
   for (const char *text : {"Advisory Report", "QOR Number: voidvoidvoid", "1 Main Street",
