@@ -38,6 +38,7 @@ public:
   B64 b64; // the codec of the message's file blobs
   // Keyed digest of the certificate PDF as saved; no later step reads it.
   std::string certificate_digest;
+  std::string adv_digest; // keyed digest of the saved advisory report
 
   // Empties the four record queues; nothing else changes.
   void Reset();

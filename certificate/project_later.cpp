@@ -4,10 +4,6 @@
 
 namespace qorgen {
 
-void PROJECT::PDF_ADV_Report_IR(const std::string &inputFile) {
-  store.ModKey(general_index, "PATH-FILE-ADVPDF", ReportFileName(inputFile, ReportKind::Advisory));
-}
-
 void PROJECT::PDF_SADV_Report(const std::string &) {}
 
 } // namespace qorgen

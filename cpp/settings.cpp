@@ -77,3 +77,4 @@ const std::string &QorgenKey(int position) { return ListKey("QORGEN", position, 
 const std::string &KorvalKey(int position) { return ListKey("KORVAL", position, 2, 7); }
 const std::string &HtmComponentsInstallerPage() { return Value("HTM-COMPONENTS-INSTALLER"); }
 const std::string &HtmBrowserPage() { return Value("HTM-BROWSER-PAGE"); }
+const std::string &AdvRegisterAddress() { return Value("ADV-REGISTER-ADDRESS"); }

@@ -45,3 +45,7 @@ const std::string &KorvalKey(int position);
 // relative page name (never a share or an address elsewhere).
 const std::string &HtmComponentsInstallerPage();
 const std::string &HtmBrowserPage();
+
+// The register's web address that the advisory report names and links to:
+// an https address.
+const std::string &AdvRegisterAddress();

@@ -21,6 +21,9 @@ bool InCharSet(char c, SettingChars chars) {
   case SettingChars::RelativePage:
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
            c == '-' || c == '_' || c == '/';
+  case SettingChars::WebAddress:
+    return InCharSet(c, SettingChars::RelativePage) || c == '~' || c == ':' || c == '%' ||
+           c == '?' || c == '=' || c == '&' || c == '#' || c == '+';
   }
   return false;
 }
@@ -37,6 +40,8 @@ const char *CharSetName(SettingChars chars) {
     return "printable characters without \" and \\";
   case SettingChars::RelativePage:
     return "a relative page name";
+  case SettingChars::WebAddress:
+    return "an https address";
   }
   return "";
 }
@@ -89,6 +94,20 @@ bool CheckRelativePage(const SettingRule &rule, const std::string &value, std::s
   return true;
 }
 
+// "https://" and a host, then letters, digits and ".-_/~:%?=&#+" only, so
+// that the address can neither run a script nor leave its text.
+bool CheckWebAddress(const SettingRule &rule, const std::string &value, std::string &problem) {
+  const std::string scheme = "https://";
+  bool fine = value.size() > scheme.size() && value.size() <= rule.length &&
+              value.compare(0, scheme.size(), scheme) == 0;
+  for (const char c : value)
+    fine = fine && InCharSet(c, rule.chars);
+  if (!fine)
+    problem = std::string("setting ") + rule.name + " must be an https address of up to " +
+              std::to_string(rule.length) + " characters (letters, digits and \".-_/~:%?=&#+\")";
+  return fine;
+}
+
 bool CheckValue(const SettingRule &rule, const std::string &written, std::string &value,
                 std::string &problem) {
   const std::string name = rule.name;
@@ -102,6 +121,8 @@ bool CheckValue(const SettingRule &rule, const std::string &written, std::string
   }
   if (rule.chars == SettingChars::RelativePage)
     return CheckRelativePage(rule, value, problem);
+  if (rule.chars == SettingChars::WebAddress)
+    return CheckWebAddress(rule, value, problem);
   if (value.size() != rule.length) {
     problem = "setting " + name + " must be " + std::to_string(rule.length) + " characters long";
     return false;
@@ -161,6 +182,8 @@ const std::vector<SettingRule> &SettingRules() {
       // Link targets of the results report's notice on missing chart components.
       {"HTM-COMPONENTS-INSTALLER", false, 200, SettingChars::RelativePage},
       {"HTM-BROWSER-PAGE", false, 200, SettingChars::RelativePage},
+      // The register's web address in the advisory report (text and link).
+      {"ADV-REGISTER-ADDRESS", false, 200, SettingChars::WebAddress},
   };
   return rules;
 }

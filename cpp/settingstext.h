@@ -11,6 +11,7 @@ enum class SettingChars {
   Printable,     // space to tilde
   KeyText,       // space to tilde without the double quote and the backslash
   RelativePage,  // a relative page name: letters, digits, ".", "-", "_" and "/"
+  WebAddress,    // an https address: letters, digits and ".-_/~:%?=&#+"
 };
 
 // One setting of the settings file: its name, whether the file holds it

@@ -33,10 +33,12 @@ inline SettingValues FixtureSettingValues() {
       value = "00112233445566778899aabbccddeeff";
     else if (rule.chars == SettingChars::RelativePage)
       value = "fixture/page.htm";
+    else if (rule.chars == SettingChars::WebAddress)
+      value = "https://register.fixture.example/";
     else
       while (value.size() < rule.length)
         value += std::string(rule.name) + " fixture text ";
-    if (rule.chars != SettingChars::RelativePage)
+    if (rule.chars != SettingChars::RelativePage && rule.chars != SettingChars::WebAddress)
       value.resize(rule.length);
     values[rule.name] = value;
   }

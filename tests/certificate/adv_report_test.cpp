@@ -1,0 +1,180 @@
+// The advisory report PDF of the fixture, read back with qpdf, pdfinfo and
+// pdftotext; its digest; a file that cannot be written.
+#include "qorgen_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "../unit/pdf_tools.h"
+#include "adv_fixture.h"
+#include "pdf_adv_prepare.h"
+#include "runlog.h"
+#include "settings.h"
+#include "zuld5.h"
+#include "gtest/gtest.h"
+
+using namespace qorgen;
+using namespace qorgen_test;
+using pdf_tools::Quoted;
+using pdf_tools::RunTool;
+
+namespace {
+
+bool Has(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::size_t Count(const std::string &text, const std::string &part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
+
+std::string PageText(const std::string &pdf, int n) {
+  return RunTool("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " " +
+                 Quoted(pdf) + " -")
+      .output;
+}
+
+struct Report {
+  std::string dir, pdf, digest, key = "fixture key text";
+};
+
+// The fixture's record as the preparation fills it, with the report
+// reference the driver gives a run without one.
+void Fill(ADVIR &record, const std::string &recommendations, Report &r) {
+  r.dir = WorkDir();
+  SetFileLog(r.dir + "QORgen.log");
+  Fixture f;
+  f.objectsAfter = recommendations;
+  f.generalMore += "  B-ADDRESS-0 = \"1 Main Street\"\n  B-POSTCODE = \"D01 X2Y3\"\n";
+  PROJECT project;
+  Load(project, WriteFixture(r.dir, FixtureText(f)));
+  project.store.ModKey(project.general_index, "RRN-ADV", "voidvoidvoid");
+  project.fDates();
+  project.fADV_Report();
+  FillAdvRecord(project, record);
+  r.pdf = r.dir + "case_qor[adv].pdf";
+}
+
+std::string FileBytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST(AdvReport, FixtureDocument) {
+  ADVIR record;
+  Report r;
+  Fill(record, AdvFixtureRecommendations(), r);
+  record.Illustration = true;
+  r.digest = record.PDF_ADV_Report(r.key, r.pdf.c_str());
+
+  EXPECT_EQ(RunTool("qpdf --check " + Quoted(r.pdf) + " >/dev/null 2>&1; echo $?").output, "0\n");
+  const std::string encryption = RunTool("qpdf --show-encryption " + Quoted(r.pdf)).output;
+  EXPECT_TRUE(Has(encryption, "R = 3\n") && Has(encryption, "P = 4\n")) << encryption;
+  const std::string info = RunTool("pdfinfo " + Quoted(r.pdf)).output;
+  for (const char *line : {"Title:           Advisory Report\n", "Subject:         012345\n",
+                           "Author:          MORVANE\n", "Creator:         QORgen \n"})
+    EXPECT_TRUE(Has(info, line)) << line << info;
+
+  // Pages: first, contents, sections 1 and 2, section 3 over two pages (15
+  // short rows push the long table over), then sections 4 and 5.
+  const int pages = 7;
+  EXPECT_TRUE(Has(info, "Pages:           7\n")) << info;
+  for (int n = 1; n <= pages; ++n) {
+    const std::string text = PageText(r.pdf, n);
+    EXPECT_TRUE(Has(text, "Page " + std::to_string(n) + " of 7")) << n << text;
+    EXPECT_TRUE(Has(text, "QOR: voidvoidvoid")) << n;
+  }
+  const std::string contents = PageText(r.pdf, 2);
+  for (const char *entry :
+       {"1. Background", "2. Introduction", "3. Recommendations", "4. Next Steps", "5. Glossary"})
+    EXPECT_TRUE(Has(contents, entry)) << entry;
+  // The numbers on the contents page: sections 1 and 2 on page 3, 3 on 4, 4
+  // and 5 after the page the tables ran onto.
+  EXPECT_TRUE(std::regex_search(contents, std::regex("1\\. Background\\.+\\s+3\\b")));
+  EXPECT_TRUE(std::regex_search(contents, std::regex("2\\. Introduction\\.+\\s+3\\b")));
+  EXPECT_TRUE(std::regex_search(contents, std::regex("3\\. Recommendations\\.+\\s+4\\b")));
+  EXPECT_TRUE(std::regex_search(contents, std::regex("4\\. Next Steps\\.+\\s+6\\b")));
+  EXPECT_TRUE(std::regex_search(contents, std::regex("5\\. Glossary\\.+\\s+7\\b")));
+  EXPECT_TRUE(Has(PageText(r.pdf, 6), "4. Next steps"));
+  EXPECT_TRUE(Has(PageText(r.pdf, 7), "5. Glossary"));
+
+  const std::string tables = PageText(r.pdf, 4) + PageText(r.pdf, 5);
+  EXPECT_EQ(Count(tables, "Recommendation added by the energy assessor"), 1u);
+  for (int i = 5; i <= 18; ++i)
+    EXPECT_TRUE(Has(tables, "Sample recommendation " + std::to_string(i + 1) + ":")) << i;
+  EXPECT_FALSE(Has(tables, "Sample recommendation 5:") &&
+               Count(tables, "Sample recommendation 5:") > 1);
+  EXPECT_TRUE(Has(tables, "Fit timers now"));
+  EXPECT_FALSE(Has(tables, "No recommendations of"));
+  for (int n = 1; n <= pages; ++n)
+    EXPECT_TRUE(Has(pdf_tools::ContentText(r.pdf, n), "(ILLUSTRATION) Tj")) << n;
+
+  const std::string first = PageText(r.pdf, 1);
+  for (const char *text : {"Advisory Report", "QOR Number: voidvoidvoid", "1 Main Street",
+                           "D01 X2Y3", "MPRN: 12345678901", "ADMINISTRATIVE INFORMATION"})
+    EXPECT_TRUE(Has(first, text)) << text;
+
+  // The register link's target is the settings' address.
+  const std::string links = RunTool("qpdf --qdf --object-streams=disable " + Quoted(r.pdf) +
+                                    " - 2>/dev/null | grep -a '/URI'")
+                                .output;
+  EXPECT_TRUE(Has(links, "(" + AdvRegisterAddress() + ")")) << links;
+
+  EXPECT_EQ(r.digest, ZULD5::hash(r.key + FileBytes(r.pdf)));
+  EXPECT_EQ(r.digest.size(), 32u);
+}
+
+// No whole-building recommendation: four empty-class sentences; sections 4
+// and 5 on the next two pages.
+TEST(AdvReport, EmptyClasses) {
+  ADVIR record;
+  Report r;
+  Fill(record, "", r);
+  r.digest = record.PDF_ADV_Report(r.key, r.pdf.c_str());
+  EXPECT_TRUE(Has(RunTool("pdfinfo " + Quoted(r.pdf)).output, "Pages:           6\n"));
+  const std::string section3 = PageText(r.pdf, 4);
+  for (const char *text :
+       {"No recommendations of short term payback have been identified",
+        "No recommendations of medium term payback have been identified",
+        "No recommendations of long term payback have been identified",
+        "No recommendations defined by the energy assessor have been identified"})
+    EXPECT_TRUE(Has(section3, text)) << text;
+  EXPECT_FALSE(Has(section3, "Potential impact"));
+  EXPECT_TRUE(Has(PageText(r.pdf, 5), "4. Next steps"));
+  EXPECT_TRUE(Has(PageText(r.pdf, 6), "5. Glossary"));
+}
+
+// A directory where the file should go: the library's error line, the
+// already-open message and exit code 1.
+TEST(AdvReportDeathTest, DirectoryAtTheOutputPath) {
+  ADVIR record;
+  Report r;
+  Fill(record, "", r);
+  std::filesystem::create_directories(r.pdf);
+  const std::string out = r.dir + "stdout.txt";
+  EXPECT_EXIT(
+      {
+        if (std::freopen(out.c_str(), "w", stdout) == nullptr)
+          std::exit(99);
+        record.PDF_ADV_Report(r.key, r.pdf.c_str());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+  const std::string shown = FileBytes(out);
+  EXPECT_TRUE(
+      std::regex_search(shown, std::regex("^ERROR: error_no=[0-9A-F]{4}, detail_no=[0-9]+\n")))
+      << shown;
+  EXPECT_TRUE(Has(shown,
+                  "\nUnable to create PDF file because it is already open. Please, close all "
+                  "relevant PDF files related to this project and run the calculation "
+                  "again\n\n"))
+      << shown;
+  EXPECT_TRUE(std::filesystem::is_directory(r.pdf));
+}
