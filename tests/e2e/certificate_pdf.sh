@@ -47,8 +47,9 @@ for part in 'QOR Number: voidvoidvoid' 'Date of Issue:' 'Valid Until:' \
 done
 tr -d ' \n' <text.txt | grep -q 'ONLYFORILLUSTRATION' || fail "no illustration overlay"
 
-# A directory where the certificate goes.
-rm -f "$pdf"
+# A directory where the certificate goes; the first run's advisory report
+# is removed, so any found after the stop was written by it.
+rm -f "$pdf" "${example}_qor[adv].pdf"
 mkdir "$pdf"
 "$qorgen" /I QORgen.ini >stop.txt 2>&1
 code=$?
