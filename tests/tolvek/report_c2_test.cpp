@@ -2,68 +2,14 @@
 // reports made at test time, read back with qpdf (positions and colours of
 // the content streams), pdftotext and pdfinfo. Positions are PDF points:
 // a virtual (x, y) is at (x / 2, (1682 - y) / 2).
-#include "criteria_test_support.h"
-
-#include "../unit/pdf_content.h"
-#include "../unit/pdf_tools.h"
-
-#include <cmath>
-#include <map>
+#include "report_reader.h"
 
 namespace {
 
-using pdf_content::Content;
-using Shown = pdf_content::Text;
+const Colour kGrey{0.3, 0.3, 0.3};
 
-struct Colour {
-  double r, g, b;
-};
-const Colour kRed{0.75, 0, 0.15}, kGreen{0.13, 0.47, 0.23}, kGrey{0.3, 0.3, 0.3}, kBlack{0, 0, 0};
-
-double Px(double x) { return x / 2; }
-double Py(double y) { return (1682 - y) / 2; }
-
-// Keyword lines of an object: the defaults, then the changes.
-std::vector<std::string> Lines(std::map<std::string, std::string> values,
-                               const std::map<std::string, std::string> &changes) {
-  for (const auto &change : changes)
-    values[change.first] = change.second;
-  std::vector<std::string> lines;
-  for (const auto &value : values)
-    lines.push_back(value.first + " = " + value.second);
-  return lines;
-}
-
-class ReportServicesTest : public CriteriaTest {
+class ReportServicesTest : public ReportReaderTest {
 protected:
-  std::vector<Content> pages;
-  std::string layout; // pdftotext -layout of the whole report
-  int pageCount = 0;
-
-  // A CHECK2 object whose fabric rows all pass at 0.15 W/(m2K).
-  static std::string Check2(const std::map<std::string, std::string> &changes = {}) {
-    std::map<std::string, std::string> values{{"Q50-INF", "3"},
-                                              {"C-Q50-INF", "PASS"},
-                                              {"FABRIC-PASS-FAIL", "PASS"},
-                                              {"Q50-INF-CHECK", "YES"},
-                                              {"LENI-CALC-CRIT2", "NO"},
-                                              {"BUILDING-W/M2K", "0.4"},
-                                              {"BUILDING-EXT-AREA", "100"},
-                                              {"LIGHT-METERING", "0.95"},
-                                              {"ROOF-U-AVE", "0.15"},
-                                              {"ROOF-U-MAX", "0.15"},
-                                              {"ROOF-MAX", "R"}};
-    for (const char *stem :
-         {"WALL", "FLOOR", "P-ROOF", "F-ROOF", "WINROOF", "P-DOOR", "V-DOOR", "H-DOOR"}) {
-      const std::string s = stem;
-      values[s + "-U-AVE"] = "0.15";
-      values[s + "-U-MAX"] = "0.15";
-      values[s + "-MAX"] = "Surface" + s;
-      values["C-" + s + "-U-AVE"] = "PASS";
-      values["C-" + s + "-U-MAX"] = "PASS";
-    }
-    return Object("CHECK2", "CHECK2", Lines(values, changes));
-  }
   // An HVAC system passing every criterion, heating guide 5 (no heating
   // footnote), cooling guide 0, no fan-power limit: its table is 170 deep.
   static std::string Hvac(const std::string &name,
@@ -96,42 +42,9 @@ protected:
                 {"tC2Uave", {{0.35, 0.25, 0.16, 0.2, 1.6, 2.2, 1.5, 3}}},
                 {"tC2Umax", {{0.6, 0.6, 0.35, 0.35, 3, 3, 3, 3}}}});
     project.PDF_Report(dir + "case.inp");
-    const std::string pdf = dir + "case.pdf";
-    ASSERT_EQ(
-        pdf_tools::RunTool("qpdf --check " + pdf_tools::Quoted(pdf) + " >/dev/null 2>&1").status,
-        0);
-    const std::string info = pdf_tools::RunTool("pdfinfo " + pdf_tools::Quoted(pdf)).output;
-    const std::size_t at = info.find("Pages:");
-    ASSERT_NE(at, std::string::npos);
-    pageCount = std::atoi(info.c_str() + at + 6);
-    for (int n = 1; n <= pageCount; ++n)
-      pages.push_back(pdf_content::Parse(pdf_tools::ContentText(pdf, n)));
-    layout = pdf_tools::RunTool("pdftotext -layout " + pdf_tools::Quoted(pdf) + " -").output;
+    ReadBack();
   }
 
-  // The text shown at the point of a page (from 1); empty when none.
-  const Shown *At(int page, double x, double y) const {
-    for (const Shown &text : pages[static_cast<std::size_t>(page - 1)].texts)
-      if (std::fabs(text.x - x) < 0.01 && std::fabs(text.y - y) < 0.01)
-        return &text;
-    return nullptr;
-  }
-  void ExpectCell(int page, double vx, double vy, const std::string &shown, const Colour &colour) {
-    const Shown *text = At(page, Px(vx), Py(vy));
-    ASSERT_NE(text, nullptr) << "nothing at " << vx << ", " << vy << " (" << shown << ")";
-    EXPECT_EQ(text->text, shown) << vx << ", " << vy;
-    EXPECT_NEAR(text->fill[0], colour.r, 1e-3) << shown;
-    EXPECT_NEAR(text->fill[1], colour.g, 1e-3) << shown;
-    EXPECT_NEAR(text->fill[2], colour.b, 1e-3) << shown;
-  }
-  // A full-width rule of a services table (x 94 to 1109) at virtual y.
-  bool HasRule(int page, double vy) const {
-    for (const auto &rule : pages[static_cast<std::size_t>(page - 1)].rules)
-      if (std::fabs(rule.y1 - Py(vy)) < 0.01 && std::fabs(rule.y2 - Py(vy)) < 0.01 &&
-          std::fabs(rule.x1 - Px(94)) < 0.01 && std::fabs(rule.x2 - Px(1109)) < 0.01)
-        return true;
-    return false;
-  }
   // The first line of a footnote whose box top is at virtual y: left edge
   // x 104, baseline less than one line below the top.
   const Shown *FootnoteAt(int page, double top) const {
@@ -140,7 +53,6 @@ protected:
         return &text;
     return nullptr;
   }
-  bool InLayout(const std::string &text) const { return layout.find(text) != std::string::npos; }
 };
 
 TEST_F(ReportServicesTest, FabricAndAirPermeabilityCellsWithoutServices) {
@@ -333,7 +245,7 @@ TEST_F(ReportServicesTest, EightSystemsBreakThePageAboveThreshold) {
   ExpectCell(3, 114, 90, "7- S7", kBlack);
   EXPECT_TRUE(HasRule(3, 100));
   ExpectCell(3, 114, 310, "8- S8", kBlack);
-  EXPECT_EQ(At(3, Px(84), Py(118)), nullptr) << "a banner on the continued page";
+  EXPECT_EQ(At(3, 84, 118), nullptr) << "a banner on the continued page";
   ExpectCell(3, 114, 540, "No data for HWS has been provided by the tool.", kBlack);
 }
 

@@ -75,6 +75,12 @@ protected:
   void Report(const std::string &input) {
     Load(input);
     project.PDF_Report(dir + "case.inp");
+    ReadBack();
+  }
+
+  // Reads back the report written for "case.inp": checked by qpdf, its page
+  // count, each page's content and the layout text.
+  void ReadBack() {
     pdf = dir + "case.pdf";
     ASSERT_EQ(
         pdf_tools::RunTool("qpdf --check " + pdf_tools::Quoted(pdf) + " >/dev/null 2>&1").status,
