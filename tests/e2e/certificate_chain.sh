@@ -5,25 +5,10 @@
 # date masked.
 #
 #   certificate_chain.sh KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE EXPECTED_CODE
-set -u
-korvalie=$1
-qorgen=$2
-install=$3
-source_dir=$4
-work=$5
-example=$6
-expected=$7
-dir=$work/certificate_chain_$example
-rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
-unset KORVALIE_SETTINGS
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/chain_lib.sh" certificate_chain "$@"
+qorgen=$program
 
-cp "$source_dir/examples/$example.inp" .
-printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini
-"$korvalie" /I KORVALIE.ini >engine.txt 2>&1 || fail "the engine ended with $?"
-[ -f "${example}_qor.inp" ] || fail "no certificate input file"
-
-printf '%s\r\n%s\r\n%s\r\n' "$install/" "${example}_qor.inp" "" >QORgen.ini
+certificate_run
 "$qorgen" /I QORgen.ini >stdout.txt 2>stderr.txt
 code=$?
 [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"

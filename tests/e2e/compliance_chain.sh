@@ -5,18 +5,8 @@
 # masked.
 #
 #   compliance_chain.sh KORVALIE TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE EXPECTED_CODE
-set -u
-korvalie=$1
-tolvek=$2
-install=$3
-source_dir=$4
-work=$5
-example=$6
-expected=$7
-dir=$work/compliance_chain_$example
-rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
-unset KORVALIE_SETTINGS
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/chain_lib.sh" compliance_chain "$@"
+tolvek=$program
 
 sed -e 's/^\( *EPC-TYPE *= *\).*/\1NONE/' -e 's/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/' \
   "$source_dir/examples/$example.inp" >"$example.inp"

@@ -5,22 +5,10 @@
 # test schema; then "/V" on the message and "/X" re-creating its input.
 #
 #   message_chain.sh KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
-set -u
-korvalie=$1
-qorgen=$2
-install=$3
-source_dir=$4
-work=$5
-example=$6
-dir=$work/message_chain_$example
-rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
-unset KORVALIE_SETTINGS
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/chain_lib.sh" message_chain "$@"
+qorgen=$program
 
-cp "$source_dir/examples/$example.inp" .
-printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini
-"$korvalie" /I KORVALIE.ini >engine.txt 2>&1 || fail "the engine ended with $?"
-printf '%s\r\n%s\r\n%s\r\n' "$install/" "${example}_qor.inp" "" >QORgen.ini
+certificate_run
 password=Pr0xyS3cret
 "$qorgen" /I QORgen.ini "pps=$password" >stdout.txt 2>stderr.txt ||
   fail "the certificate program ended with $?"
