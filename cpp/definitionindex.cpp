@@ -1,10 +1,30 @@
 #include "definitionindex.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 
 namespace {
 const std::vector<int> kNoRows;
+
+// The hash of a keyword name for the class tables: eight bytes a step.
+std::uint64_t KeywordHash(const std::string_view name) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = 14695981039346656037u ^ name.size();
+  const char *at = name.data();
+  std::size_t left = name.size();
+  for (; left >= 8; at += 8, left -= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    hash = (hash ^ word) * kMix;
+    hash ^= hash >> 29;
+  }
+  std::uint64_t word = 0;
+  if (left > 0)
+    std::memcpy(&word, at, left);
+  hash = (hash ^ word) * kMix;
+  return hash ^ (hash >> 32);
+}
 } // namespace
 
 void DefinitionIndex::Build(const std::vector<Objeto> &classes) {
@@ -30,7 +50,7 @@ void DefinitionIndex::Build(const std::vector<Objeto> &classes) {
       keyword.name = InternedText(name);
       keyword.rows = std::move(positions);
       keyword.slot = byName.entries.size();
-      const std::uint64_t hash = NameHash(name);
+      const std::uint64_t hash = KeywordHash(name);
       std::size_t at = static_cast<std::size_t>(hash) & mask;
       while (byName.places[at].entry >= 0)
         at = (at + 1) & mask;
@@ -50,7 +70,7 @@ const DefinitionIndex::Keyword *DefinitionIndex::Find(const int classPosition,
   if (classPosition < 0 || static_cast<std::size_t>(classPosition) >= keywords.size())
     return nullptr;
   const ClassKeywords &byName = keywords[static_cast<std::size_t>(classPosition)];
-  const std::uint64_t hash = NameHash(name);
+  const std::uint64_t hash = KeywordHash(name);
   const std::size_t mask = byName.places.size() - 1;
   for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
     const Place &place = byName.places[at];
