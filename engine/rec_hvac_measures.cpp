@@ -24,7 +24,7 @@ enum class Factor {
   kDuctSealing,   // (100 - tDUCT_LEAK_CORR) / 100
 };
 
-// The comparison energy R and factor k of the payback d x k / (R / A).
+// The comparison energy R of the payback d x k / (R / A); it fixes k too.
 enum class Reference { kHeat, kCoolScaled, kCool };
 
 using Test = bool (*)(const HvacFacts &, PROJECTDefaults &);
@@ -36,7 +36,6 @@ struct HvacMeasure {
   Factor factor;
   const char *parameter; // new efficiency, increment or target fuel default
   Reference reference;
-  double k;
 };
 
 bool FossilBelowGood(const HvacFacts &s, PROJECTDefaults &d) {
@@ -65,53 +64,55 @@ bool LeakingDucts(const HvacFacts &s, PROJECTDefaults &) {
   return s.ducted && s.leakage >= kLeakageProposed;
 }
 
-constexpr double kHeatK = 140;
-constexpr double kCoolK = 30;
-constexpr double kDuctK = 60;
-
 // In the order of evaluation.
 constexpr HvacMeasure kMeasures[] = {
     {"EPC-H3", HvacFlag::kUpgrade, FossilBelowGood, Factor::kNewEfficiency, "REC_DEF20",
-     Reference::kHeat, kHeatK},
-    {"EPC-H1", HvacFlag::kPoor, NotAboveFair, Factor::kNewEfficiency, "REC_DEF15", Reference::kHeat,
-     kHeatK},
+     Reference::kHeat},
+    {"EPC-H1", HvacFlag::kPoor, NotAboveFair, Factor::kNewEfficiency, "REC_DEF15",
+     Reference::kHeat},
     {"EPC-H4", HvacFlag::kDefaultHeat, DefaultHeat, Factor::kNewEfficiency, "REC_DEF15",
-     Reference::kHeat, kHeatK},
+     Reference::kHeat},
     {"EPC-R5", HvacFlag::kElectric, PoorElectric, Factor::kNewEfficiency, "REC_DEF17",
-     Reference::kHeat, kHeatK},
+     Reference::kHeat},
     {"EPC-R1", HvacFlag::kElectric, PoorElectric, Factor::kNewEfficiency, "REC_DEF16",
-     Reference::kHeat, kHeatK},
+     Reference::kHeat},
     {"EPC-H2", HvacFlag::kTimeControl, NoCentralTime, Factor::kIncrement, "REC_DEF21",
-     Reference::kHeat, kHeatK},
-    {"EPC-H5", HvacFlag::kRoomTime, NoRoomTime, Factor::kIncrement, "REC_DEF21", Reference::kHeat,
-     kHeatK},
+     Reference::kHeat},
+    {"EPC-H5", HvacFlag::kRoomTime, NoRoomTime, Factor::kIncrement, "REC_DEF21", Reference::kHeat},
     {"EPC-H6", HvacFlag::kRoomTemperature, NoRoomTemperature, Factor::kIncrement, "REC_DEF22",
-     Reference::kHeat, kHeatK},
+     Reference::kHeat},
     {"EPC-H7", HvacFlag::kOptimumStart, NoOptimumStart, Factor::kIncrement, "REC_DEF22",
-     Reference::kHeat, kHeatK},
+     Reference::kHeat},
     {"EPC-H8", HvacFlag::kWeatherComp, NoWeatherComp, Factor::kIncrement, "REC_DEF23",
-     Reference::kHeat, kHeatK},
-    {"EPC-F1", HvacFlag::kLpgOil, OnLpgOrOil, Factor::kFuelSwitch, "dGAS_CODID", Reference::kHeat,
-     kHeatK},
-    {"EPC-F2", HvacFlag::kCoal, OnCoal, Factor::kFuelSwitch, "dGAS_CODID", Reference::kHeat,
-     kHeatK},
-    {"EPC-F3", HvacFlag::kCoal, OnCoal, Factor::kFuelSwitch, "dBIOMASS_CODID", Reference::kHeat,
-     kHeatK},
+     Reference::kHeat},
+    {"EPC-F1", HvacFlag::kLpgOil, OnLpgOrOil, Factor::kFuelSwitch, "dGAS_CODID", Reference::kHeat},
+    {"EPC-F2", HvacFlag::kCoal, OnCoal, Factor::kFuelSwitch, "dGAS_CODID", Reference::kHeat},
+    {"EPC-F3", HvacFlag::kCoal, OnCoal, Factor::kFuelSwitch, "dBIOMASS_CODID", Reference::kHeat},
     {"EPC-F4", HvacFlag::kLpgOil, OnLpgOrOil, Factor::kFuelSwitch, "dBIOMASS_CODID",
-     Reference::kHeat, kHeatK},
-    {"EPC-F5", HvacFlag::kGas, OnGas, Factor::kFuelSwitch, "dBIOMASS_CODID", Reference::kHeat,
-     kHeatK},
-    {"EPC-F6", HvacFlag::kCoal, OnCoal, Factor::kFuelSwitch, "dOIL_CODID", Reference::kHeat,
-     kHeatK},
+     Reference::kHeat},
+    {"EPC-F5", HvacFlag::kGas, OnGas, Factor::kFuelSwitch, "dBIOMASS_CODID", Reference::kHeat},
+    {"EPC-F6", HvacFlag::kCoal, OnCoal, Factor::kFuelSwitch, "dOIL_CODID", Reference::kHeat},
     {"EPC-C2", HvacFlag::kCooling, EerNotAboveGood, Factor::kNewEer, "REC_DEF5",
-     Reference::kCoolScaled, kCoolK},
+     Reference::kCoolScaled},
     {"EPC-C1", HvacFlag::kDefaultCool, DefaultCool, Factor::kNewEer, "REC_DEF5",
-     Reference::kCoolScaled, kCoolK},
-    {"EPC-C3", HvacFlag::kDuct, LeakingDucts, Factor::kDuctSealing, nullptr, Reference::kCool,
-     kDuctK},
+     Reference::kCoolScaled},
+    {"EPC-C3", HvacFlag::kDuct, LeakingDucts, Factor::kDuctSealing, nullptr, Reference::kCool},
 };
 
 bool IsCooling(const HvacMeasure &m) { return m.reference != Reference::kHeat; }
+
+// The payback's factor k of the comparison energy.
+double PaybackFactor(const Reference reference) {
+  switch (reference) {
+  case Reference::kHeat:
+    return 140;
+  case Reference::kCoolScaled:
+    return 30;
+  case Reference::kCool:
+    return 60;
+  }
+  return 0;
+}
 
 // After-sums of price-weighted energy and CO2 and the relative carbon rho.
 struct AfterSums {
@@ -192,7 +193,8 @@ MeasureResult Rate(const HvacMeasureFrame &frame, const HvacMeasure &m, const Af
     reference = frame.coolReference * 1.2;
   else if (m.reference == Reference::kCool)
     reference = frame.coolReference;
-  r.payback = Payback(defaults.Value(MeasureCostName(m.code)), m.k, reference, frame.A);
+  r.payback = Payback(defaults.Value(MeasureCostName(m.code)), PaybackFactor(m.reference),
+                      reference, frame.A);
   double figure = cooling ? r.payback * frame.Fc : r.payback * frame.F;
   if (m.factor == Factor::kFuelSwitch)
     figure = frame.F * r.payback * after.rho;

@@ -10,24 +10,6 @@ const Colour kGrey{0.3, 0.3, 0.3};
 
 class ReportServicesTest : public ReportReaderTest {
 protected:
-  // An HVAC system passing every criterion, heating guide 5 (no heating
-  // footnote), cooling guide 0, no fan-power limit: its table is 170 deep.
-  static std::string Hvac(const std::string &name,
-                          const std::map<std::string, std::string> &changes = {}) {
-    return Object(name, "CHECK2-HVAC",
-                  Lines({{"HEAT-GEN-SEFF", "0.93"},
-                         {"HEAT-MIN-EFF", "0.91"},
-                         {"HVACGUIDE-HEAT", "5"},
-                         {"HVACGUIDE-COOL", "0"},
-                         {"SFP-MAX", "0"},
-                         {"HEAT-PASS-FAIL", "PASS"},
-                         {"COOL-PASS-FAIL", "PASS"}},
-                        changes));
-  }
-  static std::string Dhw(const std::string &name,
-                         const std::map<std::string, std::string> &changes) {
-    return Object(name, "CHECK2-DHW", Lines({}, changes));
-  }
   static std::string Chp(const std::string &name,
                          const std::map<std::string, std::string> &changes) {
     return Object(name, "CHECK2-CHP", Lines({}, changes));

@@ -62,6 +62,26 @@ protected:
     return Object("CHECK2", "CHECK2", Lines(values, changes));
   }
 
+  // An HVAC system passing every criterion, heating guide 5 (no heating
+  // footnote), cooling guide 0, no fan-power limit: its table is 170 deep.
+  static std::string Hvac(const std::string &name,
+                          const std::map<std::string, std::string> &changes = {}) {
+    return Object(name, "CHECK2-HVAC",
+                  Lines({{"HEAT-GEN-SEFF", "0.93"},
+                         {"HEAT-MIN-EFF", "0.91"},
+                         {"HVACGUIDE-HEAT", "5"},
+                         {"HVACGUIDE-COOL", "0"},
+                         {"SFP-MAX", "0"},
+                         {"HEAT-PASS-FAIL", "PASS"},
+                         {"COOL-PASS-FAIL", "PASS"}},
+                        changes));
+  }
+  // A hot-water generator with only the given keywords.
+  static std::string Dhw(const std::string &name,
+                         const std::map<std::string, std::string> &changes) {
+    return Object(name, "CHECK2-DHW", Lines({}, changes));
+  }
+
   // Library files of the test written from their lines (type, position,
   // name, value or shape and cells each).
   void LoadLibraries(const std::string &defaults, const std::string &tables) {

@@ -42,25 +42,21 @@ protected:
                          {"DISP-LIGHT-PASS-FAIL", "FAIL"}},
                         changes));
   }
+  // The hot-water generator W1, 90 deep, of the given guide row.
+  static std::string Water(const std::string &guide) {
+    return Dhw("W1", {{"HVACGUIDE-DHW", guide},
+                      {"DHW-ACT-EFF", "0.9"},
+                      {"STORE-LOSS-DAY", "-1"},
+                      {"DHW-MIN-EFF", "0.91"},
+                      {"DHW-PASS-FAIL", "PASS"}});
+  }
   // Three HVAC systems (tables 170 deep, 220 apart from 302) and one
   // hot-water generator 90 deep at 962: the zone blocks start at 1052.
   static std::string Services() {
     std::string text;
     for (int i = 1; i <= 3; ++i)
-      text += Object("S" + std::to_string(i), "CHECK2-HVAC",
-                     Lines({{"HEAT-GEN-SEFF", "0.93"},
-                            {"HEAT-MIN-EFF", "0.91"},
-                            {"HVACGUIDE-HEAT", "5"},
-                            {"HVACGUIDE-COOL", "0"},
-                            {"SFP-MAX", "0"},
-                            {"HEAT-PASS-FAIL", "PASS"},
-                            {"COOL-PASS-FAIL", "PASS"}}));
-    return text + Object("W1", "CHECK2-DHW",
-                         Lines({{"HVACGUIDE-DHW", "0"},
-                                {"DHW-ACT-EFF", "0.9"},
-                                {"STORE-LOSS-DAY", "-1"},
-                                {"DHW-MIN-EFF", "0.91"},
-                                {"DHW-PASS-FAIL", "PASS"}}));
+      text += Hvac("S" + std::to_string(i));
+    return text + Water("0");
   }
 };
 
@@ -154,21 +150,8 @@ TEST_F(ReportZonesTest, SentencesBreakThePageFirst) {
   Libraries();
   std::string systems;
   for (int i = 1; i <= 5; ++i)
-    systems += Object("S" + std::to_string(i), "CHECK2-HVAC",
-                      Lines({{"HEAT-GEN-SEFF", "0.93"},
-                             {"HEAT-MIN-EFF", "0.91"},
-                             {"HVACGUIDE-HEAT", "5"},
-                             {"HVACGUIDE-COOL", "0"},
-                             {"SFP-MAX", "0"},
-                             {"HEAT-PASS-FAIL", "PASS"},
-                             {"COOL-PASS-FAIL", "PASS"}}));
-  Report(Head() + Check2({{"ZONE-SFP-ID", "{ -6666 }"}}) + systems +
-         Object("W1", "CHECK2-DHW",
-                Lines({{"HVACGUIDE-DHW", "24"},
-                       {"DHW-ACT-EFF", "0.9"},
-                       {"STORE-LOSS-DAY", "-1"},
-                       {"DHW-MIN-EFF", "0.91"},
-                       {"DHW-PASS-FAIL", "PASS"}})));
+    systems += Hvac("S" + std::to_string(i));
+  Report(Head() + Check2({{"ZONE-SFP-ID", "{ -6666 }"}}) + systems + Water("24"));
   ASSERT_EQ(pageCount, 3);
   EXPECT_TRUE(HasRule(2, 1542));
   ExpectCell(3, 114, 150,
