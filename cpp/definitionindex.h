@@ -38,21 +38,37 @@ public:
   const Keyword *Find(int classPosition, std::string_view name) const;
   // Number of distinct keyword names of the class at a position inside the classes.
   std::size_t SlotCount(int classPosition) const {
-    return keywords[static_cast<std::size_t>(classPosition)].size();
+    return keywords[static_cast<std::size_t>(classPosition)].entries.size();
   }
 
 private:
   // FNV-1a over the bytes: short names hash in a few steps each.
-  struct NameHash {
+  static std::uint64_t NameHash(const std::string_view name) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : name)
+      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return hash;
+  }
+  struct NameHasher {
     std::size_t operator()(const std::string_view name) const noexcept {
-      std::uint64_t hash = 14695981039346656037u;
-      for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-      return static_cast<std::size_t>(hash);
+      return static_cast<std::size_t>(NameHash(name));
     }
   };
 
+  // One place of an open-addressing table: the full hash of the name kept
+  // beside the entry, so that a probe compares bytes only on a hash match.
+  struct Place {
+    std::uint64_t hash = 0;
+    int entry = -1; // -1: free
+  };
+  // The keywords of one class, in slot order, and the table over their names
+  // (a power of two places, at most half of them taken).
+  struct ClassKeywords {
+    std::vector<Keyword> entries;
+    std::vector<Place> places;
+  };
+
   // Keys view the interned names, which live as long as the program.
-  std::unordered_map<std::string_view, int, NameHash> classByWord;
-  std::vector<std::unordered_map<std::string_view, Keyword, NameHash>> keywords;
+  std::unordered_map<std::string_view, int, NameHasher> classByWord;
+  std::vector<ClassKeywords> keywords;
 };

@@ -1,5 +1,8 @@
 #include "platform/textfile.h"
 
+#include <algorithm>
+#include <cstring>
+
 bool ReadLineDropCR(std::istream &in, std::string &line) {
   if (!std::getline(in, line))
     return false;
@@ -17,12 +20,17 @@ bool ReadAllText(std::istream &in, std::string &text) {
 }
 
 std::string InsertCR(const std::string &text) {
+  const char *at = text.data();
+  const char *const end = at + text.size();
   std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n')
-      out.push_back('\r');
-    out.push_back(c);
+  out.reserve(text.size() + static_cast<std::size_t>(std::count(at, end, '\n')));
+  // Whole runs between line ends are copied at once.
+  while (const void *found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+    const char *const lineEnd = static_cast<const char *>(found);
+    out.append(at, lineEnd);
+    out += "\r\n";
+    at = lineEnd + 1;
   }
+  out.append(at, end);
   return out;
 }

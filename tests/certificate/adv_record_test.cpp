@@ -52,10 +52,10 @@ TEST(AdvRecord, ListsCapsOrderAndTexts) {
     std::vector<std::string> wantRec, wantImpact;
   } cases[] = {
       {"short", record.ShortRec, record.ShortImpact, shortRec, shortImpact},
-      {"medium (a code with no wording row)",
+      {"medium (a hot-water code: its wording row)",
        record.MediumRec,
        record.MediumImpact,
-       {"-5555"},
+       {"Sample recommendation EPC-W1 (hot water): see the advisory report"},
        {"MEDIUM"}},
       // Paybacks 7 to 11 with codes R6 down to R2; 12 (R1) is dropped.
       {"long",

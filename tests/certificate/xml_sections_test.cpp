@@ -35,6 +35,19 @@ void UseDefaults(qorgen::PROJECT &project, const std::string &dir, const std::st
   project.defaults.Init(file, 1);
 }
 
+// The tables replaced by a wording table of the first six codes only (USER,
+// EPC-R1 to EPC-R5), so later codes have no row.
+void UseShortWordings(qorgen::PROJECT &project, const std::string &dir) {
+  std::string row = "2 0 sRec 6 2 \"USER\" \"Recommendation added by the energy assessor\"";
+  for (int n = 1; n <= 5; ++n)
+    row += " \"EPC-R" + std::to_string(n) + "\" \"Sample recommendation " + std::to_string(n) +
+           ": see the advisory report\"";
+  const std::string file = dir + "tables.lib";
+  WriteFileText(file, "$ test tables\n1 0 tVERSION 1 1 1\n" + row + "\n");
+  project.tables.Clear();
+  project.tables.Init(file, 1);
+}
+
 std::string Between(const std::string &text, const std::string &tag) {
   const std::size_t a = text.find("<" + tag + ">");
   const std::size_t b = text.find("</" + tag + ">");
@@ -193,6 +206,7 @@ TEST(XmlAdvice, CapsOwnTextsAndMissingWording) {
   project.long_recs_sorted = {r[0]};
   project.other_recs_sorted = {r[7], r[1]};
   UseDefaults(project, dir, "1 7 RecShortN 2\n1 9 RecLongN 0\n1 10 RecOtherN 10\n");
+  UseShortWordings(project, dir); // EPC-W1 has no wording row
   const std::string own = "Seal &amp; &lt;fix&gt; gaps";
   const std::string expected = Frame(
       Entry("Short-Payback", "EPC-R5", Sample(5), "MEDIUM") +

@@ -158,6 +158,9 @@ TEST(TextFile, ReaderDropsOneCrAndWriterInsertsCr) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "\r", "last"}));
   EXPECT_EQ(InsertCR("a\nb\n"), "a\r\nb\r\n");
   EXPECT_EQ(InsertCR(""), "");
+  EXPECT_EQ(InsertCR("\n\nno end"), "\r\n\r\nno end");
+  EXPECT_EQ(InsertCR("x\r\ny"), "x\r\r\ny"); // a CR already there stays
+  EXPECT_EQ(InsertCR(std::string("a\0\nb", 4)), std::string("a\0\r\nb", 5));
 }
 
 // Every byte across the reader's blocks; a directory, which opens as a stream

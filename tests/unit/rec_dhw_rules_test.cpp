@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PROJECT.h"
-#include "energy_test_support.h"
+#include "rec_rules_support.h"
 #include "runlog.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ struct Expected {
   int grade;
 };
 
-class RecDhwRulesTest : public energy_test::EnergyTest {
+class RecDhwRulesTest : public RecRulesTest {
 protected:
   void BuildProject(const std::vector<Generator> &generators, const double comparisonDhw) {
     std::string input = Head();
@@ -85,17 +85,6 @@ protected:
     runlog::os.str("");
     project->DHG_Recommendation(defaults, tables, *comparison);
   }
-  void Numbers(PROJECT &p, const std::string &object,
-               const std::vector<std::pair<const char *, double>> &values) {
-    for (const auto &[keyword, value] : values)
-      Set(p, object, keyword, NumberText(value));
-  }
-  std::string Rec(const std::string &keyword) const {
-    return project->ruvo.Vcod(project->recProjectIndex, keyword);
-  }
-  std::deque<double> RecList(const std::string &keyword) const {
-    return project->ruvo.Vlnum(project->recProjectIndex, keyword);
-  }
   void ExpectWritten(const Expected &e) {
     const std::deque<double> list = RecList(e.code);
     ASSERT_EQ(list.size(), 5u) << e.code;
@@ -108,10 +97,6 @@ protected:
   void ExpectNotWritten(const char *code) {
     EXPECT_EQ(RecList(code), std::deque<double>{2}) << code;
   }
-
-  // Fresh for every build: a project keeps the records it has read.
-  std::unique_ptr<PROJECT> project;
-  std::unique_ptr<PROJECT> comparison;
 };
 
 // A gas boiler of 0.8 whose store loses exactly REC_DEF12 x its default; a

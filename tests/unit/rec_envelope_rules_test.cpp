@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PROJECT.h"
-#include "energy_test_support.h"
+#include "rec_rules_support.h"
 #include "runlog.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ struct Heating {
 const char *const kCodes[] = {"EPC-E4", "EPC-E1", "EPC-E2", "EPC-E3", "EPC-E6",
                               "EPC-E7", "EPC-E5", "EPC-E8", "EPC-V1"};
 
-class RecEnvelopeRulesTest : public energy_test::EnergyTest {
+class RecEnvelopeRulesTest : public RecRulesTest {
 protected:
   void BuildProject(const std::vector<ZoneInput> &zones, const Heating &h = Heating()) {
     std::string input = Head() + System();
@@ -116,9 +116,6 @@ protected:
     runlog::os.str("");
     project->ENVELOPE_Recommendation(defaults, tables, *comparison);
   }
-  std::deque<double> RecList(const std::string &keyword) const {
-    return project->ruvo.Vlnum(project->recProjectIndex, keyword);
-  }
   std::string Solar() const {
     return project->ruvo.Vcod(project->recProjectIndex, "SOLAR-GAIN-OVER-LIMIT");
   }
@@ -130,10 +127,6 @@ protected:
         codes.push_back(code);
     return codes;
   }
-
-  // Fresh for every build: a project keeps the records it has read.
-  std::unique_ptr<PROJECT> project;
-  std::unique_ptr<PROJECT> comparison;
 };
 
 using Codes = std::vector<std::string>;

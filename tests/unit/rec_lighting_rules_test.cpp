@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "PROJECT.h"
-#include "energy_test_support.h"
+#include "rec_rules_support.h"
 #include "runlog.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ struct Expected {
 
 const char *const kCodes[] = {"EPC-L1", "EPC-L5", "EPC-L2", "EPC-L7", "EPC-L3", "EPC-L6"};
 
-class RecLightingRulesTest : public energy_test::EnergyTest {
+class RecLightingRulesTest : public RecRulesTest {
 protected:
   void BuildProject(const std::vector<LitZoneInput> &zones, const Totals &t = Totals()) {
     std::string input = Head() + Object("System", "HVAC-SYSTEM",
@@ -87,17 +87,6 @@ protected:
     runlog::os.str("");
     project->ZONE_Recommendation(defaults, tables, *comparison);
   }
-  void Numbers(PROJECT &p, const std::string &object,
-               const std::vector<std::pair<const char *, double>> &values) {
-    for (const auto &[keyword, value] : values)
-      Set(p, object, keyword, NumberText(value));
-  }
-  std::string Rec(const std::string &keyword) const {
-    return project->ruvo.Vcod(project->recProjectIndex, keyword);
-  }
-  std::deque<double> RecList(const std::string &keyword) const {
-    return project->ruvo.Vlnum(project->recProjectIndex, keyword);
-  }
   // The listed measures written as expected, every other lighting code left.
   void ExpectOnly(const std::vector<Expected> &expected) {
     for (const char *code : kCodes) {
@@ -118,10 +107,6 @@ protected:
       EXPECT_EQ(list[4], e->grade) << code;
     }
   }
-
-  // Fresh for every build: a project keeps the records it has read.
-  std::unique_ptr<PROJECT> project;
-  std::unique_ptr<PROJECT> comparison;
 };
 
 TEST_F(RecLightingRulesTest, TwoLampTypesEachAfterSumOverEveryZone) {
