@@ -14,6 +14,7 @@
 #include "buildingtype.h"
 #include "known_error_pause.h"
 #include "pdf_finish.h"
+#include "pdf_owner_check.h"
 #include "pdf_qor_page.h"
 #include "pdf_qor_prepare.h"
 #include "pdfresults.h"
@@ -103,21 +104,6 @@ std::string Md5sum(const std::string &key, const std::string &file) {
       RunTool("cat " + Quoted(keyFile) + " " + Quoted(file) + " | md5sum").output;
   std::filesystem::remove(keyFile);
   return sum.substr(0, 32);
-}
-
-// qpdf's encryption report with the password given on its standard input,
-// so it never reaches a command line or a file.
-std::string EncryptionWithPassword(const std::string &pdf, const std::string &password) {
-  const std::string report = pdf + ".enc.txt";
-  std::FILE *pipe = popen(
-      ("qpdf --show-encryption --password-file=- " + Quoted(pdf) + " >" + Quoted(report) + " 2>&1")
-          .c_str(),
-      "w");
-  std::fwrite(password.data(), 1, password.size(), pipe);
-  pclose(pipe);
-  const std::string text = RunTool("cat " + Quoted(report)).output;
-  std::filesystem::remove(report);
-  return text;
 }
 
 } // namespace
