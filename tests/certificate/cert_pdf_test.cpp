@@ -190,6 +190,11 @@ TEST(CertRecordTest, NamesAndAddressLines) {
       {"C:\\work\\b.inp", "C:\\work\\b[adv].pdf", ReportKind::Advisory},
       {"x.inp", "x[sadv].pdf", ReportKind::Supplementary},
       {"abc", "[qor].pdf", ReportKind::Certificate},
+      {"dir/case1.inp", "dir/case1[sadv].pdf", ReportKind::Supplementary},
+      {"ab", "[sadv].pdf", ReportKind::Supplementary},
+      // no cut at 255 characters
+      {std::string(300, 'n') + ".inp", std::string(300, 'n') + "[sadv].pdf",
+       ReportKind::Supplementary},
   };
   for (const auto &n : names)
     EXPECT_EQ(ReportFileName(n.input, n.kind), n.expected) << n.input;
