@@ -244,6 +244,7 @@ TEST(SadvReport, AdvisoryFixture) {
   EXPECT_TRUE(Has(text, "Sample recommendation 5: see the advisory report"));
 
   const RUVO &store = r.project.store;
+  EXPECT_TRUE(store.errors.errors.empty()) << "the three keywords are declared for QOR";
   const int q = r.project.qors.front().object_index;
   EXPECT_EQ(store.Vtext(q, "REC-REP-TITLE"), "Building Advisory Report");
   EXPECT_EQ(store.Vtext(q, "REC-REP-REFERENCE"), "Insert Unique Reference here");
