@@ -20,6 +20,7 @@
 #include "pdfresults.h"
 #include "runlog.h"
 #include "settings.h"
+#include "text_checks.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;
@@ -28,10 +29,6 @@ using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 
 namespace {
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 // A record filled from a fixture loaded into a project, its building type
 // word and its floor-area text replaced when given.

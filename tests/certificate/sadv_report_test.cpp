@@ -15,6 +15,7 @@
 #include "pdf_owner_check.h"
 #include "runlog.h"
 #include "settings.h"
+#include "text_checks.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;
@@ -23,10 +24,6 @@ using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 
 namespace {
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 const char *const kCategories[] = {"HEATING",    "COOLING",     "HOT-WATER", "LIGHTING",
                                    "RENEWABLES", "OVERHEATING", "ENVELOPE",  "FUEL-SWITCHING",
