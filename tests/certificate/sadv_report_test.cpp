@@ -45,7 +45,7 @@ std::string Performance(const std::string &heat, const std::string &dhw, const s
 
 // Four recommendations: an excluded one of the assessor's own under
 // HEATING, one of the library under LIGHTING, one on a system under HEATING
-// after it.
+// after it, and an own one under ENVELOPE whose text has no quotes.
 std::string Recommendations() {
   const std::string rec = "\" = RECOMMENDATION\n";
   return "\"Own" + rec +
@@ -59,7 +59,9 @@ std::string Recommendations() {
          "\"System" +
          rec +
          "  CATEGORY = HEATING\n  CODE = EPC-R1\n  REC-SOURCE = CALC-IN\n"
-         "  REF-OBJECT-TYPE = HVAC-SYSTEM\n  REF-OBJECT = \"Radiators\"\n  ..\n";
+         "  REF-OBJECT-TYPE = HVAC-SYSTEM\n  REF-OBJECT = \"Radiators\"\n  ..\n"
+         "\"Unquoted" +
+         rec + "  CATEGORY = ENVELOPE\n  CODE = USER\n  REC-TEXT = Seal the loft hatch\n  ..\n";
 }
 
 struct Report {
@@ -182,7 +184,7 @@ TEST(SadvReport, FixtureDocument) {
         kNote1,
         kNote2})
     EXPECT_TRUE(Has(text, line)) << line;
-  for (const char *category : {"HEATING", "LIGHTING"})
+  for (const char *category : {"HEATING", "LIGHTING", "ENVELOPE"})
     EXPECT_FALSE(Has(text, std::string("There are no recommendations for ") + category));
 
   const std::vector<std::string> shown = ShownTexts(r.pdf);
@@ -204,8 +206,9 @@ TEST(SadvReport, FixtureDocument) {
   EXPECT_EQ(text.find("This recommendation was excluded", excluded + 1), std::string::npos);
   EXPECT_TRUE(Shows(shown, "Comments: Check weekly"));
   EXPECT_TRUE(Shows(shown, "Comments: No quotes")) << "a comment without quotes keeps its ends";
+  EXPECT_TRUE(Shows(shown, "Seal the loft hatch")) << "so does a text";
   EXPECT_TRUE(Shows(shown, "\"Radiators\"")) << "REF-OBJECT as stored";
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string("Whole building")), 2);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string("Whole building")), 3);
   EXPECT_TRUE(Shows(shown, "USER") && Shows(shown, "EPC-R1") && Shows(shown, "EPC-R2"));
 }
 
