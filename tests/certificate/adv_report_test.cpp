@@ -12,6 +12,7 @@
 #include "pdf_adv_prepare.h"
 #include "runlog.h"
 #include "settings.h"
+#include "text_checks.h"
 #include "zuld5.h"
 #include "gtest/gtest.h"
 
@@ -21,17 +22,6 @@ using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 
 namespace {
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::size_t Count(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
 
 std::string PageText(const std::string &pdf, int n) {
   return RunTool("pdftotext -layout -f " + std::to_string(n) + " -l " + std::to_string(n) + " " +

@@ -14,11 +14,13 @@
 #include "buildingtype.h"
 #include "known_error_pause.h"
 #include "pdf_finish.h"
+#include "pdf_owner_check.h"
 #include "pdf_qor_page.h"
 #include "pdf_qor_prepare.h"
 #include "pdfresults.h"
 #include "runlog.h"
 #include "settings.h"
+#include "text_checks.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;
@@ -27,10 +29,6 @@ using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 
 namespace {
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 // A record filled from a fixture loaded into a project, its building type
 // word and its floor-area text replaced when given.
@@ -103,21 +101,6 @@ std::string Md5sum(const std::string &key, const std::string &file) {
       RunTool("cat " + Quoted(keyFile) + " " + Quoted(file) + " | md5sum").output;
   std::filesystem::remove(keyFile);
   return sum.substr(0, 32);
-}
-
-// qpdf's encryption report with the password given on its standard input,
-// so it never reaches a command line or a file.
-std::string EncryptionWithPassword(const std::string &pdf, const std::string &password) {
-  const std::string report = pdf + ".enc.txt";
-  std::FILE *pipe = popen(
-      ("qpdf --show-encryption --password-file=- " + Quoted(pdf) + " >" + Quoted(report) + " 2>&1")
-          .c_str(),
-      "w");
-  std::fwrite(password.data(), 1, password.size(), pipe);
-  pclose(pipe);
-  const std::string text = RunTool("cat " + Quoted(report)).output;
-  std::filesystem::remove(report);
-  return text;
 }
 
 } // namespace
@@ -204,6 +187,11 @@ TEST(CertRecordTest, NamesAndAddressLines) {
       {"C:\\work\\b.inp", "C:\\work\\b[adv].pdf", ReportKind::Advisory},
       {"x.inp", "x[sadv].pdf", ReportKind::Supplementary},
       {"abc", "[qor].pdf", ReportKind::Certificate},
+      {"dir/case1.inp", "dir/case1[sadv].pdf", ReportKind::Supplementary},
+      {"ab", "[sadv].pdf", ReportKind::Supplementary},
+      // no cut at 255 characters
+      {std::string(300, 'n') + ".inp", std::string(300, 'n') + "[sadv].pdf",
+       ReportKind::Supplementary},
   };
   for (const auto &n : names)
     EXPECT_EQ(ReportFileName(n.input, n.kind), n.expected) << n.input;

@@ -16,9 +16,12 @@
 #include "qor_bands.h"
 #include "qorgen_fixture.h"
 #include "runlog.h"
+#include "text_checks.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;
+using qorgen_test::Count;
+using qorgen_test::Has;
 using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 using qorgen_test::WorkDir;
@@ -26,17 +29,6 @@ using qorgen_test::WorkDir;
 namespace {
 
 constexpr PdfLayout kA4 = {HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT};
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::size_t Count(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
 
 // A record as the certificate entry fills it: the band as stored, quotes
 // included.

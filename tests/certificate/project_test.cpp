@@ -128,6 +128,7 @@ TEST(QorgenLoading, RecordsByPosition) {
   const std::string dir = WorkDir();
   Fixture f;
   f.buildingData = 0;
+  f.performance = false;
   f.objectsAfter = "\"R0\" = RECOMMENDATION\n  ..\n"
                    "\"G2\" = GENERAL\n  B-TYPE = HOTELS\n  BUILDING-AREA = 1\n"
                    "  CHECK-DEFAULTS = x\n  CHECK-TABLES = x\n  ..\n"

@@ -36,7 +36,8 @@ struct Fixture {
   // Keyword lines added to GENERAL: administrative data that passes the checks.
   std::string generalMore = "  MPRN = { \"012345678901\" }\n  C-REG-NUMBER = \"012345\"\n"
                             "  C-EMP-TRAD-NUMBER = \"000000\"\n";
-  std::string qorMore; // keyword lines added to QOR
+  std::string qorMore;     // keyword lines added to QOR
+  bool performance = true; // the engine's REC-PROJECT object after the audits
 };
 
 inline std::string Stamp(double edition, std::string_view label, const Fixture &f) {
@@ -65,6 +66,9 @@ inline std::string FixtureText(const Fixture &f) {
             "\" = BUILDING-DATA\n  ANALYSIS = " + analysis[b < 3 ? b : 2] + "\n" +
             (b == 0 ? "  U-VALUE-AVE = { 0.35, 0.25, 0.2, 0.22, 2.2, 3, 1.5, 1.8 }\n" : "") +
             "  ..\n";
+  // The engine's whole-building figures; every keyword at its default.
+  if (f.performance)
+    text += "\"Performance\" = REC-PROJECT\n  ..\n";
   return text + f.objectsAfter;
 }
 

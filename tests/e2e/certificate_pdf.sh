@@ -10,16 +10,9 @@ qorgen=$program
 
 certificate_run
 
-"$qorgen" /I QORgen.ini >stdout.txt 2>stderr.txt
-code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
-tr -d '\r' <QORgen.log | tail -n 1 | grep -qx 'OK' || fail "the log does not end with OK"
+certificate_program_run
 pdf="${example}_qor[qor].pdf"
-[ -f "$pdf" ] || fail "no certificate beside the input"
-qpdf --check "$pdf" >check.txt 2>&1 || fail "qpdf --check: $(tail -n 3 check.txt)"
-qpdf --show-encryption "$pdf" >encryption.txt 2>&1
-grep -q 'R = 3' encryption.txt || fail "not revision 3"
-grep -q 'P = 4' encryption.txt || fail "printing is not the only permission"
+expect_sound_encrypted_pdf "$pdf"
 pdfinfo "$pdf" >info.txt
 for line in 'Author:          MORVANE' 'Creator:         QORgen' \
   'Title:           Building Energy Performance Certificate. Asset Rating.' \

@@ -1,0 +1,50 @@
+// The supplementary recommendations report: document, flow, finishing and
+// the rating object's report keywords.
+#include "PROJECT.h"
+#include "commandline.h"
+#include "pdf_finish.h"
+#include "pdf_sadv_work.h"
+#include "pdftextstate.h"
+#include "runlog.h"
+
+namespace qorgen {
+
+namespace {
+constexpr const char *kEncoding = "ISO8859-15";
+
+bool WriteReport(const PROJECT &project, const std::string &file) {
+  SadvWork work;
+  if (!work.doc.Create(file, PdfLayout{HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT}))
+    return false;
+  work.regular = DocumentFont(work.doc, "Helvetica", kEncoding);
+  work.bold = DocumentFont(work.doc, "Helvetica-Bold", kEncoding);
+  SadvFirstPage(project, work, Ahora());
+  work.data.X = 95;
+  work.data.Y = 580;
+  work.data.LabelWidth = 250;
+  SadvCategories(project, work);
+  SadvPagePasses(work);
+
+  PdfDocInfo info;
+  info.title = "Building Advisory Report.";
+  info.author = "MORVANE";
+  info.creator = std::string("QORgen ") + kQorgenVersion;
+  info.subject = project.store.Vtext(project.general_index, "C-REG-NUMBER");
+  info.keywords = "Advisory Report Energy Performance Certificate";
+  std::string saved;
+  const bool ok = FinishReport(work.doc, info, saved);
+  work.doc.Discard();
+  return ok;
+}
+} // namespace
+
+void PROJECT::PDF_SADV_Report(const std::string &inputFile) {
+  const std::string file = ReportFileName(inputFile, ReportKind::Supplementary);
+  sadv_saved = WriteReport(*this, file);
+  const int q = qors.front().object_index;
+  store.ModKey(q, "REC-REP-TITLE", "Building Advisory Report");
+  store.ModKey(q, "REC-REP-REFERENCE", "Insert Unique Reference here");
+  store.ModKey(q, "REC-REP-DATE", Ahora());
+}
+
+} // namespace qorgen

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The supplementary recommendations report of an example building: the
+# engine's certificate run, then the certificate program on its certificate
+# input file; the report beside it read with qpdf, pdfinfo and pdftotext.
+# Then the run with a report reference number (from the register message),
+# which writes no such report, and the run with a directory where the report
+# goes: the library's error line, the register message still written, and
+# exit code 1.
+#
+#   sadv_pdf.sh KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
+source "$(dirname "$0")/chain_lib.sh" sadv_pdf "$@"
+qorgen=$program
+
+certificate_run
+
+certificate_program_run
+pdf="${example}_qor[sadv].pdf"
+expect_sound_encrypted_pdf "$pdf"
+pdfinfo "$pdf" >info.txt
+for line in 'Author:          MORVANE' 'Creator:         QORgen v5.6.a.0' \
+  'Title:           Building Advisory Report.' \
+  'Keywords:        Advisory Report Energy Performance Certificate'; do
+  grep -qxF "$line" info.txt || fail "pdfinfo lacks: $line"
+done
+pages=$(sed -n 's/^Pages: *//p' info.txt)
+[ "${pages:-0}" -ge 1 ] || fail "no pages"
+pdftotext -raw "$pdf" text.txt
+for part in 'Supplementary Report' 'Not for Official Submission' \
+  'Key to colour codes used in this report' 'Building type:'; do
+  grep -qF "$part" text.txt || fail "the text lacks: $part"
+done
+# The ten headings, once each and in this order.
+printf 'Recommendations for %s\n' HEATING COOLING HOT-WATER LIGHTING RENEWABLES OVERHEATING \
+  ENVELOPE FUEL-SWITCHING AUXILIARY OTHER >headings_expected.txt
+grep -x 'Recommendations for .*' text.txt >headings.txt
+cmp -s headings.txt headings_expected.txt || fail "the headings read: $(tr '\n' '|' <headings.txt)"
+for ((n = 1; n <= pages; n++)); do
+  pdftotext -raw -f "$n" -l "$n" "$pdf" page.txt
+  grep -qF "Page $n of $pages" page.txt || fail "page $n does not read Page $n of $pages"
+  tr -d ' \n' <page.txt | grep -q 'ONLYFORILLUSTRATION' || fail "no watermark on page $n"
+done
+
+# With a report reference number, as "/X" runs it on the register message:
+# no supplementary report beside the re-created input.
+shopt -s nullglob
+messages=(*.xml)
+[ "${#messages[@]}" -eq 1 ] || fail "${#messages[@]} messages, expected one"
+rm -rf extract && mkdir extract || exit 1
+ln -s "$install/LUMBALib" "$install/csv" "$install/settings.ini" extract/
+cp "${messages[0]}" extract/msg.xml
+(cd extract && "$qorgen" /X msg.xml 1111-2222-3333-4444-5555 >out.txt 2>&1; echo $? >rc)
+[ "$(cat extract/rc)" = 0 ] || fail "/X ended with $(cat extract/rc)"
+[ -f "extract/msg[qor].pdf" ] || fail "/X wrote no certificate"
+[ -e "extract/msg[sadv].pdf" ] && fail "a supplementary report with a report reference number"
+
+# A directory where the report goes; the first run's message is removed, so
+# any found after the run was written by it.
+rm -f "$pdf" ./*.xml
+mkdir "$pdf"
+"$qorgen" /I QORgen.ini >stop.txt 2>&1
+code=$?
+[ "$code" -eq 1 ] || fail "exit code $code with a directory at the output"
+grep -q '^ERROR: error_no=1017, detail_no=[0-9]*$' stop.txt || fail "no library error line"
+grep -q 'Unable to create PDF' stop.txt && fail "the already-open message for this report"
+messages=(*.xml)
+[ "${#messages[@]}" -eq 1 ] || fail "no register message after the failed report"
+tr -d '\r' <QORgen.log | tail -n 1 | grep -qx 'OK' && fail "the log ends with OK"
+[ -d "$pdf" ] || fail "the directory is gone"
+echo "PASS: sadv_pdf $example"
