@@ -16,7 +16,12 @@ namespace {
 int NumberWidth(const std::size_t x) {
   if (x == 0)
     return 1;
-  return static_cast<int>(std::ceil(std::log10(static_cast<double>(x)) + 0.00001));
+  if (x >= 99990) // the margin goes past the digit count from 99998 on
+    return static_cast<int>(std::ceil(std::log10(static_cast<double>(x)) + 0.00001));
+  int digits = 1;
+  for (std::size_t rest = x; rest >= 10; rest /= 10)
+    ++digits;
+  return digits;
 }
 
 // "[", the line number right-aligned to the width of the line count, "]  ".
