@@ -27,9 +27,16 @@ int NumberWidth(const std::size_t x) {
 // "[", the line number right-aligned to the width of the line count, "]  ".
 void AppendNumberField(const std::size_t j, const int width, std::string &out) {
   const int blanks = width - NumberWidth(j);
+  char digits[24];
+  char *first = digits + sizeof digits;
+  std::size_t rest = j;
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
   out += '[';
   out.append(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ');
-  out += std::to_string(j);
+  out.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
   out += "]  ";
 }
 
