@@ -5,12 +5,14 @@
 //   ruvo_read_bench [--benchmark_...]
 //
 // The seal check of the definitions needs the settings file: KORVALIE_SETTINGS,
-// or the development file of the source tree.
+// or the development file of the source tree. The files go into a temporary
+// directory of the run's own. The heap is prepared as in the programs.
 
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +22,12 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/textfile.h"
+#include "filetext.h"
+#include "platform/heap.h"
 #include "runlog.h"
 #include "ruvo.h"
 #include "settings.h"
+#include "textlines.h"
 
 namespace {
 
@@ -112,15 +116,20 @@ std::string InputPath(int lines) {
 
 std::string DefinitionsPath() { return (WorkDir() / "bench.csv").string(); }
 
-// Baseline: read the file and split it into lines, nothing more.
+// Baseline: read the file and split it into lines, nothing more. It reads as
+// the store does (the whole file at once, then its lines), each line copied
+// into a list made big enough up front, so that its cost grows with the lines
+// alone and not with the growth steps of the list.
 void BM_ReadAndSplitLines(benchmark::State &state) {
   const std::string path = InputPath(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
+    const std::string text = ReadFileText(path);
     std::vector<std::string> lines;
-    std::string line;
-    while (ReadLineDropCR(in, line))
-      lines.push_back(line);
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    TextLines split(text);
+    std::string_view line;
+    while (split.Next(line))
+      lines.emplace_back(line);
     benchmark::DoNotOptimize(lines.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -165,6 +174,7 @@ std::string SettingsFile() {
 } // namespace
 
 int main(int argc, char **argv) {
+  PrepareHeap(); // as the programs do
   LoadSettingsFile(SettingsFile());
   SetFileLog((WorkDir() / "bench.log").string());
   WriteText("bench.csv", Definitions());

@@ -227,6 +227,13 @@ void RUVO::CODREFid() {
   for (BObject &object : objects) {
     const Objeto *definition = ClassOf(object);
     for (auto &[keyword, value] : object.keys) {
+      if (counter > 40) {
+        SendLog(".");
+        counter = 0;
+      }
+      // Only code positions and references are resolved here.
+      if (value.type != kTypeCOD && value.type != kTypeLREF && value.type != kTypeREF)
+        continue;
       const std::vector<int> &rows = KeywordRows(object, keyword); // empty without a class
       for (const int row : rows) {
         const Propiedad &property = definition->props[static_cast<std::size_t>(row)];
@@ -243,10 +250,6 @@ void RUVO::CODREFid() {
           if (!found.empty())
             value.refid = found.back(); // the last matching object wins
         }
-      }
-      if (counter > 40) {
-        SendLog(".");
-        counter = 0;
       }
     }
     ++counter;

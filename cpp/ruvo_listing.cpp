@@ -16,15 +16,27 @@ namespace {
 int NumberWidth(const std::size_t x) {
   if (x == 0)
     return 1;
-  return static_cast<int>(std::ceil(std::log10(static_cast<double>(x)) + 0.00001));
+  if (x >= 99990) // the margin goes past the digit count from 99998 on
+    return static_cast<int>(std::ceil(std::log10(static_cast<double>(x)) + 0.00001));
+  int digits = 1;
+  for (std::size_t rest = x; rest >= 10; rest /= 10)
+    ++digits;
+  return digits;
 }
 
 // "[", the line number right-aligned to the width of the line count, "]  ".
 void AppendNumberField(const std::size_t j, const int width, std::string &out) {
   const int blanks = width - NumberWidth(j);
+  char digits[24];
+  char *first = digits + sizeof digits;
+  std::size_t rest = j;
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
   out += '[';
   out.append(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ');
-  out += std::to_string(j);
+  out.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
   out += "]  ";
 }
 

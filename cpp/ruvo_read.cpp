@@ -149,8 +149,15 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
       continue;
     if (input.kind != kLineKeyword)
       return;
-    const std::vector<int> &rows = Definitions().KeywordRows(classposition, input.keyword);
-    for (const int row : rows) {
+    // The class's own entry gives the rows and the keyword's interned name.
+    const DefinitionIndex::Keyword *const known = Definitions().Find(classposition, input.keyword);
+    if (known == nullptr || known->rows.empty()) {
+      Serror error;
+      error.Init(1, -4, 1, line);
+      errors.errors.push_back(error);
+      continue;
+    }
+    for (const int row : known->rows) {
       const Propiedad &definition = props[static_cast<std::size_t>(row)];
       input.keytype = definition.type;
       const auto parseAndCheck = [&](KeywordValue &value) {
@@ -163,7 +170,7 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
       // all the same. A new value is made in its own map node, taken out of
       // the map while it is checked (the check looks up the object's other
       // keywords), so that it is never copied.
-      const auto [slot, added] = object.keys.try_emplace(input.keyword);
+      const auto [slot, added] = object.keys.try_emplace(known->name);
       if (added) {
         KeywordMap::node_type node = object.keys.extract(slot);
         parseAndCheck(node.mapped());
@@ -172,11 +179,6 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
         KeywordValue later;
         parseAndCheck(later);
       }
-    }
-    if (rows.empty()) {
-      Serror error;
-      error.Init(1, -4, 1, line);
-      errors.errors.push_back(error);
     }
   }
 }

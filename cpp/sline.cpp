@@ -1,5 +1,7 @@
 #include "sline.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string::size_type npos = std::string::npos;
@@ -33,6 +35,13 @@ void SLINE::pComments() {
     return;
   }
   bool inQuotes = false;
+  if (raw.find('$', first) == npos) { // no comment: only the quotes must pair
+    if (std::count(raw.begin(), raw.end(), '"') % 2 != 0)
+      MarkBad(*this);
+    else
+      kind = kLinePlain;
+    return;
+  }
   for (std::string::size_type i = 0; i < raw.size(); ++i) {
     if (raw[i] == '"') {
       inQuotes = !inQuotes;
@@ -54,7 +63,7 @@ void SLINE::pLibrary() {
   if (content == " ")
     return;
   const std::string::size_type wordStart = FirstNonBlank(content);
-  if (wordStart == npos)
+  if (wordStart == npos || content[wordStart] != 'L') // the word must be LIBRARY-ENTRY
     return;
   const std::string::size_type wordEnd = content.find(' ', wordStart);
   if (wordEnd == npos)

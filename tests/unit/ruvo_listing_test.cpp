@@ -45,6 +45,18 @@ TEST_F(StoreListing, NumbersArePaddedToTheWidthOfTheLineCount) {
   EXPECT_NE(ten.find(InsertCR("   [10]     ..\n")), std::string::npos);
 }
 
+// The width is ceil(log10(count) + 0.00001): one digit more than the count
+// has from 99998 lines on.
+TEST_F(StoreListing, FromLine99998TheNumbersGetAnExtraBlank) {
+  Read("wide", Site(99996)); // 99998 lines
+  const std::string wide = Listing("wide");
+  EXPECT_EQ(wide.substr(0, 25), InsertCR("   [     1]  \"S\" = SITE\n"));
+  EXPECT_NE(wide.find(InsertCR("   [    10]     $ comment\n")), std::string::npos);
+  EXPECT_NE(wide.find(InsertCR("   [99998]     ..\n")), std::string::npos);
+  Read("narrow", Site(99995)); // 99997 lines
+  EXPECT_EQ(Listing("narrow").substr(0, 24), InsertCR("   [    1]  \"S\" = SITE\n"));
+}
+
 TEST_F(StoreListing, WithoutFindingsTheErrorFileHoldsOnlyTheCounts) {
   Read("clean", Site(1));
   EXPECT_EQ(Errors("clean"), InsertCR(kCounts0));

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/heap.h"
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define HEAP_TEST_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_TEST_OWN_ALLOCATOR 1
+#endif
+
+constexpr std::size_t kBlock = std::size_t{8} << 20; // above the allocator's usual threshold
+
+// Whether the block lies in the program's heap (from the first to the last
+// of the [heap] ranges of its map, which large pages split), not in a mapping
+// of its own.
+bool InHeap(const void *block) {
+  std::uintptr_t low = UINTPTR_MAX;
+  std::uintptr_t high = 0;
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.size() < 6 || line.compare(line.size() - 6, 6, "[heap]") != 0)
+      continue;
+    const std::size_t dash = line.find('-');
+    low = std::min<std::uintptr_t>(low, std::stoull(line.substr(0, dash), nullptr, 16));
+    high = std::max<std::uintptr_t>(high, std::stoull(line.substr(dash + 1), nullptr, 16));
+  }
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  return at >= low && at + kBlock <= high;
+}
+
+// A large block comes from the heap, and once freed the heap keeps it for the
+// next one: the heap's end does not move back. Exit code 0 when both hold.
+[[noreturn]] void LargeBlocksStayInTheHeap() {
+  PrepareHeap();
+  char *const first = static_cast<char *>(std::malloc(kBlock));
+  std::memset(first, 1, kBlock);
+  bool held = InHeap(first);
+  const void *const end = sbrk(0);
+  std::free(first);
+  held = held && sbrk(0) == end;
+  char *const second = static_cast<char *>(std::malloc(kBlock));
+  std::memset(second, 2, kBlock);
+  held = held && InHeap(second) && sbrk(0) == end;
+  std::free(second);
+  std::exit(held ? 0 : 1);
+}
+
+TEST(HeapDeathTest, LargeBlocksStayInTheHeap) {
+#if defined(__GLIBC__) && !defined(HEAP_TEST_OWN_ALLOCATOR)
+  EXPECT_EXIT(LargeBlocksStayInTheHeap(), ::testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the heap is the C library's only";
+#endif
+}
+
+} // namespace
