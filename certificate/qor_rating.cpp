@@ -13,7 +13,7 @@ void QOR::CO2_INDICATOR(PROJECTDefaults &, PROJECTTables &, RUVO &store) {
   const double notional = store.Vnum(object_index, "KG-CO2-NOT/M2");
   if (notional == 0)
     FatalStop("ERROR: Notional building's Emission Rate is not valid.\n", true);
-  store.ModKey(object_index, "CO2-INDICATOR", NumberText(RatingRatio(actual, notional)));
+  store.ModKeyNumber(object_index, "CO2-INDICATOR", RatingRatio(actual, notional));
 }
 
 // Energy rating: the actual building's primary kWh/m2 over the notional
@@ -25,7 +25,7 @@ void QOR::QOR_RATING(PROJECTDefaults &, PROJECTTables &, RUVO &store, std::strin
     FatalStop("ERROR: Notional building's Primary Energy Rate is not valid.\n", true);
   const double rating = RatingRatio(actual, notional);
   band = BandOf(rating);
-  store.ModKey(object_index, "QOR-RATING", NumberText(rating));
+  store.ModKeyNumber(object_index, "QOR-RATING", rating);
   store.ModKey(object_index, "QOR-BAND", band);
   store.ModKeyNumbers(object_index, "QOR-BAND-LIMITS", kBandLimits.data(), kBandLimits.size());
 }

@@ -14,8 +14,8 @@ void CHECK1::Calc(PROJECTDefaults &defaults, PROJECTTables &, RUVO &store) {
   const double EPC = store.Vnum(index, "EPC");
   const double MPCPC = defaults.Value("dMPCPC");
   const double MPEPC = defaults.Value("dMPEPC");
-  store.ModKey(index, "MPCPC", NumberText(MPCPC));
-  store.ModKey(index, "MPEPC", NumberText(MPEPC));
+  store.ModKeyNumber(index, "MPCPC", MPCPC);
+  store.ModKeyNumber(index, "MPEPC", MPEPC);
 
   const bool co2 = MPCPC >= CPC;
   const bool energy = MPEPC >= EPC;
@@ -27,7 +27,7 @@ void CHECK1::Calc(PROJECTDefaults &defaults, PROJECTTables &, RUVO &store) {
   const double RER = store.Vnum(index, "RER");
   const bool tighter = CPC <= defaults.Value("dMPCPC_RER") && EPC <= defaults.Value("dMPEPC_RER");
   const double target = defaults.Value(tighter ? "dTARGET_RER1" : "dTARGET_RER2");
-  store.ModKey(index, "TARGET-RER", NumberText(target));
+  store.ModKeyNumber(index, "TARGET-RER", target);
   const bool renewable = RER >= target;
   store.ModKey(index, "PASS-FAIL-RER", Verdict(renewable));
 

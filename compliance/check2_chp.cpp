@@ -21,14 +21,14 @@ void CHECK2_CHP::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double guide = store.Vnum(index, "HVACGUIDE-CHP");
   if (HasGuideRow(guide)) {
     const double standard = GuideStandard(tables, guide, kGuideStandard);
-    store.ModKey(index, "CHPQA-QI-MIN", NumberText(standard));
+    store.ModKeyNumber(index, "CHPQA-QI-MIN", standard);
     if (quality > 0 && MeetsMinimum(quality, standard))
       verdicts[0] = kPass;
   }
   // The efficiency standard only for an efficiency above 0.
   if (HasGuideRow(guide) && efficiency > 0) {
     const double standard = GuideStandard(tables, guide, kGuideSecond);
-    store.ModKey(index, "CHP-MIN-ELEC-EFF", NumberText(standard));
+    store.ModKeyNumber(index, "CHP-MIN-ELEC-EFF", standard);
     if (MeetsMinimum(efficiency, standard))
       verdicts[1] = kPass;
   }

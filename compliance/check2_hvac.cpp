@@ -29,11 +29,11 @@ void CHECK2_HVAC::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
     bool radiantMet = false;
     if (radiant > 0) {
       const double standard = GuideStandard(tables, heatGuide, kGuideSecond);
-      store.ModKey(index, "RADIANT-MIN-EFF", NumberText(standard));
+      store.ModKeyNumber(index, "RADIANT-MIN-EFF", standard);
       radiantMet = MeetsMinimum(radiant, standard);
     }
     const double standard = GuideStandard(tables, heatGuide, kGuideStandard);
-    store.ModKey(index, "HEAT-MIN-EFF", NumberText(standard));
+    store.ModKeyNumber(index, "HEAT-MIN-EFF", standard);
     if (MeetsMinimum(heating, standard))
       store.ModKey(index, "HEAT-PASS-FAIL", kPass);
     if (radiantMet)

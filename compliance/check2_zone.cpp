@@ -65,7 +65,7 @@ void CHECK2_ZONE::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
       limit = GuideStandard(tables, lightGuide, kGuideStandard);
       passed = MeetsMinimum(lamp, limit);
     }
-    store.ModKey(index, "LIGHT-EFF-MIN", NumberText(limit));
+    store.ModKeyNumber(index, "LIGHT-EFF-MIN", limit);
     if (passed)
       store.ModKey(index, "LIGHT-PASS-FAIL", kPass);
   }

@@ -31,7 +31,7 @@ void JudgeAgainstGuide(const PROJECTTables &tables, RUVO &store, const int objec
   if (!HasGuideRow(guide) || !(value > 0))
     return;
   const double standard = GuideStandard(tables, guide, kGuideStandard);
-  store.ModKey(object, criterion.standard, NumberText(standard));
+  store.ModKeyNumber(object, criterion.standard, standard);
   const bool met =
       criterion.maximum ? WithinMaximum(value, standard) : MeetsMinimum(value, standard);
   if (met)

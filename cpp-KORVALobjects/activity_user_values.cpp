@@ -11,7 +11,7 @@ namespace {
 // Writes the user's number over the standard keyword when it is given.
 void ReplaceNumber(RUVO &ruvo, const int object, const char *user, const char *standard) {
   if (UserValueGiven(ruvo, object, user))
-    ruvo.ModKey(object, standard, NumberText(ruvo.Vnum(object, user)));
+    ruvo.ModKeyNumber(object, standard, ruvo.Vnum(object, user));
 }
 
 // Writes the first twelve values of the user's list over the standard list when it is given.
@@ -137,5 +137,5 @@ void ACTIVITY::ApplyUserGains(RUVO &ruvo) const {
   const double gains = equipment * (1 - ruvo.Vnum(object, "EQUP-PER-LAT") / 100) +
                        density * ruvo.Vnum(object, "METABOLIC-RATE") *
                            (1 - ruvo.Vnum(object, "OCCUP-PER-LAT") / 100);
-  ruvo.ModKey(object, "AE-PIG", NumberText(gains));
+  ruvo.ModKeyNumber(object, "AE-PIG", gains);
 }

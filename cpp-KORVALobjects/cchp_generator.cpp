@@ -64,10 +64,10 @@ void CHP_GENERATOR::fKG_CO2_PROD(PROJECTDefaults &, PROJECTTables &tables, RUVO 
     hotWater += f * fuel.dhw[m];
   }
   WriteMonthly(ruvo, chp, "KG-CO2-M", co2);
-  ruvo.ModKey(chp, "KG-CO2", NumberText(total));
-  ruvo.ModKey(chp, "KG-CO2-HEAT", NumberText(heating));
-  ruvo.ModKey(chp, "KG-CO2-COOL", NumberText(cooling));
-  ruvo.ModKey(chp, "KG-CO2-DHW", NumberText(hotWater));
+  ruvo.ModKeyNumber(chp, "KG-CO2", total);
+  ruvo.ModKeyNumber(chp, "KG-CO2-HEAT", heating);
+  ruvo.ModKeyNumber(chp, "KG-CO2-COOL", cooling);
+  ruvo.ModKeyNumber(chp, "KG-CO2-DHW", hotWater);
 }
 
 // Electricity generated, kWh: the fuel times the thermal efficiency gives the
@@ -86,7 +86,7 @@ void CHP_GENERATOR::fDISP(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
       total += electricity[m];
     }
   WriteMonthly(ruvo, chp, "KWH-DISP-M", electricity);
-  ruvo.ModKey(chp, "KWH-DISP", NumberText(total));
+  ruvo.ModKeyNumber(chp, "KWH-DISP", total);
 }
 
 // CO2 credit of the electricity, kg: the grid-displaced factor times the
@@ -102,7 +102,7 @@ void CHP_GENERATOR::fKG_CO2_DISP(PROJECTDefaults &, PROJECTTables &tables, RUVO 
     total += credit[m];
   }
   WriteMonthly(ruvo, chp, "KG-CO2-DISP-M", credit);
-  ruvo.ModKey(chp, "KG-CO2-DISP", NumberText(total));
+  ruvo.ModKeyNumber(chp, "KG-CO2-DISP", total);
 }
 
 void CHP_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo,
@@ -111,7 +111,7 @@ void CHP_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &, RUVO &ruv
   double value = kNoCode;
   if (ruvo.Vnum(chp, "BUILD-CHP-SHEAT") > 0 || ruvo.Vnum(chp, "BUILD-CHP-DHEAT") > 0)
     value = guide.Value("tCOMPGUIDE_CHP", 1, 1);
-  ruvo.ModKey(chp, "HVACGUIDE-CHP", NumberText(value));
+  ruvo.ModKeyNumber(chp, "HVACGUIDE-CHP", value);
 }
 
 void CHP_GENERATOR::Recommendation(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

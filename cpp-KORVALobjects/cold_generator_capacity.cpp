@@ -27,7 +27,7 @@ void COLD_GENERATOR::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
       if (generator == own)
         area += ruvo.Vnum(zone, "AREA") * ruvo.Vnum(zone, "MULTIPLIER");
   }
-  ruvo.ModKey(own, "AREA-COOLED", NumberText(area));
+  ruvo.ModKeyNumber(own, "AREA-COOLED", area);
 }
 
 void COLD_GENERATOR::fGEN_EFF(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -40,7 +40,7 @@ void COLD_GENERATOR::fGEN_EFF(PROJECTDefaults &defaults, PROJECTTables &tables, 
     efficiency *= tables.Value("T001", ruvo.Vcodid(own, "DH-TYPE"), 1);
   else if (type != 3)
     efficiency *= defaults.Value("D018");
-  ruvo.ModKey(own, "GEN-EFF", NumberText(efficiency));
+  ruvo.ModKeyNumber(own, "GEN-EFF", efficiency);
 }
 
 void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
@@ -52,8 +52,8 @@ void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults &defaults, PROJECTTables &, R
   double cop = ruvo.Vnum(own, "GEN-COP");
   if (ruvo.Vtext(own, "GEN-COP") == kCopNotGiven)
     cop = defaults.Value(type == kTypeOwnDefaultCop ? "D045" : "D043");
-  ruvo.ModKey(own, "GEN-COP", NumberText(cop));
+  ruvo.ModKeyNumber(own, "GEN-COP", cop);
   const double capacity = ruvo.Vnum(own, "GEN-CAP");
-  ruvo.ModKey(own, "GEN-CAP-NORM",
-              NumberText(CapacityTimesCop(type) ? capacity * cop / area : capacity / area));
+  ruvo.ModKeyNumber(own, "GEN-CAP-NORM",
+                    CapacityTimesCop(type) ? capacity * cop / area : capacity / area);
 }

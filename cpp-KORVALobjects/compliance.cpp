@@ -45,7 +45,7 @@ void COMPLIANCE::fCalcInf(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   }
   // Without exposed area the plain weighted sum.
   const double average = area > 0 ? weighted / area : weighted;
-  ruvo.ModKey(ObjectIndex(), "Q50-INF-AVE", NumberText(average));
+  ruvo.ModKeyNumber(ObjectIndex(), "Q50-INF-AVE", average);
 }
 
 // Set only to "YES": otherwise the flags keep their value.

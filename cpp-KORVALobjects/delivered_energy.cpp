@@ -12,9 +12,9 @@ void WriteDeliveredEnergy(RUVO &store, const int object, const std::string &mj,
   for (std::size_t m = 0; m < inKWh.size(); ++m)
     inKWh[m] = energy.monthly[m] / kMJPerKWh;
   WriteMonthly(store, object, mj + "-M", energy.monthly);
-  store.ModKey(object, mj, NumberText(energy.annual));
+  store.ModKeyNumber(object, mj, energy.annual);
   WriteMonthly(store, object, kwh + "-M", inKWh);
-  store.ModKey(object, kwh, NumberText(energy.annual / kMJPerKWh));
+  store.ModKeyNumber(object, kwh, energy.annual / kMJPerKWh);
 }
 
 DeliveredEnergy SumOfZones(const RUVO &store, const std::vector<ZONE> &zones,

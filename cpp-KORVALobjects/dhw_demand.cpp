@@ -106,9 +106,9 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults &, PROJECTTables &tables
   WriteMonthly(ruvo, generator, "Q-DEM-TOT-CORR", correctedDemand);
   WriteMonthly(ruvo, generator, "DIST-LOSS", distributionLoss);
   WriteMonthly(ruvo, generator, "HOURS", hours);
-  ruvo.ModKey(generator, "AREA-SERVED", NumberText(servedArea));
+  ruvo.ModKeyNumber(generator, "AREA-SERVED", servedArea);
   const double zoneArea = shellArea + otherArea;
-  ruvo.ModKey(generator, "SC-ACTUAL-RATIO", NumberText(zoneArea > 0 ? otherArea / zoneArea : 1));
+  ruvo.ModKeyNumber(generator, "SC-ACTUAL-RATIO", zoneArea > 0 ? otherArea / zoneArea : 1);
 }
 
 void DHW_GENERATOR::fDIST_EFF(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {

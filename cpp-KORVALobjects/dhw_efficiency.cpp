@@ -34,7 +34,7 @@ void DHW_GENERATOR::fHEAT_GEN_EFF(PROJECTDefaults &defaults, PROJECTTables &, RU
     sources.push_back(given[i] * reduction);
   const double efficiency =
       ruvo.Vnum(generator, fromBoiler ? "HVAC-SYSTEM-EFF" : "DHW-GEN-SEFF") * reduction;
-  ruvo.ModKey(generator, "HEAT-GEN-EFF", NumberText(efficiency));
+  ruvo.ModKeyNumber(generator, "HEAT-GEN-EFF", efficiency);
   ruvo.ModKeyNumbers(generator, "BH-HEAT-GEN-EFF", sources);
 }
 
@@ -97,7 +97,7 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUV
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
     WriteMonthly(ruvo, generator, FuelMonthlyKeyword(kDeliveredFuels[slot]),
                  split.fuels[slot].monthly);
-  ruvo.ModKey(generator, "KWH-HEATPUMP-HEAT", NumberText(split.heatPump));
+  ruvo.ModKeyNumber(generator, "KWH-HEATPUMP-HEAT", split.heatPump);
 
   // CO2, kg: grid-supplied electricity less the building's power factor.
   const double gridShare = GridElectricityShare(tables, ruvo, general);
@@ -105,5 +105,5 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUV
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
     co2 += FuelFactorProduct(tables, "tKGCO2_IR_2022", kDeliveredFuels[slot],
                              split.fuels[slot].annual, gridShare);
-  ruvo.ModKey(generator, "KG-CO2-DHW", NumberText(co2));
+  ruvo.ModKeyNumber(generator, "KG-CO2-DHW", co2);
 }

@@ -191,9 +191,9 @@ void WriteCombinedEfficiencies(RUVO &ruvo, const int object, const DhwSources &l
     (fromBoiler ? system : dedicated) += lists.loads[k] / efficiency;
   }
   if (system != 0)
-    ruvo.ModKey(object, "HVAC-SYSTEM-EFF", NumberText(1 / system));
+    ruvo.ModKeyNumber(object, "HVAC-SYSTEM-EFF", 1 / system);
   if (dedicated != 0)
-    ruvo.ModKey(object, "DHW-GEN-SEFF", NumberText(1 / dedicated));
+    ruvo.ModKeyNumber(object, "DHW-GEN-SEFF", 1 / dedicated);
 }
 
 } // namespace

@@ -17,5 +17,5 @@ void DHW_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &, RUVO &ruv
     value = guide.Value("tCOMPGUIDE_DHW_" + std::to_string(type) + "_" +
                             std::to_string(ruvo.Vcodid(generator, "FUEL-TYPE")),
                         1, 1);
-  ruvo.ModKey(generator, "HVACGUIDE-DHW", NumberText(value));
+  ruvo.ModKeyNumber(generator, "HVACGUIDE-DHW", value);
 }

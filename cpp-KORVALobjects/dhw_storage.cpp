@@ -73,7 +73,7 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults &defaults, PROJECTTables &tables,
     volume = solarVolume / solarRatio;
     Warn("WARNING: Storage for HW system " + name +
          " was increased to accommodate the required solar storage for the connected SES.");
-    ruvo.ModKey(generator, "STORE-VOL", NumberText(volume));
+    ruvo.ModKeyNumber(generator, "STORE-VOL", volume);
   }
 
   // Default volume from the peak daily demand, l.
@@ -81,16 +81,16 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults &defaults, PROJECTTables &tables,
       defaults.Value("DHW_3") * PeakDailyDemand(tables, ReadMonthly(ruvo, generator, "Q-DEM-TOT"));
   if (solarVolume > defaultVolume)
     defaultVolume = solarVolume / solarRatio;
-  ruvo.ModKey(generator, "STORE-VOL-DEFAULT", NumberText(defaultVolume));
+  ruvo.ModKeyNumber(generator, "STORE-VOL-DEFAULT", defaultVolume);
   if (volume == kNotGiven && loss == kNotGiven) {
-    ruvo.ModKey(generator, "STORE-VOL", NumberText(defaultVolume));
+    ruvo.ModKeyNumber(generator, "STORE-VOL", defaultVolume);
     volume = defaultVolume;
   }
 
   const double volumeTerm = defaults.Value("DHW_10") * area;
   const double defaultLoss =
       defaultVolume == -1 ? -1 : StoreLoss(defaults.Value("DHW_4"), volumeTerm, defaultVolume);
-  ruvo.ModKey(generator, "STORE-LOSS-DEFAULT", NumberText(defaultLoss));
+  ruvo.ModKeyNumber(generator, "STORE-LOSS-DEFAULT", defaultLoss);
 
   if (loss == kNotGiven) {
     double factor = 0;
@@ -100,8 +100,8 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults &defaults, PROJECTTables &tables,
                                ruvo.Vnum(generator, "STORE-INSULAT-THICK"));
       computed = StoreLoss(factor, volumeTerm, volume);
     }
-    ruvo.ModKey(generator, "STORE-LOSS", NumberText(computed));
-    ruvo.ModKey(generator, "STORE-LOSS-DAY", NumberText(factor));
+    ruvo.ModKeyNumber(generator, "STORE-LOSS", computed);
+    ruvo.ModKeyNumber(generator, "STORE-LOSS-DAY", factor);
     return;
   }
   // A given loss: the factor it implies for the default store.
@@ -111,7 +111,7 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults &defaults, PROJECTTables &tables,
       IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
     Warn("WARNING: Check the input monthly storage losses for HW system: " + name +
          " as they would correspond to an unusual level of insulation or a very small HW store.");
-  ruvo.ModKey(generator, "STORE-LOSS-DAY", NumberText(factor));
+  ruvo.ModKeyNumber(generator, "STORE-LOSS-DAY", factor);
 }
 
 void DHW_GENERATOR::fTOTAL_VALUES(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
@@ -156,7 +156,7 @@ void DHW_GENERATOR::fTOTAL_VALUES(PROJECTDefaults &defaults, PROJECTTables &, RU
           annual += fuel[m];
         }
         WriteMonthly(ruvo, chp, "KWH-DHW-M", fuel);
-        ruvo.ModKey(chp, "KWH-DHW", NumberText(annual));
+        ruvo.ModKeyNumber(chp, "KWH-DHW", annual);
       }
     }
   }
@@ -176,12 +176,12 @@ void DHW_GENERATOR::fSEC_CIRC(PROJECTDefaults &defaults, PROJECTTables &, RUVO &
   double length = ruvo.Vnum(generator, "SEC-LOOP-LENGTH"); // m
   if (length == kNotGiven) {
     length = defaults.Value("DHW_5") * std::sqrt(ruvo.Vnum(generator, "AREA-SERVED"));
-    ruvo.ModKey(generator, "SEC-LOOP-LENGTH", NumberText(length));
+    ruvo.ModKeyNumber(generator, "SEC-LOOP-LENGTH", length);
   }
   double lossPerMetre = ruvo.Vnum(generator, "SEC-CIRC-LOSS/M"); // W/m
   if (lossPerMetre == kNotGiven) {
     lossPerMetre = defaults.Value("DHW_6");
-    ruvo.ModKey(generator, "SEC-CIRC-LOSS/M", NumberText(lossPerMetre));
+    ruvo.ModKeyNumber(generator, "SEC-CIRC-LOSS/M", lossPerMetre);
   }
   const MonthlyValues hours = ReadMonthly(ruvo, generator, "HOURS");
   MonthlyValues loss{}; // MJ
@@ -204,7 +204,7 @@ void DHW_GENERATOR::fSEC_CIRC_PUMP(PROJECTDefaults &defaults, PROJECTTables &, R
                          : (defaults.Value("DHW_7") * ruvo.Vnum(generator, "SEC-LOOP-LENGTH") +
                             defaults.Value("DHW_8")) /
                                divisor;
-    ruvo.ModKey(generator, "SEC-PUMP-POWER", NumberText(power));
+    ruvo.ModKeyNumber(generator, "SEC-PUMP-POWER", power);
   }
   const MonthlyValues hours = ReadMonthly(ruvo, generator, "HOURS");
   MonthlyValues energy{}; // kWh

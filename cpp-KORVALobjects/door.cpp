@@ -38,7 +38,7 @@ void DOOR::fU_VALUE(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
                      ruvo.Vint(zone, "NOT-CASE"));
   else
     u = ruvo.Vnum(ruvo.Vrefid(door, "CONSTRUCTION"), "U-VALUE");
-  ruvo.ModKey(door, "U-VALUE", NumberText(u));
+  ruvo.ModKeyNumber(door, "U-VALUE", u);
 }
 
 void DOOR::fCM(PROJECTDefaults &, RUVO &ruvo) {
@@ -55,7 +55,7 @@ void DOOR::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
   const double b = AdjustmentFactor(defaults, ruvo.Vcodid(ParentIndex(), "TYPE"));
   const double h = AddWeightedCoefficients(b * ruvo.Vnum(door, "AREA") * ruvo.Vnum(door, "U-VALUE"),
                                            bridges, ruvo);
-  ruvo.ModKey(door, "H-TR", NumberText(h));
+  ruvo.ModKeyNumber(door, "H-TR", h);
 }
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

@@ -30,7 +30,7 @@ void FAN::fP_EFF_CONNECT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const double p = ruvo.Vnum(own, "FAN-U-ELE") * ruvo.Vnum(own, "FAN-I") * k;
   const double eta = p == 0 ? 1 : 1000 * shaft / p;
   // A fan without shaft power draws none, whatever its electrical figures.
-  ruvo.ModKey(own, "P-EFF-CONNECT", NumberText(eta == 0 ? 0 : shaft * flowFactor / eta));
+  ruvo.ModKeyNumber(own, "P-EFF-CONNECT", eta == 0 ? 0 : shaft * flowFactor / eta);
 }
 
 void FAN::Notional(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, RUVO &ruvoNot,

@@ -20,9 +20,9 @@ void WriteFuelEnergy(RUVO &store, const int object, const DeliveredFuel &fuel,
   MonthlyValues mj{};
   for (std::size_t m = 0; m < mj.size(); ++m)
     mj[m] = account.monthly[m] * kMJPerKWh;
-  store.ModKey(object, FuelEnergyKeyword(fuel), NumberText(account.annual));
+  store.ModKeyNumber(object, FuelEnergyKeyword(fuel), account.annual);
   WriteMonthly(store, object, FuelMonthlyKeyword(fuel), account.monthly);
-  store.ModKey(object, FuelMJKeyword(fuel), NumberText(account.annual * kMJPerKWh));
+  store.ModKeyNumber(object, FuelMJKeyword(fuel), account.annual * kMJPerKWh);
   WriteMonthly(store, object, FuelMJMonthlyKeyword(fuel), mj);
 }
 
@@ -30,10 +30,10 @@ void WriteFuelKeywords(RUVO &store, const int object, const FuelSplit &split) {
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot) {
     const DeliveredFuel &fuel = kDeliveredFuels[slot];
     const FuelAccount &account = split.fuels[slot];
-    store.ModKey(object, FuelHeatKeyword(fuel), NumberText(account.heating));
+    store.ModKeyNumber(object, FuelHeatKeyword(fuel), account.heating);
     WriteFuelEnergy(store, object, fuel, account);
   }
-  store.ModKey(object, "KWH-HEATPUMP-HEAT", NumberText(split.heatPump));
+  store.ModKeyNumber(object, "KWH-HEATPUMP-HEAT", split.heatPump);
 }
 
 double GridElectricityShare(const PROJECTTables &tables, const RUVO &store, const int general) {

@@ -74,5 +74,5 @@ void GENERAL::fSC_ACTUAL_RATIO(PROJECTTables &, RUVO &ruvo) {
       actual += area;
   }
   const double total = assumed + actual;
-  ruvo.ModKey(compliance, "SC-ACTUAL-RATIO", NumberText(total > 0 ? actual / total : 1));
+  ruvo.ModKeyNumber(compliance, "SC-ACTUAL-RATIO", total > 0 ? actual / total : 1);
 }

@@ -39,15 +39,15 @@ void WriteEndUse(RUVO &ruvo, const int general, const std::string &use, const En
                  const Co2Write co2) {
   const std::string co2Keyword = "KG-CO2-" + use;
   if (co2 == Co2Write::kFirst)
-    ruvo.ModKey(general, co2Keyword, NumberText(energy.co2));
-  ruvo.ModKey(general, "KWH-" + use, NumberText(energy.annual));
+    ruvo.ModKeyNumber(general, co2Keyword, energy.co2);
+  ruvo.ModKeyNumber(general, "KWH-" + use, energy.annual);
   WriteMonthly(ruvo, general, "KWH-" + use + "-M", energy.monthly);
   if (co2 == Co2Write::kAfterMonths)
-    ruvo.ModKey(general, co2Keyword, NumberText(energy.co2));
+    ruvo.ModKeyNumber(general, co2Keyword, energy.co2);
   MonthlyValues mj{};
   for (std::size_t m = 0; m < mj.size(); ++m)
     mj[m] = energy.monthly[m] * kMJPerKWh;
-  ruvo.ModKey(general, "Q-" + use, NumberText(energy.annual * kMJPerKWh));
+  ruvo.ModKeyNumber(general, "Q-" + use, energy.annual * kMJPerKWh);
   WriteMonthly(ruvo, general, "Q-" + use + "-M", mj);
 }
 
@@ -192,11 +192,11 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults &defaults, PROJECTTables &tables, 
   // equipment is not part of it.
   const double total =
       cool.annual + heat.annual + aux.annual + light.annual + dhw.annual - displaced;
-  ruvo.ModKey(general, "KWH-TOTAL", NumberText(total));
-  ruvo.ModKey(general, "Q-TOTAL", NumberText(kMJPerKWh * total));
-  ruvo.ModKey(general, "Q-TOTAL-P-WEIGHTED",
-              NumberText(kMJPerKWh * (cool.weighted + heat.weighted + aux.weighted +
-                                      light.weighted + dhw.weighted - displacedWeighted)));
+  ruvo.ModKeyNumber(general, "KWH-TOTAL", total);
+  ruvo.ModKeyNumber(general, "Q-TOTAL", kMJPerKWh * total);
+  ruvo.ModKeyNumber(general, "Q-TOTAL-P-WEIGHTED",
+                    kMJPerKWh * (cool.weighted + heat.weighted + aux.weighted + light.weighted +
+                                 dhw.weighted - displacedWeighted));
 
   // Pass 3: heating, cooling and hot water by fuel type.
   SplitByFuel heatByFuel, coolByFuel, dhwByFuel;

@@ -21,7 +21,7 @@ void WriteBuildingFuels(RUVO &ruvo, const int general, const FuelSplit &split) {
     const DeliveredFuel &fuel = kDeliveredFuels[slot];
     const FuelAccount &account = split.fuels[slot];
     WriteFuelEnergy(ruvo, general, fuel, account);
-    ruvo.ModKey(general, FuelMJHeatKeyword(fuel), NumberText(account.heating * kMJPerKWh));
+    ruvo.ModKeyNumber(general, FuelMJHeatKeyword(fuel), account.heating * kMJPerKWh);
   }
 }
 
@@ -87,7 +87,7 @@ void GENERAL::fENERGY_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &tables, RUVO &
   for (const DeliveredFuel &fuel : kDeliveredFuels)
     primary += FuelFactorProduct(tables, "tKWH_PRIM_IR_2022", fuel,
                                  ruvo.Vnum(general, FuelEnergyKeyword(fuel)), gridShare);
-  ruvo.ModKey(general, "KWH-PRIM-IR", NumberText(primary));
+  ruvo.ModKeyNumber(general, "KWH-PRIM-IR", primary);
 }
 
 void GENERAL::fKG_CO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
@@ -99,10 +99,10 @@ void GENERAL::fKG_CO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   for (const DeliveredFuel &fuel : kDeliveredFuels) {
     const double kg = FuelFactorProduct(tables, "tKGCO2_IR_2022", fuel,
                                         ruvo.Vnum(general, FuelEnergyKeyword(fuel)), gridShare);
-    ruvo.ModKey(general, FuelCo2Keyword(fuel), NumberText(kg));
+    ruvo.ModKeyNumber(general, FuelCo2Keyword(fuel), kg);
     fuels += kg;
   }
   const double net = fuels - D;
-  ruvo.ModKey(general, "KG-CO2", NumberText(net));
-  ruvo.ModKey(general, "KG-CO2-EXCL-RENEWABLES", NumberText(D + net));
+  ruvo.ModKeyNumber(general, "KG-CO2", net);
+  ruvo.ModKeyNumber(general, "KG-CO2-EXCL-RENEWABLES", D + net);
 }

@@ -57,8 +57,8 @@ void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     HP += kwh;
     HPM += ruvo.Vcodid(object, "FUEL-TYPE") == n ? 2 * kwh : kwh;
   }
-  ruvo.ModKey(general, "Q-HEATPUMP-HEAT", NumberText(HP * kMJPerKWh));
-  ruvo.ModKey(general, "KWH-HEAT-PUMP", NumberText(HP));
+  ruvo.ModKeyNumber(general, "Q-HEATPUMP-HEAT", HP * kMJPerKWh);
+  ruvo.ModKeyNumber(general, "KWH-HEAT-PUMP", HP);
 
   if (NotionalBurnsGas(ruvo.Vcod(general, "MAIN-FUEL-TYPE")) || HPM * kMJPerKWh > max)
     ruvo.ModKey(general, "NOT-FUEL", "GAS");

@@ -51,20 +51,20 @@ void GENERAL::fENERGY_RENEWABLES(PROJECTDefaults &, PROJECTTables &tables, RUVO 
     if (classname == "DHW-GENERATOR")
       ses += SumOfMonths(ReadMonthly(ruvo, object, "Q-SES-DHW")) / kMJPerKWh;
   }
-  ruvo.ModKey(general, "KWH-CHP", NumberText(chp));
-  ruvo.ModKey(general, "KWH-WIND", NumberText(wind));
-  ruvo.ModKey(general, "KWH-PVS", NumberText(pv));
-  ruvo.ModKey(general, "KWH-SES", NumberText(ses));
+  ruvo.ModKeyNumber(general, "KWH-CHP", chp);
+  ruvo.ModKeyNumber(general, "KWH-WIND", wind);
+  ruvo.ModKeyNumber(general, "KWH-PVS", pv);
+  ruvo.ModKeyNumber(general, "KWH-SES", ses);
   WriteMonthly(ruvo, general, "KWH-DISP-M", dispM);
-  ruvo.ModKey(general, "KWH-DISP", NumberText(disp));
+  ruvo.ModKeyNumber(general, "KWH-DISP", disp);
   MonthlyValues mj{};
   for (std::size_t m = 0; m < mj.size(); ++m)
     mj[m] = kMJPerKWh * dispM[m];
   WriteMonthly(ruvo, general, "Q-DISP-M", mj);
-  ruvo.ModKey(general, "Q-DISP", NumberText(kMJPerKWh * disp));
+  ruvo.ModKeyNumber(general, "Q-DISP", kMJPerKWh * disp);
   // Primary energy net of the displaced electricity.
   const double T = tables.Value("tKWH_PRIM_IR_2022", 1, kDisplacedElectricityId);
-  ruvo.ModKey(general, "KWH-PRIM-IR", NumberText(PIR - T * disp));
+  ruvo.ModKeyNumber(general, "KWH-PRIM-IR", PIR - T * disp);
 }
 
 void GENERAL::fKG_CO2_CHP(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
@@ -78,7 +78,7 @@ void GENERAL::fKG_CO2_CHP(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     T = ruvo.Vnum(p, "KG-CO2");
   }
   WriteMonthly(ruvo, general, "KG-CO2-CHP-M", L);
-  ruvo.ModKey(general, "KG-CO2-CHP", NumberText(T));
+  ruvo.ModKeyNumber(general, "KG-CO2-CHP", T);
 }
 
 void GENERAL::fKG_CO2_DISP(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
@@ -105,5 +105,5 @@ void GENERAL::fKG_CO2_DISP(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     total += S[m];
   }
   WriteMonthly(ruvo, ObjectIndex(), "KG-CO2-DISP-M", S);
-  ruvo.ModKey(ObjectIndex(), "KG-CO2-DISP", NumberText(total));
+  ruvo.ModKeyNumber(ObjectIndex(), "KG-CO2-DISP", total);
 }

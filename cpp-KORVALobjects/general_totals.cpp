@@ -34,7 +34,7 @@ void GENERAL::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     FatalStop("\n\nERROR: Calculation cannot run at \"as built\" stage with all zones in project "
               "defined as \"shell with assumed services\".\n",
               true);
-  ruvo.ModKey(ObjectIndex(), "AREA", NumberText(area));
+  ruvo.ModKeyNumber(ObjectIndex(), "AREA", area);
 }
 
 void GENERAL::fKG_CO2_END_USE(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -35,8 +35,8 @@ void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
 }
 
 void HVAC::fK_GRAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
-  ruvo.ModKey(ObjectIndex(), "GRAD",
-              NumberText(tables.Value("tGRAD", 1, ruvo.Vcodid(ObjectIndex(), "TYPE"))));
+  ruvo.ModKeyNumber(ObjectIndex(), "GRAD",
+                    tables.Value("tGRAD", 1, ruvo.Vcodid(ObjectIndex(), "TYPE")));
 }
 
 void HVAC::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
@@ -47,9 +47,8 @@ void HVAC::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     if (!IsShellAssumedZone(ruvo, compliance, zone))
       area += ruvo.Vnum(zone, "AREA") * ruvo.Vnum(zone, "MULTIPLIER");
   }
-  ruvo.ModKey(ObjectIndex(), "AREA", NumberText(area));
+  ruvo.ModKeyNumber(ObjectIndex(), "AREA", area);
 }
-
 
 void HVAC::fSolarGainCheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                            PROJECTTables &) {

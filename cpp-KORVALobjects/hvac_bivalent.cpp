@@ -182,8 +182,8 @@ void HVAC::NormaliseBivalentSources(RUVO &ruvo) const {
   // Seasonal system and generator efficiency of the sources together, from
   // the values in memory.
   if (bivalent) {
-    ruvo.ModKey(system, "HEAT-SSEFF", NumberText(HarmonicMean(lists.loads, lists.efficiencies)));
-    ruvo.ModKey(system, "HEAT-GEN-SEFF",
-                NumberText(HarmonicMean(lists.loads, lists.generatorEfficiencies)));
+    ruvo.ModKeyNumber(system, "HEAT-SSEFF", HarmonicMean(lists.loads, lists.efficiencies));
+    ruvo.ModKeyNumber(system, "HEAT-GEN-SEFF",
+                      HarmonicMean(lists.loads, lists.generatorEfficiencies));
   }
 }

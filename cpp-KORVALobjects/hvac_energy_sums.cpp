@@ -14,7 +14,7 @@ void HVAC::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   // Cooling demand of every zone, MJ.
   const DeliveredEnergy demand = SumOfZones(ruvo, zones, "Q-DEM-COOL-M", kEveryZone);
   WriteMonthly(ruvo, system, "Q-DEM-COOL-M", demand.monthly);
-  ruvo.ModKey(system, "Q-DEM-COOL", NumberText(demand.annual));
+  ruvo.ModKeyNumber(system, "Q-DEM-COOL", demand.annual);
   // Energy delivered to the cooling, MJ, without the shell-assumed zones.
   const DeliveredEnergy delivered =
       SumOfZones(ruvo, zones, "Q-PRIM-COOL-M", HeaderCompliance(*this, ruvo));
@@ -25,7 +25,7 @@ void HVAC::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   double factor = tables.Value("tKGCO2_IR_2022", 1, fuel);
   if (fuel == kGridElectricityId)
     factor = factor * GridElectricityShare(tables, ruvo, HeaderGeneral(*this, ruvo));
-  ruvo.ModKey(system, "KG-CO2-COOL", NumberText(delivered.annual / kMJPerKWh * factor));
+  ruvo.ModKeyNumber(system, "KG-CO2-COOL", delivered.annual / kMJPerKWh * factor);
 }
 
 void HVAC::fQ_PRIM_EQUP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -45,5 +45,5 @@ void HVAC::fQ_PRIM_LI(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
 
   // CO2 kg of the lighting's grid electricity, always net of the power factor.
   const double factor = GridElectricityCo2(defaults, tables, ruvo, HeaderGeneral(*this, ruvo));
-  ruvo.ModKey(system, "KG-CO2-LI", NumberText(lighting.annual / kMJPerKWh * factor));
+  ruvo.ModKeyNumber(system, "KG-CO2-LI", lighting.annual / kMJPerKWh * factor);
 }

@@ -42,5 +42,5 @@ void HVAC::fFUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
     co2 += FuelFactorProduct(tables, "tKGCO2_IR_2022", kDeliveredFuels[slot],
                              totals.fuels[slot].heating, gridShare);
-  ruvo.ModKey(system, "KG-CO2-HEAT", NumberText(co2));
+  ruvo.ModKeyNumber(system, "KG-CO2-HEAT", co2);
 }

@@ -22,7 +22,7 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
           ? GuideValue(guide,
                        GuideTableName("tCOMPGUIDE_HEAT_", {t, id("HEAT-SOURCE"), id("FUEL-TYPE")}))
           : kNoCode;
-  ruvo.ModKey(system, "HVACGUIDE-HEAT", NumberText(heat));
+  ruvo.ModKeyNumber(system, "HVACGUIDE-HEAT", heat);
 
   // Cooling.
   const double cool =
@@ -30,13 +30,13 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
           ? GuideValue(guide, GuideTableName("tCOMPGUIDE_COOL_",
                                              {t, id("CHILLER-TYPE"), id("CHILLER-KW")}))
           : kNoCode;
-  ruvo.ModKey(system, "HVACGUIDE-COOL", NumberText(cool));
+  ruvo.ModKeyNumber(system, "HVACGUIDE-COOL", cool);
 
   // Specific fan power of the mechanical ventilation, W/(l/s).
   const bool ventilates = SystemTypeHas(tables, "tSYS_VENT", t);
   const double fanPower =
       ventilates ? GuideValue(guide, GuideTableName("tCOMPGUIDE_HVAC_SFP_", {t})) : kNoCode;
-  ruvo.ModKey(system, "HVACGUIDE-SFP", NumberText(fanPower));
+  ruvo.ModKeyNumber(system, "HVACGUIDE-SFP", fanPower);
 
   // Heat recovery efficiency, when the ventilation recovers heat.
   double recovery = kNoCode;
@@ -45,5 +45,5 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
     if (h != kSystemNoHeatRecovery)
       recovery = GuideValue(guide, GuideTableName("tCOMPGUIDE_HVAC_HREC_", {t, h}));
   }
-  ruvo.ModKey(system, "HVACGUIDE-HEAT-REC", NumberText(recovery));
+  ruvo.ModKeyNumber(system, "HVACGUIDE-HEAT-REC", recovery);
 }

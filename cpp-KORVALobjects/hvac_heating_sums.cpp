@@ -21,7 +21,7 @@ void HVAC::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   // The demand of every zone; the delivered energy of those with services.
   const DeliveredEnergy demand = SumOfZones(ruvo, zones, "Q-DEM-HEAT-M", kEveryZone);
   WriteMonthly(ruvo, system, "Q-DEM-HEAT-M", demand.monthly);
-  ruvo.ModKey(system, "Q-DEM-HEAT", NumberText(demand.annual));
+  ruvo.ModKeyNumber(system, "Q-DEM-HEAT", demand.annual);
   WriteDeliveredEnergy(ruvo, system, "Q-PRIM-HEAT", "KWH-HEAT",
                        SumOfZones(ruvo, zones, "Q-PRIM-HEAT-M", compliance));
   WriteDeliveredEnergy(ruvo, system, "Q-PRIM-HEAT-CHP", "KWH-HEAT-CHP",
@@ -36,11 +36,10 @@ void HVAC::fQ_AUX(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   for (std::size_t m = 0; m < inKWh.size(); ++m)
     inKWh[m] = auxiliary.monthly[m] / kMJPerKWh;
   const double kwh = auxiliary.annual / kMJPerKWh;
-  ruvo.ModKey(system, "Q-AUX", NumberText(auxiliary.annual));
-  ruvo.ModKey(system, "KWH-AUX", NumberText(kwh));
-  ruvo.ModKey(
-      system, "KG-CO2-AUX",
-      NumberText(kwh * GridElectricityCo2(defaults, tables, ruvo, HeaderGeneral(*this, ruvo))));
+  ruvo.ModKeyNumber(system, "Q-AUX", auxiliary.annual);
+  ruvo.ModKeyNumber(system, "KWH-AUX", kwh);
+  ruvo.ModKeyNumber(system, "KG-CO2-AUX",
+                    kwh * GridElectricityCo2(defaults, tables, ruvo, HeaderGeneral(*this, ruvo)));
   WriteMonthly(ruvo, system, "KWH-AUX-M", inKWh);
   WriteMonthly(ruvo, system, "Q-AUX-M", auxiliary.monthly);
 }

@@ -25,7 +25,7 @@ void PVS::fQ_DISP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   double peak = ruvo.Vnum(pv, "KW-PK");
   if (peak == kMissingValue) {
     peak = area > 0 ? tables.Value("T102_PVS_PEAK", 1, type) * area : 0;
-    ruvo.ModKey(pv, "KW-PK", NumberText(peak));
+    ruvo.ModKeyNumber(pv, "KW-PK", peak);
   }
   const double shading = tables.Value("tPVS_OVERSHADE", ruvo.Vcodid(pv, "OVERSHADE-TYPE"), type);
   const double performance = tables.Value("tPVS_PERFORM", ruvo.Vcodid(pv, "VENT-STRATEGY"), type);
@@ -45,11 +45,11 @@ void PVS::fQ_DISP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
     kg[m] = mj[m] / 3.6 * co2;
   }
   WriteMonthly(ruvo, pv, "Q-DISP-M", mj);
-  ruvo.ModKey(pv, "Q-DISP", NumberText(total));
+  ruvo.ModKeyNumber(pv, "Q-DISP", total);
   WriteMonthly(ruvo, pv, "KWH-DISP-M", kwh);
   WriteMonthly(ruvo, pv, "KG-CO2-DISP-M", kg);
-  ruvo.ModKey(pv, "KWH-DISP", NumberText(total / 3.6));
-  ruvo.ModKey(pv, "KG-CO2-DISP", NumberText(total / 3.6 * co2));
+  ruvo.ModKeyNumber(pv, "KWH-DISP", total / 3.6);
+  ruvo.ModKeyNumber(pv, "KG-CO2-DISP", total / 3.6 * co2);
 }
 
 void PVS::Recommendation(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

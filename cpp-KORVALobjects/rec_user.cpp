@@ -55,7 +55,7 @@ void REC_USER::CheckZUL(PROJECTDefaults &, PROJECTTables &tables, RUVO &store,
       store.ModKey(n, "PAY-BACK-SC", "USER");
     } else if (const int band = store.Vcodid(n, "PAY-BACK"); band <= kLastStatedId) {
       payback = tables.Value("tPayBacks", 1, band);
-      store.ModKey(n, "PAY-BACK-NUM", NumberText(payback));
+      store.ModKeyNumber(n, "PAY-BACK-NUM", payback);
       store.ModKey(n, "PAY-BACK-SC", "USER");
     } else {
       payback = kNotStated;

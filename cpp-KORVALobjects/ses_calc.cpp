@@ -90,7 +90,7 @@ double StoreVolume(const PROJECTDefaults &defaults, RUVO &ruvo, const int ses, c
   if (volume != 0)
     return volume;
   const double given = defaults.Value("dSES_SES_VOL_1") * area;
-  ruvo.ModKey(ses, "SES-STORE-VOL", NumberText(given));
+  ruvo.ModKeyNumber(ses, "SES-STORE-VOL", given);
   return given;
 }
 
@@ -112,7 +112,7 @@ void SES::fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) c
   CheckStorePlacement(ruvo, ses, generator);
 
   const double servedArea = ruvo.Vnum(generator, "AREA-SERVED");
-  ruvo.ModKey(ses, "AREA-SERVED", NumberText(servedArea));
+  ruvo.ModKeyNumber(ses, "AREA-SERVED", servedArea);
   MonthlyValues QW = ReadMonthly(ruvo, generator, "Q-DEM-TOT");
   for (double &demand : QW)
     demand /= kMJPerKWh;
@@ -126,9 +126,8 @@ void SES::fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) c
 
   const double Vs = StoreVolume(defaults, ruvo, ses, A);
   if (ruvo.Vcodid(ses, "SES-PRE-HEAT-TYPE") == kSesGeneratorStore)
-    ruvo.ModKey(
-        generator, "STORE-VOL-SES",
-        NumberText(ruvo.Vnum(generator, "STORE-VOL-SES") + ruvo.Vnum(ses, "MULTIPLIER") * Vs));
+    ruvo.ModKeyNumber(generator, "STORE-VOL-SES",
+                      ruvo.Vnum(generator, "STORE-VOL-SES") + ruvo.Vnum(ses, "MULTIPLIER") * Vs);
   // Store size correction of X.
   const double fst = Vs > 0 ? std::pow(defaults.Value("dSES_VOL_REF") * A / Vs, 0.25) : 0;
 

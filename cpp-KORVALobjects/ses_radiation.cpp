@@ -23,5 +23,5 @@ void SES::fQ_RAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) const {
     total += radiation[static_cast<std::size_t>(m)];
   }
   WriteMonthly(ruvo, own, "Q-RAD-M", radiation);
-  ruvo.ModKey(own, "Q-RAD", NumberText(total));
+  ruvo.ModKeyNumber(own, "Q-RAD", total);
 }

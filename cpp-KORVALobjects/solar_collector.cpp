@@ -35,7 +35,7 @@ void SOLAR_COLLECTOR::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUV
     WriteNothingDelivered(ruvo, collector);
     return;
   }
-  ruvo.ModKey(collector, "AREA", NumberText(area));
+  ruvo.ModKeyNumber(collector, "AREA", area);
 
   // Design flow of every month, m3/s; the efficiency iterations append theirs.
   MonthlyValues design{};

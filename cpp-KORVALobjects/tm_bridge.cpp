@@ -8,7 +8,7 @@ void TM_BRIDGE::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) { fH_TR(ruv
 
 void TM_BRIDGE::fH_TR(RUVO &ruvo) {
   const int bridge = ObjectIndex();
-  ruvo.ModKey(bridge, "H-TR", NumberText(ruvo.Vnum(bridge, "PSI") * ruvo.Vnum(bridge, "L")));
+  ruvo.ModKeyNumber(bridge, "H-TR", ruvo.Vnum(bridge, "PSI") * ruvo.Vnum(bridge, "L"));
 }
 
 void TM_BRIDGE::Recommendation(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

@@ -72,7 +72,7 @@ void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
                   ", outside the orientation codes 1 to 9\n",
               true);
   ruvo.ModKey(wall, "ROOF-PITCH", pitchClass);
-  ruvo.ModKey(wall, "PITCH", NumberText(p));
+  ruvo.ModKeyNumber(wall, "PITCH", p);
   ruvo.ModKey(wall, "ORIENTATION", ruvo.Vcod(wall, "ORIENTATION", a));
 }
 
@@ -84,7 +84,7 @@ void WALL::fNET_AREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     area -= ruvo.Vnum(door.ObjectIndex(), "AREA") * ruvo.Vnum(door.ObjectIndex(), "MULTIPLIER");
   if (area < 0)
     area = 0;
-  ruvo.ModKey(ObjectIndex(), "NET-AREA", NumberText(area));
+  ruvo.ModKeyNumber(ObjectIndex(), "NET-AREA", area);
 }
 
 void WALL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -95,7 +95,7 @@ void WALL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
       SendLog("\nWARNING: Total Area of Windows+Doors is bigger than the area of WALL: " +
               ruvo.ObjectAt(wall).name + ". Wall area has been increased to fit.\n");
       WriteLog();
-      ruvo.ModKey(wall, "AREA", NumberText(openings));
+      ruvo.ModKeyNumber(wall, "AREA", openings);
     }
   }
   CalcBridges(bridges, defaults, tables, ruvo);
@@ -119,7 +119,7 @@ void WALL::fGEOMETRY(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     if (height == 0)
       height = 3;
   }
-  ruvo.ModKey(wall, "HEIGHT", NumberText(height));
+  ruvo.ModKeyNumber(wall, "HEIGHT", height);
 }
 
 void WALL::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

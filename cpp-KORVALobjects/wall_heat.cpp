@@ -89,7 +89,7 @@ void WALL::fU_VALUE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
     if (!(building != BuildingKind::kActual && U_g > u))
       u = U_g;
   }
-  ruvo.ModKey(wall, "U-VALUE", NumberText(u));
+  ruvo.ModKeyNumber(wall, "U-VALUE", u);
 }
 
 void WALL::fCM(PROJECTDefaults &, RUVO &ruvo) {
@@ -111,7 +111,7 @@ void WALL::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
   double H = AddWeightedCoefficients(b * A * U, windows, ruvo);
   H = AddWeightedCoefficients(H, bridges, ruvo);
   H = AddWeightedCoefficients(H, doors, ruvo);
-  ruvo.ModKey(wall, "H-TR", NumberText(H));
+  ruvo.ModKeyNumber(wall, "H-TR", H);
 
   // Area-weighted U-value of the surface with its windows; doors take no part.
   double A_w = 0;
@@ -122,5 +122,5 @@ void WALL::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
     A_w += area;
     UA_w += ruvo.Vnum(window.ObjectIndex(), "U-VALUE") * area;
   }
-  ruvo.ModKey(wall, "U-VALUE-WALL/WIN", NumberText(A_w + A != 0 ? (A * U + UA_w) / (A_w + A) : 0));
+  ruvo.ModKeyNumber(wall, "U-VALUE-WALL/WIN", A_w + A != 0 ? (A * U + UA_w) / (A_w + A) : 0);
 }

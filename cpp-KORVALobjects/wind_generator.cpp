@@ -62,9 +62,9 @@ void WIND_GENERATOR::fKWH_DISP(PROJECTDefaults &defaults, PROJECTTables &tables,
   for (std::size_t m = 0; m < 12; ++m)
     kg[m] = kwh[m] * co2;
   WriteMonthly(ruvo, wind, "KWH-DISP-M", kwh);
-  ruvo.ModKey(wind, "KWH-DISP", NumberText(total));
+  ruvo.ModKeyNumber(wind, "KWH-DISP", total);
   WriteMonthly(ruvo, wind, "KG-CO2-DISP-M", kg);
-  ruvo.ModKey(wind, "KG-CO2-DISP", NumberText(total * co2));
+  ruvo.ModKeyNumber(wind, "KG-CO2-DISP", total * co2);
 }
 
 void WIND_GENERATOR::Recommendation(PROJECTDefaults &, PROJECTTables &, RUVO &) {}

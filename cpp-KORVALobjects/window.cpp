@@ -57,10 +57,10 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
     copies = given.Scaled(t);
     working = copies.Scaled(defaults.Value("dGlazingGfactor"));
   }
-  ruvo.ModKey(window, "LIG-SOL-TRANS", NumberText(working.light));
-  ruvo.ModKey(window, "TOT-SOL-TRANS", NumberText(working.solar));
-  ruvo.ModKey(window, "LIG-SOL-TRANS-ORI", NumberText(copies.light));
-  ruvo.ModKey(window, "TOT-SOL-TRANS-ORI", NumberText(copies.solar));
+  ruvo.ModKeyNumber(window, "LIG-SOL-TRANS", working.light);
+  ruvo.ModKeyNumber(window, "TOT-SOL-TRANS", working.solar);
+  ruvo.ModKeyNumber(window, "LIG-SOL-TRANS-ORI", copies.light);
+  ruvo.ModKeyNumber(window, "TOT-SOL-TRANS-ORI", copies.solar);
 
   if (building != BuildingKind::kActual)
     return;
@@ -69,11 +69,11 @@ void WINDOW::Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
   // would otherwise make its heat loss negative).
   const bool rooflight = surface == kSurfaceRoof;
   if (ruvo.Vnum(window, "FRAME-FACTOR") == kNotGiven)
-    ruvo.ModKey(window, "FRAME-FACTOR",
-                NumberText(defaults.Value(rooflight ? "dFrame_Fac_Roof" : "dFrame_Fac_Win")));
+    ruvo.ModKeyNumber(window, "FRAME-FACTOR",
+                      defaults.Value(rooflight ? "dFrame_Fac_Roof" : "dFrame_Fac_Win"));
   if (ruvo.Vnum(window, "DEV-PROJ-RATIO") == kNotGiven)
-    ruvo.ModKey(window, "DEV-PROJ-RATIO",
-                NumberText(defaults.Value(rooflight ? "dDev_Proj_Roof" : "dDev_Proj_Win")));
+    ruvo.ModKeyNumber(window, "DEV-PROJ-RATIO",
+                      defaults.Value(rooflight ? "dDev_Proj_Roof" : "dDev_Proj_Win"));
 }
 
 void WINDOW::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -92,8 +92,8 @@ void WINDOW::fU_VALUE(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
     correction = defaults.Value(
         ruvo.Vcodid(wall, "ROOF-PITCH") <= kLastFlatRoofPitch ? "DWin_Cor_Flat" : "DWin_Cor_Pitch");
   const double glazing = ruvo.Vnum(ruvo.Vrefid(window, "GLASS"), "U-VALUE");
-  ruvo.ModKey(window, "U-VALUE", NumberText(correction + glazing));
-  ruvo.ModKey(window, "U-VALUE-VERT", NumberText(glazing));
+  ruvo.ModKeyNumber(window, "U-VALUE", correction + glazing);
+  ruvo.ModKeyNumber(window, "U-VALUE-VERT", glazing);
 }
 
 void WINDOW::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
@@ -103,7 +103,7 @@ void WINDOW::fH_TR(PROJECTDefaults &defaults, RUVO &ruvo) {
       AddWeightedCoefficients(b * ruvo.Vnum(window, "AREA") * ruvo.Vnum(window, "DEV-PROJ-RATIO") *
                                   ruvo.Vnum(window, "U-VALUE"),
                               bridges, ruvo);
-  ruvo.ModKey(window, "H-TR", NumberText(h));
+  ruvo.ModKeyNumber(window, "H-TR", h);
 }
 
 void WINDOW::fF_SUN(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -168,7 +168,7 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
     gain[m] = shaded ? irradiation[m] * fSun[m] * x : irradiation[m] * fSun[m] * (1 - k) * area * g;
   }
   WriteMonthly(ruvo, window, "Q-SUN-T", gain);
-  ruvo.ModKey(window, "AREA-G", NumberText(x * fSun[8])); // September
+  ruvo.ModKeyNumber(window, "AREA-G", x * fSun[8]); // September
 }
 
 void WINDOW::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

@@ -77,12 +77,12 @@ void ZONE::fRER_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &, RUVO
   if (freshAir > freshAirCap) {
     ScaleList(ruvo, zone, "OA-FLOW-PERS-MIN", freshAirCap, freshAir);
     ScaleList(ruvo, zone, "OA-FLOW-PERS-DES", freshAirCap, freshAir);
-    ruvo.ModKey(zone, "FRESH-AIR-RATE", NumberText(freshAirCap));
+    ruvo.ModKeyNumber(zone, "FRESH-AIR-RATE", freshAirCap);
   }
 
   const double illuminanceCap = defaults.Value("dLIGHT_ILLUM_RER");
   if (ruvo.Vnum(zone, "LIGHT-ILLUM") > illuminanceCap)
-    ruvo.ModKey(zone, "LIGHT-ILLUM", NumberText(illuminanceCap));
+    ruvo.ModKeyNumber(zone, "LIGHT-ILLUM", illuminanceCap);
 
   const double equipment = ruvo.Vnum(zone, "EQUIPMENT-PW");
   const double equipmentCap = defaults.Value("dEQUIP_PW_RER");
@@ -91,7 +91,7 @@ void ZONE::fRER_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &, RUVO
     // AE-PIG holds the sensible equipment power (1 - EQUP-PER-LAT / 100) x EQUIPMENT-PW.
     const double sensibleShare = 1 - ruvo.Vnum(zone, "EQUP-PER-LAT") / 100;
     const double gains = ruvo.Vnum(zone, "AE-PIG") - sensibleShare * equipment;
-    ruvo.ModKey(zone, "AE-PIG", NumberText(gains + sensibleShare * equipmentCap));
-    ruvo.ModKey(zone, "EQUIPMENT-PW", NumberText(equipmentCap));
+    ruvo.ModKeyNumber(zone, "AE-PIG", gains + sensibleShare * equipmentCap);
+    ruvo.ModKeyNumber(zone, "EQUIPMENT-PW", equipmentCap);
   }
 }

@@ -43,7 +43,7 @@ double February(const RUVO &ruvo, const int zone, const char *keyword) {
 }
 
 void Write(RUVO &ruvo, const int zone, const char *keyword, const double value) {
-  ruvo.ModKey(zone, keyword, NumberText(value));
+  ruvo.ModKeyNumber(zone, keyword, value);
 }
 
 // The zone's process-zone test of the generated buildings, in this order.

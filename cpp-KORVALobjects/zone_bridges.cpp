@@ -183,15 +183,15 @@ void SPACE::fH_TR_TM_2013(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
     L.metalClad[kWallFloor] = 0;
   }
 
-  ruvo.ModKey(zone, "JNCT-OTHER-MC", NumberText(0));
-  ruvo.ModKey(zone, "JNCT-OTHER", NumberText(0));
+  ruvo.ModKeyNumber(zone, "JNCT-OTHER-MC", 0);
+  ruvo.ModKeyNumber(zone, "JNCT-OTHER", 0);
   const std::array<double, kJunctions> psi = PsiValues(tables, ruvo, zone, "", "tPSI_106max");
   const std::array<double, kJunctions> psiMC =
       PsiValues(tables, ruvo, zone, "-MC", "tPSI_106_MCmax");
   for (std::size_t k = 0; k <= kJamb; ++k)
-    ruvo.ModKey(zone, kPsiKeywords[k], NumberText(psi[k]));
+    ruvo.ModKeyNumber(zone, kPsiKeywords[k], psi[k]);
   for (std::size_t k = 0; k <= kJamb; ++k)
-    ruvo.ModKey(zone, std::string(kPsiKeywords[k]) + "-MC", NumberText(psiMC[k]));
+    ruvo.ModKeyNumber(zone, std::string(kPsiKeywords[k]) + "-MC", psiMC[k]);
 
   // H-TR-TM (W/K): sum of psi x L, metal-clad family first; type 8 adds nothing.
   double metalClad = 0;
@@ -200,9 +200,9 @@ void SPACE::fH_TR_TM_2013(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
     metalClad += psiMC[k] * L.metalClad[k];
     ordinary += psi[k] * L.ordinary[k];
   }
-  ruvo.ModKey(zone, "H-TR-TM", NumberText(metalClad + ordinary));
+  ruvo.ModKeyNumber(zone, "H-TR-TM", metalClad + ordinary);
   for (std::size_t k = 0; k < kJunctions; ++k)
-    ruvo.ModKey(zone, std::string(kLengthKeywords[k]) + "-MC", NumberText(L.metalClad[k]));
+    ruvo.ModKeyNumber(zone, std::string(kLengthKeywords[k]) + "-MC", L.metalClad[k]);
   for (std::size_t k = 0; k < kJunctions; ++k)
-    ruvo.ModKey(zone, kLengthKeywords[k], NumberText(L.ordinary[k]));
+    ruvo.ModKeyNumber(zone, kLengthKeywords[k], L.ordinary[k]);
 }

@@ -58,13 +58,13 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
 
   const double floorArea = ruvo.Vnum(zone, "AREA");
   const EnvelopeSums sums = SumEnvelope(walls, ruvo);
-  ruvo.ModKey(zone, "AREA-SUR-EXT", NumberText(ExposedArea(walls, ruvo)));
+  ruvo.ModKeyNumber(zone, "AREA-SUR-EXT", ExposedArea(walls, ruvo));
   const bool actual = building == BuildingKind::kActual;
   if (actual) {
-    ruvo.ModKey(zone, "AREA-WALL", NumberText(sums.exposedWalls));
-    ruvo.ModKey(zone, "AREA-ROOF", NumberText(sums.exposedRoofs));
-    ruvo.ModKey(zone, "AREA-FLOOR", NumberText(sums.floors));
-    ruvo.ModKey(zone, "EXPOSED-FACADE-WIDTH", NumberText(sums.facadeWidth));
+    ruvo.ModKeyNumber(zone, "AREA-WALL", sums.exposedWalls);
+    ruvo.ModKeyNumber(zone, "AREA-ROOF", sums.exposedRoofs);
+    ruvo.ModKeyNumber(zone, "AREA-FLOOR", sums.floors);
+    ruvo.ModKeyNumber(zone, "EXPOSED-FACADE-WIDTH", sums.facadeWidth);
   }
   // Ratio of wall area to floor area, capped; kMissingValue without floor area.
   double ratio = kMissingValue;
@@ -73,7 +73,7 @@ void ZONE::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
     if (ratio > defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT"))
       ratio = defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT");
   }
-  ruvo.ModKey(zone, "LIGHT-WALL/FLOOR-AREA", NumberText(ratio));
+  ruvo.ModKeyNumber(zone, "LIGHT-WALL/FLOOR-AREA", ratio);
 
   // Junction bridges: the estimate of the actual and the 2017 reference
   // building, a fixed fraction in the rating's generated buildings.

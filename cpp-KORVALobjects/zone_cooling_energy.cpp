@@ -69,7 +69,7 @@ void CoverByTrigeneration(RUVO &ruvo, const int hvac, const int chp, const int z
   }
   demand.D = (1 - X) * demand.D;
   WriteMonthly(ruvo, chp, "KWH-HEATCOOL-M", h);
-  ruvo.ModKey(chp, "KWH-HEATCOOL", NumberText(SumOfMonths(h)));
+  ruvo.ModKeyNumber(chp, "KWH-HEATCOOL", SumOfMonths(h));
 }
 
 int ReferenceCoolingRowOf(const PROJECTDefaults &defaults, const RUVO &ruvo, const int hvac,
@@ -94,7 +94,7 @@ double CoolingEER(const PROJECTDefaults &defaults, const PROJECTTables &tables, 
   const double eer =
       tables.Value("Not_Space_Cool_SEER", ReferenceCoolingRowOf(defaults, ruvo, hvac, zone),
                    ruvo.Vint(zone, "NOT-CASE"));
-  ruvo.ModKey(zone, "COOL-SSEER", NumberText(eer));
+  ruvo.ModKeyNumber(zone, "COOL-SSEER", eer);
   return eer;
 }
 
@@ -124,7 +124,7 @@ void ZONE::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   if (chp >= 0)
     CoverByTrigeneration(ruvo, hvac, chp, zone, demand);
   WriteMonthly(ruvo, zone, "Q-DEM-COOL-M", demand.d);
-  ruvo.ModKey(zone, "Q-DEM-COOL", NumberText(demand.D));
+  ruvo.ModKeyNumber(zone, "Q-DEM-COOL", demand.D);
 
   const double eer = CoolingEER(defaults, tables, ruvo, hvac, general, zone);
   // Energy delivered to the cooling system, MJ.

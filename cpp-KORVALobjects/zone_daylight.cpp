@@ -130,8 +130,7 @@ void ZONE::fLIGHT_DF(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
   if (ruvo.Vcod(zone, "LIGHT-DL-AUT-ZONE") == "YES") {
     daylit = CalculatedDaylitArea(g, defaults, floorArea);
     // A zone without floor area has no daylit share.
-    ruvo.ModKey(zone, "LIGHT-DL-AREA-PERC",
-                NumberText(floorArea != 0 ? daylit / floorArea * 100 : 0));
+    ruvo.ModKeyNumber(zone, "LIGHT-DL-AREA-PERC", floorArea != 0 ? daylit / floorArea * 100 : 0);
   } else {
     daylit = ruvo.Vnum(zone, "LIGHT-DL-AREA-PERC") * floorArea / 100;
   }
@@ -148,10 +147,10 @@ void ZONE::fLIGHT_DF(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
   }
   ruvo.ModKey(zone, "LIGHT-WIN/ROOF", DaylightingClass(g));
   if (ruvo.Vnum(zone, "LIGHT-DF") == kNotGiven)
-    ruvo.ModKey(zone, "LIGHT-DF", NumberText(DF));
-  ruvo.ModKey(zone, "LIGHT-DF-F", NumberText(DFf));
-  ruvo.ModKey(zone, "LIGHT-DF-M", NumberText(DFm));
-  ruvo.ModKey(zone, "LIGHT-DF-B", NumberText(DFb));
+    ruvo.ModKeyNumber(zone, "LIGHT-DF", DF);
+  ruvo.ModKeyNumber(zone, "LIGHT-DF-F", DFf);
+  ruvo.ModKeyNumber(zone, "LIGHT-DF-M", DFm);
+  ruvo.ModKeyNumber(zone, "LIGHT-DF-B", DFb);
 }
 
 // External illuminance at half past the hour, klux, from the table of the

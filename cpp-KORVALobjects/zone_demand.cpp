@@ -74,7 +74,7 @@ void SPACE::fQ_DEM_HEAT_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
       demand,
       radiant ? RadiantDivisor(defaults, tables, ruvo, zone, hvac, HeaderGeneral(*this, ruvo)) : 1);
   WriteMonthly(ruvo, zone, "Q-DEM-HEAT-M-ROOM", demand);
-  ruvo.ModKey(zone, "Q-DEM-HEAT-ROOM", NumberText(total));
+  ruvo.ModKeyNumber(zone, "Q-DEM-HEAT-ROOM", total);
 }
 
 void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -105,5 +105,5 @@ void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
   const double total =
       Divide(demand, RadiantDivisor(defaults, tables, ruvo, zone, ParentIndex(), general));
   WriteMonthly(ruvo, zone, CoolingKeyword("Q-DEM-COOL-M-ROOM", coolingCase), demand);
-  ruvo.ModKey(zone, CoolingKeyword("Q-DEM-COOL-ROOM", coolingCase), NumberText(factor * total));
+  ruvo.ModKeyNumber(zone, CoolingKeyword("Q-DEM-COOL-ROOM", coolingCase), factor * total);
 }

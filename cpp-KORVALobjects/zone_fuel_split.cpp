@@ -81,12 +81,12 @@ void WriteCo2AndPrimary(const PROJECTTables &tables, RUVO &ruvo, const int zone,
     const DeliveredFuel &fuel = kDeliveredFuels[slot];
     const double kwh = split.fuels[slot].annual;
     const double kg = FuelFactorProduct(tables, "tKGCO2_IR_2022", fuel, kwh, gridShare);
-    ruvo.ModKey(zone, FuelCo2Keyword(fuel), NumberText(kg));
+    ruvo.ModKeyNumber(zone, FuelCo2Keyword(fuel), kg);
     co2 += kg;
     primary += FuelFactorProduct(tables, "tKWH_PRIM_IR_2022", fuel, kwh, gridShare);
   }
-  ruvo.ModKey(zone, "KG-CO2", NumberText(co2));
-  ruvo.ModKey(zone, "KWH-PRIM", NumberText(primary));
+  ruvo.ModKeyNumber(zone, "KG-CO2", co2);
+  ruvo.ModKeyNumber(zone, "KWH-PRIM", primary);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) 
     const MonthlyValues cool = ReadMonthly(ruvo, zone, "KWH-COOL-M");
     const MonthlyValues light = ReadMonthly(ruvo, zone, "KWH-LI-M");
     const MonthlyValues aux = ReadMonthly(ruvo, zone, "KWH-AUX-M");
-    ruvo.ModKey(zone, "KWH-ASSUMED", NumberText(FourEndUses(heat, cool, aux, light)));
+    ruvo.ModKeyNumber(zone, "KWH-ASSUMED", FourEndUses(heat, cool, aux, light));
     WriteFuelKeywords(ruvo, zone, split);
     WriteCo2AndPrimary(tables, ruvo, zone, general, split);
     return;
@@ -127,7 +127,7 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) 
   for (std::size_t m = 0; m < light.size(); ++m)
     split.Charge(kGridElectricityId, m, light[m] + aux[m], kOtherUse);
 
-  ruvo.ModKey(zone, "KWH-ACTUAL", NumberText(FourEndUses(heat, cool, aux, light)));
+  ruvo.ModKeyNumber(zone, "KWH-ACTUAL", FourEndUses(heat, cool, aux, light));
   WriteFuelKeywords(ruvo, zone, split);
   WriteCo2AndPrimary(tables, ruvo, zone, general, split);
 }
@@ -137,6 +137,6 @@ void ZONE::fIFRBCO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const int strategy = TruncateToInt(ruvo.Vnum(zone, "SERVICE-STRATEGY"));
   const int notCase = ruvo.Vint(zone, "NOT-CASE");
   const double co2 = ruvo.Vnum(zone, "KG-CO2");
-  ruvo.ModKey(zone, "IFCO2", NumberText(tables.Value("tIF", strategy, notCase) * co2));
-  ruvo.ModKey(zone, "RBCO2", NumberText(tables.Value("tRB", strategy, notCase) * co2));
+  ruvo.ModKeyNumber(zone, "IFCO2", tables.Value("tIF", strategy, notCase) * co2);
+  ruvo.ModKeyNumber(zone, "RBCO2", tables.Value("tRB", strategy, notCase) * co2);
 }

@@ -102,7 +102,7 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
     heatRecovery =
         r == kNoHeatRecovery ? kNoCode : GuideValue(guide, GuideTableName(kHeatRecoveryStem, {r}));
   }
-  ruvo.ModKey(zone, "HVACGUIDE-HEAT-REC", NumberText(heatRecovery));
+  ruvo.ModKeyNumber(zone, "HVACGUIDE-HEAT-REC", heatRecovery);
 
   // Local mechanical exhaust.
   const int e = ruvo.Vcodid(zone, "VENT-MECH-EXH");
@@ -119,15 +119,15 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
   // General lighting: the luminaire or the lamp efficacy, as the activity asks.
   const Efficacies lighting = LightingEfficacies(defaults, tables, ruvo, zone);
   if (ruvo.V1lnum(zone, "BR-LIGHT-CHECK", 0) == 1) {
-    ruvo.ModKey(zone, "LIGHT-EFF-LUMIN", NumberText(lighting.luminaire));
-    ruvo.ModKey(zone, "HVACGUIDE-LIGHT", NumberText(GuideValue(guide, "tCOMPGUIDE_LIG_1")));
+    ruvo.ModKeyNumber(zone, "LIGHT-EFF-LUMIN", lighting.luminaire);
+    ruvo.ModKeyNumber(zone, "HVACGUIDE-LIGHT", GuideValue(guide, "tCOMPGUIDE_LIG_1"));
   } else {
-    ruvo.ModKey(zone, "LIGHT-EFF-LAMP", NumberText(lighting.lamp));
-    ruvo.ModKey(zone, "HVACGUIDE-LIGHT", NumberText(GuideValue(guide, "tCOMPGUIDE_LIG_0")));
+    ruvo.ModKeyNumber(zone, "LIGHT-EFF-LAMP", lighting.lamp);
+    ruvo.ModKeyNumber(zone, "HVACGUIDE-LIGHT", GuideValue(guide, "tCOMPGUIDE_LIG_0"));
   }
 
   // Display lighting, when the input gives any.
   const double display =
       ruvo.Vnum(zone, "LIGHT-DISP-PW-ORI") > 0 ? GuideValue(guide, "tCOMPGUIDE_DSP_LIG") : kNoCode;
-  ruvo.ModKey(zone, "HVACGUIDE-DSP-LIGHT", NumberText(display));
+  ruvo.ModKeyNumber(zone, "HVACGUIDE-DSP-LIGHT", display);
 }

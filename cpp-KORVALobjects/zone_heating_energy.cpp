@@ -52,7 +52,7 @@ void TakeChpShare(HeatingDemand &demand, RUVO &ruvo, const int system, const int
   if (IsShellAssumedZone(ruvo, compliance, zone))
     return;
   WriteMonthly(ruvo, chp, "KWH-HEAT-M", output);
-  ruvo.ModKey(chp, "KWH-HEAT", NumberText(SumOfMonths(output)));
+  ruvo.ModKeyNumber(chp, "KWH-HEAT", SumOfMonths(output));
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
   if (ruvo.Vcod(system, "CHP") == kSystemChp.word)
     TakeChpShare(demand, ruvo, system, general, zone, HeaderCompliance(*this, ruvo));
   WriteMonthly(ruvo, zone, "Q-DEM-HEAT-M", demand.room);
-  ruvo.ModKey(zone, "Q-DEM-HEAT", NumberText(demand.total));
+  ruvo.ModKeyNumber(zone, "Q-DEM-HEAT", demand.total);
 
   // Seasonal heating efficiency; an unheated zone (strategy 4) draws no energy.
   const bool heated = ruvo.Vint(zone, "SERVICE-STRATEGY") != kUnconditionedStrategy;
@@ -89,7 +89,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &
       perSource.push_back(term != 0 && load != 0 ? load / term : 0);
     }
     efficiency = sum != 0 ? 1 / sum : 1;
-    ruvo.ModKey(zone, "HEAT-SSEFF", NumberText(efficiency));
+    ruvo.ModKeyNumber(zone, "HEAT-SSEFF", efficiency);
     ruvo.ModKeyNumbers(zone, "BH-HEAT-SSEFF", perSource);
     if (!(efficiency > 0))
       efficiency = 0;

@@ -40,7 +40,7 @@ void WriteReduced(RUVO &ruvo, const int zone, const std::string &monthly, const 
     total += demand[m];
   }
   WriteMonthly(ruvo, zone, monthly, demand);
-  ruvo.ModKey(zone, annual, NumberText(total));
+  ruvo.ModKeyNumber(zone, annual, total);
   WriteMonthly(ruvo, zone, factorsKeyword, factors);
 }
 

@@ -7,8 +7,8 @@
 void ZONE::fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) const {
   const int zone = ObjectIndex();
   const double power = ruvo.Vnum(zone, "LIGHT-DISP-PW");
-  ruvo.ModKey(zone, "LIGHT-DISP-PW-ORI", NumberText(power));
+  ruvo.ModKeyNumber(zone, "LIGHT-DISP-PW-ORI", power);
   const double efficacy = ruvo.Vnum(zone, "LAMP-BALLAST-EFF-DL");
   if (ruvo.Vcodid(zone, "LIGHT-DISPLAY-EFF") == kDisplayEfficacyGiven && efficacy != 0)
-    ruvo.ModKey(zone, "LIGHT-DISP-PW", NumberText(defaults.Value("LIGHT_5") / efficacy * power));
+    ruvo.ModKeyNumber(zone, "LIGHT-DISP-PW", defaults.Value("LIGHT_5") / efficacy * power);
 }

@@ -83,15 +83,14 @@ void ZONE::fLIGHT_PARASITIC(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ru
     P = photocell || constant == kConstantIlluminance ? defaults.Value("dParasiticPower") : 0;
   else if (!photocell && constant == kNoConstantIlluminance)
     P = 0;
-  ruvo.ModKey(zone, "LIGHT-PARAS-PW", NumberText(P));
+  ruvo.ModKeyNumber(zone, "LIGHT-PARAS-PW", P);
   if (OccupancySensorApplies(defaults, ruvo, zone))
     P += ruvo.Vnum(zone, "LIGHT-PARAS-PW-OCC");
-  ruvo.ModKey(zone, "LIGHT-PARAS-PW-ALL", NumberText(P));
+  ruvo.ModKeyNumber(zone, "LIGHT-PARAS-PW-ALL", P);
 }
 
 void ZONE::fLIGHT_FOD(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
   const int zone = ObjectIndex();
   const bool timeSwitch = ruvo.Vcodid(zone, "LIGHT-TIME-SWITCH") == kDisplayTimeSwitch;
-  ruvo.ModKey(zone, "LIGHT-FOD",
-              NumberText(timeSwitch ? 1 - defaults.Value("dDISP_LIGHT_SWITCH") : 1));
+  ruvo.ModKeyNumber(zone, "LIGHT-FOD", timeSwitch ? 1 - defaults.Value("dDISP_LIGHT_SWITCH") : 1);
 }

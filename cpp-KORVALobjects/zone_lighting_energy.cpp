@@ -74,7 +74,7 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
     }
   }
   WriteMonthly(ruvo, zone, "LIGHT-WHJ", W);
-  ruvo.ModKey(zone, "AE-PLG", NumberText(AE));
+  ruvo.ModKeyNumber(zone, "AE-PLG", AE);
 }
 
 void ZONE::fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

@@ -114,13 +114,13 @@ void ZONE::fLIGHT_PW(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruv
 
   double P = actual ? ActualPower(defaults, tables, ruvo, zone, in, F)
                     : GeneratedPower(tables, ruvo, general, in, F);
-  ruvo.ModKey(zone, "LIGHT-PW-ORI", NumberText(P));
+  ruvo.ModKeyNumber(zone, "LIGHT-PW-ORI", P);
   if (P > 0 && ruvo.Vcodid(zone, "CONSTANT-ILLUM") == kConstantIlluminance)
     P *= defaults.Value("dCONST_ILLUM");
-  ruvo.ModKey(zone, "LIGHT-PW", NumberText(P));
+  ruvo.ModKeyNumber(zone, "LIGHT-PW", P);
 
   if (actual || KindOfBuilding(ruvo, general, zone) == BuildingKind::kReference2017)
-    ruvo.ModKey(zone, "LIGHT-FACTOR-EQU", NumberText(F));
+    ruvo.ModKeyNumber(zone, "LIGHT-FACTOR-EQU", F);
   // The 2017 reference building keeps the controls' standby power only in a
   // zone with display windows.
   if (!actual && IsReference2017Case(ruvo.Vint(general, "NOT-CASE")) &&

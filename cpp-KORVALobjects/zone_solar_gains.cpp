@@ -71,7 +71,7 @@ void SPACE::fQ_SUN(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   double summer = 0;
   for (std::size_t m = 3; m <= 8; ++m)
     summer += QT[m];
-  ruvo.ModKey(zone, "SOLAR-GAIN", NumberText(summer / 3.6));
+  ruvo.ModKeyNumber(zone, "SOLAR-GAIN", summer / 3.6);
   WriteMonthly(ruvo, zone, "Q-SUN", QT);
 
   // A zone without walls keeps the twelve months of Q-SUN-NT it has; without
@@ -85,5 +85,5 @@ void SPACE::fQ_SUN(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
 
   // W/m2; a zone without floor area gets the marker, not inf or NaN.
   const double peak = PeakGlazingGain(tables, G);
-  ruvo.ModKey(zone, "AE-PSG", NumberText(A > 0 ? peak / A : kMissingValue));
+  ruvo.ModKeyNumber(zone, "AE-PSG", A > 0 ? peak / A : kMissingValue);
 }

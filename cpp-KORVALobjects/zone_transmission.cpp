@@ -16,14 +16,13 @@ double WallCoefficients(const std::vector<WALL> &walls, const RUVO &ruvo) {
 
 void SPACE::fH_TR_TM_NOT(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int zone = ObjectIndex();
-  ruvo.ModKey(zone, "H-TR-TM",
-              NumberText(ruvo.Vnum(zone, "ALPHA") * WallCoefficients(walls, ruvo)));
+  ruvo.ModKeyNumber(zone, "H-TR-TM", ruvo.Vnum(zone, "ALPHA") * WallCoefficients(walls, ruvo));
 }
 
 void SPACE::fH_TR(PROJECTDefaults &, RUVO &ruvo) {
   const int zone = ObjectIndex();
   const double H_tr = WallCoefficients(walls, ruvo) + ruvo.Vnum(zone, "H-TR-TM");
-  ruvo.ModKey(zone, "H-TR", NumberText(H_tr));
+  ruvo.ModKeyNumber(zone, "H-TR", H_tr);
 }
 
 void SPACE::fCM(PROJECTDefaults &, RUVO &ruvo) {

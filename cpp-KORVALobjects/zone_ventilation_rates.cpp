@@ -19,7 +19,7 @@ void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     return;
   const int system = ParentIndex();
   ruvo.ModKey(zone, "HEAT-REC-SYSTEM", ruvo.Vcod(system, "HEAT-REC-SYSTEM"));
-  ruvo.ModKey(zone, "HEAT-REC-SEFF", NumberText(ruvo.Vnum(system, "HEAT-REC-SEFF")));
+  ruvo.ModKeyNumber(zone, "HEAT-REC-SEFF", ruvo.Vnum(system, "HEAT-REC-SEFF"));
   ruvo.ModKey(zone, "HEAT-REC-VAR-EFF", ruvo.Vcod(system, "HEAT-REC-VAR-EFF"));
 }
 

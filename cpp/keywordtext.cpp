@@ -8,6 +8,10 @@ void KeywordText::AppendTo(std::string &out) const {
     return;
   }
   char buffer[kNumberTextSize];
+  if (HasNumber()) {
+    out.append(buffer, FormatNumberInto(number, buffer));
+    return;
+  }
   out += "{ ";
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0)
@@ -23,4 +27,12 @@ void KeywordText::Form() const {
   text.shrink_to_fit();
   formed = std::move(text);
   numbers.clear();
+  number = kNoNumber;
+}
+
+void KeywordText::Form(const double value) const {
+  char buffer[kNumberTextSize];
+  formed.assign(buffer, FormatNumberInto(value, buffer));
+  numbers.clear();
+  number = kNoNumber;
 }

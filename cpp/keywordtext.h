@@ -1,5 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -7,10 +10,11 @@
 
 #include "valuelist.h"
 
-// The value text of a keyword value, read as a std::string. A number list set
-// from numbers may leave its text unformed: the text ("{ ", the numbers in
-// default stream formatting joined by ", ", " }") is then formed from the
-// numbers when it is first read, and appended to an output without being kept.
+// The value text of a keyword value, read as a std::string. A number or a
+// number list set from numbers may leave its text unformed: the text (the
+// number in default stream formatting; for a list "{ ", the numbers so
+// formatted joined by ", ", " }") is then formed from the numbers when it is
+// first read, and appended to an output without being kept.
 class KeywordText {
 public:
   KeywordText() = default;
@@ -19,16 +23,19 @@ public:
 
   KeywordText &operator=(const char *text) {
     numbers.clear();
+    number = kNoNumber;
     formed = text;
     return *this;
   }
   KeywordText &operator=(const std::string &text) {
     numbers.clear();
+    number = kNoNumber;
     formed = text;
     return *this;
   }
   KeywordText &operator=(std::string &&text) {
     numbers.clear();
+    number = kNoNumber;
     formed = std::move(text);
     return *this;
   }
@@ -40,9 +47,18 @@ public:
   void SetNumbers(const ValueList<double> &list) {
     formed.clear();
     numbers = list;
+    number = kNoNumber;
+  }
+  // The text of one number, any double, formed when it is first read.
+  void SetNumber(const double value) {
+    formed.clear();
+    numbers.clear();
+    number = value;
+    if (!HasNumber()) // the marker's own bits: formed at once
+      Form(value);
   }
   // Whether the text is still to be formed from its numbers.
-  bool Unformed() const { return !numbers.empty(); }
+  bool Unformed() const { return HasNumber() || !numbers.empty(); }
 
   const std::string &str() const {
     if (Unformed())
@@ -89,8 +105,20 @@ public:
   }
 
 private:
+  // The marker of `number` while it holds no number: a signalling NaN, which
+  // no arithmetic gives.
+  static constexpr double kNoNumber = std::numeric_limits<double>::signaling_NaN();
+  bool HasNumber() const {
+    std::uint64_t bits = 0;
+    std::uint64_t none = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    std::memcpy(&none, &kNoNumber, sizeof none);
+    return bits != none;
+  }
   void Form() const;
+  void Form(double value) const;
 
   mutable std::string formed;        // the text, once formed
-  mutable ValueList<double> numbers; // the numbers of an unformed text; empty otherwise
+  mutable ValueList<double> numbers; // the numbers of an unformed list text; empty otherwise
+  mutable double number = kNoNumber; // the number of an unformed one-number text
 };

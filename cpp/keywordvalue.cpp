@@ -128,6 +128,13 @@ void KeywordValue::Init(int newType, const std::string &newText) {
   }
 }
 
+void KeywordValue::InitNumber(const double value) {
+  Reset();
+  type = kTypeNUM;
+  num = SixDigitValue(value);
+  text.SetNumber(value);
+}
+
 void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
   Reset();
   type = kTypeLNUM;

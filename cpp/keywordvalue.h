@@ -45,6 +45,11 @@ public:
   // goes into the room the value's text already has.
   void Init(int type, const std::string &text);
 
+  // Init as the number NUM with the text NumberText gives for `value`: the
+  // same value as Init(kTypeNUM, that text), the number stored as that text
+  // reads back, and the text formed when it is first read.
+  void InitNumber(double value);
+
   // Init as a number list with the text "{ ", the numbers in default stream
   // formatting joined by ", ", " }", each number stored as that text reads
   // back; the same value as Init(kTypeLNUM, that text), without composing and

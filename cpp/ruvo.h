@@ -101,6 +101,9 @@ public:
   // the run goes on. ModKeyInp also marks a value it replaces as given.
   void ModKey(int object, const std::string &keyword, const std::string &text);
   void ModKeyInp(int object, const std::string &keyword, const std::string &text);
+  // ModKey with the text NumberText gives for the number; a number keyword
+  // forms that text only when it is read.
+  void ModKeyNumber(int object, const std::string &keyword, double value);
   // ModKey with the text NumberListText gives for the numbers; a number-list
   // keyword takes them without composing and reading back a text.
   void ModKeyNumbers(int object, const std::string &keyword, const double *values,
@@ -141,6 +144,9 @@ public:
 private:
   // The value of a keyword of an object; ends the run when it is absent.
   const KeywordValue &Lookup(int object, std::string_view keyword) const;
+  // The same, `known` the class's entry of the keyword (null for none).
+  const KeywordValue &Lookup(const BObject &object, const DefinitionIndex::Keyword *known,
+                             std::string_view keyword) const;
   // The value of a keyword of an object; null when the object lacks it.
   const KeywordValue *Held(const BObject &object, std::string_view keyword) const;
   // The same, `known` the class's entry of the keyword (null for none).

@@ -26,11 +26,22 @@ int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
   return candidate;
 }
 
+// The definition rows of a class's keyword entry; none for no entry.
+const std::vector<int> &RowsOf(const DefinitionIndex::Keyword *const known) {
+  static const std::vector<int> kNoRows;
+  return known == nullptr ? kNoRows : known->rows;
+}
+
 } // namespace
 
 const KeywordValue &RUVO::Lookup(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
-  const KeywordValue *const found = Held(target, keyword);
+  return Lookup(target, Definitions().Find(target.classindex - 1, keyword), keyword);
+}
+
+const KeywordValue &RUVO::Lookup(const BObject &target, const DefinitionIndex::Keyword *const known,
+                                 const std::string_view keyword) const {
+  const KeywordValue *const found = Held(target, known, keyword);
   if (found == nullptr)
     QueryStop(target, keyword, " is not a keyword of this object");
   return *found;
@@ -84,11 +95,13 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword) const {
 }
 
 int RUVO::Vcodid(const int object, const std::string_view keyword) const {
-  const std::string &cod = Lookup(object, keyword).cod;
-  const Objeto *definition = ClassOf(objects[static_cast<std::size_t>(object)]);
+  const BObject &target = ObjectAt(object);
+  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
+  const std::string &cod = Lookup(target, known, keyword).cod;
+  const Objeto *definition = ClassOf(target);
   if (definition == nullptr)
     return kNoCode;
-  const std::vector<int> &rows = KeywordRows(objects[static_cast<std::size_t>(object)], keyword);
+  const std::vector<int> &rows = RowsOf(known);
   for (const int row : rows)
     for (const Codigo &code : definition->props[static_cast<std::size_t>(row)].codes)
       if (code.name == cod)
@@ -99,9 +112,10 @@ int RUVO::Vcodid(const int object, const std::string_view keyword) const {
 // The n-th code word (from 1) of the keyword's first definition; " " when the
 // class does not define the keyword or has no such code word.
 std::string RUVO::Vcod(const int object, const std::string_view keyword, const int n) const {
-  Lookup(object, keyword);
-  const BObject &target = objects[static_cast<std::size_t>(object)];
-  const std::vector<int> &rows = KeywordRows(target, keyword);
+  const BObject &target = ObjectAt(object);
+  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
+  Lookup(target, known, keyword);
+  const std::vector<int> &rows = RowsOf(known);
   if (rows.empty())
     return " ";
   const std::vector<Codigo> &codes =

@@ -12,6 +12,15 @@ void RUVO::ModKeyInp(const int object, const std::string &keyword, const std::st
   UpdateKey(object, keyword, text, true);
 }
 
+void RUVO::ModKeyNumber(const int object, const std::string &keyword, const double value) {
+  UpdateWith(object, keyword, false, [&](KeywordValue &target, const int type) {
+    if (type == kTypeNUM)
+      target.InitNumber(value);
+    else
+      target.Init(type, NumberText(value));
+  });
+}
+
 void RUVO::ModKeyNumbers(const int object, const std::string &keyword, const double *const values,
                          const std::size_t count) {
   if (count == 0)

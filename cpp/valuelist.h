@@ -2,12 +2,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <new>
 #include <utility>
-#include <vector>
 
 // The entries of one list of a keyword value, in text order. A list that never
-// held an entry holds no heap memory and takes one pointer in the value;
-// entries are only ever appended. A copy shares the entries of its original until either is
+// held an entry holds no heap memory and takes one pointer in the value; the
+// entries of a list live in one heap block together with their count; entries
+// are only ever appended. A copy shares the entries of its original until either is
 // changed, so that every object's copy of a class default costs no memory.
 // Compares equal to a double-ended queue with the same entries, the form in
 // which the store's queries hand lists out.
@@ -19,50 +20,74 @@ public:
   using const_iterator = const T *;
 
   ValueList() = default;
-  ValueList(const ValueList &other) : shared(other.shared) {
-    if (shared)
-      ++shared->owners;
+  ValueList(const ValueList &other) : block(other.block) {
+    if (block)
+      ++block->owners;
   }
-  ValueList(ValueList &&other) noexcept : shared(std::exchange(other.shared, nullptr)) {}
+  ValueList(ValueList &&other) noexcept : block(std::exchange(other.block, nullptr)) {}
   ValueList &operator=(const ValueList &other) {
     ValueList copy(other);
-    std::swap(shared, copy.shared);
+    std::swap(block, copy.block);
     return *this;
   }
   ValueList &operator=(ValueList &&other) noexcept {
     if (this != &other) {
       Release();
-      shared = std::exchange(other.shared, nullptr);
+      block = std::exchange(other.block, nullptr);
     }
     return *this;
   }
   ~ValueList() { Release(); }
 
-  void push_back(const T &entry) { Own().push_back(entry); }
-  void push_back(T &&entry) { Own().push_back(std::move(entry)); }
+  void push_back(const T &entry) {
+    if (HasRoom()) {
+      new (Items() + block->size) T(entry);
+      ++block->size;
+      return;
+    }
+    push_back(T(entry)); // the entry may be one of ours, which growing moves
+  }
+  void push_back(T &&entry) {
+    if (!HasRoom()) {
+      T taken(std::move(entry));
+      Own(size() + 1);
+      new (Items() + block->size) T(std::move(taken));
+    } else {
+      new (Items() + block->size) T(std::move(entry));
+    }
+    ++block->size;
+  }
   // Drops the entries; a list that shares none keeps their room for the next.
   void clear() {
-    if (shared && shared->owners == 1) {
-      shared->items.clear();
+    if (block && block->owners == 1) {
+      DestroyItems(*block);
+      block->size = 0;
       return;
     }
     Release();
-    shared = nullptr;
+    block = nullptr;
   }
   // Room for `count` entries; no heap use while `count` is 0.
   void reserve(size_type count) {
     if (count > 0)
-      Own().reserve(count);
+      Own(count);
   }
 
-  bool empty() const { return !shared || shared->items.empty(); }
-  size_type size() const { return shared ? shared->items.size() : 0; }
-  T &operator[](size_type i) { return Own()[i]; }
-  const T &operator[](size_type i) const { return shared->items[i]; }
+  bool empty() const { return !block || block->size == 0; }
+  size_type size() const { return block ? block->size : 0; }
+  // Room the list has without growing (0 without a block).
+  size_type capacity() const { return block ? block->capacity : 0; }
+  T &operator[](size_type i) { return begin()[i]; }
+  const T &operator[](size_type i) const { return Items()[i]; }
 
-  iterator begin() { return shared ? Own().data() : nullptr; }
+  iterator begin() {
+    if (!block)
+      return nullptr;
+    Own(block->size);
+    return Items();
+  }
   iterator end() { return begin() + size(); }
-  const_iterator begin() const { return shared ? shared->items.data() : nullptr; }
+  const_iterator begin() const { return block ? Items() : nullptr; }
   const_iterator end() const { return begin() + size(); }
 
   std::deque<T> ToDeque() const { return std::deque<T>(begin(), end()); }
@@ -79,28 +104,64 @@ public:
   friend bool operator!=(const std::deque<T> &a, const ValueList &b) { return !(b == a); }
 
 private:
-  struct Entries {
-    std::size_t owners = 1;
-    std::vector<T> items;
+  // The heap block: this header, then room for `capacity` entries.
+  struct alignas(T) alignas(std::size_t) Block {
+    std::size_t owners;
+    std::size_t size;
+    std::size_t capacity;
   };
 
-  // The entries for a change: made when the list has none, copied first when
-  // another list shares them.
-  std::vector<T> &Own() {
-    if (!shared) {
-      shared = new Entries();
-    } else if (shared->owners > 1) {
-      Entries *copy = new Entries{1, shared->items};
-      --shared->owners;
-      shared = copy;
+  bool HasRoom() const { return block && block->owners == 1 && block->size < block->capacity; }
+  T *Items() const { return reinterpret_cast<T *>(block + 1); }
+  static T *ItemsOf(Block *of) { return reinterpret_cast<T *>(of + 1); }
+
+  static Block *NewBlock(const std::size_t capacity) {
+    void *const room = ::operator new(sizeof(Block) + capacity * sizeof(T));
+    return new (room) Block{1, 0, capacity};
+  }
+  static void DestroyItems(Block &of) {
+    T *const items = ItemsOf(&of);
+    for (std::size_t i = 0; i < of.size; ++i)
+      items[i].~T();
+  }
+
+  // The block made ours, unshared, with room for at least `count` entries:
+  // made when the list has none, copied first when another list shares it,
+  // moved into a larger one when it is too small.
+  void Own(const std::size_t count) {
+    if (block && block->owners == 1 && block->capacity >= count)
+      return;
+    const std::size_t held = size();
+    std::size_t capacity = std::max(count, held);
+    if (block && block->owners == 1)
+      capacity = std::max(capacity, 2 * block->capacity); // growth by doubling
+    Block *const fresh = NewBlock(capacity);
+    T *const to = ItemsOf(fresh);
+    if (block) {
+      T *const from = Items();
+      if (block->owners == 1) {
+        for (std::size_t i = 0; i < held; ++i) {
+          new (to + i) T(std::move(from[i]));
+          from[i].~T();
+        }
+        block->size = 0;
+      } else {
+        for (std::size_t i = 0; i < held; ++i)
+          new (to + i) T(from[i]);
+      }
     }
-    return shared->items;
+    fresh->size = held;
+    Release();
+    block = fresh;
   }
 
   void Release() {
-    if (shared && --shared->owners == 0)
-      delete shared;
+    if (block && --block->owners == 0) {
+      DestroyItems(*block);
+      block->~Block();
+      ::operator delete(block);
+    }
   }
 
-  Entries *shared = nullptr; // null while the list is empty
+  Block *block = nullptr; // null while the list never held an entry
 };

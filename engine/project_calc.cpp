@@ -59,8 +59,8 @@ void PROJECT::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTabl
   SendLog("Starting calculation...");
 
   const BuildingSums sums = SumServedZones(hvacs, ruvo);
-  ruvo.ModKey(generalIndex, "BUILDING-AREA-CALC", NumberText(sums.floorArea));
-  ruvo.ModKey(generalIndex, "TOTAL-ROOF-AREA", NumberText(sums.roofArea));
+  ruvo.ModKeyNumber(generalIndex, "BUILDING-AREA-CALC", sums.floorArea);
+  ruvo.ModKeyNumber(generalIndex, "TOTAL-ROOF-AREA", sums.roofArea);
   WriteZoneCorners(ruvo, generalIndex, sums.zoneCount);
 
   CalcEach(constructions, defaults, tables, ruvo);

@@ -70,7 +70,7 @@ int CollectorOfWall(const PROJECT &project, const int wall) {
 
 void WriteWallLinks(RUVO &ruvo, const int collector, const WallLinks &links) {
   const std::size_t n = links.wallIds.size();
-  ruvo.ModKey(collector, "WALL-N", NumberText(static_cast<double>(n)));
+  ruvo.ModKeyNumber(collector, "WALL-N", static_cast<double>(n));
   if (n == 0)
     return;
   ruvo.ModKeyNumbers(collector, "WALL-ID", links.wallIds);
@@ -109,8 +109,8 @@ void WriteZoneLinks(RUVO &ruvo, const int collector, const ZoneLinks &links) {
   if (links.supply > 0)
     for (double &value : setPoint)
       value /= links.supply;
-  ruvo.ModKey(collector, "ZONE-N", NumberText(links.count));
-  ruvo.ModKey(collector, "ZONE-SUPPLY", NumberText(links.supply));
+  ruvo.ModKeyNumber(collector, "ZONE-N", links.count);
+  ruvo.ModKeyNumber(collector, "ZONE-SUPPLY", links.supply);
   ruvo.ModKeyNumbers(collector, "ZONE-SET-POINT", setPoint);
 }
 

@@ -67,5 +67,5 @@ void PROJECT::CHP_Recommendation(PROJECTDefaults &, PROJECTTables &, PROJECT &) 
   double share = 0;
   if (!chpGenerators.empty() && total != 0)
     share = ruvo.Vnum(chpGenerators.front().ObjectIndex(), "KG-CO2") / total * 100;
-  ruvo.ModKey(recProjectIndex, "CHP-PERCENT-CO2", NumberText(share));
+  ruvo.ModKeyNumber(recProjectIndex, "CHP-PERCENT-CO2", share);
 }

@@ -19,12 +19,12 @@ void PROJECT::Reference(PROJECTDefaults & /*defaults*/, PROJECTTables &tables,
 
   for (const HVAC &hvac : hvacs) {
     const int system = hvac.ObjectIndex();
-    ruvo.ModKey(system, "COOL-SSEER",
-                NumberText(tables.Value("Not_HVAC_Eff", kReferenceCoolingRow,
-                                        ruvo.Vint(generalIndex, "NOT-CASE"))));
-    ruvo.ModKey(system, "HEAT-SSEFF",
-                NumberText(tables.Value("Not_HVAC_Eff", kReferenceHeatingRow,
-                                        ruvo.Vint(generalIndex, "NOT-CASE"))));
+    ruvo.ModKeyNumber(
+        system, "COOL-SSEER",
+        tables.Value("Not_HVAC_Eff", kReferenceCoolingRow, ruvo.Vint(generalIndex, "NOT-CASE")));
+    ruvo.ModKeyNumber(
+        system, "HEAT-SSEFF",
+        tables.Value("Not_HVAC_Eff", kReferenceHeatingRow, ruvo.Vint(generalIndex, "NOT-CASE")));
     ruvo.ModKey(system, "FREE-COOLING", "YES");
     ruvo.ModKey(system, "FUEL-TYPE", "Natural Gas");
     ruvo.ModKey(system, "HEAT-SOURCE", "LTHW boiler");

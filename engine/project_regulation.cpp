@@ -31,13 +31,12 @@ void PROJECT::fIF_RB_CHECK(PROJECTDefaults &defaults, PROJECTTables &, PROJECT &
   const double cpc = Coefficient(A_co2, N_co2);
   const double epc = Coefficient(A_pe, N_pe);
   const int compliance = complianceIndex;
-  ruvo.ModKey(compliance, "KG-CO2-NOT", NumberText(N_co2));
-  ruvo.ModKey(compliance, "KWH-PRIM-IR-NOT", NumberText(N_pe));
-  ruvo.ModKey(compliance, "CPC-IR", NumberText(cpc));
-  ruvo.ModKey(compliance, "EPC-IR", NumberText(epc));
-  ruvo.ModKey(compliance, "PASS-CODE-CO2-IR", NumberText(PassCode(cpc, defaults.Value("dMPCPC"))));
-  ruvo.ModKey(compliance, "PASS-CODE-ENERGY-IR",
-              NumberText(PassCode(epc, defaults.Value("dMPEPC"))));
+  ruvo.ModKeyNumber(compliance, "KG-CO2-NOT", N_co2);
+  ruvo.ModKeyNumber(compliance, "KWH-PRIM-IR-NOT", N_pe);
+  ruvo.ModKeyNumber(compliance, "CPC-IR", cpc);
+  ruvo.ModKeyNumber(compliance, "EPC-IR", epc);
+  ruvo.ModKeyNumber(compliance, "PASS-CODE-CO2-IR", PassCode(cpc, defaults.Value("dMPCPC")));
+  ruvo.ModKeyNumber(compliance, "PASS-CODE-ENERGY-IR", PassCode(epc, defaults.Value("dMPEPC")));
 
   // The lower renewable target when both coefficients are at or below their
   // thresholds; the energy threshold is read only when the CO2 one holds.
@@ -45,16 +44,15 @@ void PROJECT::fIF_RB_CHECK(PROJECTDefaults &defaults, PROJECTTables &, PROJECT &
   const bool lowerTarget =
       cpc <= defaults.Value("dMPCPC_RER") && epc <= defaults.Value("dMPEPC_RER");
   const double target = defaults.Value(lowerTarget ? "dTARGET_RER1" : "dTARGET_RER2");
-  ruvo.ModKey(compliance, "TARGET-RER-IR", NumberText(target));
-  ruvo.ModKey(compliance, "PASS-CODE-RER-IR", NumberText(rer >= target ? 1 : 0));
+  ruvo.ModKeyNumber(compliance, "TARGET-RER-IR", target);
+  ruvo.ModKeyNumber(compliance, "PASS-CODE-RER-IR", rer >= target ? 1 : 0);
 }
 
 void PROJECT::fREF_CO2(PROJECTDefaults &, PROJECTTables &, PROJECT &reference) {
   const RUVO &other = reference.ruvo;
-  ruvo.ModKey(complianceIndex, "KG-CO2-REF",
-              NumberText(other.Vnum(reference.generalIndex, "KG-CO2")));
-  ruvo.ModKey(complianceIndex, "KWH-PRIM-IR-REF",
-              NumberText(other.Vnum(reference.generalIndex, "KWH-PRIM-IR")));
+  ruvo.ModKeyNumber(complianceIndex, "KG-CO2-REF", other.Vnum(reference.generalIndex, "KG-CO2"));
+  ruvo.ModKeyNumber(complianceIndex, "KWH-PRIM-IR-REF",
+                    other.Vnum(reference.generalIndex, "KWH-PRIM-IR"));
 }
 
 void PROJECT::fIFRBCO2(PROJECTDefaults &defaults, PROJECTTables &tables) {
@@ -76,6 +74,6 @@ void PROJECT::fIFRBCO2(PROJECTDefaults &defaults, PROJECTTables &tables) {
   }
   const double IF = SK != 0 ? SI / SK : SI;
   const double RB = SK != 0 ? SR / SK : SR;
-  ruvo.ModKey(complianceIndex, "IF", NumberText(IF));
-  ruvo.ModKey(complianceIndex, "RB", NumberText(RB));
+  ruvo.ModKeyNumber(complianceIndex, "IF", IF);
+  ruvo.ModKeyNumber(complianceIndex, "RB", RB);
 }

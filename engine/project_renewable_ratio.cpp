@@ -168,10 +168,10 @@ void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &defaults, PROJECTTables &
     // Notional renewable share of the generated building, kWh, and its CO2
     // as displaced grid electricity, kg.
     const double dispRer = defaults.Value("dNOT_RER") * TOTAL;
-    ruvo.ModKey(compliance, "KWH-DISP-RER", NumberText(dispRer));
-    ruvo.ModKey(compliance, "KG-CO2-DISP-RER",
-                NumberText(ScaledBy(dispRer, tables.Value("tKGCO2_IR_2022", 1, kGridDisplacedId),
-                                    P(tables, kGridDisplacedId))));
+    ruvo.ModKeyNumber(compliance, "KWH-DISP-RER", dispRer);
+    ruvo.ModKeyNumber(compliance, "KG-CO2-DISP-RER",
+                      ScaledBy(dispRer, tables.Value("tKGCO2_IR_2022", 1, kGridDisplacedId),
+                               P(tables, kGridDisplacedId)));
     return;
   }
 
@@ -204,7 +204,7 @@ void PROJECT::fRENEWABLE_ENERGY_RATIO(PROJECTDefaults &defaults, PROJECTTables &
   // The first pass's denominator as it was stored, four decimals.
   const double DEN1 = ruvo.V1lnum(compliance, "RER-KWH-DENOMIN", 1);
   const double RER = DEN1 <= 0 ? 0 : TwoDecimalFigure(NUM / DEN1);
-  ruvo.ModKey(compliance, "RER-IR", NumberText(RER));
+  ruvo.ModKeyNumber(compliance, "RER-IR", RER);
   const double listed[] = {items.pv, items.wind, items.ses, items.biomass, items.biogas,
                            items.hp, items.chp,  items.dh,  items.proc};
   std::string text = "{ ";

@@ -34,5 +34,5 @@ void WriteRating(RUVO &store, const int object, const char *keyword, const char 
 }
 
 void WriteNumber(RUVO &store, const int object, const char *keyword, const double value) {
-  store.ModKey(object, keyword, NumberText(value));
+  store.ModKeyNumber(object, keyword, value);
 }

@@ -103,10 +103,10 @@ std::string PROJECT::Report_lv_d(PROJECTDefaults &, PROJECTTables &) {
   // Plane elements: the zones' H-TR less their linear thermal bridges (W/K).
   const double D = SH - ST;
   const double Atot = building.all.area;
-  ruvo.ModKey(generalIndex, "BUILDING-W/K", NumberText(D > 0 ? D : 0));
+  ruvo.ModKeyNumber(generalIndex, "BUILDING-W/K", D > 0 ? D : 0);
   text += "Building W/K," + ReportNumber(ruvo.Vnum(generalIndex, "BUILDING-W/K")) + "\n";
-  ruvo.ModKey(generalIndex, "BUILDING-ALPHA", NumberText(D > 0 ? ST / D : 0));
-  ruvo.ModKey(complianceIndex, "BUILDING-W/M2K", NumberText(Atot > 0 ? D / Atot : 0));
-  ruvo.ModKey(complianceIndex, "BUILDING-EXT-AREA", NumberText(Atot));
+  ruvo.ModKeyNumber(generalIndex, "BUILDING-ALPHA", D > 0 ? ST / D : 0);
+  ruvo.ModKeyNumber(complianceIndex, "BUILDING-W/M2K", Atot > 0 ? D / Atot : 0);
+  ruvo.ModKeyNumber(complianceIndex, "BUILDING-EXT-AREA", Atot);
   return text;
 }

@@ -44,6 +44,56 @@ TEST(KeywordText, NumbersGiveTheirListTextWhenRead) {
   }
 }
 
+// The text of one number set without a text: the number in default stream
+// formatting, formed when read (the texts worked by hand: six significant
+// digits, no trailing zeros, a three-digit exponent below 1e-4 and from 1e6).
+TEST(KeywordText, OneNumberGivesItsTextWhenRead) {
+  struct Case {
+    double number;
+    const char *text;
+  } const cases[] = {
+      {0, "0"},
+      {-0.0, "-0"},
+      {-2.5, "-2.5"},
+      {1.0 / 3, "0.333333"},
+      {0.000125, "0.000125"},
+      {1e-5, "1e-005"},
+      {123456, "123456"},
+      {1234570, "1.23457e+006"},
+      {999999.5, "1e+006"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+  };
+  for (const Case &c : cases) {
+    KeywordText text;
+    text.SetNumber(c.number);
+    EXPECT_TRUE(text.Unformed());
+    EXPECT_FALSE(text.empty());
+    std::string out = "= ";
+    text.AppendTo(out);
+    EXPECT_EQ(out, std::string("= ") + c.text);
+    EXPECT_TRUE(text.Unformed()) << "appending keeps no text";
+    const KeywordText copy = text;
+    EXPECT_EQ(text, c.text);
+    EXPECT_FALSE(text.Unformed()) << "a read text is kept";
+    EXPECT_EQ(text.size(), std::string(c.text).size());
+    EXPECT_EQ(copy, c.text);
+  }
+  // The one double the text uses as its marker of no number is formed at once.
+  KeywordText marker;
+  marker.SetNumber(std::numeric_limits<double>::signaling_NaN());
+  EXPECT_FALSE(marker.Unformed());
+  EXPECT_EQ(marker, "nan");
+
+  // A text or a list set afterwards replaces the number.
+  KeywordText text;
+  text.SetNumber(4);
+  text = "seven";
+  EXPECT_EQ(text, "seven");
+  text.SetNumber(4);
+  text.SetNumbers(Numbers({1, 2}));
+  EXPECT_EQ(text, "{ 1, 2 }");
+}
+
 // A text set afterwards replaces the numbers; a copy gives the same text; a
 // number list changed after it was set leaves the text as it was.
 TEST(KeywordText, LaterChangesAndCopies) {

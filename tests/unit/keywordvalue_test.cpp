@@ -228,4 +228,44 @@ TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
   EXPECT_EQ(months.lnum[11], 1234570.0);
 }
 
+// A number set from its double is the value its number text gives: the same
+// text, a number equal bit for bit (a text that is not a number, such as the
+// one of a NaN, reads back as 0), nothing else held; the text is formed only
+// when read.
+TEST(KeywordValue, NumberSetAsItsTextReadsBack) {
+  const double cases[] = {0,
+                          -0.0,
+                          12,
+                          -1234.5678,
+                          999999.5,
+                          1.0 / 3,
+                          0.1 + 0.2,
+                          2.25e-5,
+                          1e300,
+                          5e-324,
+                          7e22,
+                          7e-23,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  for (const double x : cases) {
+    KeywordValue fromText;
+    fromText.Init(kTypeNUM, NumberText(x));
+    KeywordValue fromNumber;
+    fromNumber.Init(kTypeLNUM, "{ 7, 8 }"); // what was held before goes
+    fromNumber.InitNumber(x);
+    EXPECT_TRUE(fromNumber.text.Unformed());
+    EXPECT_EQ(fromNumber.type, kTypeNUM);
+    EXPECT_EQ(std::memcmp(&fromNumber.num, &fromText.num, sizeof(double)), 0) << fromText.text;
+    EXPECT_TRUE(fromNumber.lnum.empty());
+    EXPECT_EQ(fromNumber.ref, " ");
+    EXPECT_EQ(fromNumber.cod, " ");
+    EXPECT_EQ(fromNumber.text, fromText.text);
+  }
+  KeywordValue value;
+  value.InitNumber(1234567);
+  EXPECT_EQ(value.num, 1234570.0);
+  EXPECT_EQ(value.text, "1.23457e+006");
+}
+
 } // namespace

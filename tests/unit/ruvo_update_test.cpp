@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -236,6 +237,62 @@ TEST(StoreUpdateInCode, NumbersSetAsTheirListTextWould) {
       EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.text;
       EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.text;
     }
+  }
+}
+
+// A number set through the number path leaves the store as its number text
+// does: the value, its check's findings (LEVEL: warnings outside 10 to 90,
+// certification warnings outside 20 to 80), a keyword the object lacks and
+// keywords of other types, which take the text. A number keyword whose check
+// finds nothing keeps its text unformed.
+TEST(StoreUpdateInCode, NumberSetAsItsTextWould) {
+  const struct {
+    const char *keyword;
+    bool held; // the object holds the keyword before the update
+    double value;
+    std::size_t warnings;
+    std::size_t cwarnings;
+  } cases[] = {
+      {"LEVEL", true, 50, 0, 0},
+      {"LEVEL", true, 95.5, 1, 0},
+      {"LEVEL", true, 15, 0, 1},
+      {"LEVEL", false, 2.0 / 3, 1, 0},                                // 0.666667, below 10
+      {"LEVEL", true, std::numeric_limits<double>::infinity(), 1, 0}, // "inf" reads as 0
+      {"DEFAULTED", false, 1234567, 0, 0},
+      {"NAME", true, 1e-7, 0, 0},   // a text keyword keeps "1e-007"
+      {"MONTHS", true, 12.5, 1, 0}, // a list keyword reads its text as a list
+  };
+  for (const auto &c : cases) {
+    RUVO byText;
+    RUVO byNumber;
+    for (RUVO *store : {&byText, &byNumber}) {
+      store_test::PrepareFree(*store);
+      AddObject(*store, "Site", 1, {{"NAME", kTypeTEXT, "\"north\""}});
+      KeywordValue held;
+      held.Init(kTypeNUM, "50");
+      held.given = true; // so that the model text shows it
+      if (c.held)
+        store->objects[0].keys[c.keyword] = held;
+    }
+    byText.ModKey(0, c.keyword, NumberText(c.value));
+    byNumber.ModKeyNumber(0, c.keyword, c.value);
+    const KeywordValue &expected = byText.objects[0].keys.at(c.keyword);
+    const KeywordValue &value = byNumber.objects[0].keys.at(c.keyword);
+    if (value.type == kTypeNUM && c.warnings + c.cwarnings == 0) {
+      EXPECT_TRUE(value.text.Unformed()) << c.keyword;
+    }
+    EXPECT_EQ(value.type, expected.type) << c.keyword;
+    EXPECT_EQ(value.id, expected.id);
+    EXPECT_EQ(value.given, expected.given);
+    EXPECT_EQ(value.text, expected.text);
+    EXPECT_EQ(value.num, expected.num);
+    EXPECT_EQ(value.lnum, expected.lnum);
+    for (const RUVO *store : {&byText, &byNumber}) {
+      EXPECT_TRUE(store->errors.errors.empty()) << value.text;
+      EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.text;
+      EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.text;
+    }
+    EXPECT_EQ(byNumber.String_INP_MOD(), byText.String_INP_MOD());
   }
 }
 

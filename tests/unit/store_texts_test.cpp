@@ -136,6 +136,44 @@ TEST(ValueList, CopiedValuesKeepTheirListsApart) {
   EXPECT_EQ(kept, (std::deque<std::string>{"Zone 1"}));
 }
 
+// Entries appended past the room keep their order, an entry of the list
+// itself included; clearing an unshared list keeps its room, clearing a
+// shared one leaves the other owner its entries.
+TEST(ValueList, GrowsKeepsItsEntriesAndItsRoom) {
+  ValueList<std::string> names;
+  EXPECT_EQ(names.capacity(), 0u);
+  std::deque<std::string> expected;
+  for (int i = 0; i < 9; ++i) {
+    const std::string name = "a name longer than any short-string room " + std::to_string(i);
+    names.push_back(name);
+    expected.push_back(name);
+  }
+  EXPECT_EQ(names, expected);
+  for (int i = 0; i < 6; ++i) { // its own first entry, while it grows
+    names.push_back(std::as_const(names)[0]);
+    expected.push_back(expected[0]);
+  }
+  EXPECT_EQ(names, expected);
+
+  ValueList<double> numbers;
+  numbers.reserve(12);
+  const std::size_t room = numbers.capacity();
+  EXPECT_GE(room, 12u);
+  for (int i = 0; i < 12; ++i)
+    numbers.push_back(i);
+  const double *const place = std::as_const(numbers).begin();
+  numbers.clear();
+  EXPECT_TRUE(numbers.empty());
+  numbers.push_back(5);
+  EXPECT_EQ(numbers.capacity(), room) << "an unshared list reuses its room";
+  EXPECT_EQ(std::as_const(numbers).begin(), place);
+
+  ValueList<double> shared = numbers;
+  numbers.clear();
+  EXPECT_EQ(numbers.capacity(), 0u);
+  EXPECT_EQ(shared, (std::deque<double>{5}));
+}
+
 TEST(BlockPool, GivesBackBlocksForTheNextNodesAndGrowsBySlabs) {
   BlockPool pool(24);
   void *first = pool.Take();
