@@ -1,34 +1,44 @@
 #include "keywordmap.h"
 
-namespace {
-
-// The mark of a class keyword removed after the fill.
-KeywordValue *Absent() {
+KeywordValue *KeywordMap::Absent() {
   static KeywordValue none;
   return &none;
 }
 
-} // namespace
+void KeywordMap::DeleteValue(KeywordValue *const value) {
+  value->~KeywordValue();
+  PoolAllocator<KeywordValue>().deallocate(value, 1);
+}
 
 KeywordMap::KeywordMap(const KeywordMap &other)
     : tree(other.tree), layout(other.layout), defaulted(other.defaulted), defaults(other.defaults) {
   if (!layout)
     return;
-  slots.assign(layout->Count(), nullptr);
-  for (std::size_t s = 0; s < slots.size(); ++s)
-    if (other.slots[s] == Absent())
+  if (!Filled()) {
+    Attach(layout);
+    return;
+  }
+  slots.assign(other.slots.size(), nullptr);
+  for (std::size_t s = 0; s < slots.size(); ++s) {
+    KeywordValue *const held = other.slots[s];
+    if (held == Absent()) {
       slots[s] = Absent();
-  for (value_type &entry : tree)
-    if (const ClassKeyword *const keyword = layout->Find(entry.first)) {
-      slots[keyword->slot] = &entry.second;
+    } else if (held != nullptr) {
+      slots[s] = NewValue(*held);
       ++owned;
     }
+  }
 }
 
 KeywordMap::KeywordMap(KeywordMap &&other) noexcept
     : tree(std::move(other.tree)), layout(std::move(other.layout)), slots(std::move(other.slots)),
       owned(other.owned), defaulted(other.defaulted), defaults(other.defaults) {
-  other.clear();
+  other.tree.clear();
+  other.layout.reset();
+  other.slots.clear();
+  other.owned = 0;
+  other.defaulted = 0;
+  other.defaults = Defaults::kNone;
 }
 
 KeywordMap &KeywordMap::operator=(const KeywordMap &other) {
@@ -41,10 +51,20 @@ KeywordMap &KeywordMap::operator=(const KeywordMap &other) {
 
 KeywordMap &KeywordMap::operator=(KeywordMap &&other) noexcept {
   if (this != &other) {
-    clear();
-    Swap(other);
+    KeywordMap taken(std::move(other));
+    Swap(taken);
   }
   return *this;
+}
+
+KeywordMap::~KeywordMap() { FreeOwned(); }
+
+void KeywordMap::FreeOwned() {
+  if (!Filled())
+    return;
+  for (KeywordValue *const held : slots)
+    if (held != nullptr && held != Absent())
+      DeleteValue(held);
 }
 
 void KeywordMap::Swap(KeywordMap &other) noexcept {
@@ -58,43 +78,33 @@ void KeywordMap::Swap(KeywordMap &other) noexcept {
 
 KeywordMap::iterator KeywordMap::begin() {
   OwnAll();
-  return tree.begin();
+  return iterator(this, tree.begin(), 0);
+}
+
+KeywordMap::iterator KeywordMap::end() {
+  return iterator(this, tree.end(), Filled() ? layout->Count() : 0);
 }
 
 KeywordMap::const_iterator KeywordMap::begin() const {
-  if (!Filled())
-    return const_iterator(this, tree.begin(), 0, false);
-  if (tree.size() == owned)
-    return const_iterator(this, tree.end(), 0, true);
-  return const_iterator(this, tree.begin(), 0, false);
+  return const_iterator(this, tree.begin(), 0);
 }
 
 KeywordMap::const_iterator KeywordMap::end() const {
-  return const_iterator(this, tree.end(), Filled() ? layout->Count() : 0, false);
+  return const_iterator(this, tree.end(), Filled() ? layout->Count() : 0);
 }
 
-KeywordMap::iterator KeywordMap::find(const std::string_view name) {
-  Own(name);
-  return tree.find(name);
-}
-
-KeywordMap::const_iterator KeywordMap::find(const std::string_view name) const {
-  if (!Filled())
-    return const_iterator(this, tree.find(name), 0, false);
-  if (const ClassKeyword *const keyword = layout->Find(name)) {
-    const KeywordValue *const held = slots[keyword->slot];
-    if (held == Absent())
-      return end();
-    if (tree.size() == owned)
-      return const_iterator(this, tree.end(), keyword->slot, true);
-    if (held == nullptr)
-      return const_iterator(this, tree.lower_bound(name), keyword->slot, false);
-    return const_iterator(this, tree.find(name), keyword->slot + 1, false);
-  }
-  const auto found = tree.find(name);
-  if (found == tree.end())
+KeywordMap::iterator KeywordMap::At(const Tree::iterator at) {
+  if (at == tree.end())
     return end();
-  // The first slot past the name.
+  return iterator(this, at, Filled() ? SlotPast(at->first) : 0);
+}
+
+KeywordMap::iterator KeywordMap::AtSlot(const std::size_t slot) {
+  return iterator(this, tree.lower_bound(std::string_view(layout->At(slot).name)), slot);
+}
+
+// The first slot whose name comes after `name`, a name outside the class.
+std::size_t KeywordMap::SlotPast(const std::string_view name) const {
   std::size_t low = 0;
   std::size_t high = layout->Count();
   while (low < high) {
@@ -104,7 +114,33 @@ KeywordMap::const_iterator KeywordMap::find(const std::string_view name) const {
     else
       high = middle;
   }
-  return const_iterator(this, found, low, false);
+  return low;
+}
+
+KeywordMap::iterator KeywordMap::find(const std::string_view name) {
+  if (const ClassKeyword *const keyword = Filled() ? ClassKey(name) : nullptr) {
+    KeywordValue *const held = slots[keyword->slot];
+    if (held == Absent())
+      return end();
+    if (held == nullptr)
+      OwnSlot(keyword->slot);
+    return AtSlot(keyword->slot);
+  }
+  return At(tree.find(name));
+}
+
+KeywordMap::const_iterator KeywordMap::find(const std::string_view name) const {
+  if (!Filled())
+    return const_iterator(this, tree.find(name), 0);
+  if (const ClassKeyword *const keyword = ClassKey(name)) {
+    if (slots[keyword->slot] == Absent())
+      return end();
+    return const_iterator(this, tree.lower_bound(name), keyword->slot);
+  }
+  const auto found = tree.find(name);
+  if (found == tree.end())
+    return end();
+  return const_iterator(this, found, SlotPast(name));
 }
 
 KeywordMap::size_type KeywordMap::count(const std::string_view name) const {
@@ -112,9 +148,8 @@ KeywordMap::size_type KeywordMap::count(const std::string_view name) const {
 }
 
 KeywordValue &KeywordMap::at(const std::string_view name) {
-  Own(name);
-  const auto found = tree.find(name);
-  return found == tree.end() ? tree.at(key_type(name)) : found->second;
+  const iterator found = find(name);
+  return found == end() ? tree.at(key_type(name)) : found->second;
 }
 
 const KeywordValue &KeywordMap::at(const std::string_view name) const {
@@ -123,31 +158,35 @@ const KeywordValue &KeywordMap::at(const std::string_view name) const {
 }
 
 KeywordValue &KeywordMap::operator[](const std::string_view name) {
-  Own(name);
+  if (const ClassKeyword *const keyword = Filled() ? ClassKey(name) : nullptr) {
+    KeywordValue *&held = slots[keyword->slot];
+    if (held == nullptr)
+      return *OwnSlot(keyword->slot);
+    if (held == Absent()) {
+      held = NewValue();
+      ++owned;
+    }
+    return *held;
+  }
   const auto found = tree.find(name);
   if (found != tree.end())
     return found->second;
   return try_emplace(key_type(name)).first->second;
 }
 
-std::pair<KeywordMap::iterator, bool> KeywordMap::insert(value_type &&entry) {
-  Own(entry.first);
-  auto added = tree.insert(std::move(entry));
-  if (added.second)
-    Track(added.first);
-  return added;
-}
-
 KeywordMap::iterator KeywordMap::insert(node_type &&node) {
-  if (!node.empty())
-    Own(node.key());
+  if (node.empty())
+    return end();
+  if (Filled() && ClassKey(node.key()) != nullptr)
+    return try_emplace(node.key(), std::move(node.mapped())).first;
   auto added = tree.insert(std::move(node));
   if (added.inserted)
     Track(added.position);
-  return added.position;
+  return At(added.position);
 }
 
 void KeywordMap::clear() {
+  FreeOwned();
   tree.clear();
   layout.reset();
   slots.clear();
@@ -157,22 +196,50 @@ void KeywordMap::clear() {
 }
 
 KeywordMap::size_type KeywordMap::erase(const std::string_view name) {
-  const bool wasDefault = Untrack(name);
+  if (const ClassKeyword *const keyword = Filled() ? ClassKey(name) : nullptr) {
+    KeywordValue *&held = slots[keyword->slot];
+    if (held == Absent())
+      return 0;
+    if (held == nullptr) {
+      --defaulted;
+    } else {
+      DeleteValue(held);
+      --owned;
+    }
+    held = Absent();
+    return 1;
+  }
   const auto found = tree.find(name);
   if (found == tree.end())
-    return wasDefault ? 1 : 0;
+    return 0;
+  Untrack(name);
   tree.erase(found);
   return 1;
 }
 
-KeywordMap::iterator KeywordMap::erase(const iterator at) {
-  Untrack(at->first);
-  return tree.erase(at);
+KeywordMap::iterator KeywordMap::erase(const iterator &at) {
+  if (at.fromTree) {
+    Untrack(at.tree->first);
+    const Tree::iterator next = tree.erase(at.tree);
+    return iterator(this, next, at.slot);
+  }
+  erase(layout->At(at.slot).name);
+  return iterator(this, at.tree, at.slot + 1);
 }
 
-KeywordMap::node_type KeywordMap::extract(const iterator at) {
-  Untrack(at->first);
-  return tree.extract(at);
+KeywordMap::node_type KeywordMap::extract(const iterator &at) {
+  if (at.fromTree) {
+    Untrack(at.tree->first);
+    return tree.extract(at.tree);
+  }
+  // A value held by slot goes into a node of its own.
+  Tree scratch;
+  KeywordValue *&held = slots[at.slot];
+  scratch.try_emplace(layout->At(at.slot).name, std::move(*held));
+  DeleteValue(held);
+  held = Absent();
+  --owned;
+  return scratch.extract(scratch.begin());
 }
 
 void KeywordMap::Fill(const std::shared_ptr<const KeywordSlots> &classSlots) {
@@ -189,6 +256,16 @@ void KeywordMap::Fill(const std::shared_ptr<const KeywordSlots> &classSlots) {
     return;
   }
   if (!Filled()) {
+    // The class's values leave the tree for their slots.
+    for (auto at = tree.begin(); at != tree.end();) {
+      const ClassKeyword *const keyword = layout->Find(at->first);
+      if (keyword == nullptr) {
+        ++at;
+        continue;
+      }
+      slots[keyword->slot] = NewValue(std::move(at->second));
+      at = tree.erase(at);
+    }
     defaults = Defaults::kRaw;
     defaulted = 0;
     for (const KeywordValue *const held : slots)
@@ -201,7 +278,7 @@ void KeywordMap::Fill(const std::shared_ptr<const KeywordSlots> &classSlots) {
     if (slots[s] != Absent())
       continue;
     if (defaults == Defaults::kWithCodes) {
-      slots[s] = &tree.try_emplace(layout->At(s).name, layout->Default(s, false)).first->second;
+      slots[s] = NewValue(layout->Default(s, false));
       ++owned;
     } else {
       slots[s] = nullptr;
@@ -217,9 +294,11 @@ void KeywordMap::ResolveCodes() {
 
 const KeywordValue *KeywordMap::FindAt(const std::shared_ptr<const KeywordSlots> &classSlots,
                                        const std::size_t slot) const {
-  if (!layout && classSlots)
+  if (!classSlots)
+    return nullptr;
+  if (!layout)
     Attach(classSlots);
-  if (classSlots && layout == classSlots) {
+  if (layout == classSlots) {
     const KeywordValue *const held = slots[slot];
     if (held == Absent())
       return nullptr;
@@ -227,17 +306,17 @@ const KeywordValue *KeywordMap::FindAt(const std::shared_ptr<const KeywordSlots>
       return held;
     return Filled() ? &Default(slot) : nullptr;
   }
-  if (!classSlots)
-    return nullptr;
   const const_iterator found = find(classSlots->At(slot).name);
   return found == end() ? nullptr : &found->second;
 }
 
 KeywordValue *KeywordMap::WritableAt(const std::shared_ptr<const KeywordSlots> &classSlots,
                                      const std::size_t slot) {
-  if (!layout && classSlots)
+  if (!classSlots)
+    return nullptr;
+  if (!layout)
     Attach(classSlots);
-  if (classSlots && layout == classSlots) {
+  if (layout == classSlots) {
     KeywordValue *const held = slots[slot];
     if (held == Absent())
       return nullptr;
@@ -245,12 +324,11 @@ KeywordValue *KeywordMap::WritableAt(const std::shared_ptr<const KeywordSlots> &
       return held;
     return Filled() ? OwnSlot(slot) : nullptr;
   }
-  if (!classSlots)
-    return nullptr;
   const iterator found = find(classSlots->At(slot).name);
-  return found == tree.end() ? nullptr : &found->second;
+  return found == end() ? nullptr : &found->second;
 }
 
+// Slots that view the tree's values, for a map not filled.
 void KeywordMap::Attach(const std::shared_ptr<const KeywordSlots> &classSlots) const {
   layout = classSlots;
   slots.assign(layout->Count(), nullptr);
@@ -264,19 +342,11 @@ void KeywordMap::Attach(const std::shared_ptr<const KeywordSlots> &classSlots) c
 }
 
 KeywordValue *KeywordMap::OwnSlot(const std::size_t slot) {
-  KeywordValue *const held = &tree.try_emplace(layout->At(slot).name, Default(slot)).first->second;
+  KeywordValue *const held = NewValue(Default(slot));
   slots[slot] = held;
   ++owned;
   --defaulted;
   return held;
-}
-
-void KeywordMap::Own(const std::string_view name) {
-  if (!Filled())
-    return;
-  const ClassKeyword *const keyword = layout->Find(name);
-  if (keyword != nullptr && slots[keyword->slot] == nullptr)
-    OwnSlot(keyword->slot);
 }
 
 void KeywordMap::OwnAll() {
@@ -287,83 +357,20 @@ void KeywordMap::OwnAll() {
       OwnSlot(s);
 }
 
-void KeywordMap::Track(const iterator at) {
-  if (!layout)
-    return;
-  const ClassKeyword *const keyword = layout->Find(at->first);
-  if (keyword == nullptr)
-    return;
-  KeywordValue *&held = slots[keyword->slot];
-  if (held == nullptr && Filled())
-    --defaulted;
-  held = &at->second;
-  ++owned;
-}
-
-bool KeywordMap::Untrack(const std::string_view name) {
-  if (!layout)
-    return false;
-  const ClassKeyword *const keyword = layout->Find(name);
-  if (keyword == nullptr)
-    return false;
-  KeywordValue *&held = slots[keyword->slot];
-  if (held == Absent())
-    return false;
-  if (held == nullptr) {
-    if (!Filled())
-      return false;
-    held = Absent();
-    --defaulted;
-    return true;
+void KeywordMap::Track(const Tree::iterator at) {
+  if (Filled())
+    return; // the tree holds only keywords outside the class
+  if (const ClassKeyword *const keyword = ClassKey(at->first)) {
+    slots[keyword->slot] = &at->second;
+    ++owned;
   }
-  --owned;
-  held = Filled() ? Absent() : nullptr;
-  return false;
 }
 
-KeywordMap::const_iterator::const_iterator(const KeywordMap *const map,
-                                           const Tree::const_iterator tree, const std::size_t slot,
-                                           const bool slotsOnly)
-    : map(map), tree(tree), slot(slot), slotsOnly(slotsOnly) {
-  Settle();
-}
-
-KeywordMap::const_iterator &KeywordMap::const_iterator::operator++() {
-  if (!map->Filled() || (!slotsOnly && fromTree))
-    ++tree;
-  else
-    ++slot;
-  Settle();
-  return *this;
-}
-
-void KeywordMap::const_iterator::Settle() {
-  entry.reset();
-  if (!map->Filled()) {
-    fromTree = true;
-    if (tree != map->tree.end())
-      entry.emplace(Entry{tree->first, tree->second});
+void KeywordMap::Untrack(const std::string_view name) {
+  if (Filled())
     return;
+  if (const ClassKeyword *const keyword = ClassKey(name)) {
+    slots[keyword->slot] = nullptr;
+    --owned;
   }
-  const KeywordSlots &layout = *map->layout;
-  const std::size_t count = layout.Count();
-  if (slotsOnly) {
-    while (slot < count && map->slots[slot] == Absent())
-      ++slot;
-    fromTree = false;
-    if (slot < count) {
-      const KeywordValue *const held = map->slots[slot];
-      entry.emplace(Entry{layout.At(slot).name, held != nullptr ? *held : map->Default(slot)});
-    }
-    return;
-  }
-  // The tree's values merged with the defaults of the slots it lacks.
-  while (slot < count && map->slots[slot] != nullptr)
-    ++slot;
-  const bool treeEnded = tree == map->tree.end();
-  fromTree = !treeEnded && (slot == count || tree->first < layout.At(slot).name);
-  if (fromTree)
-    entry.emplace(Entry{tree->first, tree->second});
-  else if (slot < count)
-    entry.emplace(Entry{layout.At(slot).name, map->Default(slot)});
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,45 +17,41 @@
 
 // Keyword values of one object by keyword name, walked in ascending byte
 // order of the names (the order the model writers and the final resolution
-// walk). The values the object holds live in a map of pooled nodes, each name
-// kept once for all objects. Once the map knows its object's class (by the
-// first lookup by slot, or by Fill) it also finds each class keyword by its
-// slot. Once filled, a class keyword the object holds no value for reads as
-// the class's shared default, and becomes a value of the object's own when it
-// is asked for to write: the non-const finders, operator[], at, the non-const
-// walk and WritableAt.
+// walk), each name kept once for all objects. Until the map is filled its
+// values live in a map of pooled nodes; once it knows its object's class (by
+// the first lookup by slot) it also finds them by slot. Filled, it holds the
+// values of its class's keywords by slot (the others stay in the map), and a
+// class keyword it holds no value for reads as the class's shared default,
+// which becomes a value of the object's own when it is asked for to write:
+// the non-const finders, operator[], at, try_emplace, the non-const walk and
+// WritableAt. Filling moves the values; nothing else does.
 class KeywordMap {
   using Tree = std::map<InternedText, KeywordValue, std::less<>,
                         PoolAllocator<std::pair<const InternedText, KeywordValue>>>;
+  template <bool Mutable> class Walk;
 
 public:
   using key_type = Tree::key_type;
   using mapped_type = Tree::mapped_type;
   using value_type = Tree::value_type;
   using size_type = Tree::size_type;
-  using iterator = Tree::iterator;
   using node_type = Tree::node_type;
-
-  // What a const walk shows: a name and its value.
-  struct Entry {
-    const InternedText &first;
-    const KeywordValue &second;
-  };
-  class const_iterator;
+  using iterator = Walk<true>;
+  using const_iterator = Walk<false>;
 
   KeywordMap() = default;
   KeywordMap(const KeywordMap &other);
   KeywordMap(KeywordMap &&other) noexcept;
   KeywordMap &operator=(const KeywordMap &other);
   KeywordMap &operator=(KeywordMap &&other) noexcept;
-  ~KeywordMap() = default;
+  ~KeywordMap();
 
   // The non-const walk first makes every default the object's own.
   iterator begin();
-  iterator end() { return tree.end(); }
+  iterator end();
   const_iterator begin() const;
   const_iterator end() const;
-  size_type size() const { return tree.size() + (Filled() ? defaulted : 0); }
+  size_type size() const { return tree.size() + (Filled() ? owned + defaulted : 0); }
   bool empty() const { return size() == 0; }
 
   iterator find(std::string_view name);
@@ -65,24 +62,16 @@ public:
   KeywordValue &operator[](std::string_view name);
 
   template <typename... Args>
-  std::pair<iterator, bool> try_emplace(const key_type &key, Args &&...args) {
-    Own(key);
-    auto added = tree.try_emplace(key, std::forward<Args>(args)...);
-    if (added.second)
-      Track(added.first);
-    return added;
-  }
+  std::pair<iterator, bool> try_emplace(const key_type &key, Args &&...args);
   template <typename K, typename... Args>
-  std::pair<iterator, bool> emplace(K &&key, Args &&...args) {
-    return try_emplace(key_type(std::forward<K>(key)), std::forward<Args>(args)...);
-  }
+  std::pair<iterator, bool> emplace(K &&key, Args &&...args);
   std::pair<iterator, bool> insert(value_type &&entry);
   iterator insert(node_type &&node);
 
   void clear();
   size_type erase(std::string_view name);
-  iterator erase(iterator at);
-  node_type extract(iterator at);
+  iterator erase(const iterator &at);
+  node_type extract(const iterator &at);
 
   // Takes the class's slots when the map has none yet; then marks the map
   // filled: every class keyword it holds no value for reads as its default
@@ -105,45 +94,69 @@ private:
   const KeywordValue &Default(std::size_t slot) const {
     return layout->Default(slot, defaults == Defaults::kWithCodes);
   }
+  // The class keyword of a name while the map has slots; null for none.
+  const ClassKeyword *ClassKey(std::string_view name) const {
+    return layout ? layout->Find(name) : nullptr;
+  }
+  static KeywordValue *Absent();
+  template <typename... Args> static KeywordValue *NewValue(Args &&...args) {
+    void *const room = PoolAllocator<KeywordValue>().allocate(1);
+    return new (room) KeywordValue(std::forward<Args>(args)...);
+  }
+  static void DeleteValue(KeywordValue *value);
+  void FreeOwned();
   void Attach(const std::shared_ptr<const KeywordSlots> &classSlots) const;
   KeywordValue *OwnSlot(std::size_t slot);
-  void Own(std::string_view name);
   void OwnAll();
-  void Track(iterator at);
-  bool Untrack(std::string_view name);
+  void Track(Tree::iterator at);
+  void Untrack(std::string_view name);
+  std::size_t SlotPast(std::string_view name) const;
+  iterator At(Tree::iterator at);
+  iterator AtSlot(std::size_t slot);
   void Swap(KeywordMap &other) noexcept;
 
+  // Filled: the keywords outside the class; else every value.
   Tree tree;
-  // The class's slots and, by slot, the object's value in the tree, null (the
-  // default once filled, else none) or Absent() (removed after the fill).
+  // The class's slots and, by slot, the object's value (in the tree while
+  // not filled, its own once filled), null (the default once filled, else
+  // none) or Absent() (removed after the fill).
   mutable std::shared_ptr<const KeywordSlots> layout;
   mutable std::vector<KeywordValue *> slots;
-  mutable size_type owned = 0; // slots that point into the tree
+  mutable size_type owned = 0; // slots that hold a value
   size_type defaulted = 0;     // null slots while filled
   Defaults defaults = Defaults::kNone;
 };
 
-class KeywordMap::const_iterator {
+// A walk over the tree merged, once filled, with the slots (skipping those
+// removed), by name.
+template <bool Mutable> class KeywordMap::Walk {
+  using Map = std::conditional_t<Mutable, KeywordMap, const KeywordMap>;
+  using TreeAt = std::conditional_t<Mutable, Tree::iterator, Tree::const_iterator>;
+  using Value = std::conditional_t<Mutable, KeywordValue, const KeywordValue>;
+
 public:
+  // What the walk shows: a name and its value.
+  struct Entry {
+    const InternedText &first;
+    Value &second;
+  };
   using iterator_category = std::forward_iterator_tag;
   using value_type = Entry;
   using difference_type = std::ptrdiff_t;
   using pointer = const Entry *;
   using reference = const Entry &;
 
-  const_iterator() = default;
-  const_iterator(const const_iterator &other)
-      : map(other.map), tree(other.tree), slot(other.slot), slotsOnly(other.slotsOnly),
-        fromTree(other.fromTree) {
+  Walk() = default;
+  Walk(const Walk &other)
+      : map(other.map), tree(other.tree), slot(other.slot), fromTree(other.fromTree) {
     if (other.entry)
       entry.emplace(*other.entry);
   }
-  const_iterator &operator=(const const_iterator &other) {
+  Walk &operator=(const Walk &other) {
     if (this != &other) {
       map = other.map;
       tree = other.tree;
       slot = other.slot;
-      slotsOnly = other.slotsOnly;
       fromTree = other.fromTree;
       entry.reset();
       if (other.entry)
@@ -154,22 +167,77 @@ public:
 
   const Entry &operator*() const { return *entry; }
   const Entry *operator->() const { return &*entry; }
-  const_iterator &operator++();
-  bool operator==(const const_iterator &other) const {
-    return tree == other.tree && slot == other.slot;
+  Walk &operator++() {
+    if (fromTree)
+      ++tree;
+    else
+      ++slot;
+    Settle();
+    return *this;
   }
-  bool operator!=(const const_iterator &other) const { return !(*this == other); }
+  bool operator==(const Walk &other) const { return tree == other.tree && slot == other.slot; }
+  bool operator!=(const Walk &other) const { return !(*this == other); }
 
 private:
   friend class KeywordMap;
-  const_iterator(const KeywordMap *map, Tree::const_iterator tree, std::size_t slot,
-                 bool slotsOnly);
-  void Settle();
+  Walk(Map *map, TreeAt tree, std::size_t slot) : map(map), tree(tree), slot(slot) { Settle(); }
 
-  const KeywordMap *map = nullptr;
-  Tree::const_iterator tree;
-  std::size_t slot = 0;   // next slot shown (defaults only, unless slotsOnly)
-  bool slotsOnly = false; // every value the tree holds is in a slot
-  bool fromTree = true;   // the entry shown is the tree's
+  void Settle() {
+    entry.reset();
+    fromTree = true;
+    const bool treeEnded = tree == map->tree.end();
+    if (!map->Filled()) {
+      if (!treeEnded)
+        entry.emplace(Entry{tree->first, tree->second});
+      return;
+    }
+    const KeywordSlots &layout = *map->layout;
+    const std::size_t count = layout.Count();
+    while (slot < count && map->slots[slot] == Absent())
+      ++slot;
+    fromTree = !treeEnded && (slot == count || tree->first < layout.At(slot).name);
+    if (fromTree) {
+      entry.emplace(Entry{tree->first, tree->second});
+    } else if (slot < count) {
+      KeywordValue *const held = map->slots[slot];
+      if constexpr (Mutable)
+        entry.emplace(Entry{layout.At(slot).name, held != nullptr ? *held : *map->OwnSlot(slot)});
+      else
+        entry.emplace(Entry{layout.At(slot).name, held != nullptr ? *held : map->Default(slot)});
+    }
+  }
+
+  Map *map = nullptr;
+  TreeAt tree;
+  std::size_t slot = 0;
+  bool fromTree = true; // the entry shown is the tree's
   std::optional<Entry> entry;
 };
+
+template <typename... Args>
+std::pair<KeywordMap::iterator, bool> KeywordMap::try_emplace(const key_type &key, Args &&...args) {
+  const ClassKeyword *const keyword = Filled() ? ClassKey(key) : nullptr;
+  if (keyword == nullptr) {
+    auto added = tree.try_emplace(key, std::forward<Args>(args)...);
+    if (added.second)
+      Track(added.first);
+    return {At(added.first), added.second};
+  }
+  KeywordValue *&held = slots[keyword->slot];
+  if (held == nullptr)
+    OwnSlot(keyword->slot);
+  if (held != Absent())
+    return {AtSlot(keyword->slot), false};
+  held = NewValue(std::forward<Args>(args)...);
+  ++owned;
+  return {AtSlot(keyword->slot), true};
+}
+
+template <typename K, typename... Args>
+std::pair<KeywordMap::iterator, bool> KeywordMap::emplace(K &&key, Args &&...args) {
+  return try_emplace(key_type(std::forward<K>(key)), std::forward<Args>(args)...);
+}
+
+inline std::pair<KeywordMap::iterator, bool> KeywordMap::insert(value_type &&entry) {
+  return try_emplace(entry.first, std::move(entry.second));
+}
