@@ -1,24 +1,20 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "definitions.h"
 #include "internedtext.h"
+#include "keywordslots.h"
 
 // Lookups by name into a store's class definitions, built once when the
 // definitions are grouped, so that no reader or query scans the definitions.
 class DefinitionIndex {
 public:
-  // A keyword name of a class: its rows in `props` in file order, and its
-  // slot, the place of the name among the class's distinct names in byte order.
-  struct Keyword {
-    InternedText name;
-    std::vector<int> rows;
-    std::size_t slot = 0;
-  };
+  using Keyword = ClassKeyword;
 
   void Build(const std::vector<Objeto> &classes);
 
@@ -38,11 +34,15 @@ public:
   const Keyword *Find(int classPosition, std::string_view name) const;
   // Number of distinct keyword names of the class at a position inside the classes.
   std::size_t SlotCount(int classPosition) const {
-    return keywords[static_cast<std::size_t>(classPosition)].entries.size();
+    return keywords[static_cast<std::size_t>(classPosition)]->Count();
+  }
+  // The keyword slots of the class at a position inside the classes.
+  const std::shared_ptr<const KeywordSlots> &Slots(int classPosition) const {
+    return keywords[static_cast<std::size_t>(classPosition)];
   }
 
 private:
-  // FNV-1a over the bytes: short names hash in a few steps each.
+  // FNV-1a over the bytes of a class word.
   static std::uint64_t NameHash(const std::string_view name) {
     std::uint64_t hash = 14695981039346656037u;
     for (const char c : name)
@@ -55,20 +55,7 @@ private:
     }
   };
 
-  // One place of an open-addressing table: the full hash of the name kept
-  // beside the entry, so that a probe compares bytes only on a hash match.
-  struct Place {
-    std::uint64_t hash = 0;
-    int entry = -1; // -1: free
-  };
-  // The keywords of one class, in slot order, and the table over their names
-  // (a power of two places, at most half of them taken).
-  struct ClassKeywords {
-    std::vector<Keyword> entries;
-    std::vector<Place> places;
-  };
-
   // Keys view the interned names, which live as long as the program.
   std::unordered_map<std::string_view, int, NameHasher> classByWord;
-  std::vector<ClassKeywords> keywords;
+  std::vector<std::shared_ptr<const KeywordSlots>> keywords; // by class position
 };

@@ -152,6 +152,9 @@ private:
   // The same, `known` the class's entry of the keyword (null for none).
   const KeywordValue *Held(const BObject &object, const DefinitionIndex::Keyword *known,
                            std::string_view keyword) const;
+  // The same for writing: a class default the object reads becomes its own.
+  KeywordValue *Writable(BObject &object, const DefinitionIndex::Keyword *known,
+                         std::string_view keyword);
   // The value text of a list element query; ends the run when n is outside the list.
   template <typename List>
   const typename List::value_type &Element(int object, std::string_view keyword, const List &list,

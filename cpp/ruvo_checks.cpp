@@ -226,29 +226,43 @@ void RUVO::CODREFid() {
   int counter = 0;
   for (BObject &object : objects) {
     const Objeto *definition = ClassOf(object);
-    for (auto &[keyword, value] : object.keys) {
+    // Defaults read with their code positions from here on; a default that
+    // gains a reference becomes the object's own value.
+    object.keys.ResolveCodes();
+    const KeywordMap &keys = object.keys;
+    for (auto at = keys.begin(); at != keys.end(); ++at) {
       if (counter > 40) {
         SendLog(".");
         counter = 0;
       }
+      const InternedText &keyword = at->first;
+      const KeywordValue *value = &at->second;
       // Only code positions and references are resolved here.
-      if (value.type != kTypeCOD && value.type != kTypeLREF && value.type != kTypeREF)
+      if (value->type != kTypeCOD && value->type != kTypeLREF && value->type != kTypeREF)
         continue;
+      const auto writable = [&]() -> KeywordValue & {
+        KeywordValue &own = object.keys.find(keyword)->second;
+        value = &own;
+        return own;
+      };
       const std::vector<int> &rows = KeywordRows(object, keyword); // empty without a class
       for (const int row : rows) {
         const Propiedad &property = definition->props[static_cast<std::size_t>(row)];
-        if (value.type == kTypeCOD) {
+        if (value->type == kTypeCOD) {
+          int codpos = value->codpos;
           for (std::size_t i = 0; i < property.codes.size(); ++i)
-            if (property.codes[i].name == value.cod)
-              value.codpos = static_cast<int>(i) + 1; // a later equal word wins
-        } else if (value.type == kTypeLREF) {
-          for (const std::string &name : std::as_const(value.lref)) // a shared list stays shared
+            if (property.codes[i].name == value->cod)
+              codpos = static_cast<int>(i) + 1; // a later equal word wins
+          if (codpos != value->codpos)
+            writable().codpos = codpos;
+        } else if (value->type == kTypeLREF) {
+          for (const std::string &name : value->lref) // a shared list stays shared
             for (const int index : byName.Find(name, property.refclass))
-              value.lrefid.push_back(index);
-        } else if (value.type == kTypeREF) {
-          const std::vector<int> &found = byName.Find(value.ref, property.refclass);
-          if (!found.empty())
-            value.refid = found.back(); // the last matching object wins
+              writable().lrefid.push_back(index);
+        } else if (value->type == kTypeREF) {
+          const std::vector<int> &found = byName.Find(value->ref, property.refclass);
+          if (!found.empty() && found.back() != value->refid)
+            writable().refid = found.back(); // the last matching object wins
         }
       }
     }

@@ -1,29 +1,13 @@
 #include "runlog.h"
 #include "ruvo.h"
 
-namespace {
-
-// Adds every keyword of the class that the object lacks, with its default; a
-// keyword the object holds keeps its value. One walk over the object's
-// keywords and the defaults, both in name order.
-void Complete(BObject &object, const std::vector<DefaultValue> &defaults) {
-  auto held = object.keys.begin();
-  for (const DefaultValue &missing : defaults) {
-    while (held != object.keys.end() && held->first < *missing.name)
-      ++held;
-    if (held != object.keys.end() && held->first == *missing.name)
-      continue;
-    object.keys.emplace_hint(held, missing.key, missing.value);
-  }
-}
-
-} // namespace
-
+// The defaults are not copied: a filled object reads every class keyword it
+// lacks as the class's shared default.
 void RUVO::Fill() {
   int counter = 0;
   for (BObject &object : objects) {
     if (ClassOf(object) != nullptr)
-      Complete(object, classes.Defaults(object.classindex - 1));
+      object.keys.Fill(Definitions().Slots(object.classindex - 1));
     if (++counter > 40) {
       SendLog(".");
       counter = 0;
@@ -34,5 +18,5 @@ void RUVO::Fill() {
 void RUVO::FillId(const int object) {
   BObject &target = ObjectAt(object);
   if (ClassOf(target) != nullptr)
-    Complete(target, classes.Defaults(target.classindex - 1));
+    target.keys.Fill(Definitions().Slots(target.classindex - 1));
 }

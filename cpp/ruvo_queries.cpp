@@ -58,8 +58,16 @@ const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Key
     const auto found = object.keys.find(keyword);
     return found == object.keys.end() ? nullptr : &found->second;
   }
-  return object.keys.FindAt(known->slot, Definitions().SlotCount(object.classindex - 1),
-                            known->name);
+  return object.keys.FindAt(Definitions().Slots(object.classindex - 1), known->slot);
+}
+
+KeywordValue *RUVO::Writable(BObject &object, const DefinitionIndex::Keyword *const known,
+                             const std::string_view keyword) {
+  if (known == nullptr) {
+    const auto found = object.keys.find(keyword);
+    return found == object.keys.end() ? nullptr : &found->second;
+  }
+  return object.keys.WritableAt(Definitions().Slots(object.classindex - 1), known->slot);
 }
 
 template <typename List>

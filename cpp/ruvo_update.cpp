@@ -55,7 +55,7 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
   const std::vector<int> &rows = known == nullptr ? kNoRows : known->rows; // none without a class
   for (const int row : rows) {
     const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
-    KeywordValue *const held = const_cast<KeywordValue *>(Held(target, known, keyword));
+    KeywordValue *const held = Writable(target, known, keyword);
     if (held == nullptr) {
       KeywordValue value;
       value.Reset();

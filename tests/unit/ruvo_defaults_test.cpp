@@ -1,4 +1,6 @@
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "ruvo_test_support.h"
 
@@ -53,6 +55,48 @@ TEST_F(StoreDefaults, FillIdGivesARequiredKeywordTheTextREQ) {
   EXPECT_EQ(sample.Vtext(zone, "AREA"), "REQ");
   EXPECT_DOUBLE_EQ(sample.Vnum(zone, "AREA"), 0);
   EXPECT_EQ(sample.Vcod(zone, "ACTIVITY"), "OPEN-PLAN");
+}
+
+// The defaults are shared by the objects of a class: what the final
+// resolution finds for them and what an update writes stays with each object.
+TEST_F(StoreDefaults, ResolvedAndUpdatedDefaultsStayWithTheirObject) {
+  RUVO sites;
+  sites.Init_NOT(store_test::FixturePath("defaults.csv"));
+  const int s = AddObject(sites, "S", kSite, {});
+  const int t = AddObject(sites, "T", kSite, {{"KIND", kTypeCOD, "A"}});
+  sites.Fill();
+  const auto keys = [&](const int object) -> const KeywordMap & {
+    return std::as_const(sites).ObjectAt(object).keys;
+  };
+  EXPECT_EQ(keys(s).at("KIND").codpos, 0) << "before the final resolution";
+  EXPECT_EQ(sites.Vrefid(s, "HOME"), 0);
+  sites.CODREFid();
+  // The default "T" names object t, ( "T" ) lists it, and B is code word 2.
+  EXPECT_EQ(sites.Vrefid(s, "HOME"), t);
+  EXPECT_EQ(sites.Vrefid(t, "HOME"), t);
+  EXPECT_EQ(sites.Vlrefid(s, "NEIGHBOURS"), (std::deque<int>{t}));
+  EXPECT_EQ(keys(s).at("KIND").codpos, 2);
+  EXPECT_EQ(keys(t).at("KIND").codpos, 1);
+
+  const int late = AddObject(sites, "L", kSite, {});
+  sites.FillId(late);
+  EXPECT_EQ(sites.Vrefid(late, "HOME"), 0) << "filled after the resolution";
+  EXPECT_TRUE(sites.Vlrefid(late, "NEIGHBOURS").empty());
+  EXPECT_EQ(keys(late).at("KIND").codpos, 0);
+
+  sites.ModKey(s, "SIZE", "8");
+  EXPECT_DOUBLE_EQ(sites.Vnum(s, "SIZE"), 8);
+  EXPECT_DOUBLE_EQ(sites.Vnum(t, "SIZE"), 5);
+  EXPECT_DOUBLE_EQ(sites.Vnum(late, "SIZE"), 5);
+  EXPECT_FALSE(keys(s).at("SIZE").given);
+  sites.ModKeyInp(t, "SIZE", "6");
+  EXPECT_TRUE(keys(t).at("SIZE").given) << "a given update marks the copied default";
+  EXPECT_FALSE(keys(late).at("SIZE").given);
+  EXPECT_EQ(keys(late).size(), 4u);
+  std::string walked;
+  for (const auto &[keyword, value] : keys(s))
+    walked += keyword + "=" + value.text.str() + ";";
+  EXPECT_EQ(walked, "HOME=\"T\";KIND=B;NEIGHBOURS=( \"T\" );SIZE=8;");
 }
 
 TEST_F(StoreDefaults, FillIdOutsideTheStoreIsFatal) {

@@ -1,12 +1,14 @@
 // Interned names and shared lists: what the store's values keep once.
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "BObject.h"
+#include "definitions.h"
 #include "internedtext.h"
 #include "keywordvalue.h"
 #include "nodepool.h"
@@ -59,36 +61,49 @@ TEST(InternedText, KeywordMapFindsByAnyTextAndWalksInNameOrder) {
   EXPECT_EQ(walked, "AREA;AREA-2;ZONE-TYPE;");
 }
 
+std::shared_ptr<const KeywordSlots> AreaAndHeight() {
+  Objeto room;
+  room.name = "ROOM";
+  for (const char *name : {"HEIGHT", "AREA"}) {
+    Propiedad keyword;
+    keyword.name = name;
+    keyword.type = kTypeNUM;
+    keyword.defval = "NC";
+    room.props.push_back(keyword);
+  }
+  return std::make_shared<const KeywordSlots>(room);
+}
+
 // Values found by slot stay right through every change of the map: a removal
-// forgets them, a slot asked for with another name finds by name, a copy
+// forgets them, slots of another reading of the class find by name, a copy
 // finds its own values.
 TEST(InternedText, KeywordMapFindsBySlotThroughChanges) {
+  const auto slots = AreaAndHeight();
+  const auto again = AreaAndHeight();
   KeywordMap keys;
   keys["AREA"].text = "1";
   keys["HEIGHT"].text = "2";
-  const InternedText area("AREA");
-  const InternedText height("HEIGHT");
-  ASSERT_NE(keys.FindAt(0, 2, area), nullptr);
-  EXPECT_EQ(keys.FindAt(0, 2, area)->text, "1");
-  EXPECT_EQ(keys.FindAt(0, 2, height)->text, "2") << "another name at the slot";
-  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "2");
-  EXPECT_EQ(keys.FindAt(5, 2, area)->text, "1") << "a slot past the count";
+  ASSERT_NE(keys.FindAt(slots, 0), nullptr);
+  EXPECT_EQ(keys.FindAt(slots, 0)->text, "1");
+  EXPECT_EQ(keys.FindAt(slots, 1)->text, "2");
+  EXPECT_EQ(keys.FindAt(again, 1)->text, "2") << "by name";
 
   keys.erase("HEIGHT");
-  EXPECT_EQ(keys.FindAt(1, 2, height), nullptr);
+  EXPECT_EQ(keys.FindAt(slots, 1), nullptr);
+  EXPECT_EQ(keys.FindAt(again, 1), nullptr);
   keys["HEIGHT"].text = "3";
-  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "3");
+  EXPECT_EQ(keys.FindAt(slots, 1)->text, "3");
 
   KeywordMap copy = keys;
   copy["HEIGHT"].text = "4";
-  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "3");
-  EXPECT_EQ(copy.FindAt(1, 2, height)->text, "4");
+  EXPECT_EQ(keys.FindAt(slots, 1)->text, "3");
+  EXPECT_EQ(copy.FindAt(slots, 1)->text, "4");
   KeywordMap moved = std::move(copy);
-  EXPECT_EQ(moved.FindAt(1, 2, height)->text, "4");
+  EXPECT_EQ(moved.FindAt(slots, 1)->text, "4");
   keys = moved;
-  EXPECT_EQ(keys.FindAt(1, 2, height)->text, "4");
+  EXPECT_EQ(keys.FindAt(slots, 1)->text, "4");
   keys.clear();
-  EXPECT_EQ(keys.FindAt(0, 2, area), nullptr);
+  EXPECT_EQ(keys.FindAt(slots, 0), nullptr);
 }
 
 TEST(ValueList, ACopySharesUntilEitherChanges) {
