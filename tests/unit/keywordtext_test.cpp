@@ -16,6 +16,23 @@ ValueList<double> Numbers(const std::vector<double> &values) {
   return list;
 }
 
+// A text set without its text: appended without keeping it, then read and
+// kept; a copy taken before the read reads the same.
+void ExpectFormedWhenRead(KeywordText &text, const std::string &expected) {
+  EXPECT_TRUE(text.Unformed());
+  EXPECT_FALSE(text.empty());
+  std::string out = "= ";
+  text.AppendTo(out);
+  EXPECT_EQ(out, "= " + expected);
+  EXPECT_TRUE(text.Unformed()) << "appending keeps no text";
+  const KeywordText copy = text;
+  EXPECT_EQ(text, expected);
+  EXPECT_FALSE(text.Unformed()) << "a read text is kept";
+  EXPECT_EQ(text.size(), expected.size());
+  EXPECT_EQ(text.str(), expected);
+  EXPECT_EQ(copy, expected);
+}
+
 // The text of numbers set without a text, read the ways the store's readers
 // read it; the expected texts are the six-digit forms worked by hand.
 TEST(KeywordText, NumbersGiveTheirListTextWhenRead) {
@@ -31,16 +48,7 @@ TEST(KeywordText, NumbersGiveTheirListTextWhenRead) {
   for (const Case &c : cases) {
     KeywordText text;
     text.SetNumbers(Numbers(c.numbers));
-    EXPECT_TRUE(text.Unformed());
-    EXPECT_FALSE(text.empty());
-    std::string out = "= ";
-    text.AppendTo(out);
-    EXPECT_EQ(out, std::string("= ") + c.text);
-    EXPECT_TRUE(text.Unformed()) << "appending keeps no text";
-    EXPECT_EQ(text, c.text);
-    EXPECT_FALSE(text.Unformed()) << "a read text is kept";
-    EXPECT_EQ(text.size(), std::string(c.text).size());
-    EXPECT_EQ(text.str(), c.text);
+    ExpectFormedWhenRead(text, c.text);
   }
 }
 
@@ -66,17 +74,7 @@ TEST(KeywordText, OneNumberGivesItsTextWhenRead) {
   for (const Case &c : cases) {
     KeywordText text;
     text.SetNumber(c.number);
-    EXPECT_TRUE(text.Unformed());
-    EXPECT_FALSE(text.empty());
-    std::string out = "= ";
-    text.AppendTo(out);
-    EXPECT_EQ(out, std::string("= ") + c.text);
-    EXPECT_TRUE(text.Unformed()) << "appending keeps no text";
-    const KeywordText copy = text;
-    EXPECT_EQ(text, c.text);
-    EXPECT_FALSE(text.Unformed()) << "a read text is kept";
-    EXPECT_EQ(text.size(), std::string(c.text).size());
-    EXPECT_EQ(copy, c.text);
+    ExpectFormedWhenRead(text, c.text);
   }
   // The one double the text uses as its marker of no number is formed at once.
   KeywordText marker;
