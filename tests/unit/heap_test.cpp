@@ -22,6 +22,11 @@ namespace {
 #define HEAP_TEST_OWN_ALLOCATOR 1
 #endif
 
+#if defined(__GLIBC__) && !defined(HEAP_TEST_OWN_ALLOCATOR)
+#define HEAP_TEST_RUNS 1
+#endif
+
+#ifdef HEAP_TEST_RUNS
 constexpr std::size_t kBlock = std::size_t{8} << 20; // above the allocator's usual threshold
 
 // Whether the block lies in the program's heap (from the first to the last
@@ -59,9 +64,10 @@ bool InHeap(const void *block) {
   std::free(second);
   std::exit(held ? 0 : 1);
 }
+#endif
 
 TEST(HeapDeathTest, LargeBlocksStayInTheHeap) {
-#if defined(__GLIBC__) && !defined(HEAP_TEST_OWN_ALLOCATOR)
+#ifdef HEAP_TEST_RUNS
   EXPECT_EXIT(LargeBlocksStayInTheHeap(), ::testing::ExitedWithCode(0), "");
 #else
   GTEST_SKIP() << "the heap is the C library's only";
