@@ -9,22 +9,39 @@
 
 namespace {
 
-// The hash of a keyword name for the tables: eight bytes a step.
+// Eight bytes (four, for `Load4`) of a name from `at`, in any byte order.
+std::uint64_t Load8(const char *const at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+std::uint64_t Load4(const char *const at) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, at, 4);
+  return word;
+}
+
+// The hash of a keyword name for the tables, from its length and its first
+// and last eight bytes (fewer for a short name) without a loop: names that
+// share those bytes only meet in the table, where the bytes are compared.
 std::uint64_t KeywordHash(const std::string_view name) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
-  std::uint64_t hash = 14695981039346656037u ^ name.size();
-  const char *at = name.data();
-  std::size_t left = name.size();
-  for (; left >= 8; at += 8, left -= 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, 8);
-    hash = (hash ^ word) * kMix;
-    hash ^= hash >> 29;
+  const char *const at = name.data();
+  const std::size_t size = name.size();
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+  if (size >= 8) {
+    head = Load8(at);
+    tail = Load8(at + size - 8);
+  } else if (size >= 4) {
+    head = Load4(at);
+    tail = Load4(at + size - 4);
+  } else if (size > 0) {
+    head = static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[size / 2]) << 8 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(at[size - 1])) << 16;
   }
-  std::uint64_t word = 0;
-  if (left > 0)
-    std::memcpy(&word, at, left);
-  hash = (hash ^ word) * kMix;
+  std::uint64_t hash = (head ^ (14695981039346656037u + size)) * kMix;
+  hash = (hash ^ (hash >> 29) ^ tail) * kMix;
   return hash ^ (hash >> 32);
 }
 

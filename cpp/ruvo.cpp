@@ -25,16 +25,10 @@ void RUVO::ClearObjects() {
   readIndexCount = 0;
 }
 
-const BObject &RUVO::ObjectAt(const int object) const {
-  if (object < 0 || static_cast<std::size_t>(object) >= objects.size())
-    FatalStop("Object index " + std::to_string(object) + " is outside the store of " +
-                  std::to_string(objects.size()) + " objects\n",
-              true);
-  return objects[static_cast<std::size_t>(object)];
-}
-
-BObject &RUVO::ObjectAt(const int object) {
-  return const_cast<BObject &>(static_cast<const RUVO &>(*this).ObjectAt(object));
+void RUVO::OutsideStore(const int object) const {
+  FatalStop("Object index " + std::to_string(object) + " is outside the store of " +
+                std::to_string(objects.size()) + " objects\n",
+            true);
 }
 
 const Objeto *RUVO::ClassOf(const BObject &object) const {

@@ -129,8 +129,16 @@ public:
 
   // The object at a store index; an index outside the store ends the run with
   // a message (the log file rewritten first).
-  const BObject &ObjectAt(int object) const;
-  BObject &ObjectAt(int object);
+  const BObject &ObjectAt(int object) const {
+    if (static_cast<std::size_t>(object) >= objects.size()) // a negative index wraps above
+      OutsideStore(object);
+    return objects[static_cast<std::size_t>(object)];
+  }
+  BObject &ObjectAt(int object) {
+    if (static_cast<std::size_t>(object) >= objects.size())
+      OutsideStore(object);
+    return objects[static_cast<std::size_t>(object)];
+  }
 
   // The definition of the object's class and the rows of its keyword
   // definitions named `keyword` (empty for a class the definitions lack).
@@ -142,6 +150,8 @@ public:
   void TEST();
 
 private:
+  // Ends the run for an object index outside the store.
+  [[noreturn]] void OutsideStore(int object) const;
   // The value of a keyword of an object; ends the run when it is absent.
   const KeywordValue &Lookup(int object, std::string_view keyword) const;
   // The same, `known` the class's entry of the keyword (null for none).

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -72,6 +73,23 @@ int CodePosition(const Propiedad &definition, const std::string &cod) {
 
 bool IsReference(const int type) { return type == kTypeREF || type == kTypeLREF; }
 
+// The narrowest range the given limits leave: a value inside it breaks none
+// of them, so only a value outside it needs LimitTest.
+struct Bounds {
+  double low = -HUGE_VAL;
+  double high = HUGE_VAL;
+
+  explicit Bounds(const Propiedad &definition) {
+    for (const double limit : {definition.emin, definition.wmin, definition.cmin})
+      if (limit != kNotGiven && limit > low)
+        low = limit;
+    for (const double limit : {definition.emax, definition.wmax, definition.cmax})
+      if (limit != kNotGiven && limit < high)
+        high = limit;
+  }
+  bool Holds(const double v) const { return v >= low && v <= high; }
+};
+
 // The check common to input lines and updates. `firstMatch(name, target)`
 // gives the store index of the first object with that name and class word, or
 // -1.
@@ -80,13 +98,16 @@ void CheckValue(const Propiedad &definition, KeywordValue &value, const std::str
                 FirstMatch firstMatch, Findings &findings) {
   switch (value.type) {
   case kTypeNUM:
-    LimitTest(definition, value.num, findings);
+    if (!Bounds(definition).Holds(value.num))
+      LimitTest(definition, value.num, findings);
     break;
-  case kTypeLNUM:
+  case kTypeLNUM: {
+    const Bounds bounds(definition);
     for (const double v : std::as_const(value.lnum)) // reading leaves shared numbers shared
-      if (LimitTest(definition, v, findings))
+      if (!bounds.Holds(v) && LimitTest(definition, v, findings))
         break;
     break;
+  }
   case kTypeREF: {
     const int index = firstMatch(value.ref, target);
     if (index < 0)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "definitions.h"
 
@@ -213,6 +214,39 @@ TEST(KeywordSlots, CopiesAndMovesKeepTheirValuesApart) {
   EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->num, 9);
   EXPECT_DOUBLE_EQ(moved.FindAt(slots, kKind)->num, 1);
   EXPECT_DOUBLE_EQ(slots->Default(kKind, false).num, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeywordSlots, FindTellsApartNamesOfOneLengthAndSameEnds) {
+  // Pairs of one length that share their first and last bytes, and short
+  // names. Slots follow the byte order of the names.
+  const std::vector<std::string> names = {"A",
+                                          "AB",
+                                          "ABCDE",
+                                          "ABXDE",
+                                          "AXB",
+                                          "AYB",
+                                          "HEAT-GAIN-1-OF-ZONE",
+                                          "HEAT-GAIN-2-OF-ZONE",
+                                          "HEAT-GAINS",
+                                          "HEAT-GAINZ"};
+  Objeto kinds;
+  kinds.name = "KINDS";
+  for (const std::string &name : names)
+    kinds.props.push_back(Keyword(name, kTypeNUM, "1"));
+  const KeywordSlots slots(kinds);
+  ASSERT_EQ(slots.Count(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const ClassKeyword *found = slots.Find(names[i]);
+    ASSERT_NE(found, nullptr) << names[i];
+    EXPECT_EQ(std::string(found->name), names[i]);
+    EXPECT_EQ(found->slot, i) << names[i]; // the list is in byte order
+  }
+  for (const char *absent : {"B", "AZB", "ABYDE", "HEAT-GAIN-3-OF-ZONE", "HEAT-GAINY", "HEAT"})
+    EXPECT_EQ(slots.Find(absent), nullptr) << absent;
 }
 
 } // namespace
