@@ -102,7 +102,7 @@ void KeywordValue::Init(int newType, const std::string &newText) {
     return;
   }
   Reset();
-  type = newType;
+  type = static_cast<std::int16_t>(newType);
   text.assign(newText);
   switch (type) {
   case kTypeNUM:

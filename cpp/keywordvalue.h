@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "internedtext.h"
@@ -19,22 +20,23 @@ enum KeywordType {
 };
 
 // The typed value of one keyword of one object: the value text as read and the
-// value parsed by its type. A single blank " " marks an undefined text.
+// value parsed by its type. A single blank " " marks an undefined text. The
+// narrow type shares a word with id and given, which keeps the value small.
 class KeywordValue {
 public:
-  int id = kNoCode; // keyword id from the definitions file; kNoCode not set
-  int type = 0;     // KeywordType; 0 after Reset
-  double num = 0.0; // NUM value
-  KeywordText text; // the value text as read, for every type
-  InternedText ref; // REF: the object name
-  InternedText cod; // COD: the code word
-  int refid = 0;    // REF: store index of the object named by ref
-  int codpos = 0;   // COD: 1-based position of cod among the keyword's code words
+  int id = kNoCode;      // keyword id from the definitions file; kNoCode not set
+  std::int16_t type = 0; // KeywordType; 0 after Reset
+  bool given = false;    // read from the input file (not a default or set in code)
+  double num = 0.0;      // NUM value
+  KeywordText text;      // the value text as read, for every type
+  InternedText ref;      // REF: the object name
+  InternedText cod;      // COD: the code word
+  int refid = 0;         // REF: store index of the object named by ref
+  int codpos = 0;        // COD: 1-based position of cod among the keyword's code words
   ValueList<double> lnum;
   ValueList<std::string> lref;
   ValueList<std::string> ltext;
   ValueList<int> lrefid; // LREF: store indices of the objects named by lref
-  bool given = false;    // read from the input file (not a default or set in code)
 
   KeywordValue() = default;
 

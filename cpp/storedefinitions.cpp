@@ -48,9 +48,6 @@ void StoreDefinitions::Group(const std::deque<CSVLINE> &lines) {
   classes.clear();
   GroupDefinitions(lines, classes);
   index.Build(classes);
-  defaults.clear();
-  for (const Objeto &definition : classes)
-    defaults.push_back(ClassDefaults(definition));
 }
 
 std::shared_ptr<const StoreDefinitions> LoadStoreDefinitions(const std::string &path,

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "classdefaults.h"
 #include "definitionindex.h"
 #include "definitions.h"
 
@@ -16,12 +15,11 @@ class StoreDefinitions {
 public:
   std::vector<Objeto> classes; // file order; position = class id - 1
   DefinitionIndex index;
-  std::vector<std::vector<DefaultValue>> defaults; // per class, ClassDefaults
-  bool sealChecked = false;                        // digest and sealok taken
-  std::string digest;                              // MD5 of the file
+  bool sealChecked = false; // digest and sealok taken
+  std::string digest;       // MD5 of the file
   bool sealok = false;
 
-  // Groups, indexes and parses the defaults of the lines of a definitions file.
+  // Groups and indexes the lines of a definitions file.
   void Group(const std::deque<CSVLINE> &lines);
 };
 
@@ -61,10 +59,6 @@ public:
   const_iterator end() const { return begin() + size(); }
   // Lookups by class word and keyword name.
   const DefinitionIndex &Index() const;
-  // The default values of the class at a position inside the list.
-  const std::vector<DefaultValue> &Defaults(size_type position) const {
-    return shared->defaults[position];
-  }
 
 private:
   std::shared_ptr<const StoreDefinitions> shared;

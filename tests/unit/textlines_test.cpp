@@ -50,6 +50,24 @@ TEST(FileText, WritesAndReadsTheBytesAsTheyAre) {
   EXPECT_EQ(ReadFileText(path), bytes);
 }
 
+// Texts around and past the reader's 16384-byte blocks come back whole, in
+// room about the file's size (a text grown block by block may take twice).
+TEST(FileText, ReadsLongTextsWholeInRoomOfTheirSize) {
+  const std::string path = std::string(KORVAL_BINARY_DIR) + "/filetext_long_test.txt";
+  for (const std::size_t size : {std::size_t{0}, std::size_t{16383}, std::size_t{16384},
+                                 std::size_t{16385}, std::size_t{100000}}) {
+    std::string bytes(size, 'x');
+    for (std::size_t i = 0; i < size; ++i)
+      bytes[i] = static_cast<char>("ab\r\n\0z"[i % 6]);
+    WriteFileText(path, bytes);
+    const std::string read = ReadFileText(path);
+    EXPECT_EQ(read, bytes) << size;
+    if (size > 100) {
+      EXPECT_LE(read.capacity(), size + size / 4) << size;
+    }
+  }
+}
+
 TEST(FileTextDeathTest, MissingFileOrFailedWriteEndsTheProgram) {
   EXPECT_EXIT(ReadFileText("no\\such\\file.txt"), testing::ExitedWithCode(1),
               "^Could not open file no\\\\such\\\\file.txt\n$");
