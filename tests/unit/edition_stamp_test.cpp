@@ -13,8 +13,14 @@ using project_test::WorkPath;
 using project_test::WriteFile;
 
 // Libraries of one edition each, written for the running test.
+// A file of the running test's own: the cases run at once in separate processes.
+std::string OwnPath(const std::string &name) {
+  return WorkPath(std::string("EditionStamp_") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name);
+}
+
 PROJECTDefaults DefaultsOfEdition(const std::string &line) {
-  const std::string path = WorkPath("EditionStamp_defaults.lib");
+  const std::string path = OwnPath("defaults.lib");
   WriteFile(path, "$ sample defaults\n" + line + "\n1 1 dOTHER 7\n");
   test_files::LoadDevelopmentSettings(); // the seal verdict needs the salt
   PROJECTDefaults defaults;
@@ -23,7 +29,7 @@ PROJECTDefaults DefaultsOfEdition(const std::string &line) {
 }
 
 PROJECTTables TablesOfEdition(const std::string &line) {
-  const std::string path = WorkPath("EditionStamp_tables.lib");
+  const std::string path = OwnPath("tables.lib");
   WriteFile(path, "$ sample tables\n" + line + "\n1 1 NJ 1 2 31 28\n");
   test_files::LoadDevelopmentSettings();
   PROJECTTables tables;
