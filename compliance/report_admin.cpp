@@ -1,5 +1,7 @@
 #include "report_admin.h"
 
+#include <algorithm>
+
 #include "auxiliar.h"
 #include "report_draw.h"
 #include "report_wrap.h"
@@ -12,9 +14,11 @@ namespace {
 // Width of a wrapped address line, PDF points.
 constexpr double kAddressWidth = 200;
 
-// One text of the GENERAL object with its quotes removed.
+// One text of the GENERAL object with its quotes removed; a keyword the
+// engine did not write reads as a blank, which counts as empty.
 std::string Text(const RUVO &store, int general, const char *keyword) {
-  return StripQuotes(store.Vtext(general, keyword));
+  const std::string text = StripQuotes(store.Vtext(general, keyword));
+  return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
 }
 
 std::string Address(const RUVO &store, int general, const char *prefix) {
@@ -76,46 +80,49 @@ void pHPDF_admin_info(const PdfPage &page, HPDF_Font first, HPDF_Font second, do
                       double textSize, DATA &record) {
   if (record.texts.size() != 13)
     return;
-  const auto &t = record.texts;
-  struct Fixed {
+  static const struct {
     const char *text;
     double x;
     double y;
-    bool heading;
-  };
-  static const Fixed labels[] = {
-      {"Building Details", 84, 444, true},
-      {"Address: ", 99, 472, false},
-      {"Client Details", 590, 444, true},
-      {"Name: ", 605, 472, false},
-      {"Telephone number: ", 605, 500, false},
-      {"Address: ", 605, 528, false},
-      {"VELMAR", 84, 530, true},
-      {"Calculation engine: ", 99, 562, false},
-      {"Calculation engine version: ", 99, 595, false},
-      {"Interface to calculation engine: ", 99, 628, false},
-      {"Interface to calculation engine version: ", 99, 661, false},
-      {"TOLVEK compliance check version: ", 99, 694, false},
-      {"Energy Assessor Details", 590, 591, true},
-      {"Name: ", 605, 619, false},
-      {"Telephone number: ", 605, 647, false},
-      {"Email: ", 605, 675, false},
-      {"Address: ", 605, 703, false},
-  };
-  for (const Fixed &label : labels)
-    VText(page, first, label.heading ? headingSize : textSize, label.x, label.y, label.text);
-  // Entry, position of its value.
+  } headings[] = {{"Building Details", 84, 444},
+                  {"Client Details", 590, 444},
+                  {"VELMAR", 84, 530},
+                  {"Energy Assessor Details", 590, 591}};
+  for (const auto &heading : headings)
+    VText(page, first, headingSize, heading.x, heading.y, heading.text);
+  // Label and its place, the entry it labels and where that value starts.
   static const struct {
-    int entry;
+    const char *label;
     double x;
     double y;
-  } values[] = {{1, 665, 472}, {2, 785, 500}, {4, 272, 562}, {5, 344, 595},  {6, 374, 628},
-                {7, 444, 661}, {8, 399, 694}, {9, 665, 619}, {10, 783, 647}, {11, 665, 675}};
-  for (const auto &value : values)
-    VText(page, second, textSize, value.x, value.y, t[value.entry]);
-  WrappedValue(page, second, textSize, 185, 472, t[0]);
-  WrappedValue(page, second, textSize, 691, 528, t[3]);
-  WrappedValue(page, second, textSize, 691, 703, t[12]);
+    std::size_t entry;
+    double valueX;
+    bool wrapped;
+  } rows[] = {
+      {"Address: ", 99, 472, 0, 185, true},
+      {"Name: ", 605, 472, 1, 665, false},
+      {"Telephone number: ", 605, 500, 2, 785, false},
+      {"Address: ", 605, 528, 3, 691, true},
+      {"Calculation engine: ", 99, 562, 4, 272, false},
+      {"Calculation engine version: ", 99, 595, 5, 344, false},
+      {"Interface to calculation engine: ", 99, 628, 6, 374, false},
+      {"Interface to calculation engine version: ", 99, 661, 7, 444, false},
+      {"TOLVEK compliance check version: ", 99, 694, 8, 399, false},
+      {"Name: ", 605, 619, 9, 665, false},
+      {"Telephone number: ", 605, 647, 10, 783, false},
+      {"Email: ", 605, 675, 11, 665, false},
+      {"Address: ", 605, 703, 12, 691, true},
+  };
+  for (const auto &row : rows) {
+    // A value never starts inside its label's measured width.
+    const double labelEnd = VText(page, first, textSize, row.x, row.y, row.label);
+    const double x = std::max(row.valueX, labelEnd);
+    const std::string value = ShownText(record.texts[row.entry]);
+    if (row.wrapped)
+      WrappedValue(page, second, textSize, x, row.y, value);
+    else
+      VText(page, second, textSize, x, row.y, value);
+  }
 }
 
 } // namespace tolvek

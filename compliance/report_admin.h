@@ -21,9 +21,10 @@ std::string JoinAddress(const std::string &address, const std::string &county,
 // removed, appended to record.texts.
 void FillAdminRecord(const RUVO &store, int generalIndex, DATA &record);
 
-// The administrative block at its fixed places; draws nothing unless the
-// record holds exactly 13 texts. The first font serves headings and labels,
-// the second the values.
+// The administrative block at its fixed places, except that a value whose
+// label is wider than the room before it starts right after the label;
+// draws nothing unless the record holds exactly 13 texts. The first font serves headings and
+// labels, the second the values.
 void pHPDF_admin_info(const PdfPage &page, HPDF_Font first, HPDF_Font second, double headingSize,
                       double textSize, DATA &record);
 

@@ -56,7 +56,10 @@ Criterion1Row Criterion1RowOf(const DATA &record, int row) {
   };
   const auto &r = rows[row - 1];
   const Rgb colour = r.verdict < 0 ? kBlack : JudgedColour(record.texts[r.verdict]);
-  return {r.label, r.bold, num2string(record.values[row - 1], r.decimals) + r.unit, colour};
+  const double value = record.values[row - 1];
+  if (IsMarker(value))
+    return {r.label, r.bold, "-", kBlack};
+  return {r.label, r.bold, num2string(value, r.decimals) + r.unit, colour};
 }
 
 const std::string &Criterion1Sentence(const DATA &record, Rgb &colour) {

@@ -6,6 +6,8 @@
 namespace tolvek {
 
 TableCell FabricCell(double value, double average, const std::string &verdict) {
+  if (IsMarker(value))
+    return {"-", kHeadingGrey};
   if (verdict == "FAIL")
     return {num2string(value, 2), kFailRed};
   if (average == 0)

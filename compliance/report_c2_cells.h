@@ -12,7 +12,8 @@ struct TableCell {
 };
 
 // A calculated U-value of the fabric table: red on exactly "FAIL", a grey
-// "-" when the row's average is 0 (no element of the kind), green otherwise.
+// "-" when the row's average is 0 (no element of the kind) or the value a
+// marker, green otherwise.
 TableCell FabricCell(double value, double average, const std::string &verdict);
 
 // A measured services value against its standard: red only when the

@@ -56,7 +56,7 @@ void DrawFabricRow(const PdfPage &page, double x, double baseline, double sx, HP
     VText(page, body, fs, x + dx * sx, baseline, text);
   };
   show(10, kBlack, kElementRows[k].label);
-  show(403, kBlack, num2string(record.values[k], 2));
+  show(403, kBlack, ShownNumber(record.values[k], 2));
   if (k < record.values2.size() && k < record.texts2.size()) {
     const double average = record.values2[k];
     const TableCell cell = FabricCell(average, average, record.texts2[k]);
@@ -67,9 +67,9 @@ void DrawFabricRow(const PdfPage &page, double x, double baseline, double sx, HP
     }
   }
   if (k < record.values3.size())
-    show(543, kBlack, num2string(record.values3[k], 2));
+    show(543, kBlack, ShownNumber(record.values3[k], 2));
   if (k < record.texts.size())
-    show(683, kBlack, record.texts[k]);
+    show(683, kBlack, ShownText(record.texts[k]));
 }
 
 } // namespace
@@ -149,9 +149,10 @@ double pHPDF_table_C2A(const PdfPage &page, double x, double y, double sx, doubl
   VText(page, header, fs, x + 683 * sx, y + 23 * sy, "This Building's Value");
   pHPDF_draw_line(page, x, y + 60 * sy, right, y + 60 * sy);
   VText(page, body, fs, x + 10 * sx, y + 53 * sy, "m3/(h.m2) at 50 Pa");
-  VText(page, body, fs, x + 403 * sx, y + 53 * sy, num2string(record.values[0], 2));
-  SetFill(page, VerdictColour(record.texts.empty() ? std::string() : record.texts[0]));
-  VText(page, body, fs, x + 683 * sx, y + 53 * sy, num2string(record.values[1], 2));
+  VText(page, body, fs, x + 403 * sx, y + 53 * sy, ShownNumber(record.values[0], 2));
+  const std::string verdict = record.texts.empty() ? std::string() : record.texts[0];
+  SetFill(page, IsMarker(record.values[1]) ? kBlack : VerdictColour(verdict));
+  VText(page, body, fs, x + 683 * sx, y + 53 * sy, ShownNumber(record.values[1], 2));
   SetFill(page, kBlack);
   SetStroke(page, kBlack);
   page.SetLineWidth(kRuleWidth);

@@ -52,12 +52,22 @@ void JudgedCell(const Grid &g, HPDF_Font font, double dx, double dy, double valu
     g.Text(font, dx, dy, "-");
 }
 
+// A standard of a header row at two decimals; "-" for a marker.
+std::string StandardValue(const std::deque<double> &list, std::size_t n) {
+  return ShownNumber(Entry(list, n), 2);
+}
+
 void ZoneSfpRow(const Grid &g, HPDF_Font regular, double dy, const DATA &record) {
   g.Text(regular, 10, dy, Entry(record.texts, 0));
   for (int k = 0; k < kSystemTypes; ++k)
     JudgedCell(g, regular, 353 + 55 * k, dy, Entry(record.values, k), 2, Entry(record.texts2, k));
-  JudgedCell(g, regular, 848, dy, Entry(record.values, 9), 2, Entry(record.texts2, 9));
+  // Without a standard the heat recovery is not judged: neither pass nor fail.
   const double standard = Entry(record.values2, 9);
+  const double recovery = Entry(record.values, 9);
+  if (standard > 0)
+    JudgedCell(g, regular, 848, dy, recovery, 2, Entry(record.texts2, 9));
+  else
+    g.Text(regular, 848, dy, recovery >= 0 ? num2string(recovery, 2) : "-");
   g.Text(regular, 918, dy, standard > 0 ? num2string(standard, 2) : "N/A");
 }
 
@@ -82,7 +92,7 @@ double pHPDF_table_C2SFP(const PdfPage &page, double x, double y, double sx, dou
   g.Rule(0, 1015, 30);
   for (int k = 0; k < kSystemTypes; ++k) {
     g.Text(regular, 10, 53 + 30 * k, Letter(k));
-    g.Text(regular, 60, 53 + 30 * k, Entry(record.texts, k));
+    g.Text(regular, 60, 53 + 30 * k, ShownText(Entry(record.texts, k)));
     g.Rule(0, 1015, 60 + 30 * k);
   }
   for (const double dx : {0.0, 50.0, 1015.0})
@@ -114,7 +124,7 @@ double pHPDF_table_C2Z(const PdfPage &page, double x, double y, double sx, doubl
   g.Rule(0, 1015, 60);
   g.Text(bold, 189, 83, "Standard value");
   for (int k = 0; k < kSystemTypes; ++k)
-    g.Text(regular, 353 + 55 * k, 83, num2string(Entry(record.values2, k), 2));
+    g.Text(regular, 353 + 55 * k, 83, StandardValue(record.values2, static_cast<std::size_t>(k)));
   g.Text(bold, 848, 83, "Zone");
   g.Text(bold, 918, 83, "Standard");
   g.Rule(0, 1015, 90);
@@ -152,7 +162,7 @@ double pHPDF_table_C2L(const PdfPage &page, double x, double y, double sx, doubl
   g.Rule(0, 1015, 60);
   g.Text(bold, 320, 83, "Standard value");
   for (int c = 0; c < 3; ++c)
-    g.Text(regular, columns[c + 1], 83, num2string(Entry(record.values2, c), 2));
+    g.Text(regular, columns[c + 1], 83, StandardValue(record.values2, static_cast<std::size_t>(c)));
   g.Rule(0, 1015, 90);
   ZoneLightRow(g, regular, 113, record);
   SetFill(page, kBlack);
@@ -177,8 +187,8 @@ double pHPDF_table_C2S(const PdfPage &page, double x, double y, double sx, doubl
   g.Rule(0, 1012, 30);
   g.Text(regular, 10, 52, "Specific fan power");
   g.Text(regular, 254, 52,
-         maximum == 0 ? "Maximum specific fan power not specified" : num2string(maximum, 2));
-  g.Text(regular, 696, 52, num2string(building, 2),
+         maximum == 0 ? "Maximum specific fan power not specified" : ShownNumber(maximum, 2));
+  g.Text(regular, 696, 52, ShownNumber(building, 2),
          maximum != 0 && maximum < building ? kFailRed : kPassGreen);
   SetFill(page, kBlack);
   g.Rule(0, 1012, 60);

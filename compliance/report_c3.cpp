@@ -10,8 +10,14 @@ namespace tolvek {
 
 namespace {
 
-// No result for the zone: the engine writes -100 or 0.
-bool NoResult(double percent) { return percent == -100 || percent == 0; }
+// No result for the zone: the engine writes -100 or 0, or no value at all.
+bool NoResult(double percent) { return percent == -100 || percent == 0 || IsMarker(percent); }
+
+// A code word the engine wrote: not blank (the store's default for a
+// keyword not written) and no marker.
+bool Given(const std::string &word) {
+  return word.find_first_not_of(' ') != std::string::npos && ShownText(word) == word;
+}
 
 std::string Entry(const std::deque<std::string> &list, std::size_t n) {
   return n < list.size() ? list[n] : std::string();
@@ -59,12 +65,26 @@ void FillOverheatingRecord(const RUVO &store, int check3Index, DATA &record) {
   record.texts.push_back(store.Vcod(check3Index, "OVERHEATING-RISK"));
 }
 
-std::string SolarGainText(const std::string &verdict, double percent) {
-  if (verdict != "NO")
-    return verdict + " (+" + num2string(percent, 1) + "%)";
-  if (NoResult(percent))
+TableCell SolarGainCell(const std::string &verdict, double percent) {
+  if (verdict == "YES") {
+    // An excess that rounds to 0 shows the verdict alone, not "(+0%)".
+    if (IsMarker(percent) || RoundedTo(percent, 1) <= 0)
+      return {verdict, kFailRed};
+    return {verdict + " (+" + num2string(percent, 1) + "%)", kFailRed};
+  }
+  if (verdict != "NO" || NoResult(percent))
+    return {"N/A", kBlack};
+  return {verdict + " (" + num2string(percent, 1) + "%)", kPassGreen};
+}
+
+std::string BlindsText(const std::string &verdict, double percent, const std::string &blinds) {
+  if ((verdict != "YES" && verdict != "NO") || NoResult(percent))
     return "N/A";
-  return verdict + " (" + num2string(percent, 1) + "%)";
+  return Given(blinds) ? blinds : "N/A";
+}
+
+std::string RiskText(const std::string &risk) {
+  return risk == "No risk" || !Given(risk) ? "N/A" : risk;
 }
 
 double pHPDF_table_C3(const PdfPage &page, double x, double y, double sx, double sy,
@@ -79,12 +99,12 @@ double pHPDF_table_C3(const PdfPage &page, double x, double y, double sx, double
   const std::string verdict = Entry(data.texts, 1);
   const double percent = data.values.empty() ? 0 : data.values.front();
   VText(page, bodyFont, fs, x + 10 * sx, baseline, Entry(data.texts, 0));
-  const Rgb colour = verdict != "NO" ? kFailRed : NoResult(percent) ? kBlack : kPassGreen;
-  SetFill(page, colour);
-  VText(page, bodyFont, fs, x + 479 * sx, baseline, SolarGainText(verdict, percent));
+  const TableCell cell = SolarGainCell(verdict, percent);
+  SetFill(page, cell.colour);
+  VText(page, bodyFont, fs, x + 479 * sx, baseline, cell.text);
   SetFill(page, kBlack);
   VText(page, bodyFont, fs, x + 798 * sx, baseline,
-        NoResult(percent) ? "N/A" : Entry(data.texts, 2));
+        BlindsText(verdict, percent, Entry(data.texts, 2)));
   return RowRules(page, x, y, sx, sy, top + 30, {0, 469, 788, 1015});
 }
 
@@ -97,8 +117,9 @@ double pHPDF_table_C3_OH(const PdfPage &page, double x, double y, double sx, dou
   const double baseline = y + (top + 22) * sy;
   const std::string risk = Entry(data.texts, 1);
   VText(page, bodyFont, fs, x + 10 * sx, baseline, Entry(data.texts, 0));
-  SetFill(page, risk == "No risk" ? kBlack : risk == "Low risk" ? kPassGreen : kFailRed);
-  VText(page, bodyFont, fs, x + 798 * sx, baseline, risk == "No risk" ? "N/A" : risk);
+  const std::string shown = RiskText(risk);
+  SetFill(page, shown == "N/A" ? kBlack : risk == "Low risk" ? kPassGreen : kFailRed);
+  VText(page, bodyFont, fs, x + 798 * sx, baseline, shown);
   return RowRules(page, x, y, sx, sy, top + 30, {0, 788, 1015});
 }
 

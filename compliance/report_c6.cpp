@@ -64,7 +64,9 @@ double pHPDF_table_C6(const PdfPage &page, double x, double y, double sx, double
     const double labelAt = k == 10 ? 11 : k == 11 ? 12 : 10;
     VText(page, font, fs, x + labelAt * sx, lower - 7 * sy, kLabels[k - 1]);
     VText(page, font, fs, x + 798 * sx, lower - 7 * sy,
-          total ? FixedOne(value) : num2string(value, 1));
+          IsMarker(value) ? "-"
+          : total         ? FixedOne(value)
+                          : num2string(value, 1));
     pHPDF_draw_line(page, x, lower, right, lower);
   }
   page.SetFontAndSize(bodyFont, fs);

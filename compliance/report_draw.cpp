@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "auxiliar.h"
+#include "sentinels.h"
+
 namespace tolvek {
 
 Rgb VerdictColour(const std::string &verdict) { return verdict == "FAIL" ? kFailRed : kPassGreen; }
@@ -22,9 +25,11 @@ void TableTop(const PdfPage &page, double x, double y, double right, double sy) 
   pHPDF_draw_line(page, x, y + 30 * sy, right, y + 30 * sy);
 }
 
-void VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
-           const std::string &text) {
-  ShowTextAt(page, font, size, static_cast<double>(vX(x)), static_cast<double>(vY(y)), text);
+double VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
+             const std::string &text) {
+  const HPDF_Point end =
+      ShowTextAt(page, font, size, static_cast<double>(vX(x)), static_cast<double>(vY(y)), text);
+  return Xv(end.x);
 }
 
 void HeadingBar(const PdfPage &page, HPDF_Font bold, double y, const std::string &heading) {
@@ -41,6 +46,21 @@ bool NeedsNewPage(double y, double h, double bottom) { return 1684 - (y + h) < b
 double RoundedTo(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   return std::round(value * scale) / scale;
+}
+
+bool IsMarker(double value) {
+  return value == kMissingValue || value == kNotGiven || value == kNoCode || value == kNoStandard;
+}
+
+std::string ShownNumber(double value, int decimals) {
+  return IsMarker(value) ? "-" : num2string(value, decimals);
+}
+
+std::string ShownText(const std::string &text) {
+  for (const int marker : {kMissingValue, kNotGiven, kNoCode, kNoStandard})
+    if (text == std::to_string(marker))
+      return "-";
+  return text;
 }
 
 double pHPDF_check_page_h(PdfDoc &document, double y, double bottom) {

@@ -28,9 +28,10 @@ void SetStroke(const PdfPage &page, const Rgb &colour);
 // the rule width, the top rule and the rule under the 30-unit header row.
 void TableTop(const PdfPage &page, double x, double y, double right, double sy);
 
-// A text with the left end of its baseline at virtual (x, y).
-void VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
-           const std::string &text);
+// A text with the left end of its baseline at virtual (x, y); returns the
+// virtual x where the text ends.
+double VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
+             const std::string &text);
 
 // A grey section heading bar for a section starting at virtual y, with its
 // white heading; the fill is black again afterwards.
@@ -43,6 +44,14 @@ bool NeedsNewPage(double y, double h, double bottom = 100);
 // A value rounded to the number of decimals, halves away from zero, as the
 // driver puts numbers into a table's record.
 double RoundedTo(double value, int decimals);
+
+// A marker that stands in the store or a library for "no value": not given,
+// missing from a library, no code, no standard.
+bool IsMarker(double value);
+// A number as the report shows it: at the decimals, or "-" for a marker.
+std::string ShownNumber(double value, int decimals);
+// A stored text as the report shows it: "-" for a marker's text.
+std::string ShownText(const std::string &text);
 
 // Page break in PDF points: when y - bottom < 50, a new A4 portrait page
 // with the last page's font, size, fill and stroke colours, and 791;

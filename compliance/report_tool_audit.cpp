@@ -7,8 +7,9 @@
 #include "auxiliar.h"
 #include "pdfdraw.h"
 #include "platform/fatal.h"
-#include "report_pdf.h"
 #include "platform/numtext.h"
+#include "report_draw.h"
+#include "report_pdf.h"
 
 namespace tolvek {
 
@@ -89,8 +90,8 @@ void DrawFrame(const PdfDoc &doc, const PdfPage &page) {
 
 std::string GlobalValue(const RUVO &store, int building, const GlobalRow &row) {
   if (row.decimals < 0)
-    return store.Vtext(building, row.keyword);
-  return num2string(store.Vnum(building, row.keyword), row.decimals);
+    return ShownText(store.Vtext(building, row.keyword));
+  return ShownNumber(store.Vnum(building, row.keyword), row.decimals);
 }
 
 void DrawGlobals(const PdfDoc &doc, const PdfPage &page, const RUVO &store, int actual,

@@ -28,6 +28,11 @@ BuildingUseShares UseShares(const std::deque<double> &activityAreas, double area
 // the heating and cooling fuels unless the type's code id is 1.
 std::string SystemDescription(const RUVO &store, int systemIndex);
 
+// The height in points of a system's block of the HVAC panel whose
+// description takes that many lines: 45 for one line, 11 more for each
+// further line.
+double SystemBlockHeight(std::size_t descriptionLines);
+
 // A new A4 landscape page at the end of the report's page list.
 PdfPage AddLandscapePage(PdfDoc &doc);
 

@@ -1,7 +1,12 @@
 // The technical data sheet's HVAC panel and its key to terms.
+#include <vector>
+
 #include "auxiliar.h"
 #include "pdfdraw.h"
+#include "pdflinewrap.h"
+#include "report_draw.h"
 #include "report_tool_audit.h"
+#include "report_wrap.h"
 
 namespace tolvek {
 
@@ -11,7 +16,13 @@ constexpr double kLightGrey = 0.8;
 constexpr double kDarkGrey = 0.5;
 constexpr int kColumns = 9;
 constexpr double kFirstTop = 483;
-constexpr double kLowestTop = 60;
+// The lowest edge a system block may reach: a 45-point block starts at 60 or above.
+constexpr double kLowestBottom = 15;
+// The description band: its text from x 305 to 5 points before its right
+// edge at 821, 11 points from one line to the next.
+constexpr double kDescriptionWidth = 511;
+constexpr double kDescriptionPitch = 11;
+constexpr double kDescriptionSize = 9.5;
 
 // A value column: its headings (first and continuation pages), unit,
 // keyword, decimals and whether the reference row shows "----".
@@ -95,32 +106,56 @@ void ContinuationPage(PdfDoc &doc) {
   Header(doc, page, true);
 }
 
-void SystemBlock(const PdfDoc &doc, const PdfPage &page, double y, const RUVO &store, int actual,
+// The description's lines, wrapped to the band's width; never cut.
+std::vector<std::string> DescriptionLines(const PdfDoc &doc, const std::string &description) {
+  std::vector<std::string> lines;
+  PdfWrapText(kDescriptionWidth, doc.Bold(), kDescriptionSize, description, kWrapEnd, lines);
+  return lines;
+}
+
+} // namespace
+
+double SystemBlockHeight(std::size_t descriptionLines) {
+  const double extra =
+      descriptionLines > 1 ? kDescriptionPitch * static_cast<double>(descriptionLines - 1) : 0;
+  return 45 + extra;
+}
+
+namespace {
+
+// One system's block from its top y: the description band (one line deeper
+// for each wrapped line) and the actual and reference rows below it.
+void SystemBlock(const PdfDoc &doc, const PdfPage &page, double y,
+                 const std::vector<std::string> &description, const RUVO &store, int actual,
                  int reference) {
+  const double band = SystemBlockHeight(description.size()) - 30;
   page.SetRGBStroke(0, 0, 0);
-  page.Rectangle(300, y, 521, -15);
+  page.Rectangle(300, y, 521, -band);
   page.Stroke();
-  Cells(page, y - 15, -30);
-  page.MoveTo(320, y - 30);
-  page.LineTo(821, y - 30);
-  page.MoveTo(320, y - 15);
-  page.LineTo(320, y - 45);
+  const double rows = y - band; // top of the actual row
+  Cells(page, rows, -30);
+  page.MoveTo(320, rows - 15);
+  page.LineTo(821, rows - 15);
+  page.MoveTo(320, rows);
+  page.LineTo(320, rows - 30);
   page.Stroke();
   Grey(page, 0);
-  ShowTextAt(page, doc.Bold(), 9.5, 305, y - 11, SystemDescription(store, actual));
-  ShowTextAt(page, doc.Bold(), 9.5, 323, y - 27, "Actual");
-  ShowTextAt(page, doc.Bold(), 9.5, 323, y - 42, "Reference");
+  for (std::size_t n = 0; n < description.size(); ++n)
+    ShowTextAt(page, doc.Bold(), kDescriptionSize, 305,
+               y - 11 - kDescriptionPitch * static_cast<double>(n), description[n]);
+  ShowTextAt(page, doc.Bold(), 9.5, 323, rows - 12, "Actual");
+  ShowTextAt(page, doc.Bold(), 9.5, 323, rows - 27, "Reference");
   for (int k = 0; k < kColumns; ++k) {
     const Column &column = kHvacColumns[k];
-    ShowTextAt(page, doc.Regular(), 9.5, 375 + 50 * k, y - 27,
-               num2string(store.Vnum(actual, column.keyword), column.decimals));
+    ShowTextAt(page, doc.Regular(), 9.5, 375 + 50 * k, rows - 12,
+               ShownNumber(store.Vnum(actual, column.keyword), column.decimals));
   }
   for (int k = 0; k < kColumns; ++k) {
     const Column &column = kHvacColumns[k];
-    ShowTextAt(page, doc.Regular(), 9.5, 375 + 50 * k, y - 42,
+    ShowTextAt(page, doc.Regular(), 9.5, 375 + 50 * k, rows - 27,
                column.referenceDashes
                    ? "----"
-                   : num2string(store.Vnum(reference, column.keyword), column.decimals));
+                   : ShownNumber(store.Vnum(reference, column.keyword), column.decimals));
   }
 }
 
@@ -168,13 +203,16 @@ void DrawHvacPanel(PdfDoc &doc, const BUILDING_DATA &actual, const BUILDING_DATA
   Header(doc, doc.LastPage(), false);
   double y = kFirstTop;
   for (std::size_t i = 0; i < actual.hvacSystems.size(); ++i) {
-    if (y < kLowestTop) {
+    const int system = actual.hvacSystems[i].index;
+    const std::vector<std::string> description =
+        DescriptionLines(doc, SystemDescription(store, system));
+    const double height = SystemBlockHeight(description.size());
+    if (y - height < kLowestBottom && y < kFirstTop) {
       ContinuationPage(doc);
       y = kFirstTop;
     }
-    SystemBlock(doc, doc.LastPage(), y, store, actual.hvacSystems[i].index,
-                reference.hvacSystems[i].index);
-    y -= 45;
+    SystemBlock(doc, doc.LastPage(), y, description, store, system, reference.hvacSystems[i].index);
+    y -= height;
   }
   Key(doc, y);
 }

@@ -101,13 +101,20 @@ grep -qF "No HVAC systems in project." "$dir/text.txt" && fail "example: no HVAC
 # the fourth, landscape page.
 for text in "No zones in project where local mechanical ventilation, exhaust, or terminal unit is applicable." \
   "General lighting and display lighting" "Ground floor office" "4471" "104" "450" \
-  "Solar Gain in Summer" "NO (-89.8%)" "YES (+0%)" "NO (-70.4%)" "Overheating" "High risk" \
+  "Solar Gain in Summer" "NO (-89.8%)" "NO (-70.4%)" "Overheating" "High risk" \
   "Primary Energy Contributions to RER" "4332.2" "639.4" "1079.2" "44.5" "6095.2" "83074.0" \
   "Technical Data Sheet (Actual vs. Reference Building)" "Building Use" "Key to terms" \
   "[ST] Central heating using water: radiators" \
   "[ST] Single-duct VAV, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Grid Supplied Electricity"; do
   grep -qF -- "$text" "$dir/text.txt" || fail "example: no \"$text\" in the report"
 done
+# The first floor's excess of 0 shows its verdict alone; the meeting room,
+# which the engine gave no risk class, reads N/A for its risk.
+grep -qF "(+0%)" "$dir/text.txt" && fail "example: an excess of 0 shown as (+0%)"
+pdftotext -layout "$pdf" - | grep -qE "^ *First floor office +YES +N/A *$" ||
+  fail "example: the first floor's solar verdict is not YES alone"
+pdftotext -layout "$pdf" - | grep -qE "^ *Meeting room +N/A *$" ||
+  fail "example: the meeting room's risk is not N/A"
 pdfinfo -f 4 -l 4 "$pdf" | grep -qF "Page    4 size:  841.89 x 595.276 pts (A4)" ||
   fail "example: the data sheet is not landscape"
 pdftotext -f 4 -l 4 -layout "$pdf" - | grep -qE "^ +100 +Offices and Workshop businesses" ||

@@ -153,4 +153,29 @@ protected:
     return false;
   }
   bool InLayout(const std::string &text) const { return layout.find(text) != std::string::npos; }
+
+  // The words of a page (from 1) as pdftotext -bbox boxes them, in PDF
+  // points from the top left of the page.
+  struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+  };
+  std::vector<Word> Words(int page) const {
+    const std::string n = std::to_string(page);
+    const std::string html = pdf_tools::RunTool("pdftotext -bbox -f " + n + " -l " + n + " " +
+                                                pdf_tools::Quoted(pdf) + " -")
+                                 .output;
+    std::vector<Word> words;
+    const auto number = [&](std::size_t at, const char *name) {
+      const std::size_t from = html.find(name, at) + std::string(name).size() + 2;
+      return std::atof(html.c_str() + from);
+    };
+    for (std::size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+      const std::size_t open = html.find('>', at) + 1;
+      words.push_back({html.substr(open, html.find("</word>", open) - open), number(at, "xMin"),
+                       number(at, "yMin"), number(at, "xMax"), number(at, "yMax")});
+    }
+    return words;
+  }
 };

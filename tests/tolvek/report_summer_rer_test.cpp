@@ -46,7 +46,7 @@ TEST_F(ReportSummerTest, VerdictColoursRiskClassesAndTotals) {
                {696, "NO (-20%)", kGreen, "YES"},
                {726, "N/A", kBlack, "N/A"},
                {756, "N/A", kBlack, "N/A"},
-               {786, "YES (+0%)", kRed, "N/A"}};
+               {786, "YES", kRed, "N/A"}}; // no "(+0%)" beside a verdict of excess
   for (const auto &row : solar) {
     ExpectCell(2, 573, row.y, row.verdict, row.colour);
     ExpectCell(2, 892, row.y, row.blinds, kBlack);
@@ -79,6 +79,45 @@ TEST_F(ReportSummerTest, VerdictColoursRiskClassesAndTotals) {
   ExpectCell(2, 106, 1558, "Total for renewables & non-renewables", kBlack);
   ExpectCell(2, 892, 1558, "50000.0", kBlack);
   EXPECT_TRUE(HasRule(2, 1565, 94, 1106));
+}
+
+// Zones the engine wrote without a solar-gain verdict (not checked) or
+// without a risk class (no risk), and excesses that round to 0 or to 0.1.
+TEST_F(ReportSummerTest, CellsOfZonesWithoutVerdictOrClass) {
+  Report(Head("YES", "YES") + Check2() + Object("P", "CHECK3") +
+         Object("Q", "CHECK3", {"OVERHEATING-RISK = Moderate risk"}) +
+         Zone("R", "YES", "0.04", "YES", "Low risk") + Zone("S", "YES", "0.06", "NO", "No risk") +
+         Renewables("{ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }"));
+  ExpectNoFinding();
+  ASSERT_EQ(pageCount, 2);
+  // Solar gain at 502: rows at 666, 696, 726 and 756, lower rule 764.
+  const struct {
+    double y;
+    const char *verdict;
+    Colour colour;
+    const char *blinds;
+  } solar[] = {{666, "N/A", kBlack, "N/A"},
+               {696, "N/A", kBlack, "N/A"},
+               {726, "YES", kRed, "YES"},         // 0.04 % shows 0 at one decimal
+               {756, "YES (+0.1%)", kRed, "NO"}}; // 0.06 % rounds up
+  for (const auto &row : solar) {
+    ExpectCell(2, 573, row.y, row.verdict, row.colour);
+    ExpectCell(2, 892, row.y, row.blinds, kBlack);
+  }
+  EXPECT_TRUE(HasRule(2, 764));
+  // Overheating at 764: rows from 876 + 52 = 928, 30 apart.
+  ExpectCell(2, 84, 832, "Overheating", {1, 1, 1});
+  const struct {
+    double y;
+    const char *risk;
+    Colour colour;
+  } risks[] = {{928, "N/A", kBlack},
+               {958, "Moderate risk", kRed},
+               {988, "Low risk", kGreen},
+               {1018, "N/A", kBlack}};
+  for (const auto &row : risks)
+    ExpectCell(2, 892, row.y, row.risk, row.colour);
+  EXPECT_FALSE(InLayout("(+0%)"));
 }
 
 // The sentences when no check applies; ten zero items; the renewables on a

@@ -159,6 +159,46 @@ TEST_F(ToolAuditTest, ValuesSharesAndDescriptions) {
   ExpectPoint(sheet, 625, 441, "0.88");
 }
 
+// A description wider than its band is wrapped inside it, never cut: the
+// band grows 11 points a line and the rows and later blocks move down.
+TEST_F(ToolAuditTest, LongDescriptionWrapsInsideItsBand) {
+  const std::string type = "Chilled ceilings or passive chilled beams and displacement ventilation";
+  const std::string source = "Heat pump (electric): ground or water source";
+  const std::string fuel = "Dual Fuel Appliances (Mineral + Wood)";
+  Report(Head() + Check2() + Building("Actual", "ACTUAL", {}) +
+         System("H1", {{"TYPE", type}, {"HEAT-SOURCE", source}, {"FUEL-TYPE", fuel}}) +
+         System("H2") + Building("Reference", "REFERENCE", {}) + Systems(2));
+  const int sheet = pageCount;
+  const std::string description =
+      "[ST] " + type + ", [HS] " + source + ", [HFT] " + fuel + ", [CFT] Grid Supplied Electricity";
+  // The description's lines at x 305 from baseline 472 down, 11 apart.
+  std::string joined;
+  int lines = 0;
+  for (const Shown &text : pages[static_cast<std::size_t>(sheet - 1)].texts)
+    if (std::fabs(text.x - 305) < 0.01 && text.y < 472.01 && text.y > 430) {
+      EXPECT_NEAR(text.y, 472 - 11 * lines, 0.01) << text.text;
+      joined += text.text;
+      ++lines;
+    }
+  EXPECT_EQ(joined, description);
+  ASSERT_EQ(lines, 2);
+  // No word of the sheet reaches past the panel's right edge (821).
+  for (const Word &word : Words(sheet))
+    EXPECT_LE(word.xMax, 821) << word.text;
+  // The band 26 deep: the rows at 457, the next block at 483 - 56 = 427.
+  ExpectPoint(sheet, 323, 457 - 12, "Actual");
+  ExpectPoint(sheet, 323, 457 - 27, "Reference");
+  ExpectPoint(sheet, 375, 457 - 12, "12.3");
+  ExpectPoint(sheet, 305, 427 - 11,
+              "[ST] Split system, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Grid Supplied "
+              "Electricity");
+  ExpectPoint(sheet, 323, 427 - 27, "Actual");
+  // The key 42 below the last block's bottom (427 - 45).
+  ExpectPoint(sheet, 305, 382 - 42 - 10, "Key to terms");
+  EXPECT_EQ(tolvek::SystemBlockHeight(1), 45);
+  EXPECT_EQ(tolvek::SystemBlockHeight(3), 67);
+}
+
 // An investigation edition marks the report's pages, never the sheet's.
 TEST_F(ToolAuditTest, NoWatermarkOnTheSheet) {
   project.defaults = PROJECTDefaults();

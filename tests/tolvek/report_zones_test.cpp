@@ -200,4 +200,26 @@ TEST_F(ReportZonesTest, SentencesForNoZonesAndSeparateLighting) {
   }
 }
 
+// Heat recovery with and without its standard. Object indices: G 0, C 1,
+// CHECK2 2, zones 3 to 5. Without services the summary starts at 452 and
+// ends at 752; the rows under the header at 772 have their baselines at 885,
+// 915 and 945.
+TEST_F(ReportZonesTest, HeatRecoveryWithoutStandardIsNeitherPassNorFail) {
+  Libraries();
+  Report(Head() + Check2({{"ZONE-SFP-ID", "{ 3, 4, 5 }"}}) +
+         // No heat recovery: the engine's 0 and the definitions' -6666 standard.
+         Object("Z1", "CHECK2-ZONE") +
+         Zone("Z2", {{"HEAT-REC-SEFF", "0.62"}, {"HEAT-REC-MIN-EFF", "0"}}) +
+         Zone("Z3", {{"HEAT-REC-SEFF", "0.6"}, {"HEAT-REC-MIN-EFF", "0.65"}}));
+  ExpectNoFinding();
+  ASSERT_EQ(pageCount, 2);
+  ExpectCell(2, 104, 885, "Z1", kBlack);
+  ExpectCell(2, 942, 885, "0", kBlack);
+  ExpectCell(2, 1012, 885, "N/A", kBlack);
+  ExpectCell(2, 942, 915, "0.62", kBlack);
+  ExpectCell(2, 1012, 915, "N/A", kBlack);
+  ExpectCell(2, 942, 945, "0.6", kRed); // below its standard, the verdict FAIL
+  ExpectCell(2, 1012, 945, "0.65", kBlack);
+}
+
 } // namespace
