@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 
-#include "auxiliar.h"
 #include "building_address.h"
 #include "code_ids.h"
 #include "header_objects.h"
