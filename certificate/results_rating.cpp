@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PROJECT.h"
+#include "building_address.h"
 #include "commandline.h"
 #include "platform/numtext.h"
 #include "qor_bands.h"
@@ -78,7 +79,8 @@ std::string PROJECT::Report_QOR_IR() {
   text("Project Name:", "P-NAME");
   s += "Building Type:," + store.Vcod(g, "B-TYPE") + "\n";
   s += "Building Floor Area:," + num(g, "BUILDING-AREA") + "\n\n";
-  text("Building Address:", "B-ADDRESS");
+  // The engine hands the address on as its lines: joined into one quoted cell.
+  s += "Building Address:," + JoinedBuildingAddress(store, g) + "\n";
   text("Building County:", "B-ADDRESS-4");
   text("Building Eircode:", "B-POSTCODE");
   s += "\n";

@@ -1,9 +1,18 @@
 #include "bivalent_sources.h"
 
+#include <cmath>
+
 #include "libraryline.h"
+#include "platform/fatal.h"
 #include "sentinels.h"
+#include "valuetext.h"
 
 namespace {
+
+// Rounding that a sum of load shares may carry (0.1 + 0.2 + 0.7).
+constexpr double kLoadTolerance = 1e-9;
+
+[[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
 
 bool Undefined(const RUVO &ruvo, const int object, const std::string &keyword) {
   return ruvo.Vtext(object, keyword) == kUndefinedListText;
@@ -50,4 +59,22 @@ BivalentSources ReadSystemSources(const RUVO &ruvo, const int system) {
       NumbersOr(ruvo, system, "BH-HEAT-GEN-SEFF", ruvo.Vnum(system, "HEAT-GEN-SEFF"));
   lists.loads = NumbersOr(ruvo, system, "BH-LOAD", 1);
   return lists;
+}
+
+void CheckLoadShares(const std::deque<double> &loads, const std::string &owner) {
+  for (const double load : loads)
+    if (!(load >= 0 && load <= 1))
+      Stop("ERROR: Keyword BH-LOAD in " + owner + " holds the load " + NumberText(load) +
+           ": a load share lies between 0 and 1");
+}
+
+double RemainingLoad(const std::deque<double> &loads, const std::string &owner) {
+  double sum = 0;
+  for (const double load : loads)
+    sum += load;
+  if (sum > 1 + kLoadTolerance)
+    Stop("ERROR: Keyword BH-LOAD in " + owner + " adds up to " + NumberText(sum) +
+         ": the secondary heat sources take more than the whole load");
+  const double remainder = 1 - sum;
+  return std::fabs(remainder) < kLoadTolerance ? 0 : remainder;
 }

@@ -29,6 +29,15 @@ std::deque<double> NumberEntries(const RUVO &ruvo, int object, const std::string
 // HEAT-GEN-SEFF and the whole load, 1.
 BivalentSources ReadSystemSources(const RUVO &ruvo, int system);
 
+// The load shares of secondary sources, checked for the set-up of an HVAC
+// system or a hot-water generator; `owner` names it in the stop message
+// ("HVAC [name]"). Each share lies between 0 and 1, or the run stops.
+void CheckLoadShares(const std::deque<double> &loads, const std::string &owner);
+
+// The share the secondary sources leave to the primary one (0 for a sum
+// within rounding of 1); a sum above 1 stops the run naming the owner.
+double RemainingLoad(const std::deque<double> &loads, const std::string &owner);
+
 // Entry i of a list, or the fallback past its end (lists of unequal length).
 template <typename Entry>
 Entry EntryOr(const std::deque<Entry> &list, const std::size_t i, const Entry &fallback) {

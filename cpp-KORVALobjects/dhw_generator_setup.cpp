@@ -20,10 +20,6 @@
 
 namespace {
 
-// A sum of load shares may carry rounding (0.1 + 0.2 + 0.7): a primary share
-// this close to 0 is 0, not a missing source.
-constexpr double kLoadTolerance = 1e-9;
-
 // The six parallel lists of a hot-water generator, entry k of each for source k.
 struct DhwSources {
   std::deque<std::string> sources;       // BH-HEAT-SOURCE
@@ -135,7 +131,8 @@ void RepeatPrimary(std::deque<Entry> &list, const Entry &primary, const std::siz
   list.assign(count, primary);
 }
 
-void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object) {
+void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object,
+                      const std::string &owner) {
   PutPrimary(lists.fuels, ruvo.Vcod(object, "FUEL-TYPE"), NotGivenText());
   const std::size_t count = lists.fuels.size();
   const std::string type = ruvo.Vcod(object, "HEAT-GEN-TYPE");
@@ -155,14 +152,12 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object) {
     RepeatPrimary(lists.sources, source, count);
     RepeatPrimary(lists.systemEfficiencies, systemEfficiency, count);
   }
-  // The primary source takes the load the secondary ones leave, when they leave any.
-  if (!lists.loads.empty() && lists.loads.front() == kNotGivenNumber) {
+  // The primary source takes the load the secondary ones leave; a sum above
+  // 1 stops the run before anything is written.
+  if (!lists.loads.empty() && lists.loads.front() == kNotGivenNumber)
     lists.loads.front() = 1;
-  } else {
-    const double remainder = 1 - Sum_deque(lists.loads);
-    if (remainder > -kLoadTolerance)
-      lists.loads.push_back(remainder < kLoadTolerance ? 0 : remainder);
-  }
+  else
+    lists.loads.push_back(RemainingLoad(lists.loads, owner));
 }
 
 void WriteSources(RUVO &ruvo, const int object, const DhwSources &lists) {
@@ -206,10 +201,11 @@ void DHW_GENERATOR::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   if (!flag || !IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
     return;
   const std::string name = ruvo.ObjectAt(object).name;
+  const std::string owner = "DHW-GENERATOR [" + name + "]";
   DhwSources lists = ReadSources(ruvo, object);
   RemoveDistrictHeating(lists, name);
   ClearForDistrictHeating(lists, ruvo, object, name);
-  AddPrimarySource(lists, ruvo, object);
+  AddPrimarySource(lists, ruvo, object, owner);
   WriteSources(ruvo, object, lists);
   if (lists.types.size() > 1)
     WriteCombinedEfficiencies(ruvo, object, lists);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "auxiliar.h"
+#include "building_address.h"
 #include "code_ids.h"
 #include "header_objects.h"
 #include "object_kinds.h"
@@ -27,33 +27,12 @@ void UseDistrictHeatingFactors(PROJECTTables &tables, const RUVO &ruvo, const in
   tables.ValueMod("tKWH_PRIM_IR_2022", 1, kFuelDistrict, primaryFactor);
 }
 
-// An address line without its quotes; a line of blanks only (the store's
-// undefined text is one blank) is no line.
-std::string AddressLine(const RUVO &ruvo, const int general, const char *keyword) {
-  const std::string line = StripQuotes(ruvo.Vtext(general, keyword));
-  return line.find_first_not_of(' ') == std::string::npos ? std::string() : line;
-}
-
-// B-ADDRESS: the given lines of B-ADDRESS-0 to B-ADDRESS-3 joined by ", ",
-// in double quotes.
-void JoinAddress(RUVO &ruvo, const int general) {
-  std::string address;
-  for (const char *keyword : {"B-ADDRESS-0", "B-ADDRESS-1", "B-ADDRESS-2", "B-ADDRESS-3"}) {
-    const std::string line = AddressLine(ruvo, general, keyword);
-    if (line.empty())
-      continue;
-    if (!address.empty())
-      address += ", ";
-    address += line;
-  }
-  ruvo.ModKey(general, "B-ADDRESS", "\"" + address + "\"");
-}
-
 } // namespace
 
 void GENERAL::Init(PROJECTTables &tables, RUVO &ruvo) {
   UseDistrictHeatingFactors(tables, ruvo, ObjectIndex());
-  JoinAddress(ruvo, ObjectIndex());
+  // B-ADDRESS: the given lines of B-ADDRESS-0 to B-ADDRESS-3 joined, in quotes.
+  ruvo.ModKey(ObjectIndex(), "B-ADDRESS", JoinedBuildingAddress(ruvo, ObjectIndex()));
   fSC_ACTUAL_RATIO(tables, ruvo);
 }
 

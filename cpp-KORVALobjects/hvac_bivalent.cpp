@@ -2,7 +2,6 @@
 // the form the calculation reads: the secondary sources given, without
 // district heating, then the system's own (primary) source, with load shares
 // that add up to 1.
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,9 +17,6 @@
 #include "valuetext.h"
 
 namespace {
-
-// Rounding that a sum of load shares may carry (0.1 + 0.2 + 0.7).
-constexpr double kLoadTolerance = 1e-9;
 
 [[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
 
@@ -65,13 +61,6 @@ void CheckLengths(const BivalentSources &lists, const std::string &name) {
            CountText("BH-HEAT-SOURCE", lists.sources.size()) + ", " + CountText(keyword, count));
 }
 
-void CheckLoadShares(const std::deque<double> &loads, const std::string &name) {
-  for (const double load : loads)
-    if (!(load >= 0 && load <= 1))
-      Stop("ERROR: Keyword BH-LOAD in HVAC [" + name + "] holds the load " + NumberText(load) +
-           ": a load share lies between 0 and 1");
-}
-
 template <typename Entry> void EraseAt(std::deque<Entry> &list, const std::size_t i) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
 }
@@ -112,19 +101,6 @@ void ClearForDistrictHeating(BivalentSources &lists, const RUVO &ruvo, const int
   lists = BivalentSources();
 }
 
-// The primary source takes the load the secondary ones leave; they may leave
-// none, but not less.
-double RemainingLoad(const std::deque<double> &loads, const std::string &name) {
-  double sum = 0;
-  for (const double load : loads)
-    sum += load;
-  if (sum > 1 + kLoadTolerance)
-    Stop("ERROR: Keyword BH-LOAD in HVAC [" + name + "] adds up to " + NumberText(sum) +
-         ": the secondary heat sources take more than the whole load");
-  const double remainder = 1 - sum;
-  return std::fabs(remainder) < kLoadTolerance ? 0 : remainder;
-}
-
 // Each source with a share of the load needs an efficiency above 0 for the
 // harmonic means.
 void CheckEfficiencies(const BivalentSources &lists, const std::string &name) {
@@ -159,12 +135,14 @@ void HVAC::NormaliseBivalentSources(RUVO &ruvo) const {
 
   BivalentSources lists = ReadGivenSources(ruvo, system);
   CheckLengths(lists, name);
-  CheckLoadShares(lists.loads, name);
+  const std::string owner = "HVAC [" + name + "]";
+  CheckLoadShares(lists.loads, owner);
   RemoveDistrictHeating(lists, name);
   ClearForDistrictHeating(lists, ruvo, system, name);
 
-  // The primary source last.
-  lists.loads.push_back(lists.sources.empty() ? 1 : RemainingLoad(lists.loads, name));
+  // The primary source last: it takes the load the secondary ones leave; they
+  // may leave none, but not less.
+  lists.loads.push_back(lists.sources.empty() ? 1 : RemainingLoad(lists.loads, owner));
   lists.sources.push_back(ruvo.Vcod(system, "HEAT-SOURCE"));
   lists.fuels.push_back(ruvo.Vcod(system, "FUEL-TYPE"));
   lists.efficiencies.push_back(ruvo.Vnum(system, "HEAT-SSEFF"));

@@ -15,10 +15,3 @@ bool MarkedShellAssumed(const RUVO &store, const int zone) {
 bool IsShellAssumedZone(const RUVO &store, const int compliance, const int zone) {
   return ShellRuleApplies(store, compliance) && MarkedShellAssumed(store, zone);
 }
-
-bool LeftOutOfBuildingActivities(const RUVO &store, const int compliance, const int zone) {
-  return store.Vcodid(compliance, "SHELL-AND-CORE") == kShellAndCore &&
-         store.Vcodid(compliance, "EPC-TYPE") == kNoCertificate &&
-         store.Vcodid(compliance, "GD-TYPE") == kStandardActivityValues &&
-         store.Vcodid(compliance, "BR-STAGE") == kShellStage && MarkedShellAssumed(store, zone);
-}

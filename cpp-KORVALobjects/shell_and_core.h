@@ -16,9 +16,3 @@ bool MarkedShellAssumed(const RUVO &store, int zone);
 // A zone with assumed services: the rule applies and the zone is marked so
 // (its code read last).
 bool IsShellAssumedZone(const RUVO &store, int compliance, int zone);
-
-// A zone that the audits leave out of the building's floor area by activity:
-// SHELL-AND-CORE, EPC-TYPE, GD-TYPE and BR-STAGE hold the shell-and-core,
-// no-certificate, standard-activity and as-built codes and the zone is marked
-// shell-assumed; each code read only when the one before it matched.
-bool LeftOutOfBuildingActivities(const RUVO &store, int compliance, int zone);

@@ -53,6 +53,19 @@ bool IsProcessZone(const PROJECTDefaults &defaults, const RUVO &ruvo, const int 
          ruvo.Vnum(zone, "EQUIPMENT-PW") > defaults.Value("dEQUIP_PW_PROC");
 }
 
+// The step's keywords for a zone without floor area: every value 0, so that
+// no marker of a per-m2 input (AE-PSG -5555) enters a sum.
+void WriteNoAuxiliaryEnergy(RUVO &ruvo, const int zone) {
+  for (const char *keyword : {"AE-PSC", "AE-PRF", "AE-PFL", "AE-PVL", "AE-PIL", "AE-PSH", "AE-SCR",
+                              "AE-FAR", "AE-FPS1", "AE-FPS2", "AE-FPS3", "AE-FPS4", "AE-FPS"})
+    Write(ruvo, zone, keyword, 0);
+  WriteMonthly(ruvo, zone, "AE-FAN", MonthlyValues{});
+  Write(ruvo, zone, "Q-AUX", 0);
+  Write(ruvo, zone, "KWH-AUX", 0);
+  WriteMonthly(ruvo, zone, "KWH-AUX-M", MonthlyValues{});
+  WriteMonthly(ruvo, zone, "Q-AUX-M", MonthlyValues{});
+}
+
 } // namespace
 
 void ZONE::fAUX_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
@@ -65,6 +78,10 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
   run.fullRules = building != BuildingKind::kRating;
   const int type = ruvo.Vcodid(system, "TYPE");
   const double area = ruvo.Vnum(zone, "AREA"); // m2
+  if (!(area > 0)) {
+    WriteNoAuxiliaryEnergy(ruvo, zone);
+    return;
+  }
   const bool terminalReheat = ruvo.Vcodid(zone, "TERMINAL-REHEAT-NOT") == kTerminalReheat;
   const bool mechanical = ruvo.Vcodid(zone, "Q-V-TYPE") == kMechanicalVentilation;
 

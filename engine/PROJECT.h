@@ -351,8 +351,8 @@ public:
                         PROJECTTables &tables, RUVO &store);
 
 private:
-  // Fuel set-up of the systems that serve a zone and the activated hot-water
-  // generators.
+  // Fuel set-up of the systems that serve a zone and of every hot-water
+  // generator.
   void SetUpFuels(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTDefaults &unloaded,
                   PROJECTTables &guide);
   // The generated building of the NOT-CASE on the GENERAL object, appended to

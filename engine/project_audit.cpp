@@ -132,7 +132,8 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables
     for (const ZONE &zone : hvac.zones) {
       const int z = zone.ObjectIndex();
       const double zoneMultiplier = store.Vnum(z, "MULTIPLIER");
-      if (!LeftOutOfBuildingActivities(store, C, z))
+      // The zones the floor area leaves out stay out of its shares too.
+      if (!IsShellAssumedZone(store, C, z))
         activities.Add(store.Vint(z, "ACTIVITY"), store.Vnum(z, "AREA") * zoneMultiplier);
       for (const WALL &wall : zone.walls) {
         const int w = wall.ObjectIndex();

@@ -33,7 +33,7 @@ void PROJECT::SetUpFuels(PROJECTDefaults &defaults, PROJECTTables &tables,
   for (HVAC &hvac : hvacs)
     if (!hvac.zones.empty())
       hvac.Init_fuel(defaults, tables, ruvo, unloaded, guide);
+  // Every hot-water generator, activated or not.
   for (DHW_GENERATOR &generator : dhwGenerators)
-    if (ruvo.Vcod(generator.ObjectIndex(), "ACTIVATED") == "YES")
-      generator.Init_fuel(defaults, tables, ruvo, unloaded, guide);
+    generator.Init_fuel(defaults, tables, ruvo, unloaded, guide);
 }

@@ -35,7 +35,7 @@ Fixture GoldenFixture() {
   f.co2 = "30";
   f.co2Notional = "40";
   f.generalMore = "  P-NAME = \"Fixture office, Dublin\"\n  MPRN = { \"012345678901\" }\n"
-                  "  B-CONS-DATE = { 1998, 5, 1 }\n  B-ADDRESS = \"1 Sample Street\"\n"
+                  "  B-CONS-DATE = { 1998, 5, 1 }\n  B-ADDRESS-0 = \"1 Sample Street\"\n"
                   "  B-ADDRESS-4 = \"Dublin\"\n  B-POSTCODE = \"D02 X285\"\n"
                   "  O-NAME = \"Owner Ltd\"\n  O-TELEPHONE = \"01 234 5678\"\n"
                   "  C-NAME = \"A. Assessor\"\n  C-ACCRED-SCHEME = \"Sample Scheme\"\n"
@@ -296,4 +296,56 @@ TEST(QorgenResults, EngineInputRuns) {
   const std::string log = ReadFileText(dir + "QORgen.log");
   EXPECT_EQ(log.substr(log.size() - 4), "OK\r\n");
   EXPECT_TRUE(project.store.errors.errors.empty());
+}
+
+// The building's address reaches its cell from the lines the engine hands
+// on: the given ones of B-ADDRESS-0 to B-ADDRESS-3 joined by ", ", in one
+// quoted cell that a CSV reader takes as one field; the county stays on its
+// own row.
+TEST(QorgenResults, BuildingAddressJoinsTheEnginesLines) {
+  const struct {
+    const char *what, *lines, *row;
+  } cases[] = {
+      {"three of four lines",
+       "  B-ADDRESS-0 = \"12 Main Street\"\n  B-ADDRESS-1 = \"Ballsbridge\"\n"
+       "  B-ADDRESS-3 = \"Dublin 4\"\n  B-ADDRESS-4 = \"Dublin\"\n",
+       "Building Address:,\"12 Main Street, Ballsbridge, Dublin 4\""},
+      {"one line", "  B-ADDRESS-2 = \"Unit 7\"\n", "Building Address:,\"Unit 7\""},
+      {"quotes inside a line are dropped", "  B-ADDRESS-0 = \"Unit \"\"4\"\"\"\n",
+       "Building Address:,\"Unit 4\""},
+      {"no line", "", "Building Address:,\"\""},
+  };
+  const std::string dir = WorkDir();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    // The golden fixture's administrative data with the case's lines in
+    // place of its own.
+    Fixture f = GoldenFixture();
+    for (const std::string own :
+         {"  B-ADDRESS-0 = \"1 Sample Street\"\n", "  B-ADDRESS-4 = \"Dublin\"\n"})
+      f.generalMore.erase(f.generalMore.find(own), own.size());
+    f.generalMore += c.lines;
+    PROJECT project;
+    Calculated(project, f, dir);
+    const std::string section = project.Report_QOR_IR();
+    const std::size_t at = section.find("Building Address:,");
+    ASSERT_NE(at, std::string::npos);
+    const std::string row = section.substr(at, section.find('\n', at) - at);
+    EXPECT_EQ(row, c.row);
+    // Two fields: no comma outside the quotes after the label's.
+    bool quoted = false;
+    int separators = 0;
+    for (const char ch : row) {
+      if (ch == '"')
+        quoted = !quoted;
+      else if (ch == ',' && !quoted)
+        ++separators;
+    }
+    EXPECT_EQ(separators, 1);
+    EXPECT_NE(
+        section.find(
+            std::string("Building County:,") +
+            (std::string(c.lines).find("B-ADDRESS-4") != std::string::npos ? "\"Dublin\"" : " ")),
+        std::string::npos);
+  }
 }

@@ -17,4 +17,12 @@ tr -d '\r' <QORgen.log |
     >masked.log
 diff -u "$source_dir/tests/e2e/golden/${example}_QORgen.log" masked.log >log.diff ||
   { head -n 40 log.diff; fail "the log differs from golden/${example}_QORgen.log"; }
+if [ "$expected" -eq 0 ]; then
+  # The address lines the engine hands on, joined in one quoted cell.
+  address=$(sed -n 's/^ *B-ADDRESS-\([0-3]\) *= *"\(.*\)"\r\?$/\2/p' "$example.inp" |
+    paste -sd '|' | sed 's/|/, /g')
+  [ -n "$address" ] || fail "the example has no address lines"
+  tr -d '\r' <"${example}_qor.csv" | grep -qxF "Building Address:,\"$address\"" ||
+    fail "the results CSV has no address row \"$address\""
+fi
 echo "PASS: certificate_chain $example"

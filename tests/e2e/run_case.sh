@@ -214,6 +214,22 @@ result_files_compliance)
   expect_result_frame
   expect_fuel_rows 2
   ;;
+dhw_loads_above_one_stop)
+  # Two secondary hot-water sources taking 0.7 + 0.6 of the load: a stop
+  # naming the generator before anything but the log and the input listing
+  # is written.
+  example_with_codes CERTIFICATE NEW-BUILDING
+  sed -i 's/^\("Boiler hot water" = DHW-GENERATOR\)\r\?$/\1\n   BH-FUEL-TYPE = { "LPG", "Oil" }\n   BH-HEAT-GEN-TYPE = { "Dedicated hot water boiler", "Dedicated hot water boiler" }\n   BH-DHW-GEN-SEFF = { 0.8, 0.8 }\n   BH-LOAD = { 0.7, 0.6 }/' "$example.inp"
+  grep -q "BH-LOAD = { 0.7, 0.6 }" "$example.inp" || fail "no hot-water generator to set"
+  ls >before.txt
+  run /F "$example.inp"
+  expect_code 1
+  message="ERROR: Keyword BH-LOAD in DHW-GENERATOR [Boiler hot water] adds up to 1.3: the secondary heat sources take more than the whole load"
+  grep -qxF "$message" stdout.txt || fail "no line \"$message\" on the console"
+  [ "$(lf_text KORVALIE.log | grep -v '^$' | tail -n 1)" = "$message" ] || fail "the log does not end with the message"
+  ls | grep -vxF -f before.txt | grep -vxE "written.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
+  [ ! -s written.txt ] || fail "written besides the log and the listing: $(tr '\n' ' ' <written.txt)"
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

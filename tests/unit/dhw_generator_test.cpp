@@ -198,6 +198,49 @@ TEST_F(DhwGeneratorTest, InitOnAGeneratedBuildingChangesNothing) {
   EXPECT_TRUE(First(project).flag);
 }
 
+// Secondary loads that take more than the whole load stop the project build
+// with a message naming the generator: the primary source is never dropped
+// silently. (A single share outside 0 to 1 is refused by the input check.)
+// A district-heating entry is removed before the sum is taken.
+TEST_F(DhwGeneratorTest, SecondaryLoadsAboveTheWholeLoadStopNamingTheGenerator) {
+  const std::string two = "   BH-FUEL-TYPE = { \"LPG\", \"Oil\" }\n"
+                          "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\", "
+                          "\"Dedicated hot water boiler\" }\n"
+                          "   BH-DHW-GEN-SEFF = { 0.8, 0.8 }\n";
+  const struct {
+    const char *what;
+    std::string keywords, message;
+  } cases[] = {
+      {"0.7 + 0.6", two + "   BH-LOAD = { 0.7, 0.6 }\n",
+       "ERROR: Keyword BH-LOAD in DHW-GENERATOR [Hot water] adds up to 1.3: the secondary heat "
+       "sources take more than the whole load"},
+      {"three sources, 0.5 + 0.3 + 0.4",
+       "   BH-FUEL-TYPE = { \"LPG\", \"Oil\", \"LPG\" }\n   BH-LOAD = { 0.5, 0.3, 0.4 }\n",
+       "ERROR: Keyword BH-LOAD in DHW-GENERATOR [Hot water] adds up to 1.2: the secondary heat "
+       "sources take more than the whole load"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          project_test::ConsoleOnStderr();
+          PROJECT project;
+          Build(project, Head() + Generator("Hot water", kPrimary + c.keywords));
+        },
+        testing::ExitedWithCode(1), project_test::Literal("\n\n" + c.message + "\n") + "$");
+  }
+  // 0.6 of district heating goes first: 0.6 + 0.3 leaves 0.1 to the primary.
+  PROJECT project;
+  Build(project,
+        Head() + Generator("Hot water", std::string(kPrimary) +
+                                            "   BH-HEAT-SOURCE = { \"District heating\", "
+                                            "\"LTHW boiler\", \"LTHW boiler\" }\n"
+                                            "   BH-FUEL-TYPE = { \"District Heating\", \"LPG\", "
+                                            "\"Oil\" }\n"
+                                            "   BH-LOAD = { 0.6, 0.6, 0.3 }\n"));
+  EXPECT_EQ(ListText(project, "BH-LOAD"), "{ 0.6, 0.3, 0.1 }");
+}
+
 TEST_F(DhwGeneratorTest, GasMarkerFollowsTheFuelsOrTheChpUnit) {
   const struct {
     const char *what, *keywords, *chpFuel;
@@ -220,6 +263,30 @@ TEST_F(DhwGeneratorTest, GasMarkerFollowsTheFuelsOrTheChpUnit) {
     project.ruvo.ModKey(Index(project, "Project"), "NOT-FUEL", "OIL");
     First(project).Init_fuel(defaults, tables, project.ruvo, unloaded, guide);
     EXPECT_EQ(Word(project, "Project", "NOT-FUEL") == "GAS", c.gas);
+  }
+}
+
+// The project build and the later set-up pass mark gas for every generator,
+// also one that is not activated; no other object burns gas here.
+TEST_F(DhwGeneratorTest, FuelSetUpMarksGasForAGeneratorNotActivated) {
+  const struct {
+    const char *activated, *fuel;
+    bool gas;
+  } cases[] = {
+      {"NO", "Natural Gas", true},
+      {"YES", "Natural Gas", true},
+      {"NO", "LPG", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.activated) + " " + c.fuel);
+    PROJECT project;
+    Build(project, Head() + Object("Idle", "DHW-GENERATOR",
+                                   std::string("   ACTIVATED = ") + c.activated +
+                                       "\n   FUEL-TYPE = " + c.fuel + "\n"));
+    EXPECT_EQ(Word(project, "Project", "NOT-FUEL") == "GAS", c.gas) << "project build";
+    project.ruvo.ModKey(Index(project, "Project"), "NOT-FUEL", "OIL");
+    project.SetUpAgain(defaults, tables, activity, unloaded, guide);
+    EXPECT_EQ(Word(project, "Project", "NOT-FUEL") == "GAS", c.gas) << "set-up pass";
   }
 }
 

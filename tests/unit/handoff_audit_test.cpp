@@ -214,8 +214,9 @@ TEST_F(HandoffAuditTest, EfficiencyLinesFollowTheSystemsEnergyAndTheAnalysis) {
   }
 }
 
-// Z1 is shell-assumed: only the five codes together leave it out, and only
-// of the building's list; its surfaces still count in AREA-EXT.
+// Z1 is shell-assumed: only the four codes of the floor area's rule together
+// leave it out (GD-TYPE not among them: the floor area does not read it), and
+// only of the building's list; its surfaces still count in AREA-EXT.
 TEST_F(HandoffAuditTest, TheShellRuleLeavesAZoneOutOfTheBuildingListOnly) {
   struct Case {
     const char *shell, *epc, *guide, *stage, *assumed;
@@ -225,7 +226,7 @@ TEST_F(HandoffAuditTest, TheShellRuleLeavesAZoneOutOfTheBuildingListOnly) {
       {"YES", "NONE", "STANDARD", "AS-BUILT", "YES", "{ 7, 50, 5, 40 }"},
       {"NO", "NONE", "STANDARD", "AS-BUILT", "YES", "{ 5, 140, 7, 50 }"},
       {"YES", "CERTIFICATE", "STANDARD", "AS-BUILT", "YES", "{ 5, 140, 7, 50 }"},
-      {"YES", "NONE", "USER", "AS-BUILT", "YES", "{ 5, 140, 7, 50 }"},
+      {"YES", "NONE", "USER", "AS-BUILT", "YES", "{ 7, 50, 5, 40 }"},
       {"YES", "NONE", "STANDARD", "AS-DESIGNED", "YES", "{ 5, 140, 7, 50 }"},
       {"YES", "NONE", "STANDARD", "AS-BUILT", "NO", "{ 5, 140, 7, 50 }"},
   };

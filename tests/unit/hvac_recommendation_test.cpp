@@ -264,6 +264,25 @@ TEST_F(HvacRecommendationTest, CoolingRatingAndMeasures) {
   }
 }
 
+// A cooler whose input gives no COOL-GEN-EER is rated on the definitions'
+// sample default 2.5, not above REC_DEF6 2.5: POOR, with EPC-C2 as for a
+// given 2.5 (E' = 1e6 - 180000 + 180000 x 2.5 / 3.5, a cut of 5.1 %: MEDIUM;
+// payback 5 x 30 / (1.2 x 15000 / 1000) = 25 / 3).
+TEST_F(HvacRecommendationTest, CoolerWithoutItsRatioIsRatedOnTheDefault) {
+  PROJECT project;
+  BuildSystem(project, "Fan coil systems", "   COOL-SSEER = 3\n");
+  EXPECT_EQ(Num(project, "System", "COOL-GEN-EER"), 2.5);
+  Set(project, "Project", "Q-TOTAL-P-WEIGHTED", "1e6");
+  Set(project, "Project", "KG-CO2-EXCL-RENEWABLES", "5e4");
+  Set(project, "System", "HEAT-GEN-SEFF", "0.9");
+  Set(project, "System", "DUCT-LEAKAGE-PC", "4.9");
+  Set(project, "System", "Q-PRIM-COOL", "72000");
+  Set(project, "System", "KWH-COOL", "20000");
+  Recommend(project);
+  EXPECT_EQ(Text(project, "System", "REC-PERFORMANCE-COOL"), Quoted("POOR"));
+  ExpectLists(project, kCoolingCodes, {{"EPC-C2", 2, 2, 25.0 / 3, 1}}, "default ratio");
+}
+
 TEST_F(HvacRecommendationTest, AssessorsListsSurviveTheMerge) {
   PROJECT project;
   BuildSystem(project);

@@ -156,6 +156,31 @@ protected:
   PROJECT comparison;
 };
 
+// A cooled building whose system gives no COOL-GEN-EER: the rule set reads
+// the definitions' sample default 2.5, so both ratings are POOR (not above
+// REC_DEF6 2.5), not NOT APPLICABLE, and EPC-C2 is proposed with the payback
+// dEPC_C2 x 30 / (Rc x 1.2 / A) = 5 x 30 / (4000 x 1.2 / 1000) = 31.25.
+TEST_F(RecHvacRulesTest, CoolerWithoutItsRatioIsRatedAndGetsTheUpgrade) {
+  Build(project, Head() + Hvac("Cooler", "Single room cooling system", "   COOL-SSEER = 3\n") +
+                     envelope_test::Zone("Office"));
+  ASSERT_EQ(project.ruvo.Vnum(Index(project, "Cooler"), "COOL-GEN-EER"), 2.5);
+  SetNumbers(project, "Project",
+             {{"AREA", 1000},
+              {"Q-TOTAL-P-WEIGHTED", 1.5e6},
+              {"KG-CO2-EXCL-RENEWABLES", 1e5},
+              {"KWH-COOL", 5000}});
+  SetNumbers(project, "Cooler", {{"Q-PRIM-COOL", 30000}, {"KWH-COOL", 5000}});
+  Build(comparison, Head());
+  SetNumbers(comparison, "Project", {{"KWH-COOL", 4000}});
+  Run();
+  EXPECT_EQ(Rec("PERF-COOL-ENERGY"), "POOR");
+  EXPECT_EQ(Rec("PERF-COOL-CO2"), "POOR");
+  const std::deque<double> c2 = RecList("EPC-C2");
+  ASSERT_EQ(c2.size(), 5u);
+  EXPECT_EQ(c2[0], 4);
+  EXPECT_NEAR(c2[3], 31.25, 1e-9);
+}
+
 TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   BuildFixture();
   ASSERT_EQ(project.ruvo.Vlrefid(Index(project, "Cooler"), "DHW-SERVED-REF").size(), 1u);

@@ -361,19 +361,44 @@ TEST_F(ZoneAuxiliaryTest, NightCoolingExhaustAndFannedEmitters) {
   }
 }
 
-// A zone of AREA 0: the per-m2 loads, the fanned-emitter term and the totals are 0, not NaN.
+// A zone of AREA 0: the per-m2 loads, the fanned-emitter term and the totals
+// are 0, not NaN, and the solar step's marker (AE-PSG -5555) is never added
+// into the peak gains: every auxiliary value is 0.
 TEST_F(ZoneAuxiliaryTest, ZoneWithoutFloorAreaWritesZeros) {
   PROJECT project;
   Prepare(project);
   Set(project, system, "TYPE", "Other local room heater - unfanned");
   Set(project, system, "FAN-POWER-W/KW", "20");
+  Set(project, system, "SFP", "2");
   Set(project, hall, "KWH-HEAT-M", Twelve(500));
+  Set(project, hall, "KWH-PUMP-AUX-M", Twelve(1));
+  Set(project, hall, "AE-PIG", "10");
+  Set(project, hall, "AE-PLG", "12");
+  Set(project, hall, "AE-PSG", "-5555");
   Set(project, hall, "AREA", "0");
   Auxiliary(project);
-  for (const char *keyword : {"AE-PFL", "AE-PVL", "AE-PIL", "AE-PSH", "Q-AUX", "KWH-AUX"})
-    EXPECT_EQ(Num(project, "Hall", keyword), 0) << keyword;
+  for (const char *keyword :
+       {"AE-PSC", "AE-PRF", "AE-PFL", "AE-PVL", "AE-PIL", "AE-PSH", "AE-SCR", "AE-FAR", "AE-FPS1",
+        "AE-FPS2", "AE-FPS3", "AE-FPS4", "AE-FPS", "Q-AUX", "KWH-AUX"})
+    EXPECT_EQ(Text(project, "Hall", keyword), "0") << keyword;
+  EXPECT_EQ(Text(project, "Hall", "AE-FAN"), Twelve(0));
   EXPECT_EQ(Text(project, "Hall", "KWH-AUX-M"), Twelve(0));
   EXPECT_EQ(Text(project, "Hall", "Q-AUX-M"), Twelve(0));
+}
+
+// The whole calculation of a building with a zone of AREA 0 beside one of
+// 100 m2: the empty zone's auxiliary values stay 0 through every step.
+TEST_F(ZoneAuxiliaryTest, CalculatedZoneWithoutFloorAreaCarriesNoMarker) {
+  PROJECT project;
+  std::string empty = Zone("Void");
+  const std::string area = "   AREA = 100\n";
+  empty.replace(empty.find(area), area.size(), "   AREA = 0\n");
+  Build(project, Head() + Zone("Hall") + empty);
+  Calc(project);
+  EXPECT_EQ(Num(project, "Void", "AE-PSG"), -5555); // the solar step's own marker stays
+  for (const char *keyword : {"AE-PSC", "AE-SCR", "AE-FPS", "Q-AUX", "KWH-AUX"})
+    EXPECT_EQ(Text(project, "Void", keyword), "0") << keyword;
+  EXPECT_GT(Num(project, "Hall", "AE-PSC"), 0);
 }
 
 // ------------------------------------------------------------ system auxiliary energy
