@@ -113,6 +113,7 @@ public:
   bool TypeHas(const char *table) const;
   bool Generated() const { return variant_ == EchoVariant::kGenerated; }
   const PROJECT &Project() const { return project_; }
+  int Object() const { return object_; }
 
 private:
   std::string ValueText(const EchoValue &value) const;

@@ -6,6 +6,7 @@
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "service_strategy.h"
+#include "zone_activity_name.h"
 
 namespace {
 
@@ -85,11 +86,13 @@ bool OccupancySensing(const EchoSection &s) {
   return s.CodeIdOf("LIGHT-OCC-SENS-T") != kNoOccupancySensor;
 }
 
+std::string ActivityName(const EchoSection &s) { return ZoneActivityName(s.Project(), s.Object()); }
+
 constexpr EchoRow kZoneGeneral[] = {
     {"General", Subtitle()},
     {"Name", Name()},
     {"Multiplier", Text("MULTIPLIER")},
-    {"Activity", Text("ACTIVITY-NAME")},
+    {"Activity", Derived(ActivityName)},
     {"Area [m2]", Text("AREA")},
     {"Height [m]", Text("HEIGHT")},
     {"Air permeability at 50pa [m3/hm2]", Text("Q50-INF")},

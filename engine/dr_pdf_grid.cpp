@@ -1,6 +1,7 @@
 #include "dr_pdf_grid.h"
 
 #include "auxiliar.h"
+#include "markertext.h"
 #include "pdfdraw.h"
 
 namespace {
@@ -47,6 +48,12 @@ void Text(const PdfPage &page, HPDF_Font font, double size, double sx, double x,
   ShowTextAt(page, font, size * sx, x, y, text);
 }
 
+// A cell's text: a stored value that holds only a marker shows as "-".
+void Cell(const PdfPage &page, HPDF_Font font, double size, double sx, double x, double y,
+          const std::string &text) {
+  Text(page, font, size, sx, x, y, ShownValue(text).c_str());
+}
+
 // The text start of column c: the label column (c 0) or the layout's rule c - 1.
 double ColumnStart(const DrTableLayout &layout, double x, double sx, std::size_t c) {
   return x + ((c == 0 ? 0 : layout.rules[c - 1]) + kIndent) * sx;
@@ -84,7 +91,7 @@ void DrawLabelValueTable(const PdfPage &page, double x, double y, double sx, dou
       if (counts)
         Text(page, font, size, sx, start, baseline, num2string(data.counts[r], 0).c_str());
       else
-        Text(page, font, size, sx, start, baseline, data.texts[base + r].c_str());
+        Cell(page, font, size, sx, start, baseline, data.texts[base + r]);
     }
   }
 }
@@ -109,8 +116,7 @@ void DrawColumnTable(const PdfPage &page, double x, double y, double sx, double 
   }
   const double start = x + (L + kIndent + column * C) * sx;
   for (int r = 0; r < rows; ++r)
-    Text(page, font, size, sx, start, Baseline(y, sy, r),
-         data.texts[static_cast<std::size_t>(r)].c_str());
+    Cell(page, font, size, sx, start, Baseline(y, sy, r), data.texts[static_cast<std::size_t>(r)]);
 }
 
 void DrawRowTable(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
@@ -124,6 +130,5 @@ void DrawRowTable(const PdfPage &page, double x, double y, double sx, double sy,
            layout.labels[c]);
   }
   for (std::size_t c = 0; c < columns; ++c)
-    Text(page, font, size, sx, ColumnStart(layout, x, sx, c), Baseline(y, sy, row),
-         data.texts[c].c_str());
+    Cell(page, font, size, sx, ColumnStart(layout, x, sx, c), Baseline(y, sy, row), data.texts[c]);
 }

@@ -6,6 +6,7 @@
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "korval.h"
+#include "markertext.h"
 #include "pdfdraw.h"
 #include "runlog.h"
 #include "sentinels.h"
@@ -21,7 +22,7 @@ void LabelAndValue(const PdfDoc &doc, double size, double x, double y, const std
                    const std::string &value) {
   const PdfPage page = doc.LastPage();
   const HPDF_Point end = ShowTextAt(page, doc.Bold(), size, x, y, label);
-  ShowTextAt(page, doc.Regular(), size, end.x + kValueGap, y, value);
+  ShowTextAt(page, doc.Regular(), size, end.x + kValueGap, y, ShownValue(value));
 }
 
 } // namespace
@@ -89,7 +90,11 @@ void DrProjectTables(DrReport &report) {
   for (const char *keyword :
        {"B-ADDRESS-0", "B-ADDRESS-1", "B-ADDRESS-2", "B-ADDRESS-3", "B-COUNTY", "B-POSTCODE"})
     unquoted(general, keyword);
-  stored(general, g, "BUILDING-AREA");
+  // Not given: the words of the other data reflections.
+  if (ruvo.Vnum(g, "BUILDING-AREA") == kNotGiven)
+    cells.Text(general, "Not provided");
+  else
+    stored(general, g, "BUILDING-AREA");
   stored(general, g, "WEATHER");
   stored(general, g, "BUILD-ORIENTATION");
   cells.Text(general, "-");

@@ -5,7 +5,9 @@
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "dr_pdf_zone_cells.h"
+#include "markertext.h"
 #include "pdfdraw.h"
+#include "zone_activity_name.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr double kValueGap = 5; // points between a header label and its value
 void HeaderField(DrReport &report, const PdfPage &page, double x, double y, double size,
                  const std::string &label, const std::string &value) {
   const HPDF_Point end = ShowTextAt(page, report.doc.Bold(), size, x, y, label);
-  ShowTextAt(page, report.doc.Regular(), size, end.x + kValueGap, y, value);
+  ShowTextAt(page, report.doc.Regular(), size, end.x + kValueGap, y, ShownValue(value));
 }
 
 void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
@@ -32,7 +34,7 @@ void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
   const RUVO &ruvo = report.Store();
   HeaderField(report, page, 27, 802, 14,
               "Zone name:", DrCutName(ruvo.ObjectAt(zone).name, kZoneNameLength));
-  HeaderField(report, page, 423, 802, 12, "Activity:", ruvo.Vtext(zone, "ACTIVITY-NAME"));
+  HeaderField(report, page, 423, 802, 12, "Activity:", ZoneActivityName(report.project, zone));
   HeaderField(report, page, 876, 802, 12, "Multiplier:", ruvo.Vtext(zone, "MULTIPLIER"));
   HeaderField(report, page, 27, 780, 12, "Area [m2]:", ruvo.Vtext(zone, "AREA"));
   HeaderField(report, page, 423, 780, 12, "Height [m]:", ruvo.Vtext(zone, "HEIGHT"));

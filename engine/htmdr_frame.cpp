@@ -93,6 +93,7 @@ std::string PROJECT::Report_HTMdr_start_table(const int anchor) const {
          std::to_string(anchor) + "\"></a>\n" + HtmdrTableOpening();
 }
 
+// Closes the Section1 division that the general section opens, then the page.
 std::string PROJECT::Report_HTMdr_end(PROJECTDefaults &, PROJECTTables &) const {
-  return "</body>\n</html>\n";
+  return "</div>\n</body>\n</html>\n";
 }

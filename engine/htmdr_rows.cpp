@@ -3,6 +3,7 @@
 // in store texts already made safe for HTML.
 #include "PROJECT.h"
 #include "htmdr_markup.h"
+#include "markertext.h"
 
 namespace {
 
@@ -81,11 +82,13 @@ std::string Headings(const std::string &title, const bool shaded) {
 std::string PROJECT::Report_HTMdr_table_row(const int level, const std::string label,
                                             const std::string value, const std::string comment,
                                             const int link) const {
+  // A stored value that holds only a marker shows as "-".
+  const std::string shown = ShownValue(value);
   std::string valueLine;
   if (link < 0)
-    valueLine = kArial + value + kPlainEnd;
+    valueLine = kArial + shown + kPlainEnd;
   else
-    valueLine = std::string(kArial) + "<a href=\"#ref" + std::to_string(link) + "\">" + value +
+    valueLine = std::string(kArial) + "<a href=\"#ref" + std::to_string(link) + "\">" + shown +
                 "</a><o:p></o:p></span></p>\n";
   return kValueRowOpen + RowIndent(level) + LabelCell(label) + RowCellHead() + valueLine +
          kCellClose + PlainCell(comment) + kRowClose;
@@ -95,7 +98,7 @@ std::string PROJECT::Report_HTMdr_summary_row(const int level, const std::string
                                               const int count, const std::string area,
                                               const std::string comment) const {
   return kValueRowOpen + RowIndent(level) + LabelCell(label) + PlainCell(std::to_string(count)) +
-         PlainCell(area) + PlainCell(comment) + kRowClose;
+         PlainCell(ShownValue(area)) + PlainCell(comment) + kRowClose;
 }
 
 std::string PROJECT::Report_HTMdr_table_title(const int level, const std::string title) const {

@@ -1,5 +1,7 @@
 // The end-use pie of the main output, with or without equipment.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "chartparts.h"
 #include "charts.h"
@@ -13,6 +15,7 @@ constexpr Rgb kEmptyPie{0.9, 0.9, 0.9};
 constexpr Rgb kSliceOutline{0.3, 0.3, 0.3};
 constexpr Rgb kLabelStroke{1, 0, 0};
 constexpr std::array<const char *, kEndUses> kPrefixes = {"H ", "C ", "A ", "HW ", "L ", "E "};
+constexpr double kLabelGap = 1; // points between two labels moved apart, before scaling
 
 struct Centre {
   double x, y; // points
@@ -36,6 +39,13 @@ void SlicePaths(const PdfPage &page, const Centre &c, double radius, const HPDF_
     else
       page.Stroke();
   }
+}
+
+// The width of a text in the font at the size, in points.
+double TextWidth(HPDF_Font font, double size, const std::string &text) {
+  const HPDF_TextWidth w = HPDF_Font_TextWidth(
+      font, reinterpret_cast<const HPDF_BYTE *>(text.data()), static_cast<HPDF_UINT>(text.size()));
+  return w.width * size / 1000;
 }
 
 } // namespace
@@ -63,13 +73,18 @@ void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HP
   SlicePaths(page, c, radius, top, edges, false);
 
   // Labels at the points of a guide circle 20 * s beyond the pie, walked
-  // slice by slice without painting it.
+  // slice by slice without painting it; labels of small neighbouring slices
+  // are then moved apart.
   const Centre g = {static_cast<double>(vX(x + 180 * s)), static_cast<double>(vY(y - 190 * s))};
   const double guide = 120 * s;
-  page.SetFontAndSize(font, 10 * s);
+  const double size = 10 * s;
+  page.SetFontAndSize(font, size);
   SetStroke(page, kLabelStroke);
   SetFill(page, kBlack);
   const int labelled = excludeEquipment ? kEquipment : kEndUses;
+  std::vector<std::string> texts;
+  std::vector<PieLabelBox> boxes;
+  std::vector<double> angles;
   double from = 0;
   for (int i = 0; i < labelled; ++i) {
     page.Arc(g.x, g.y, guide, from, middles[i]);
@@ -77,7 +92,13 @@ void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HP
     page.EndPath();
     from = middles[i];
     const double percent = SlicePercent(slices, i);
-    if (percent > 1)
-      ShowTextAt(page, font, 10 * s, at.x, at.y, kPrefixes[i] + NumberText(percent) + "%");
+    if (!(percent > 1))
+      continue;
+    texts.push_back(kPrefixes[i] + NumberText(percent) + "%");
+    boxes.push_back({at.x, at.y, TextWidth(font, size, texts.back()), size});
+    angles.push_back(middles[i]);
   }
+  KeepPieLabelsApart(boxes, angles, kLabelGap * s);
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    ShowTextAt(page, font, size, boxes[k].x, boxes[k].y, texts[k]);
 }

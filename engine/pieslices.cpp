@@ -72,3 +72,30 @@ std::array<double, kEndUses> SliceMiddles(const PieSlices &slices) {
   }
   return middles;
 }
+
+namespace {
+
+bool Overlap(const PieLabelBox &a, const PieLabelBox &b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+} // namespace
+
+void KeepPieLabelsApart(std::vector<PieLabelBox> &labels, const std::vector<double> &middles,
+                        const double gap) {
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    PieLabelBox &label = labels[i];
+    const bool down = middles[i] < 180;
+    // Each move clears one placed label and goes one way only, so at most i moves.
+    for (std::size_t moves = 0; moves < i; ++moves) {
+      std::size_t met = i;
+      for (std::size_t j = 0; j < i && met == i; ++j)
+        if (Overlap(label, labels[j]))
+          met = j;
+      if (met == i)
+        break;
+      const PieLabelBox &other = labels[met];
+      label.y = down ? other.y - label.height - gap : other.y + other.height + gap;
+    }
+  }
+}

@@ -28,3 +28,15 @@ std::array<double, kEndUses + 1> SliceEdges(const PieSlices &slices);
 
 // The middle angle of every slice.
 std::array<double, kEndUses> SliceMiddles(const PieSlices &slices);
+
+// A label's place: the start of its baseline and its size, in points, y upward.
+struct PieLabelBox {
+  double x, y, width, height;
+};
+
+// Moves labels that would overlap one placed before them, in label order:
+// a label on the right half of the pie (its slice's middle angle below 180)
+// goes down below the one it meets, on the left half up above it, each by
+// the height of the one it meets plus `gap`. Labels that overlap nothing stay.
+void KeepPieLabelsApart(std::vector<PieLabelBox> &labels, const std::vector<double> &middles,
+                        double gap);

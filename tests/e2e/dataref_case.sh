@@ -32,7 +32,64 @@ expect_walk() { # input data-reflection
   [ "$(lf_text "$2" | wc -l)" -eq "$(grep -c $'\r$' "$2")" ] || fail "$2 has a line without CR LF"
 }
 
+# The zone page of the data-reflection PDF whose header names the zone.
+zone_page() { # pdf zone
+  local n pages
+  pages=$(pdfinfo "$1" | awk '/^Pages:/ { print $2 }')
+  for n in $(seq 1 "$pages"); do
+    pdftotext -layout -f "$n" -l "$n" "$1" - | grep -q "Zone name: $2 " &&
+      { pdftotext -layout -f "$n" -l "$n" "$1" -; return 0; }
+  done
+  fail "$1 has no zone page for $2"
+}
+
+# The Activity row of the zone's section in a data-reflection CSV file.
+csv_activity() { # csv zone
+  lf_text "$1" | awk -v zone="$2" '$0 == ".,.,Name," zone ", " { found = 1; next }
+    found && /^\.,\.,Activity,/ { print; exit }'
+}
+
 case $case_name in
+zone_activity_names)
+  # The ground floor names its activity by id 1, which the model's ACTIVITY
+  # object "Office" carries; the first floor refers to that object; the
+  # meeting room names id 2, which no ACTIVITY object of the model carries.
+  sample_install .
+  example_with_codes CERTIFICATE NONE
+  sed -i "s/^\(\".*\" = GENERAL\)\r\?$/\1\n   HTML-DR-REPORTS = YES/" "$example.inp"
+  awk '/^"Meeting room" = ZONE/ { room = 1 } room && $1 == "ACTIVITY" { sub(/= 1/, "= 2"); room = 0 }
+    { print }' "$example.inp" >changed.inp && mv changed.inp "$example.inp"
+  grep -A5 '^"Meeting room" = ZONE' "$example.inp" | grep -q 'ACTIVITY = 2' || fail "no meeting room to change"
+  run /F "$example.inp"
+  expect_code 0
+  for pair in 'Ground floor office:"Office"' 'First floor office:"Office"' 'Meeting room:Activity 2'; do
+    zone=${pair%%:*}
+    name=${pair#*:}
+    zone_page "${example}_dr.pdf" "$zone" | grep -qE "Activity: +$name( |\$)" ||
+      fail "the PDF zone page of $zone does not show Activity: $name"
+    [ "$(csv_activity "${example}_dr.csv" "$zone")" = ".,.,Activity,$name, " ] ||
+      fail "${example}_dr.csv: $zone has \"$(csv_activity "${example}_dr.csv" "$zone")\""
+  done
+  grep -q "Activity 2<o:p>" "${example}_dr.htm" || fail "the HTML page does not name activity 2"
+  [ "$(grep -c '>"Office"<o:p>' "${example}_dr.htm")" -ge 2 ] ||
+    fail "the HTML page does not name the office activity for both office zones"
+  echo "PASS: $case_name"
+  ;;
+area_not_provided)
+  # The example gives no BUILDING-AREA: the General table says so in the
+  # words of the other reflections, and the title block shows the area the
+  # engine calculated, the zones' AREA times MULTIPLIER (250 + 250 + 2 x 40).
+  sample_install .
+  example_with_codes CERTIFICATE NONE
+  ! grep -q "BUILDING-AREA" "$example.inp" || fail "the example gives a building area"
+  run /F "$example.inp"
+  expect_code 0
+  pdftotext -layout -f 1 -l 1 "${example}_dr.pdf" page1.txt
+  grep -qE "Building area \[m2\] +Not provided" page1.txt || fail "no \"Building area [m2] Not provided\""
+  grep -qE "Building area \[m2\]: +580( |\$)" page1.txt || fail "the title block does not show 580"
+  ! grep -qE -- '-(5555|6666|1111)' page1.txt || fail "page 1 shows a marker"
+  echo "PASS: $case_name"
+  ;;
 example_walk)
   sample_install .
   example_with_codes CERTIFICATE NONE

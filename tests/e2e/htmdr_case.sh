@@ -21,10 +21,13 @@ expect_done() {
   masked_log | grep -qxF "Done!" || fail "the log has no Done!"
 }
 
-# Both pages written, whole by the HTML parser, each with its own title.
+# Both pages written, whole by the HTML parser and every element closed by the
+# HTML5 parser, each with its own title.
 expect_pages() {
   python3 "$source_dir/tests/e2e/htmdr_check.py" "${example}_dr.htm" "${example}_ref_dr.htm" ||
     fail "a page does not parse whole"
+  "$(html5_python)" "$source_dir/tests/e2e/htmdr_closed.py" "${example}_dr.htm" \
+    "${example}_ref_dr.htm" || fail "the HTML5 parser finds an element left open"
   grep -q "Data Reflection Report - Actual building" "${example}_dr.htm" ||
     fail "${example}_dr.htm has no actual-building title"
   grep -q "Data Reflection Report - Reference building" "${example}_ref_dr.htm" ||

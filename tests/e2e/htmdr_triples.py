@@ -6,6 +6,7 @@
 # names an anchor of the page ("HWS Generator" may name an inactive
 # generator, whose table the page leaves out).
 #   htmdr_triples.py PAGE CSV
+import re
 import sys
 
 import html5lib
@@ -24,6 +25,9 @@ GENERATED_LABELS = {
     "Heat recovery system": "Heat recovery",
 }
 NS = "{http://www.w3.org/1999/xhtml}"
+# A CSV value that holds only marker numbers, alone or as a list: the page shows "-".
+MARKER = r"\s*-(5555|6666|1111)(\.0*)?\s*"
+MARKERS = re.compile(r"^(%s|\{%s(,%s)*\})$" % (MARKER, MARKER, MARKER))
 
 
 def text_of(node):
@@ -102,6 +106,8 @@ def main():
     for r in expected:
         if r[0] == "MPRN":
             r[1] = r[1].strip('"')  # the page shows the meter number without its quotes
+        if MARKERS.match(r[1]):
+            r[1] = "-"
     errors = []
     for i, (g, e) in enumerate(zip(got, expected)):
         if g != e:

@@ -2,6 +2,7 @@
 // qpdf (the page's content stream) and pdftotext. Positions and lengths are
 // worked by hand from the chart geometry: a virtual unit is half a point,
 // vX(x) = x / 2, vY(y) = (1682 - y) / 2.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "charts.h"
 #include "pdf_tools.h"
 #include "pdfdoc.h"
+#include "pieslices.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -438,6 +440,89 @@ TEST_F(ChartDrawing, PieLabelsFromTwoPerCent) {
   EXPECT_TRUE(Has(text, "H 97%"));
   EXPECT_TRUE(Has(text, "A 2%"));
   EXPECT_FALSE(Has(text, "C 1%"));
+}
+
+// The labels as pdftotext finds them on the page: each percentage word with
+// the prefix word just before it on its baseline, and the box around both.
+struct LineBox {
+  std::string text;
+  double x0, y0, x1, y1;
+};
+
+std::vector<LineBox> LabelLines(const std::string &pdf) {
+  const std::string words = RunTool("pdftotext -bbox " + Quoted(pdf) + " -").output;
+  std::vector<LineBox> all, labels;
+  std::istringstream in(words);
+  for (std::string line; std::getline(in, line);) {
+    double a, b, c, d;
+    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &a,
+                    &b, &c, &d) != 4)
+      continue;
+    const std::size_t open = line.find('>') + 1;
+    all.push_back({line.substr(open, line.find("</word>") - open), a, b, c, d});
+  }
+  for (const LineBox &percent : all) {
+    if (!Has(percent.text, "%"))
+      continue;
+    for (const LineBox &prefix : all)
+      if (std::abs(prefix.y0 - percent.y0) < 0.01 && percent.x0 >= prefix.x1 &&
+          percent.x0 - prefix.x1 < 4 && !Has(prefix.text, "%"))
+        labels.push_back({prefix.text + " " + percent.text, prefix.x0,
+                          std::min(prefix.y0, percent.y0), percent.x1,
+                          std::max(prefix.y1, percent.y1)});
+  }
+  return labels;
+}
+
+// Five slices of 2 % side by side near the top: their labels, 7.2 degrees
+// apart on the guide circle (about 10 points), would overlap; each still
+// shows, and no two labels share any point of the page.
+TEST_F(ChartDrawing, PieLabelsOfSmallSlicesKeepApart) {
+  for (const bool excludeEquipment : {false, true}) {
+    SCOPED_TRACE(excludeEquipment);
+    PdfDoc one;
+    const std::string path = dir + "pie_small.pdf";
+    ASSERT_TRUE(one.Create(path, kA4));
+    DATA data;
+    // With equipment left out (as a sliver): 90 of 98.098 rounds to 92 %, the four others to 2 %.
+    data.series0 = {90, 2, 2, 2, 2, 2};
+    pHPDF_draw_annual_pie(one.LastPage(), 140, 1140, 0.65, one.Regular(), data, excludeEquipment);
+    ASSERT_TRUE(one.Close(kNumbering, kInfo));
+    const std::vector<LineBox> boxes = LabelLines(path);
+    const std::vector<std::string> expected =
+        excludeEquipment
+            ? std::vector<std::string>{"H 92%", "C 2%", "A 2%", "HW 2%", "L 2%"}
+            : std::vector<std::string>{"H 90%", "C 2%", "A 2%", "HW 2%", "L 2%", "E 2%"};
+    std::vector<std::string> shown;
+    for (const LineBox &b : boxes)
+      shown.push_back(b.text);
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const LineBox &a = boxes[i], &b = boxes[j];
+        const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+        EXPECT_TRUE(apart) << a.text << " meets " << b.text;
+      }
+  }
+}
+
+// Labels that meet one placed before them move down on the right half and
+// up on the left half, clear of it by the gap; a label that meets none stays.
+TEST(PieLabels, MoveClearOfTheOnesBefore) {
+  std::vector<PieLabelBox> right = {{100, 200, 20, 6}, {105, 197, 20, 6}, {300, 500, 10, 6}};
+  KeepPieLabelsApart(right, {30, 40, 50}, 1);
+  EXPECT_DOUBLE_EQ(right[1].y, 200 - 6 - 1);
+  EXPECT_DOUBLE_EQ(right[1].x, 105);
+  EXPECT_DOUBLE_EQ(right[2].y, 500);
+
+  // On the left half the third meets the second once that has moved up.
+  std::vector<PieLabelBox> left = {{50, 300, 20, 6}, {55, 303, 20, 6}, {60, 309, 20, 6}};
+  KeepPieLabelsApart(left, {300, 320, 340}, 1);
+  EXPECT_DOUBLE_EQ(left[1].y, 300 + 6 + 1);
+  EXPECT_DOUBLE_EQ(left[2].y, 307 + 6 + 1);
 }
 
 TEST_F(ChartDrawing, PieWithNothingToShowIsAGreyDisc) {

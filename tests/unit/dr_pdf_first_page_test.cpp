@@ -264,9 +264,10 @@ TEST_F(DrFirstPage, TitleBlock) {
     EXPECT_EQ(TextAfter("Project name:"), c.shown);
     EXPECT_EQ(TextAfter("Building type:"), "Offices and Workshop businesses");
     EXPECT_EQ(TextAfter("KORVALIE Data Reflection Report \x97 Actual Building"), "Date:");
-    // The General table shows BUILDING-AREA as the store holds it.
-    EXPECT_TRUE(
-        HasLine(In(kGeneral), {"Building area [m2]", c.buildingArea[0] ? c.buildingArea : "-6666"}))
+    // The General table shows BUILDING-AREA as the store holds it, and says
+    // when it was not given.
+    EXPECT_TRUE(HasLine(
+        In(kGeneral), {"Building area [m2]", c.buildingArea[0] ? c.buildingArea : "Not provided"}))
         << In(kGeneral);
   }
 }

@@ -276,6 +276,32 @@ TEST_F(DrGrid, RowTableDrawsAllRowsWithItsFirstRow) {
               "glazings row 3");
 }
 
+// A cell whose stored value holds only a marker shows "-" in every layout;
+// labels and other values show as they are.
+TEST_F(DrGrid, MarkerValuesShowAsDashes) {
+  HPDF_table_Owner(doc.LastPage(), 100, 700, 1, 1, doc.Regular(), 9,
+                   Texts({"-6666", "-5555.0", "{ -5555, -5555 }", "-1111", "{ 3, -5555 }"}));
+  doc.AddPage();
+  HPDF_table_WindGens(doc.LastPage(), 554, 176, 1, 1, doc.Regular(), 9,
+                      Texts({"w0", "-6666", "-9999", "-66660", " -6666 "}), 0, 1);
+  doc.AddPage();
+  HPDF_table_Glazings(doc.LastPage(), 753, 491, 1, 1, doc.Regular(), 9,
+                      Texts({"G1", "-5555", "0.45", "{ -1111 }"}), 1, 2);
+
+  const auto cells = [](const Content &c, std::size_t from) {
+    std::vector<std::string> texts;
+    for (std::size_t i = from; i < c.texts.size(); ++i)
+      texts.push_back(c.texts[i].text);
+    return texts;
+  };
+  // The client table's three labels of its own (the address block has one).
+  EXPECT_EQ(cells(Page(1), 3), (std::vector<std::string>{"-", "-", "-", "-", "{ 3, -5555 }"}));
+  // Five labels, then the cells.
+  EXPECT_EQ(cells(Page(2), 5), (std::vector<std::string>{"w0", "-", "-9999", "-66660", "-"}));
+  // Four headings, then the row.
+  EXPECT_EQ(cells(Page(3), 4), (std::vector<std::string>{"G1", "-", "0.45", "-"}));
+}
+
 TEST_F(DrGrid, HorizontalScaleDoublesWidthsAndTextSizeButNotRows) {
   // Software table (label column 113, width 270) with sx 2.
   HPDF_table_Software(doc.LastPage(), 10, 500, 2, 1, doc.Regular(), 9, Texts({"v", "", "x"}));
