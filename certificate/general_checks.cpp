@@ -4,6 +4,7 @@
 #include <string>
 
 #include "auxiliar.h"
+#include "blank_text.h"
 #include "known_error_pause.h"
 #include "platform/fatal.h"
 #include "records.h"
@@ -48,12 +49,18 @@ void Report(const RUVO &store, const int general, const std::string &message) {
 }
 
 // Meter point numbers: a first character other than "0" is made "0" (the
-// change flag); any other length or a non-digit is a fault.
+// change flag); any other length or a non-digit is a fault. A blank number
+// is one not given: neither changed nor tested.
 struct MprnCheck {
   bool changed = false;
   bool faulty = false;
+  std::size_t missing = 0;
 
   void Element(std::string &text) {
+    if (IsBlankText(text)) {
+      ++missing;
+      return;
+    }
     if (text.size() == kMprnLength) {
       if (text[0] != '0') {
         text[0] = '0';
@@ -64,9 +71,7 @@ struct MprnCheck {
       return;
     }
     faulty = true;
-    if (text.empty()) {
-      changed = true; // an empty text does not begin with "0"
-    } else if (text[0] != '0') {
+    if (text[0] != '0') {
       text[0] = '0';
       changed = true;
     }
@@ -86,6 +91,10 @@ void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std:
   if (check.changed)
     Report(store, general_index,
            "WARNING: at least one MPRN has been modified to have 0 as the first digit");
+  if (check.missing == mprn.size() && !mprn.empty())
+    Stop(store, general_index, "ERROR: MPRN is missing");
+  if (check.missing > 0)
+    Stop(store, general_index, "ERROR: at least one MPRN is missing");
   if (check.faulty)
     Stop(store, general_index, "ERROR: at least one MPRN is not valid");
   // An empty list passes and is left as it is.

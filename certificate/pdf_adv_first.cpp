@@ -1,5 +1,6 @@
 // The advisory report's first page: title, report number, rating, address,
 // MPRN, building types and the administrative table.
+#include "blank_text.h"
 #include "pdf_adv_texts.h"
 #include "pdf_adv_work.h"
 #include "pdfdraw.h"
@@ -70,12 +71,13 @@ void AdvFirstPage(const ADVIR &record, AdvWork &work) {
   ShowTextAt(page, record.BoldFont, 23, static_cast<double>(vX(184)), 760, "Advisory Report");
   page.SetRGBFill(0, 0, 0);
   Text(page, record.BoldFont, 16, 181, 233, "QOR Number: " + record.RRN_ADV);
-  Text(page, record.BoldFont, 16, 641, 233, std::string(kAdvSchemeName) + ": " + record.QOR_BAND);
+  Text(page, record.BoldFont, 16, 641, 233,
+       std::string(kRatingSchemeName) + ": " + record.QOR_BAND);
 
   double height = 247;
   for (const std::string *line : {&record.B_ADDRESS_0, &record.B_ADDRESS_1, &record.B_ADDRESS_2,
                                   &record.B_ADDRESS_3, &record.B_ADDRESS_4, &record.B_ADDRESS_5})
-    if (!line->empty()) {
+    if (!IsBlankText(*line)) { // a missing line is one blank: no gap
       height += 41;
       Text(page, work.regular, 16, 189, height, *line);
     }

@@ -72,7 +72,7 @@ void AdvBackgroundAndIntroduction(const ADVIR &record, AdvWork &work) {
                     "on the energy performance of buildings.",
                     J);
   b = AdvBox(page, body, 12, X(180), b - 16, right, 0,
-             std::string("A ") + kAdvSchemeName +
+             std::string("A ") + kRatingSchemeName +
                  " (QOR) and advisory report is to be supplied by the owner to a prospective "
                  "buyer or tenant when constructed, sold or rented.  The objective of the rating "
                  "is twofold:",

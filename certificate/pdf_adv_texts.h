@@ -1,17 +1,16 @@
 #pragma once
 #include <string>
 
+#include "scheme_name.h"
+
 namespace qorgen {
 
 // Our own wording of the advisory report's free paragraphs. The register's
 // address comes from the settings.
 
-// Full name of the rating scheme.
-inline constexpr const char *kAdvSchemeName = "Quality of Operation Rating";
-
 inline std::string AdvStatutoryParagraph() {
   return std::string("Statutory Instrument No. 666 of 2006 requires that the certificate of the ") +
-         kAdvSchemeName +
+         kRatingSchemeName +
          " (QOR) must be accompanied by an ''Advisory Report'' setting out recommendations for "
          "cost-effective improvements to the energy performance of the building.";
 }
@@ -30,7 +29,7 @@ inline constexpr const char *kAdvPaybackParagraph =
     "up to date information, and applicable to Ireland.";
 
 inline std::string AdvAssessorCondition() {
-  return std::string("Produced by a registered ") + kAdvSchemeName + " Assessor";
+  return std::string("Produced by a registered ") + kRatingSchemeName + " Assessor";
 }
 
 inline constexpr const char *kAdvLodgedCondition =

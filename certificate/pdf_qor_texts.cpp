@@ -2,6 +2,7 @@
 // labelled details, the two explanatory paragraphs and the notice.
 #include <array>
 
+#include "blank_text.h"
 #include "pdf_qor_page.h"
 #include "pdfdraw.h"
 #include "pdftextstate.h"
@@ -11,8 +12,9 @@ namespace qorgen {
 
 namespace {
 
-constexpr const char *kParagraphOne =
-    "The Qualified Operational Rating (QOR) is an indicator of the energy performance of this "
+const std::string kParagraphOne =
+    std::string("The ") + kRatingSchemeName +
+    " (QOR) is an indicator of the energy performance of this "
     "building. It covers energy use for space heating and cooling, water heating, ventilation and "
     "lighting, calculated on the basis of standard operating patterns. It is accompanied by a "
     "CO  emissions indicator. These indicators are expressed as respective ratios of primary "
@@ -67,7 +69,7 @@ std::vector<std::string> CertAddressLines(const QORIR &rec) {
   // The store gives an address keyword the input lacks as one blank: a
   // line of blanks counts as empty, so it leaves no gap either.
   for (const std::string &line : rec.B_ADDRESS)
-    if (line.find_first_not_of(' ') != std::string::npos)
+    if (!IsBlankText(line))
       lines.push_back(line.substr(0, kAddressLineBytes));
   return lines;
 }

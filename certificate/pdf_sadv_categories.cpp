@@ -1,9 +1,13 @@
 // The ten categories of the supplementary report: heading bar, sentences
 // and the boxes of their recommendations in input order.
+#include <set>
 #include <vector>
 
 #include "auxiliar.h"
+#include "marker_value.h"
 #include "pdf_sadv_work.h"
+#include "runlog.h"
+#include "sadv_category.h"
 
 namespace qorgen {
 
@@ -85,11 +89,14 @@ void WriteSentence(const PROJECT &project, SadvWork &work, const std::string &c,
   const RUVO &store = project.store;
   const int o = project.rec_project.object_index;
   switch (s.kind) {
-  case Kind::Share:
+  case Kind::Share: {
+    // A share the engine could not give reads "-" in place of the figure.
+    const double share = store.Vnum(o, s.keyword);
     Write(work, work.bold, 10,
-          c + " accounts for " + num2string(store.Vnum(o, s.keyword), 1) +
-              "% of the CO2 emissions");
+          c + " accounts for " + (IsMarkerValue(share) ? "-" : num2string(share, 1) + "%") +
+              " of the CO2 emissions");
     return;
+  }
   case Kind::Note1:
   case Kind::Note2:
     if (store.Vnum(o, s.keyword) == 0)
@@ -141,13 +148,32 @@ void FillBox(const PROJECT &project, int o, DATA &data) {
                 store.Vcodid(o, "PAY-BACK-SC"), store.Vcodid(o, "CO2-SAVE-POUND-SC")};
 }
 
-void WriteRecommendations(const PROJECT &project, SadvWork &work, const std::string &c) {
-  int shown = 0;
+// The category of each recommendation, in input order; each word that
+// maps to none of the ten is named once in the run log.
+std::vector<std::string> RecommendationCategories(const PROJECT &project) {
+  std::vector<std::string> categories;
+  std::set<std::string> logged;
   for (const RECOMMENDATION &rec : project.recommendations) {
-    if (project.store.Vcod(rec.object_index, "CATEGORY") != c)
+    const std::string word = project.store.Vcod(rec.object_index, "CATEGORY");
+    const SadvCategory category = SadvCategoryOf(word);
+    if (!category.known && logged.insert(word).second)
+      SendLog("WARNING: recommendation category " + word +
+              " is not a category of the supplementary report; its recommendations are shown "
+              "under " +
+              category.name + "\n");
+    categories.push_back(category.name);
+  }
+  return categories;
+}
+
+void WriteRecommendations(const PROJECT &project, const std::vector<std::string> &categories,
+                          SadvWork &work, const std::string &c) {
+  int shown = 0;
+  for (std::size_t r = 0; r < categories.size(); ++r) {
+    if (categories[r] != c)
       continue;
     ++shown;
-    FillBox(project, rec.object_index, work.data);
+    FillBox(project, project.recommendations[r].object_index, work.data);
     pHPDF_write_recommendation(work.doc, 1, 1, work.regular, work.data);
     work.data.Texts.clear();
     work.data.Codes.clear();
@@ -161,6 +187,7 @@ void WriteRecommendations(const PROJECT &project, SadvWork &work, const std::str
 } // namespace
 
 void SadvCategories(const PROJECT &project, SadvWork &work) {
+  const std::vector<std::string> categories = RecommendationCategories(project);
   for (const Category &category : Categories()) {
     const std::string c = category.name;
     work.data.TextColour = {0, 0, 0};
@@ -173,7 +200,7 @@ void SadvCategories(const PROJECT &project, SadvWork &work) {
       WriteSentence(project, work, c, s);
     if (!category.sentences.empty())
       Write(work, work.regular, 10, " ");
-    WriteRecommendations(project, work, c);
+    WriteRecommendations(project, categories, work, c);
   }
 }
 

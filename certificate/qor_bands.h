@@ -3,10 +3,9 @@
 #include <cstddef>
 #include <string>
 
-namespace qorgen {
+#include "scheme_name.h"
 
-// The rating scheme's full name, as the results CSV and the certificate name it.
-inline constexpr const char *kRatingSchemeName = "Qualified Operational Rating";
+namespace qorgen {
 
 // The fifteen bands from best to worst and the fourteen limits between them:
 // a ratio belongs to the first band whose upper limit is greater than it, so

@@ -35,12 +35,14 @@ struct Report {
 
 // The fixture's record as the preparation fills it, with the report
 // reference the driver gives a run without one.
-void Fill(ADVIR &record, const std::string &recommendations, Report &r) {
+void Fill(ADVIR &record, const std::string &recommendations, Report &r,
+          const std::string &address = "  B-ADDRESS-0 = \"1 Main Street\"\n"
+                                       "  B-POSTCODE = \"D01 X2Y3\"\n") {
   r.dir = WorkDir();
   SetFileLog(r.dir + "QORgen.log");
   Fixture f;
   f.objectsAfter = recommendations;
-  f.generalMore += "  B-ADDRESS-0 = \"1 Main Street\"\n  B-POSTCODE = \"D01 X2Y3\"\n";
+  f.generalMore += address;
   PROJECT project;
   Load(project, WriteFixture(r.dir, FixtureText(f)));
   project.store.ModKey(project.general_index, "RRN-ADV", "voidvoidvoid");
@@ -110,6 +112,12 @@ TEST(AdvReport, FixtureDocument) {
   for (const char *text : {"Advisory Report", "QOR Number: voidvoidvoid", "1 Main Street",
                            "D01 X2Y3", "MPRN: 12345678901", "ADMINISTRATIVE INFORMATION"})
     EXPECT_TRUE(Has(first, text)) << text;
+  // The scheme is named in the certificate's words, on every page.
+  const std::string raw = RunTool("pdftotext -raw " + Quoted(r.pdf) + " -").output;
+  EXPECT_FALSE(Has(raw, "Quality of Operation"));
+  EXPECT_TRUE(Has(raw, "Qualified Operational Rating:")) << "the rating label";
+  EXPECT_TRUE(Has(raw, "A Qualified Operational Rating (QOR) and advisory report"));
+  EXPECT_TRUE(Has(raw, "Produced by a registered Qualified Operational Rating Assessor"));
 
   // The register link's target is the settings' address.
   const std::string links = RunTool("qpdf --qdf --object-streams=disable " + Quoted(r.pdf) +
@@ -139,6 +147,44 @@ TEST(AdvReport, EmptyClasses) {
   EXPECT_FALSE(Has(section3, "Potential impact"));
   EXPECT_TRUE(Has(PageText(r.pdf, 5), "4. Next steps"));
   EXPECT_TRUE(Has(PageText(r.pdf, 6), "5. Glossary"));
+}
+
+// Address lines left out (the store's one blank) or given as a blank leave
+// no gap: the lines given stand at 288, 329, 370 and 411 virtual units
+// from the top, whatever was left out between them, and the MPRN at 534.
+TEST(AdvReport, AddressWithoutGaps) {
+  ADVIR record;
+  Report r;
+  Fill(record, "", r,
+       "  B-ADDRESS-0 = \"Quay\"\n  B-ADDRESS-2 = \"Hill\"\n  B-ADDRESS-3 = \" \"\n"
+       "  B-ADDRESS-4 = \"Cork\"\n  B-POSTCODE = \"T12\"\n");
+  record.PDF_ADV_Report(r.key, r.pdf.c_str());
+  const std::string boxes = RunTool("pdftotext -bbox -f 1 -l 1 " + Quoted(r.pdf) + " -").output;
+  // A baseline at virtual y is (1682 - y) / 2 points up a page 841.89 high;
+  // the box reaches Helvetica's descent, 16 x 0.207, below it.
+  const auto boxBottom = [](double y) { return 841.89 - (1682 - y) / 2 + 16 * 0.207; };
+  const struct Line {
+    const char *word;
+    double y;
+  } lines[] = {{"Quay", 288}, {"Hill", 329}, {"Cork", 370}, {"T12", 411}, {"MPRN:", 534}};
+  for (const Line &line : lines) {
+    const WordBox box = FindWordBox(boxes, line.word);
+    ASSERT_TRUE(box.found) << line.word << boxes.substr(0, 3000);
+    EXPECT_NEAR(box.yMax, boxBottom(line.y), 0.05) << line.word;
+    EXPECT_NEAR(box.xMin, 189 / 2.0, 0.05) << line.word;
+  }
+  // Nothing else drawn between the report number and the MPRN line.
+  const double top = FindWordBox(boxes, "Number:").yMax, mprn = FindWordBox(boxes, "MPRN:").yMax;
+  int between = 0;
+  for (std::size_t at = boxes.find("<word"); at != std::string::npos;
+       at = boxes.find("<word", at + 1)) {
+    const std::size_t end = boxes.find("</word>", at);
+    const std::size_t open = boxes.find('>', at);
+    const WordBox box = FindWordBox(boxes, boxes.substr(open + 1, end - open - 1), at);
+    if (box.yMax > top + 1 && box.yMax < mprn - 1 && box.xMin < 300)
+      ++between;
+  }
+  EXPECT_EQ(between, 4) << "the four address lines alone";
 }
 
 // A directory where the file should go: the library's error line, the

@@ -17,6 +17,8 @@ namespace {
 
 const char *kWarning = "WARNING: at least one MPRN has been modified to have 0 as the first digit";
 const char *kMprnError = "ERROR: at least one MPRN is not valid";
+const char *kMprnMissing = "ERROR: MPRN is missing";
+const char *kOneMprnMissing = "ERROR: at least one MPRN is missing";
 const char *kAssessorError = "ERROR: Energy Assessor Number is not valid";
 const char *kCompanyError = "ERROR: Assessor Company Number is not valid";
 
@@ -134,11 +136,18 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
       {"five characters from 1", WithMprn("{ \"12345\" }"), {kWarning, kMprnError}},
       {"five characters from 0", WithMprn("{ \"01234\" }"), {kMprnError}},
       {"faulty second number", WithMprn("{ \"012345678901\", \"0123\" }"), {kMprnError}},
-      {"empty number", WithMprn("{ \"\" }"), {kWarning, kMprnError}},
-      // The store never holds an empty list: the engine's "" for a number
-      // not given, and an empty pair of braces, are one empty or blank number.
-      {"engine's empty text", WithMprn("\"\""), {kWarning, kMprnError}},
-      {"empty braces", WithMprn("{ }"), {kWarning, kMprnError}},
+      // A number not given is said to be missing, with no warning about its
+      // first digit. The store never holds an empty list: the engine's "" for
+      // a number not given, and an empty pair of braces, are one empty or
+      // blank number.
+      {"empty number", WithMprn("{ \"\" }"), {kMprnMissing}},
+      {"engine's empty text", WithMprn("\"\""), {kMprnMissing}},
+      {"empty braces", WithMprn("{ }"), {kMprnMissing}},
+      {"one blank", WithMprn("{ \" \" }"), {kMprnMissing}},
+      {"blank after a correct one", WithMprn("{ \"012345678901\", \" \" }"), {kOneMprnMissing}},
+      {"blank after one to correct",
+       WithMprn("{ \"112345678901\", \"\" }"),
+       {kWarning, kOneMprnMissing}},
       {"assessor 5 digits", WithAssessor("\"12345\""), {kAssessorError}},
       {"assessor 7 digits", WithAssessor("\"1234567\""), {kAssessorError}},
       {"assessor letter", WithAssessor("\"12345A\""), {kAssessorError}},
@@ -150,7 +159,8 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
        WithAssessor("\"1\"", "{ \"112345678901\" }"),
        {kWarning, kAssessorError}},
   };
-  const char *all[] = {kWarning, kMprnError, kAssessorError, kCompanyError};
+  const char *all[] = {kWarning,        kMprnError,     kMprnMissing,
+                       kOneMprnMissing, kAssessorError, kCompanyError};
   for (const Case &c : cases) {
     const std::string dir = WorkDir();
     PROJECT project;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../unit/pdf_tools.h"
 #include "filetext.h"
 #include "qorgen.h"
 #include "gtest/gtest.h"
@@ -104,4 +105,31 @@ TEST(QorgenDriverDeathTest, CommandLineForms) {
     EXPECT_EQ(log.substr(log.size() - 4), "OK\r\n") << c.name;
     EXPECT_EQ(log.find("Pr0xyWord"), std::string::npos) << c.name;
   }
+}
+
+// A building with every optional keyword left out: the run ends with exit
+// code 0, and none of its three reports shows a marker value; the
+// supplementary report's shares that the engine did not give read "-".
+TEST(QorgenDriverDeathTest, OptionalKeywordsLeftOut) {
+  const std::string dir = WorkDir();
+  WriteFixture(dir, FixtureText({}));
+  WriteFileText(dir + "q.ini", IniText({Install(), "case_qor.inp", ""}));
+  EXPECT_EXIT(RunIn(dir, {"/I", "q.ini"}), ::testing::ExitedWithCode(0), "");
+  for (const char *report : {"case_qor[qor].pdf", "case_qor[adv].pdf", "case_qor[sadv].pdf"}) {
+    const std::string pdf = dir + report;
+    ASSERT_TRUE(std::filesystem::is_regular_file(pdf)) << report;
+    const std::string text =
+        pdf_tools::RunTool("pdftotext -layout " + pdf_tools::Quoted(pdf) + " -").output;
+    EXPECT_FALSE(text.empty()) << report;
+    for (const char *marker : {"-5555", "-6666", "-1111"})
+      EXPECT_EQ(text.find(marker), std::string::npos) << report << " shows " << marker;
+  }
+  const std::string shares =
+      pdf_tools::RunTool("pdftotext -raw " + pdf_tools::Quoted(dir + "case_qor[sadv].pdf") + " -")
+          .output;
+  for (const char *category : {"HEATING", "COOLING", "HOT-WATER", "LIGHTING", "AUXILIARY"})
+    EXPECT_NE(shares.find(std::string(category) + " accounts for - of the CO2 emissions\n"),
+              std::string::npos)
+        << category;
+  EXPECT_EQ(shares.find("CHP plant"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -95,6 +96,23 @@ inline std::string WriteFixture(const std::string &dir, const std::string &text)
 }
 
 inline std::string KeyFile(const std::string &dir) { return dir + "case_qor_inpkey.txt"; }
+
+// The sample definitions file with one code-word line added after the line
+// that begins with after, sealed in the directory as QORgen.csv; its path, or
+// an empty text when that line is not there or the seal fails.
+inline std::string DefinitionsWithCode(const std::string &dir, const std::string &after,
+                                       const std::string &line) {
+  std::string definitions = ReadFileText(std::string(KORVAL_SOURCE_DIR) + "/data/csv/QORgen.csv");
+  const std::size_t at = definitions.find(after);
+  if (at == std::string::npos)
+    return "";
+  definitions.insert(definitions.find('\n', at) + 1, line + "\n");
+  const std::string file = dir + "QORgen.csv";
+  WriteFileText(file, definitions);
+  if (std::system((std::string(KORVAL_ZULSEAL) + " '" + file + "'").c_str()) != 0)
+    return "";
+  return file;
+}
 
 inline void Load(qorgen::PROJECT &project, const std::string &file) {
   project.Reset();

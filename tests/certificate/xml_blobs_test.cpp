@@ -216,19 +216,14 @@ TEST(XmlBlobs, CompressedFileBlobs) {
 
 TEST(XmlBlobsDeathTest, EngineCodeWithoutKeyStops) {
   const std::string dir = WorkDir();
-  std::string definitions = ReadFileText(std::string(KORVAL_SOURCE_DIR) + "/data/csv/QORgen.csv");
-  const std::string known = "W,3,2,KORVALIE,";
-  const std::size_t at = definitions.find(known);
-  ASSERT_NE(at, std::string::npos);
-  definitions.insert(definitions.find('\n', at) + 1, "W,3,9,FUTURE,\n");
-  WriteFileText(dir + "QORgen.csv", definitions);
-  ASSERT_EQ(std::system((std::string(KORVAL_ZULSEAL) + " '" + dir + "QORgen.csv'").c_str()), 0);
+  const std::string definitions = DefinitionsWithCode(dir, "W,3,2,KORVALIE,", "W,3,9,FUTURE,");
+  ASSERT_FALSE(definitions.empty());
   Fixture f = MessageFixture();
   f.engine = "FUTURE";
   qorgen::PROJECT project;
   project.Reset();
   project.Init(Install() + "LUMBALib\\QORgenlibraryDef.lib",
-               Install() + "LUMBALib\\QORgenlibraryTab.lib", dir + "QORgen.csv",
+               Install() + "LUMBALib\\QORgenlibraryTab.lib", definitions,
                WriteFixture(dir, FixtureText(f)), 1);
   ASSERT_EQ(project.store.Vcodid(project.general_index, "CENGINE-VAL"), 9);
   project.store.ModKey(project.general_index, "PATH-FILE-QORGEN", dir + "case_qor.inp");

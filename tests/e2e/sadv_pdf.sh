@@ -24,7 +24,8 @@ for line in 'Author:          MORVANE' 'Creator:         QORgen v5.6.a.0' \
 done
 pages=$(sed -n 's/^Pages: *//p' info.txt)
 [ "${pages:-0}" -ge 1 ] || fail "no pages"
-pdftotext -raw "$pdf" text.txt
+# A page after the first begins with a form feed, which is no part of its text.
+pdftotext -raw "$pdf" - | tr -d '\f' >text.txt
 for part in 'Supplementary Report' 'Not for Official Submission' \
   'Key to colour codes used in this report' 'Building type:'; do
   grep -qF "$part" text.txt || fail "the text lacks: $part"
@@ -34,6 +35,51 @@ printf 'Recommendations for %s\n' HEATING COOLING HOT-WATER LIGHTING RENEWABLES 
   ENVELOPE FUEL-SWITCHING AUXILIARY OTHER >headings_expected.txt
 grep -x 'Recommendations for .*' text.txt >headings.txt
 cmp -s headings.txt headings_expected.txt || fail "the headings read: $(tr '\n' '|' <headings.txt)"
+# Every recommendation of the certificate input in exactly one box, under
+# the heading of its category: the engine's DHW under HOT-WATER, its
+# VENTILATION under AUXILIARY. A box is its heading, its code and what it
+# applies to; the input's objects give the same triples.
+awk '
+  function finish() {
+    if (!inrec) return
+    c = category == "" ? "OTHER" : category
+    if (c == "DHW") c = "HOT-WATER"
+    else if (c == "VENTILATION") c = "AUXILIARY"
+    else if (!(c in ten)) c = "OTHER"
+    applies = (type == "" || type == "WHOLE-BUILDING") ? "Whole building" : object
+    print c "|" code "|" applies
+    inrec = 0
+  }
+  BEGIN {
+    n = split("HEATING COOLING HOT-WATER LIGHTING RENEWABLES OVERHEATING ENVELOPE FUEL-SWITCHING AUXILIARY OTHER", names, " ")
+    for (i = 1; i <= n; i++) ten[names[i]] = 1
+  }
+  { sub(/\r$/, "") }
+  /= RECOMMENDATION$/ { inrec = 1; category = ""; code = ""; type = ""; object = ""; next }
+  inrec && /^ *\.\.$/ { finish(); next }
+  inrec {
+    line = $0
+    sub(/^ */, "", line)
+    key = line; sub(/ *=.*/, "", key)
+    value = line; sub(/^[^=]*= */, "", value)
+    if (key == "CATEGORY") category = value
+    else if (key == "CODE") code = value
+    else if (key == "REF-OBJECT-TYPE") type = value
+    else if (key == "REF-OBJECT") object = value
+  }
+' "${example}_qor.inp" | sort >boxes_expected.txt
+[ -s boxes_expected.txt ] || fail "the certificate input holds no recommendation"
+awk '
+  /^Recommendations for / { heading = substr($0, 21) }
+  /^Code: / { code = substr($0, 7) }
+  /^Applicable to: / { print heading "|" code "|" substr($0, 16) }
+' text.txt | sort >boxes.txt
+cmp -s boxes.txt boxes_expected.txt ||
+  fail "the boxes differ from the input's recommendations: $(diff boxes_expected.txt boxes.txt | tr '\n' '|')"
+for category in HOT-WATER AUXILIARY; do
+  grep -q "^$category|" boxes_expected.txt || fail "the example has no recommendation under $category"
+done
+
 for ((n = 1; n <= pages; n++)); do
   pdftotext -raw -f "$n" -l "$n" "$pdf" page.txt
   grep -qF "Page $n of $pages" page.txt || fail "page $n does not read Page $n of $pages"
