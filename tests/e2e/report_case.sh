@@ -272,13 +272,24 @@ failed_save_main_output)
   [ ! -e "${example}_not.inp" ] || fail "the rating's notional building was made after the failed save"
   ;;
 failed_save_full_disk)
-  # A report whose bytes cannot all be written is a failed save, not a saved one.
-  [ -w /dev/full ] || { echo "PASS: $case_name (no /dev/full here)"; exit 0; }
+  # A report whose bytes cannot all be written is a failed save, not a saved
+  # one: the program's message naming it, on the console and in the log.
   example_with_codes CERTIFICATE NONE
-  ln -s /dev/full "${example}_dr.pdf"
-  run /F "$example.inp"
-  expect_failed_save "ERROR: error_no=1016, detail_no=28" # a write error: no room on the device
-  [ ! -e "${example}_korval.pdf" ] || fail "the main output was written after the failed save"
+  mkdir -p full
+  if ! mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
+    echo "PASS: $case_name (no tmpfs here)"
+    exit 0
+  fi
+  cp "$example.inp" full/
+  run /F "full/$example.inp"
+  written=$(ls -A full | grep -v "^$example.inp\$")
+  umount full
+  [ -z "$written" ] || fail "left on the full disk: $written"
+  expect_code 1
+  message="ERROR: The report full/${example}_dr.pdf could not be written"
+  grep -qxF "$message" stdout.txt || fail "no \"$message\" on the console"
+  lf_text KORVALIE.log | grep -qxF "$message" || fail "no \"$message\" in the log"
+  grep -qF "Unable to create PDF file" stdout.txt && fail "the already-open message on a full disk"
   ;;
 failed_save_pauses_when_asked)
   example_with_codes CERTIFICATE NONE
