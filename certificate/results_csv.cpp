@@ -5,9 +5,9 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "filestop.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
-#include "filestop.h"
 #include "runlog.h"
 
 namespace qorgen {

@@ -52,7 +52,8 @@ void PROJECT::XML_Report_IR(const std::string &inputFile) {
   const std::string onDisk = PROJECTObject::md5ready(document);
   const std::string digest = ZULD5::keyhash(keys.keysQORgen[kMessageKey], onDisk);
 
-  WriteFileText(file, onDisk + "<!-- Removing this line, QOR message secure hash: " + digest + " -->");
+  WriteFileText(file,
+                onDisk + "<!-- Removing this line, QOR message secure hash: " + digest + " -->");
   SendLog(" OK\n");
 }
 

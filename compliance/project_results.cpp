@@ -19,10 +19,11 @@ void PROJECT::Results(const std::string &inputPath) const {
   const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
   const std::string name = inputPath.substr(0, keep) + ".csv";
   const std::string rule(70, '*');
-  WriteFileText(name, rule + "\n" + Padded("") +
-                          Padded("          COMPLIANCE MODULE FOR IRISH BUILDING REGULATIONS            ") +
-                          Padded("") + rule + "\n" + "                  Version: " + kTolvekVersion +
-                          "           " + "\n");
+  WriteFileText(
+      name, rule + "\n" + Padded("") +
+                Padded("          COMPLIANCE MODULE FOR IRISH BUILDING REGULATIONS            ") +
+                Padded("") + rule + "\n" + "                  Version: " + kTolvekVersion +
+                "           " + "\n");
 }
 
 } // namespace tolvek

@@ -1,12 +1,12 @@
 #include "report_pdf.h"
 
+#include "filestop.h"
 #include "pdfsavefailure.h"
 #include "platform/fatal.h"
 #include "platform/wholefile.h"
 #include "report_admin.h"
 #include "report_c1.h"
 #include "report_files.h"
-#include "filestop.h"
 #include "runlog.h"
 #include "tolvek_version.h"
 

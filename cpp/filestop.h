@@ -4,7 +4,7 @@
 
 class WholeFile;
 
-// True once the run has given its log a place.
+// True once the run has written its log file (a stop then adds to it).
 bool LogIsOpen();
 
 // Ends the program after a failed file: "<what> <name>" and a line end on the

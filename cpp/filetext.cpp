@@ -4,10 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "filestop.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
-#include "filestop.h"
 #include "runlog.h"
 
 std::string ReadFileText(const std::string &path) {

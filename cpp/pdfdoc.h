@@ -79,8 +79,8 @@ public:
   // Document information (empty texts left out) and encryption as Close.
   void Seal(const PdfDocInfo &info);
   // Saves to the native path of the output, written whole under a temporary
-  // name first, the write and the close checked; false on a library error, HPDF_FILE_OPEN_ERROR when the file
-  // cannot be opened, HPDF_FILE_IO_ERROR when writing or closing failed.
+  // name first, the write and the close checked; false on a library error, HPDF_FILE_OPEN_ERROR
+  // when the file cannot be opened, HPDF_FILE_IO_ERROR when writing or closing failed.
   bool SaveFile();
   // The same, also giving the bytes written (each save of an encrypted
   // document gets a new ID, so a digest must cover these very bytes); empty

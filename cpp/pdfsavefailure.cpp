@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "filestop.h"
 #include "platform/console.h"
 #include "platform/fatal.h"
-#include "filestop.h"
 #include "runlog.h"
 
 void EndUnwrittenReport(const std::string &what, const std::string &file) {

@@ -6,11 +6,11 @@
 #include <iostream>
 #include <system_error>
 
+#include "filestop.h"
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "filestop.h"
 
 namespace runlog {
 std::ostringstream os;
@@ -67,7 +67,7 @@ void SendLog(const std::string &text) {
 
 void SetFileLog(const std::string &path) { runlog::fileLOG = path; }
 
-bool LogIsOpen() { return !runlog::fileLOG.empty(); }
+bool LogIsOpen() { return !runlog::fileLOG.empty() && written.path == runlog::fileLOG; }
 
 // The file holds the whole log after every call; when it already holds the
 // log up to an earlier call, only the text sent since is added to it.

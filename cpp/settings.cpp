@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "filestop.h"
 #include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "filestop.h"
 #include "settingstext.h"
 
 namespace {

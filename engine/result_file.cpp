@@ -1,7 +1,7 @@
 #include "result_file.h"
 
-#include "platform/textfile.h"
 #include "filestop.h"
+#include "platform/textfile.h"
 #include "runlog.h"
 
 namespace {

@@ -49,8 +49,8 @@ std::string DirectoryOf(const std::string &native) {
 int OpenTemporary(const std::string &directory, std::string &temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    temporary = directory + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
-                ".tmp";
+    temporary =
+        directory + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST)
       return fd;

@@ -279,6 +279,8 @@ TEST(SadvReport, DirectoryAtTheOutputPathEndsTheRun) {
   const std::string log = dir + "QORgen.log";
   std::filesystem::remove(log);
   SetFileLog(log);
+  // By the reports the run has written its log.
+  WriteLog();
   Fixture f;
   const std::string input = WriteFixture(dir, FixtureText(f));
   const std::string pdf = dir + "case_qor[sadv].pdf";

@@ -114,6 +114,18 @@ run_on_disk
   for f in "${inputs[@]}"; do [ "$name" = "$f" ] && continue 2; done
   echo "$size $name"
 done >outputs.txt
+# File times on the tmpfs are coarse: a key file, written with its file,
+# goes right after it.
+awk '{ key[NR] = ($2 ~ /_(inp|pdf)key\.txt$/); line[NR] = $0; name[NR] = $2 }
+  END {
+    for (i = 1; i <= NR; i++) if (!key[i]) {
+      print line[i]
+      for (j = 1; j <= NR; j++) if (key[j]) {
+        partner = name[j]; sub(/_inpkey\.txt$/, ".inp", partner); sub(/_pdfkey\.txt$/, ".pdf", partner)
+        if (partner == name[i]) print line[j]
+      }
+    }
+  }' outputs.txt >ordered.txt && mv ordered.txt outputs.txt
 [ "$(wc -l <outputs.txt)" -ge 2 ] || fail "the whole run wrote $(wc -l <outputs.txt) outputs"
 input_pages=0
 for f in "${inputs[@]}"; do input_pages=$((input_pages + $(pages "$(stat -c %s "inputs/$f")"))); done
@@ -131,7 +143,11 @@ for ((i = 0; i < ${#outputs[@]}; i++)); do
   rm -f "$log"
   "$binary" /I "$ini" >stdout.txt 2>stderr.txt
   code=$?
-  message=$(message_for "$disk/$name")
+  # The register message is named with a backslash after its directory.
+  case $name in
+  *.xml) message=$(message_for "$disk\\$name") ;;
+  *) message=$(message_for "$disk/$name") ;;
+  esac
   [ "$code" -eq 1 ] || fail "$name: exit code $code on a full disk"
   grep -qxF "$message" stdout.txt stderr.txt || fail "$name: no \"$message\" on the console"
   tr -d '\r' <"$log" | grep -qxF "$message" || fail "$name: no \"$message\" in the log"

@@ -272,8 +272,9 @@ failed_save_main_output)
   [ ! -e "${example}_not.inp" ] || fail "the rating's notional building was made after the failed save"
   ;;
 failed_save_full_disk)
-  # A report whose bytes cannot all be written is a failed save, not a saved
-  # one: the program's message naming it, on the console and in the log.
+  # A disk too small for the run's outputs: the first one that does not fit
+  # is named on the console and in the log, and takes no file name; no
+  # temporary stays. (FullDisk.engine fails each output in turn.)
   example_with_codes CERTIFICATE NONE
   mkdir -p full
   if ! mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
@@ -282,13 +283,19 @@ failed_save_full_disk)
   fi
   cp "$example.inp" full/
   run /F "full/$example.inp"
-  written=$(ls -A full | grep -v "^$example.inp\$")
+  message=$(grep -hE '^(Could not write file full/|ERROR: The report full/.* could not be written$)' \
+    stdout.txt stderr.txt | head -n 1)
+  failed=$(echo "$message" | sed -e 's/^Could not write file //' -e 's/^ERROR: The report //' \
+    -e 's/ could not be written$//')
+  leftovers=$(find full -name '.~*' | wc -l)
+  present=no
+  [ -n "$failed" ] && [ -e "$failed" ] && present=yes
   umount full
-  [ -z "$written" ] || fail "left on the full disk: $written"
   expect_code 1
-  message="ERROR: The report full/${example}_dr.pdf could not be written"
-  grep -qxF "$message" stdout.txt || fail "no \"$message\" on the console"
+  [ -n "$message" ] || fail "no message naming an output on the full disk"
   lf_text KORVALIE.log | grep -qxF "$message" || fail "no \"$message\" in the log"
+  [ "$present" = no ] || fail "$failed is under its final name"
+  [ "$leftovers" -eq 0 ] || fail "$leftovers temporary files left"
   grep -qF "Unable to create PDF file" stdout.txt && fail "the already-open message on a full disk"
   ;;
 failed_save_pauses_when_asked)
