@@ -39,7 +39,6 @@ public:
   // Keyed digest of the certificate PDF as saved; no later step reads it.
   std::string certificate_digest;
   std::string adv_digest; // keyed digest of the saved advisory report
-  bool sadv_saved = true; // false when the supplementary report was not saved
 
   // Empties the four record queues; nothing else changes.
   void Reset();

@@ -15,7 +15,7 @@ std::string AdvFinish(const ADVIR &record, AdvWork &work, const std::string &key
   const bool ok = FinishReport(work.doc, info, saved);
   work.doc.Discard();
   if (!ok)
-    EndUnsavedReport(false);
+    EndUnsavedReport(work.doc, "advisory report", false);
   // The digest covers exactly the bytes written.
   return ReportDigest(key, saved);
 }

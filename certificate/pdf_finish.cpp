@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "known_error_pause.h"
+#include "pdfsavefailure.h"
 #include "platform/fatal.h"
 #include "zuld5.h"
 
@@ -45,6 +46,12 @@ std::string ReportDigest(const std::string &key, const std::string &saved) {
   if (saved.empty())
     return std::string();
   return ZULD5::hash(key, saved.data(), static_cast<int>(saved.size()));
+}
+
+void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause) {
+  if (FailedInWriting(doc))
+    EndUnwrittenReport(what, doc.Output());
+  EndUnsavedReport(pause);
 }
 
 void EndUnsavedReport(bool pause) {

@@ -32,4 +32,9 @@ std::string ReportDigest(const std::string &key, const std::string &saved);
 // pause when asked for; exit code 1. Nothing goes to the run log.
 [[noreturn]] void EndUnsavedReport(bool pause);
 
+// The stop of a report whose save failed: the program's own message naming
+// the file, on the console and in the log, when its bytes could not be
+// written (EndUnwrittenReport); the already-open stop above otherwise.
+[[noreturn]] void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause);
+
 } // namespace qorgen

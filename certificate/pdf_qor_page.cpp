@@ -60,7 +60,7 @@ std::string QORIR::PDF_QOR_Report(std::string key, const char *file) {
   std::string saved;
   if (!FinishReport(doc, info, saved)) {
     doc.Discard();
-    EndUnsavedReport(Pause);
+    EndUnsavedReport(doc, "certificate", Pause);
   }
   doc.Discard();
   return ReportDigest(key, saved);

@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "pdf_finish.h"
 #include "pdf_sadv_work.h"
+#include "pdfsavefailure.h"
 #include "pdftextstate.h"
 #include "runlog.h"
 
@@ -40,7 +41,9 @@ bool WriteReport(const PROJECT &project, const std::string &file) {
 
 void PROJECT::PDF_SADV_Report(const std::string &inputFile) {
   const std::string file = ReportFileName(inputFile, ReportKind::Supplementary);
-  sadv_saved = WriteReport(*this, file);
+  // Nothing is written after a report that could not be saved.
+  if (!WriteReport(*this, file))
+    EndUnwrittenReport("supplementary report", file);
   const int q = qors.front().object_index;
   store.ModKey(q, "REC-REP-TITLE", "Building Advisory Report");
   store.ModKey(q, "REC-REP-REFERENCE", "Insert Unique Reference here");

@@ -143,11 +143,6 @@ void Run(const RunSettings &run, PROJECT &project) {
     if (store.Vcod(project.general_index, "PRODUCE-MESSAGES") == "YES" &&
         project.defaults.Value("dVERSION") > 0 && project.tables.Value("tVERSION", 1, 1) > 0)
       project.XML_Report_IR(run.inputFile);
-    // A supplementary report that was not saved is no success.
-    if (!project.sadv_saved) {
-      WriteLog();
-      ExitProgram(1);
-    }
   }
   SendLog("OK\n");
   WriteLog();

@@ -1,13 +1,13 @@
 // The results CSV: banner, version line, rating section and recommendations
 // table, every line end written as CR LF.
 #include <array>
-#include <fstream>
 #include <string>
 
 #include "PROJECT.h"
 #include "commandline.h"
-#include "platform/nativepath.h"
+#include "filestop.h"
 #include "platform/textfile.h"
+#include "platform/wholefile.h"
 #include "runlog.h"
 
 namespace qorgen {
@@ -42,17 +42,15 @@ std::string Padded(const std::string &text) {
   return text.size() < kBannerWidth ? text + std::string(kBannerWidth - text.size(), ' ') : text;
 }
 
-void WriteLines(std::ofstream &out, const std::string &text) {
-  const std::string onDisk = InsertCR(text);
-  out.write(onDisk.data(), static_cast<std::streamsize>(onDisk.size()));
-}
+void WriteLines(WholeFile &out, const std::string &text) { out.Write(InsertCR(text)); }
 
 } // namespace
 
 void PROJECT::Results_IR(const std::string &inputFile) {
   const std::string name = DerivedName(inputFile, ".csv");
-  std::ofstream out(NativePath(name), std::ios::binary | std::ios::trunc);
-  assure(out, name);
+  WholeFile out(name);
+  if (!out.Good())
+    assure_committed(out);
 
   std::string head;
   for (const char *line : kBanner)
@@ -61,13 +59,11 @@ void PROJECT::Results_IR(const std::string &inputFile) {
   head += std::string(10, ' ') + "Version: " + kQorgenVersion +
           (investigative ? kInvestigativeNote : std::string(10, ' ')) + "\n";
   WriteLines(out, head);
-  // The head reaches the file before the sections are composed.
-  out.flush();
 
   WriteLines(out, Report_QOR_IR());
   WriteLines(out, Report_adv());
   WriteLines(out, "\n\n");
-  assure_closed(out, name);
+  assure_committed(out);
 }
 
 } // namespace qorgen

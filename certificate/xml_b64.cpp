@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base64text.h"
+#include "filetext.h"
 #include "platform/nativepath.h"
 
 namespace qorgen {
@@ -36,14 +37,7 @@ void B64::b64decode() {
 }
 
 bool B64::b64decode(const std::string &path) {
-  std::FILE *file = std::fopen(NativePath(path).c_str(), "wb");
-  if (file == nullptr)
-    return false;
-  const std::string decoded = DecodeBase64Lenient(text);
-  const bool written =
-      decoded.empty() || std::fwrite(decoded.data(), 1, decoded.size(), file) == decoded.size();
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
+  return TryWriteFileText(path, DecodeBase64Lenient(text));
 }
 
 } // namespace qorgen

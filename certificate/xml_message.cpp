@@ -1,9 +1,8 @@
 // The register message beside the certificate input: outline, sections and
 // the closing keyed digest.
-#include <fstream>
-
 #include "PROJECT.h"
 #include "auxiliar.h"
+#include "filetext.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
@@ -53,10 +52,8 @@ void PROJECT::XML_Report_IR(const std::string &inputFile) {
   const std::string onDisk = PROJECTObject::md5ready(document);
   const std::string digest = ZULD5::keyhash(keys.keysQORgen[kMessageKey], onDisk);
 
-  std::ofstream out(NativePath(file), std::ios::binary | std::ios::trunc);
-  assure(out, file);
-  out << onDisk << "<!-- Removing this line, QOR message secure hash: " << digest << " -->";
-  assure_closed(out, file);
+  WriteFileText(file,
+                onDisk + "<!-- Removing this line, QOR message secure hash: " + digest + " -->");
   SendLog(" OK\n");
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "filetext.h"
 #include "message.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
@@ -81,10 +82,7 @@ bool inpclean(const std::string &path) {
   if (last != std::string::npos)
     text.resize(last + std::string(kObjectEnd).size());
   text += '\n';
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-  out << InsertCR(text);
-  out.close();
-  return !out.fail();
+  return TryWriteFileText(path, InsertCR(text));
 }
 
 } // namespace qorgen

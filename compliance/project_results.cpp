@@ -1,7 +1,5 @@
-#include <fstream>
-
 #include "PROJECT.h"
-#include "platform/nativepath.h"
+#include "filetext.h"
 #include "runlog.h"
 #include "tolvek_version.h"
 
@@ -20,16 +18,12 @@ std::string Padded(std::string line) {
 void PROJECT::Results(const std::string &inputPath) const {
   const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
   const std::string name = inputPath.substr(0, keep) + ".csv";
-  std::ofstream out(NativePath(name), std::ios::binary | std::ios::trunc);
-  assure(out, name);
   const std::string rule(70, '*');
-  out << rule << "\n"
-      << Padded("")
-      << Padded("          COMPLIANCE MODULE FOR IRISH BUILDING REGULATIONS            ")
-      << Padded("") << rule << "\n"
-      << "                  Version: " << kTolvekVersion << "           "
-      << "\n";
-  assure_closed(out, name);
+  WriteFileText(
+      name, rule + "\n" + Padded("") +
+                Padded("          COMPLIANCE MODULE FOR IRISH BUILDING REGULATIONS            ") +
+                Padded("") + rule + "\n" + "                  Version: " + kTolvekVersion +
+                "           " + "\n");
 }
 
 } // namespace tolvek

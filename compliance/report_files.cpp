@@ -1,7 +1,5 @@
 #include "report_files.h"
 
-#include <fstream>
-
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
@@ -38,13 +36,6 @@ std::string ReportKeyFileName(const std::string &inputFile) {
 std::string ReportKeyFileText() {
   return std::string("TOLVEK Version: ") + kTolvekVersion + "\r\n" + "PDF security code: \r\n" +
          "Generated: " + DateLine();
-}
-
-void WriteReportKeyFile(const std::string &name) {
-  std::ofstream out(NativePath(name), std::ios::binary | std::ios::trunc);
-  assure(out, name);
-  out << ReportKeyFileText();
-  assure_closed(out, name);
 }
 
 bool SameFile(const std::string &a, const std::string &b) { return NamesSameFile(a, b); }

@@ -13,10 +13,6 @@ std::string ReportKeyFileName(const std::string &inputFile);
 // an empty security code and the date of the run's clock.
 std::string ReportKeyFileText();
 
-// Writes the key file (replacing an earlier one); a file that cannot be
-// opened, written or closed ends the program with exit code 1.
-void WriteReportKeyFile(const std::string &name);
-
 // True when both names lead to the same file (an input named like its report).
 bool SameFile(const std::string &a, const std::string &b);
 

@@ -1,13 +1,13 @@
 #include "report_pdf.h"
 
-#include <cstdio>
-
+#include "filestop.h"
 #include "pdfsavefailure.h"
 #include "platform/fatal.h"
-#include "platform/nativepath.h"
+#include "platform/wholefile.h"
 #include "report_admin.h"
 #include "report_c1.h"
 #include "report_files.h"
+#include "runlog.h"
 #include "tolvek_version.h"
 
 namespace tolvek {
@@ -25,12 +25,10 @@ struct ReportNames {
   std::string key;
 };
 
-// A report that cannot be finished: the library's error line is out, the
-// partial file (when this run began one) is removed, no key file is written.
-[[noreturn]] void AbandonReport(const ReportNames &names, bool removeFile) {
-  if (removeFile)
-    std::remove(NativePath(names.pdf).c_str());
-  FatalStop("\nERROR: The compliance report " + names.pdf + " could not be written\n", true);
+// A report that cannot be finished: the library's error line is out; neither
+// the report nor its key file took its name.
+[[noreturn]] void AbandonReport(const ReportNames &names) {
+  EndUnwrittenReport("compliance report", names.pdf);
 }
 
 // The administrative block below the first cover bar.
@@ -70,7 +68,7 @@ void PROJECT::PDF_Report(const std::string &inputPath) {
 
   PdfDoc doc;
   if (!doc.Create(names.pdf, kReportLayout))
-    AbandonReport(names, false);
+    AbandonReport(names);
 
   DrawCover(doc, store, generalIndex);
   AdminStep(*this, doc);
@@ -90,20 +88,21 @@ void PROJECT::PDF_Report(const std::string &inputPath) {
   doc.Seal({"KORVAL TOLVEK Output Document", "MORVANE", std::string("TOLVEK ") + kTolvekVersion, "",
             "Compliance with Building Regulations"});
   if (doc.Failed())
-    AbandonReport(names, false);
-  if (!doc.SaveFile()) {
-    if (doc.ErrorNo() == HPDF_FILE_OPEN_ERROR) {
-      doc.Discard();
-      EndFailedSave(kAlreadyOpen, store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
-    }
-    AbandonReport(names, true);
-  }
-  const std::string bytes = doc.SaveMemory();
-  if (doc.Failed())
-    AbandonReport(names, true);
+    AbandonReport(names);
+  // The report and its key file: both written or neither.
+  WholeFile key(names.key);
+  key.Write(ReportKeyFileText());
+  std::string saved;
+  const bool ok = doc.SaveFile(saved, &key);
+  const bool openRefused = doc.ErrorNo() == HPDF_FILE_OPEN_ERROR;
   doc.Discard();
-  if (!bytes.empty())
-    WriteReportKeyFile(names.key);
+  if (ok)
+    return;
+  if (!key.Good())
+    assure_committed(key);
+  if (openRefused)
+    EndFailedSave(kAlreadyOpen, store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
+  AbandonReport(names);
 }
 
 } // namespace tolvek

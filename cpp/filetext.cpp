@@ -4,8 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "filestop.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
+#include "platform/wholefile.h"
 #include "runlog.h"
 
 std::string ReadFileText(const std::string &path) {
@@ -24,8 +26,22 @@ std::string ReadFileText(const std::string &path) {
 }
 
 void WriteFileText(const std::string &path, const std::string &text) {
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-  assure(out, path);
-  out << text;
-  assure_closed(out, path);
+  WholeFile file(path);
+  file.Write(text);
+  assure_committed(file);
+}
+
+void WriteFilePair(const std::string &path, const std::string &text, const std::string &keyPath,
+                   const std::string &keyText) {
+  WholeFile file(path);
+  WholeFile key(keyPath);
+  file.Write(text);
+  key.Write(keyText);
+  assure_committed_all({&file, &key});
+}
+
+bool TryWriteFileText(const std::string &path, const std::string &text) {
+  WholeFile file(path);
+  file.Write(text);
+  return file.Commit();
 }

@@ -145,28 +145,30 @@ bool PdfDoc::SaveFile() {
   return SaveFile(saved);
 }
 
-bool PdfDoc::SaveFile(std::string &saved) {
+bool PdfDoc::SaveFile(std::string &saved) { return SaveFile(saved, nullptr); }
+
+bool PdfDoc::SaveFile(std::string &saved, WholeFile *companion) {
   saved.clear();
   if (state_.doc == nullptr || Failed())
     return false;
   // The library neither flushes nor checks the close of its file, so a full
-  // disk would pass for a saved report: the bytes are written and checked
-  // here, and a failure goes to the error callback as the library's own.
+  // disk would pass for a saved report: the bytes are written whole and
+  // checked here, and a failure goes to the error callback as the library's
+  // own.
   std::string bytes = SaveMemory();
   if (Failed())
     return false;
-  std::FILE *file = std::fopen(NativePath(state_.report).c_str(), "wb");
-  if (file == nullptr) {
-    PdfErrorHandler(HPDF_FILE_OPEN_ERROR, static_cast<HPDF_STATUS>(errno), &state_);
+  WholeFile file(state_.report);
+  file.Write(bytes);
+  const WholeFile *failed =
+      companion != nullptr ? CommitAll({&file, companion}) : (file.Commit() ? nullptr : &file);
+  if (failed == &file)
+    PdfErrorHandler(file.Fault() == FileFault::kOpen ? HPDF_FILE_OPEN_ERROR : HPDF_FILE_IO_ERROR,
+                    static_cast<HPDF_STATUS>(file.Error()), &state_);
+  if (failed != nullptr)
     return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed)
-    PdfErrorHandler(HPDF_FILE_IO_ERROR, static_cast<HPDF_STATUS>(errno), &state_);
-  if (!Failed())
-    saved = std::move(bytes);
-  return !Failed();
+  saved = std::move(bytes);
+  return true;
 }
 
 std::string PdfDoc::SaveMemory() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pdfpage.h"
+#include "platform/wholefile.h"
 
 // Size and direction of every page of a document.
 struct PdfLayout {
@@ -77,14 +78,18 @@ public:
   HPDF_STATUS ErrorNo() const { return state_.errorNo; }
   // Document information (empty texts left out) and encryption as Close.
   void Seal(const PdfDocInfo &info);
-  // Saves to the native path of the output, the write and the close
-  // checked; false on a library error, HPDF_FILE_OPEN_ERROR when the file
-  // cannot be opened, HPDF_FILE_IO_ERROR when writing or closing failed.
+  // Saves to the native path of the output, written whole under a temporary
+  // name first, the write and the close checked; false on a library error, HPDF_FILE_OPEN_ERROR
+  // when the file cannot be opened, HPDF_FILE_IO_ERROR when writing or closing failed.
   bool SaveFile();
   // The same, also giving the bytes written (each save of an encrypted
   // document gets a new ID, so a digest must cover these very bytes); empty
   // when the save failed.
   bool SaveFile(std::string &saved);
+  // The same, with a companion file (written, not yet committed) that takes
+  // its name together with the report, both or neither; a failed companion
+  // is no library error and is told by its own fault.
+  bool SaveFile(std::string &saved, WholeFile *companion);
   // The bytes of the document saved to a memory stream; empty on an error.
   std::string SaveMemory();
   // Releases the document; pages take no more calls.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "filestop.h"
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
@@ -37,14 +38,27 @@ bool OnlyGrown(const std::string &text) {
   const std::uintmax_t size = std::filesystem::file_size(NativePath(runlog::fileLOG), error);
   return !error && size == written.size;
 }
+} // namespace
 
-[[noreturn]] void StopOnFile(const char *what, const std::string &name) {
+// The line goes to the error stream and, where a log is open and the file is
+// not the log itself, into the log too. A log that cannot be written then
+// stops here again, with the log's own name.
+void StopOnFile(const char *what, const std::string &name) {
+  static bool stopping = false;
   std::cout.flush();
   std::fprintf(stderr, "%s %s\n", what, name.c_str());
   std::fflush(stderr);
+  if (!stopping && LogIsOpen() && name != runlog::fileLOG) {
+    stopping = true;
+    // On a line of its own, also after a progress text without a line end.
+    const std::string sent = runlog::os.str();
+    if (!sent.empty() && sent.back() != '\n')
+      runlog::os << "\n";
+    runlog::os << what << " " << name << "\n";
+    WriteLog();
+  }
   std::exit(1);
 }
-} // namespace
 
 void SendLog(const std::string &text) {
   runlog::os << text;
@@ -52,6 +66,8 @@ void SendLog(const std::string &text) {
 }
 
 void SetFileLog(const std::string &path) { runlog::fileLOG = path; }
+
+bool LogIsOpen() { return !runlog::fileLOG.empty() && written.path == runlog::fileLOG; }
 
 // The file holds the whole log after every call; when it already holds the
 // log up to an earlier call, only the text sent since is added to it.

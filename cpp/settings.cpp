@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "filestop.h"
 #include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
@@ -15,7 +16,7 @@ bool loaded = false;
 SettingValues current;
 
 [[noreturn]] void StopOnSettings(const std::string &path, const std::string &problem) {
-  FatalStop("ERROR: Settings file " + path + ": " + problem + "\n", false);
+  FatalStop("ERROR: Settings file " + path + ": " + problem + "\n", LogIsOpen());
 }
 
 const SettingValues &Current() {
@@ -28,7 +29,7 @@ const std::string &Value(const std::string &name) {
   const SettingValues &values = Current();
   const auto found = values.find(name);
   if (found == values.end())
-    FatalStop("ERROR: No setting " + name + "\n", false);
+    FatalStop("ERROR: No setting " + name + "\n", LogIsOpen());
   return found->second;
 }
 
@@ -36,7 +37,7 @@ const std::string &ListKey(const char *list, int position, int first, int last) 
   if (position < first || position > last)
     FatalStop(std::string("ERROR: No ") + list + " key text at position " +
                   std::to_string(position) + "\n",
-              false);
+              LogIsOpen());
   return Value(std::string("KEY-") + list + "-" + std::to_string(position));
 }
 

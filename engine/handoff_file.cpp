@@ -31,8 +31,7 @@ const std::string &HandoffKey(const std::deque<std::string> &receiverKeys) {
 
 void WriteHandoffFiles(const std::string &file, const std::string &text, const std::string &key) {
   const std::string onDisk = LUMBAObject::md5ready(text);
-  WriteFileText(file, onDisk);
-  WriteFileText(HandoffKeyFileName(file), ZULD5::keyhash(key, onDisk));
+  WriteFilePair(file, onDisk, HandoffKeyFileName(file), ZULD5::keyhash(key, onDisk));
 }
 
 double HandoffArea(const RUVO &store, const int general) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "filetext.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/console.h"
@@ -110,10 +111,7 @@ void KORVAL::RewriteIniFile() const {
   if (directory.empty())
     FatalStop("ERROR: The current directory could not be read for " + std::string(kIniName) + "\n",
               false);
-  std::ofstream out(NativePath(kIniName), std::ios::binary | std::ios::trunc);
-  assure(out, kIniName);
-  out << IniRewriteText(directory, inputFile_);
-  assure_closed(out, kIniName);
+  WriteFileText(kIniName, IniRewriteText(directory, inputFile_));
 }
 
 void KORVAL::ReadIniFile() {

@@ -35,6 +35,9 @@ void OpenReport(PdfDoc &doc, const ReportFrame &frame, const std::string &input,
 void CloseReport(PdfDoc &doc, const ReportFrame &frame, const RUVO &store, int generalIndex) {
   const PdfDocInfo info = {frame.title, "MORVANE", std::string("KORVALIE ") + kKorvalVersion,
                            "Output report", "Energy Performance Buildings"};
-  if (!doc.Close(frame.numbering, info))
-    EndFailedReport(store, generalIndex);
+  if (doc.Close(frame.numbering, info))
+    return;
+  if (FailedInWriting(doc))
+    EndUnwrittenReport("report", doc.Output());
+  EndFailedReport(store, generalIndex);
 }

@@ -1,6 +1,6 @@
 #include "result_file.h"
 
-#include "platform/nativepath.h"
+#include "filestop.h"
 #include "platform/textfile.h"
 #include "runlog.h"
 
@@ -16,22 +16,22 @@ std::string ResultFileName(const std::string &path, const std::string &suffix) {
   return path.substr(0, path.size() - kExtensionLength) + suffix;
 }
 
-ResultFile::ResultFile(const std::string &name, const OnOpenFailure onFailure) : name_(name) {
-  out_.open(NativePath(name_), std::ios::binary | std::ios::trunc);
+ResultFile::ResultFile(const std::string &name, const OnOpenFailure onFailure)
+    : out_(std::make_unique<WholeFile>(name)) {
+  if (out_->Good())
+    return;
   if (onFailure == OnOpenFailure::kStop)
-    assure(out_, name_);
+    assure_committed(*out_);
+  out_.reset();
 }
 
 void ResultFile::Write(const std::string &text) {
-  if (!out_.is_open())
-    return;
-  out_ << InsertCR(text);
-  out_.flush();
-  if (!out_)
-    assure_closed(out_, name_);
+  if (out_ != nullptr && !out_->Write(InsertCR(text)))
+    assure_committed(*out_);
 }
 
 void ResultFile::Close() {
-  if (out_.is_open())
-    assure_closed(out_, name_);
+  if (out_ != nullptr)
+    assure_committed(*out_);
+  out_.reset();
 }

@@ -1,6 +1,8 @@
 #pragma once
-#include <fstream>
+#include <memory>
 #include <string>
+
+#include "platform/wholefile.h"
 
 // The name of a result file: the path less its last 4 characters (its
 // extension), then the suffix; a path of fewer than 4 characters keeps its
@@ -8,7 +10,8 @@
 std::string ResultFileName(const std::string &path, const std::string &suffix);
 
 // One text file of the engine's reports for people. Sections hand it LF text;
-// every line end reaches the file as CR LF.
+// every line end reaches the file as CR LF. The file takes its name only when
+// it is whole (a stop before Close leaves none).
 class ResultFile {
 public:
   // What a file that cannot be created does: end the program with "Could not
@@ -21,16 +24,14 @@ public:
   ResultFile &operator=(const ResultFile &) = delete;
 
   // False only for a skipped file that could not be created.
-  bool IsOpen() const { return out_.is_open(); }
+  bool IsOpen() const { return out_ != nullptr; }
 
-  // Appends the text at once, so a run that stops later leaves what was
-  // written; a failed write ends the program with exit code 1.
+  // Appends the text; a failed write ends the program with exit code 1.
   void Write(const std::string &text);
 
   // Closes the file; a failed write or close ends the program with exit code 1.
   void Close();
 
 private:
-  std::string name_;
-  std::ofstream out_;
+  std::unique_ptr<WholeFile> out_;
 };

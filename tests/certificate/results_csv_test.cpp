@@ -247,10 +247,8 @@ TEST(QorgenResultsDeathTest, ShortBandLimits) {
   EXPECT_EXIT(project.Results_IR(dir + "case_qor.inp"), ::testing::ExitedWithCode(1), "");
   const std::string log = ReadFileText(dir + "QORgen.log");
   EXPECT_NE(log.find("QOR-BAND-LIMITS"), std::string::npos);
-  // Only the head reached the file.
-  const std::string csv = ReadFileText(dir + "case_qor.csv");
-  EXPECT_EQ(csv.find("REPORT- QOR"), std::string::npos);
-  EXPECT_NE(csv.find("Version: v5.6.a.0"), std::string::npos);
+  // The cut CSV takes no file name.
+  EXPECT_FALSE(std::filesystem::exists(dir + "case_qor.csv"));
 }
 
 // A TYPE other than the certificate writes no CSV; the run still ends OK.

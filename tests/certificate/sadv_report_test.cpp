@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -157,7 +159,6 @@ TEST(SadvReport, FixtureDocument) {
   Write(r, Performance("45.25", "0", "12.34") + Recommendations(),
         "  P-NAME = \"" + std::string(40, 'N') + "\"\n");
   ExpectDocument(r.pdf);
-  EXPECT_TRUE(r.project.sadv_saved);
 
   const std::string text = RawText(r.pdf);
   for (const char *line :
@@ -270,27 +271,26 @@ TEST(SadvReport, BuildingNames) {
   }
 }
 
-// A directory where the file goes: the library's error line, no file, the
-// three keywords still set and the failure kept for the driver.
-TEST(SadvReport, DirectoryAtTheOutputPath) {
+// A directory where the file goes: the library's error line, then the
+// program's own message naming the file, on the console and in the log, and
+// exit code 1 with nothing written after it; the directory stays.
+TEST(SadvReport, DirectoryAtTheOutputPathEndsTheRun) {
   const std::string dir = WorkDir();
-  SetFileLog(dir + "QORgen.log");
+  const std::string log = dir + "QORgen.log";
+  std::filesystem::remove(log);
+  SetFileLog(log);
+  // By the reports the run has written its log.
+  WriteLog();
   Fixture f;
   const std::string input = WriteFixture(dir, FixtureText(f));
   const std::string pdf = dir + "case_qor[sadv].pdf";
   std::filesystem::create_directories(pdf);
   PROJECT project;
   Load(project, input);
-  ::testing::internal::CaptureStdout();
-  project.PDF_SADV_Report(input);
-  const std::string shown = ::testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(
-      std::regex_match(shown, std::regex("ERROR: error_no=[0-9A-F]{4}, detail_no=[0-9]+\n")))
-      << shown;
-  EXPECT_FALSE(project.sadv_saved);
+  const std::string message = "ERROR: The supplementary report " + pdf + " could not be written";
+  EXPECT_EXIT(project.PDF_SADV_Report(input), testing::ExitedWithCode(1), "");
+  std::ifstream in(log, std::ios::binary);
+  std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logged.find("\r\n" + message + "\r\n"), std::string::npos) << logged;
   EXPECT_TRUE(std::filesystem::is_directory(pdf));
-  const int q = project.qors.front().object_index;
-  EXPECT_EQ(project.store.Vtext(q, "REC-REP-TITLE"), "Building Advisory Report");
-  EXPECT_EQ(project.store.Vtext(q, "REC-REP-REFERENCE"), "Insert Unique Reference here");
-  EXPECT_FALSE(project.store.Vtext(q, "REC-REP-DATE").empty());
 }

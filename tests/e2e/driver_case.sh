@@ -25,8 +25,8 @@ tampered_library() { # file message
 }
 
 # A directory where the run reads a file: exactly the reader's message on the
-# error stream (no aborted process), exit code 1, and the log file as the last
-# step before the stop wrote it, without the message.
+# error stream (no aborted process), exit code 1, and the log file with the
+# steps before the stop, then the message.
 directory_in_place() { # path stderr_text last_log_line
   sample_install .
   copy_example
@@ -35,8 +35,12 @@ directory_in_place() { # path stderr_text last_log_line
   run /F "$example.inp"
   expect_code 1
   [ "$(lf_text stderr.txt)" = "$2" ] || fail "the error stream is not \"$2\""
-  [ "$(lf_text KORVALIE.log | grep -v '^$' | tail -n 1)" = "$3" ] ||
-    fail "the log does not end with \"$3\""
+  lf_text KORVALIE.log | grep -v '^$' >log_lines.txt
+  if [ -n "$2" ]; then
+    [ "$(tail -n 1 log_lines.txt)" = "$2" ] || fail "the log does not end with \"$2\""
+    sed -i '$d' log_lines.txt
+  fi
+  grep -qxF -- "$3" log_lines.txt || fail "the log lacks \"$3\" before it"
 }
 
 # Each file the run reads, with the log's last line before the reader.
@@ -62,12 +66,10 @@ directory_defaults | directory_tables | directory_guide_tables | directory_activ
   directory_case "$case_name"
   ;;
 directory_settings)
-  # The settings loader's own message, on the console and in the run log,
-  # which it does not write to the log file.
-  directory_in_place settings.ini "" "File: $example.inp"
+  # The settings loader's own message, on the console and in the log file.
+  directory_in_place settings.ini "" "ERROR: Settings file settings.ini: is a directory, not a file"
   message="ERROR: Settings file settings.ini: is a directory, not a file"
   [ "$(tail -n 1 stdout.txt)" = "$message" ] || fail "no line \"$message\" on the console"
-  ! lf_text KORVALIE.log | grep -qF "Settings file" || fail "the log file was rewritten"
   ;;
 directory_ini)
   mkdir folder.ini

@@ -272,13 +272,31 @@ failed_save_main_output)
   [ ! -e "${example}_not.inp" ] || fail "the rating's notional building was made after the failed save"
   ;;
 failed_save_full_disk)
-  # A report whose bytes cannot all be written is a failed save, not a saved one.
-  [ -w /dev/full ] || { echo "PASS: $case_name (no /dev/full here)"; exit 0; }
+  # A disk too small for the run's outputs: the first one that does not fit
+  # is named on the console and in the log, and takes no file name; no
+  # temporary stays. (FullDisk.engine fails each output in turn.)
   example_with_codes CERTIFICATE NONE
-  ln -s /dev/full "${example}_dr.pdf"
-  run /F "$example.inp"
-  expect_failed_save "ERROR: error_no=1016, detail_no=28" # a write error: no room on the device
-  [ ! -e "${example}_korval.pdf" ] || fail "the main output was written after the failed save"
+  mkdir -p full
+  if ! mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
+    echo "PASS: $case_name (no tmpfs here)"
+    exit 0
+  fi
+  cp "$example.inp" full/
+  run /F "full/$example.inp"
+  message=$(grep -hE '^(Could not write file full/|ERROR: The report full/.* could not be written$)' \
+    stdout.txt stderr.txt | head -n 1)
+  failed=$(echo "$message" | sed -e 's/^Could not write file //' -e 's/^ERROR: The report //' \
+    -e 's/ could not be written$//')
+  leftovers=$(find full -name '.~*' | wc -l)
+  present=no
+  [ -n "$failed" ] && [ -e "$failed" ] && present=yes
+  umount full
+  expect_code 1
+  [ -n "$message" ] || fail "no message naming an output on the full disk"
+  lf_text KORVALIE.log | grep -qxF "$message" || fail "no \"$message\" in the log"
+  [ "$present" = no ] || fail "$failed is under its final name"
+  [ "$leftovers" -eq 0 ] || fail "$leftovers temporary files left"
+  grep -qF "Unable to create PDF file" stdout.txt && fail "the already-open message on a full disk"
   ;;
 failed_save_pauses_when_asked)
   example_with_codes CERTIFICATE NONE

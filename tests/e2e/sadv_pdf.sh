@@ -4,8 +4,8 @@
 # input file; the report beside it read with qpdf, pdfinfo and pdftotext.
 # Then the run with a report reference number (from the register message),
 # which writes no such report, and the run with a directory where the report
-# goes: the library's error line, the register message still written, and
-# exit code 1.
+# goes: the library's error line, the program's message naming the file on
+# the console and in the log, no register message after it, and exit code 1.
 #
 #   sadv_pdf.sh KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 source "$(dirname "$0")/chain_lib.sh" sadv_pdf "$@"
@@ -108,8 +108,12 @@ code=$?
 [ "$code" -eq 1 ] || fail "exit code $code with a directory at the output"
 grep -q '^ERROR: error_no=1017, detail_no=[0-9]*$' stop.txt || fail "no library error line"
 grep -q 'Unable to create PDF' stop.txt && fail "the already-open message for this report"
+message="ERROR: The supplementary report ${example}_qor[sadv].pdf could not be written"
+grep -qxF "$message" stop.txt || fail "no \"$message\" on the console"
+tr -d '\r' <QORgen.log | grep -qxF "$message" || fail "no \"$message\" in the log"
 messages=(*.xml)
-[ "${#messages[@]}" -eq 1 ] || fail "no register message after the failed report"
+[ "${#messages[@]}" -eq 0 ] || fail "a register message after the failed report"
+grep -qF 'Producing xml message' stop.txt && fail "the run went on after the failed report"
 tr -d '\r' <QORgen.log | tail -n 1 | grep -qx 'OK' && fail "the log ends with OK"
 [ -d "$pdf" ] || fail "the directory is gone"
 echo "PASS: sadv_pdf $example"

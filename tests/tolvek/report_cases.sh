@@ -174,7 +174,8 @@ if [ -w /dev/full ]; then
   status=$(run full)
   [ "$status" = 1 ] || fail "full: exit code $status"
   grep -qE '^ERROR: error_no=[0-9A-F]{4}, detail_no=[0-9]+$' "$dir/out.txt" || fail "full: no library error"
-  [ -e "$dir/example_tolvek.pdf" ] && fail "full: the report was left"
+  # A device at the report's name is written in place, never replaced.
+  [ -L "$dir/example_tolvek.pdf" ] || fail "full: the link to the device was replaced"
   [ -e "$dir/example_tolvek_pdfkey.txt" ] && fail "full: a key file"
   log_ends_ok full && fail "full: the log ends with OK"
 fi

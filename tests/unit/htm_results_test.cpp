@@ -15,6 +15,8 @@
 #include "result_files_support.h"
 #include "settings_fixture.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,12 +238,9 @@ TEST_F(HtmResults, AnAreaOfZeroStopsAtTheFirstDivision) {
   const char *message = "\\[Office\\] AREA attempt of division by 0";
   const auto consoleOnStderr = [] { ::dup2(STDERR_FILENO, STDOUT_FILENO); };
   EXPECT_EXIT((consoleOnStderr(), Write(input)), ::testing::ExitedWithCode(1), message);
-  // The report stops before the whole-building table: no infinite value is written.
-  const std::string partial = ReadFile(Report());
-  EXPECT_NE(partial.find("KORVALIE INFORMATION"), std::string::npos);
-  EXPECT_EQ(partial.find("WHOLE BUILDING"), std::string::npos);
-  EXPECT_EQ(partial.find("inf"), std::string::npos);
-  EXPECT_EQ(partial.find("nan"), std::string::npos);
+  // The report stops before the whole-building table: no infinite value is
+  // written, and the cut report takes no file name.
+  EXPECT_FALSE(std::filesystem::exists(Report()));
   // Each chart and the table stop the same way on their own.
   EXPECT_EXIT((consoleOnStderr(), project.Report_HTM_Egraph(defaults, tables)),
               ::testing::ExitedWithCode(1), message);

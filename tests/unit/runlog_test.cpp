@@ -81,7 +81,8 @@ TEST_F(RunLog, WriteLogWithoutFileStopsThroughTheGuard) {
   EXPECT_EXIT(WriteLog(), testing::ExitedWithCode(1), "^Could not open file \n$");
 }
 
-TEST_F(RunLog, GuardStopsWithoutTouchingTheLogFile) {
+// The guard's line goes into the log too, after what was sent before it.
+TEST_F(RunLog, GuardStopsWithItsLineInTheLog) {
   SetFileLog("runlog_guard.log");
   SendLog("kept\n");
   WriteLog();
@@ -92,12 +93,13 @@ TEST_F(RunLog, GuardStopsWithoutTouchingTheLogFile) {
         assure(in, "no\\such\\file.inp");
       },
       testing::ExitedWithCode(1), "^Could not open file no\\\\such\\\\file.inp\n$");
-  EXPECT_EQ(ReadFile("runlog_guard.log"), "kept\r\n");
+  EXPECT_EQ(ReadFile("runlog_guard.log"),
+            "kept\r\nlost\r\nCould not open file no\\such\\file.inp\r\n");
   std::remove("runlog_guard.log");
 }
 
 // A directory opens as an input stream, but the guard takes it for a file
-// that cannot be opened, with the same message and the log file kept.
+// that cannot be opened, with the same message, in the log too.
 TEST_F(RunLog, GuardStopsOnADirectoryGivenForAFile) {
   std::filesystem::create_directories("runlog_guard_dir/LUMBALib.lib");
   SetFileLog("runlog_guard_dir.log");
@@ -111,7 +113,8 @@ TEST_F(RunLog, GuardStopsOnADirectoryGivenForAFile) {
         assure(in, "runlog_guard_dir\\LUMBALib.lib");
       },
       testing::ExitedWithCode(1), "^Could not open file runlog_guard_dir\\\\LUMBALib.lib\n$");
-  EXPECT_EQ(ReadFile("runlog_guard_dir.log"), "kept\r\n");
+  EXPECT_EQ(ReadFile("runlog_guard_dir.log"),
+            "kept\r\nlost\r\nCould not open file runlog_guard_dir\\LUMBALib.lib\r\n");
   std::remove("runlog_guard_dir.log");
   std::filesystem::remove_all("runlog_guard_dir");
 }

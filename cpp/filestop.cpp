@@ -1,0 +1,22 @@
+#include "filestop.h"
+
+#include "platform/wholefile.h"
+
+namespace {
+
+[[noreturn]] void StopOnFault(const WholeFile &file) {
+  StopOnFile(file.Fault() == FileFault::kOpen ? "Could not open file" : "Could not write file",
+             file.Path());
+}
+
+} // namespace
+
+void assure_committed(WholeFile &file) {
+  if (!file.Commit())
+    StopOnFault(file);
+}
+
+void assure_committed_all(std::initializer_list<WholeFile *> files) {
+  if (const WholeFile *failed = CommitAll(files))
+    StopOnFault(*failed);
+}

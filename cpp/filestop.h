@@ -1,0 +1,19 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+
+class WholeFile;
+
+// True once the run has written its log file (a stop then adds to it).
+bool LogIsOpen();
+
+// Ends the program after a failed file: "<what> <name>" and a line end on the
+// error stream and, where a log is open and the file is not the log itself,
+// in the log as well; exit code 1.
+[[noreturn]] void StopOnFile(const char *what, const std::string &name);
+
+// Commits the file (or all the files, all or none) and ends the program with
+// "Could not open file %s\n" when the final name could not be taken, or
+// "Could not write file %s\n" when a write, flush or close failed.
+void assure_committed(WholeFile &file);
+void assure_committed_all(std::initializer_list<WholeFile *> files);
