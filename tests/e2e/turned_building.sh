@@ -29,6 +29,13 @@ turned_word() { # word degrees
   echo "$1"
 }
 
+# The example on a certificate and compliance run, so that every result file
+# and both hand-off files are written.
+with_both_runs() {
+  sed -E -e 's/^( *EPC-TYPE *= *).*/\1CERTIFICATE/' -e 's/^( *BR-TYPE *= *).*/\1NEW-BUILDING/' \
+    "$source_dir/examples/$example.inp"
+}
+
 # The example with every wall's ORIENTATION turned by hand.
 turned_by_hand() { # degrees
   local line word
@@ -39,7 +46,7 @@ turned_by_hand() { # degrees
     else
       echo "$line"
     fi
-  done <"$source_dir/examples/$example.inp"
+  done < <(with_both_runs)
 }
 
 # The outputs compared, with the run's date and time masked.
@@ -52,15 +59,19 @@ run_in() { # directory
 }
 
 rm -rf "$work"
+# The building as given: every turn must change its results, or the
+# comparison below proves nothing.
+mkdir -p "$work/0"
+with_both_runs >"$work/0/$example.inp"
+run_in "$work/0"
 for degrees in 45 90 180 270; do
   by_code=$work/$degrees/by_code
   by_hand=$work/$degrees/by_hand
   mkdir -p "$by_code" "$by_hand"
-  sed -E "s/^( *BUILD-ORIENTATION *= *).*/\1$degrees/" "$source_dir/examples/$example.inp" \
-    >"$by_code/$example.inp"
+  with_both_runs | sed -E "s/^( *BUILD-ORIENTATION *= *).*/\1$degrees/" >"$by_code/$example.inp"
   grep -q "BUILD-ORIENTATION = $degrees" "$by_code/$example.inp" || fail "no BUILD-ORIENTATION line"
   turned_by_hand "$degrees" >"$by_hand/$example.inp"
-  cmp -s "$by_hand/$example.inp" "$source_dir/examples/$example.inp" &&
+  cmp -s "$by_hand/$example.inp" "$work/0/$example.inp" &&
     fail "$degrees: turning by hand changed no wall"
   run_in "$by_code"
   run_in "$by_hand"
@@ -72,6 +83,8 @@ for degrees in 45 90 180 270; do
       fail "$degrees: $output differs (see $work/$degrees/$output.diff)"
     compared=$((compared + 1))
   done
-  [ "$compared" -ge 2 ] || fail "$degrees: only $compared outputs to compare"
+  [ "$compared" -eq 4 ] || fail "$degrees: only $compared outputs to compare"
+  cmp -s <(masked "$work/0/${example}_sim.csv") <(masked "$by_code/${example}_sim.csv") &&
+    fail "$degrees: the turned building's results are those of the building as given"
 done
 echo "PASS: turned_building $example"

@@ -3,7 +3,10 @@
 // order or a word spelt otherwise than the code compares turns a building the
 // wrong way, drops a system from the checks or hides a report row.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,6 +221,77 @@ TEST(CodeMeanings, ComparedWordsAreWordsOfTheirKeywords) {
           << file << " " << c.cls << " " << c.keyword << " lacks \"" << c.word << "\"";
     }
   }
+}
+
+// Every comparison of a code keyword's word in the programs' sources
+// (Vcod(object, "KEYWORD") == "WORD", or !=), found by reading the sources:
+// the word must be one of that keyword's words in the program's definitions,
+// or the comparison never holds. Keywords the definitions hold as text are
+// compared as given and are left alone.
+struct SourceComparison {
+  std::string file;
+  std::string keyword;
+  std::string word;
+};
+
+std::vector<SourceComparison> ComparisonsIn(const std::string &directory) {
+  static const std::regex kComparison(
+      R"re(V(?:cod|text)\([^;()]*,\s*"([A-Z0-9/-]+)"\)\s*[!=]=\s*"([^"]*)")re");
+  std::vector<SourceComparison> found;
+  const std::filesystem::path root = std::filesystem::path(KORVAL_SOURCE_DIR) / directory;
+  for (const auto &entry : std::filesystem::directory_iterator(root)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".cpp" && extension != ".h")
+      continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), kComparison);
+         m != std::sregex_iterator(); ++m)
+      found.push_back({entry.path().filename().string(), (*m)[1], (*m)[2]});
+  }
+  return found;
+}
+
+// The code keywords of that name in any class: their words, and whether any is
+// a code keyword at all.
+bool IsWordOfKeyword(const std::vector<Objeto> &classes, const std::string &keyword,
+                     const std::string &word, bool &coded) {
+  coded = false;
+  for (const Objeto &c : classes)
+    for (const Propiedad &key : c.props)
+      if (key.name == keyword && !key.codes.empty()) {
+        coded = true;
+        for (const Codigo &code : key.codes)
+          if (code.name == word)
+            return true;
+      }
+  return false;
+}
+
+TEST(CodeMeanings, WordsComparedInTheSourcesAreWordsOfTheirKeywords) {
+  struct Program {
+    const char *definitions;
+    std::vector<const char *> directories;
+  };
+  const Program programs[] = {{"korvalie.csv", {"cpp-KORVALobjects", "engine"}},
+                              {"QORgen.csv", {"certificate"}},
+                              {"tolvek.csv", {"compliance"}}};
+  int walked = 0;
+  for (const Program &program : programs) {
+    const std::vector<Objeto> classes = ReadClasses(program.definitions);
+    for (const char *directory : program.directories)
+      for (const SourceComparison &c : ComparisonsIn(directory)) {
+        bool coded = false;
+        const bool known = IsWordOfKeyword(classes, c.keyword, c.word, coded);
+        if (!coded)
+          continue;
+        ++walked;
+        EXPECT_TRUE(known) << directory << "/" << c.file << " compares " << c.keyword << " with \""
+                           << c.word << "\", which " << program.definitions << " does not offer";
+      }
+  }
+  // The sources compare dozens of words; none found means the pattern broke.
+  EXPECT_GT(walked, 30);
 }
 
 } // namespace
