@@ -40,7 +40,8 @@ const Propiedad *FindKeyword(const std::vector<Objeto> &classes, std::string_vie
   return nullptr;
 }
 
-// The words of a code keyword in id order; empty when it is missing.
+// The words of a code keyword by id (position id - 1); ids the keyword skips
+// hold an empty word, and the result is empty when the keyword is missing.
 std::vector<std::string> Words(const std::vector<Objeto> &classes, std::string_view cls,
                                std::string_view keyword) {
   std::vector<std::string> words;
@@ -48,8 +49,12 @@ std::vector<std::string> Words(const std::vector<Objeto> &classes, std::string_v
   if (key == nullptr)
     return words;
   for (const Codigo &c : key->codes) {
-    EXPECT_EQ(c.id, static_cast<int>(words.size()) + 1) << cls << " " << keyword;
-    words.push_back(c.name);
+    EXPECT_GE(c.id, 1) << cls << " " << keyword;
+    if (c.id < 1)
+      continue;
+    if (static_cast<std::size_t>(c.id) > words.size())
+      words.resize(static_cast<std::size_t>(c.id));
+    words[static_cast<std::size_t>(c.id - 1)] = c.name;
   }
   return words;
 }
@@ -200,8 +205,8 @@ const Compared kComparedWords[] = {
     {"QORgen.csv", "QOR", "BUILDING-ENVIRONMENT", "Undefined"},
     {"QORgen.csv", "RECOMMENDATION", "CODE", "USER"},
     {"QORgen.csv", "RECOMMENDATION", "REF-OBJECT-TYPE", "WHOLE-BUILDING"},
-    {"QORgen.csv", "RECOMMENDATION", "PAY-BACK-SC", "CALC-IN"},
-    {"QORgen.csv", "RECOMMENDATION", "PAY-BACK-SC", "USER-IN"},
+    {"QORgen.csv", "RECOMMENDATION", "REC-SOURCE", "CALC-IN"},
+    {"QORgen.csv", "RECOMMENDATION", "REC-SOURCE", "USER-IN"},
     {"tolvek.csv", "CHECK3", "OVERHEATING-RISK", "No risk"},
     {"tolvek.csv", "CHECK3", "OVERHEATING-RISK", "Low risk"},
     {"tolvek.csv", "BUILDING-DATA", "ANALYSIS", "ACTUAL"},

@@ -32,7 +32,7 @@ std::string WindowsOfEveryKind() {
          Surface("East wall", "   ORIENTATION = East\n") + Window("East") +
          Window("Display", "   DISP-WIND = YES\n") +
          Surface("Roof", "   TYPE-ENV = Roof\n   PITCH = 0\n") + Window("Rooflight") +
-         Surface("Exposed floor", "   TYPE-ENV = Floor\n") + Window("Floor window") +
+         Surface("Exposed floor", "   TYPE-ENV = Floor or Ceiling\n") + Window("Floor window") +
          Window("Framed", "   FRAME-FACTOR = 0\n");
 }
 

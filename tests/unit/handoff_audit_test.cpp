@@ -45,7 +45,7 @@ protected:
                      Surface("W1", "EXTERNAL", 60, 1) +
                      Surface("W2", "CONDITIONED-ADJOINING", 30, 1) +
                      Zone("Z2", "   AREA = 50\n   ACTIVITY = 7\n") +
-                     Surface("W4", "SAME-ZONE", 5, 1) + Surface("W5", "GROUND", 20, 1, "Floor") +
+                     Surface("W4", "SAME-ZONE", 5, 1) + Surface("W5", "Underground", 20, 1, "Floor or Ceiling") +
                      System("Second", "Central heating using water: floor heating") +
                      Zone("Z3", "   AREA = 20\n   MULTIPLIER = 2\n   ACTIVITY = 5.7\n") +
                      Surface("W3", "EXTERNAL", 10, 3) +

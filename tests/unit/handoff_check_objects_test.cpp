@@ -159,11 +159,13 @@ TEST_F(HandoffCheckObjectsTest, GuardedLines) {
   };
   const std::vector<Case> cases = {
       {"system present", {}, A.c_str(), "HEAT-GEN-SEFF", Line("HEAT-GEN-SEFF", 20, "0.91")},
-      {"system of TYPE id 1",
+      {"system of TYPE id 1", {{"A", "TYPE", "No Heating or Cooling"}}, A.c_str(), "HEAT-GEN-SEFF",
+       ""},
+      {"radiators have their check",
        {{"A", "TYPE", "Central heating using water: radiators"}},
        A.c_str(),
        "HEAT-GEN-SEFF",
-       ""},
+       Line("HEAT-GEN-SEFF", 20, "0.91")},
       {"system without area", {{"A", "AREA", "0"}}, A.c_str(), "HEAT-GEN-SEFF", ""},
       {"fan coils are not radiant", {}, A.c_str(), "RADIANT-EFF", ""},
       {"radiant heaters do not cool", {}, C.c_str(), "COOL-GEN-SEER", ""},

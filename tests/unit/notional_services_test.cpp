@@ -499,7 +499,7 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                 {"VENT-SFP", "3.3"}}})}, // zonal and mechanical: row 2, + 1 for the filter
         {"Served by VAV", {{"NOT-CASE", "3"}, {"F-CTRL-VENT-DEM", "NONE"}, {"VENT-SFP", "2.3"}}},
         {"Unventilated", {{"VENT-SFP", "1"}}}, // neither system nor zone: the filter alone
-        {"Natural zone", {{"VENT-SFP", "0"}, {"HEAT-REC-SYSTEM", "No heat recovery"}}}}},
+        {"Natural zone", {{"VENT-SFP", "0"}, {"HEAT-REC-SYSTEM", "No Heat Recovery"}}}}},
       {5,
        "500.5",          // above the area default
        {{"Office by id", // column 5 + DRIVER2A 2

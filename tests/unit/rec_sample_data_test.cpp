@@ -227,8 +227,9 @@ TEST_F(RecSampleData, LibraryHoldsTheHvacRuleSetsValues) {
     EXPECT_GT(tables.Value("tDUCT_LEAK_CORR", 1, type), 0) << type;
     EXPECT_GT(tables.Value("tDUCT_LEAK_CORR", 2, type), 0) << type;
   }
-  // The example's radiators (TYPE id 1) heat.
-  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 1), 1);
+  // The example's radiators (TYPE id 2) heat; id 1 is no system at all.
+  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 2), 1);
+  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 1), 0);
 }
 
 } // namespace

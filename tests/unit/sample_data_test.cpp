@@ -702,7 +702,7 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
       {"tSYS_COOL", true, 1, 29},
       {"tSYS_HEAT", true, 1, 29},
       // Radiant types of the compliance file's system objects.
-      {"tSYS_RAD", true, 1, 27},
+      {"tSYS_RAD", true, 1, 29},
       {"tGRAD", true, 1, 29},
       {"tMIXED_MODE", true, 1, 29},
       {"tFREE_COOL", true, 1, 29},

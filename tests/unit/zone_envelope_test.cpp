@@ -41,7 +41,7 @@ std::string OneZone(const std::string &zoneKeywords = std::string(),
                                "   AREA = 20\n   LENGTH = 7\n") +
          Surface("Roof", "   TYPE = EXTERNAL\n   TYPE-ENV = Roof\n   AREA = 400\n   PITCH = 0\n") +
          Window("Rooflight", "   AREA = 8\n   ASPECT-RATIO = 2\n") +
-         Surface("Floor", "   TYPE = GROUND\n   TYPE-ENV = Floor\n   AREA = 100\n   PITCH = 0\n");
+         Surface("Floor", "   TYPE = Underground\n   TYPE-ENV = Floor or Ceiling\n   AREA = 100\n   PITCH = 0\n");
 }
 
 const char *const kJunctions[] = {"ROOF-WALL", "WALL-GRND", "WALL-WALL", "WALL-FLR",

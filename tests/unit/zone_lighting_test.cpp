@@ -234,7 +234,7 @@ TEST_F(LightingTest, DaylitAreaFactorsAndClassOfTheFacades) {
       {"rooflights alone: daylit throughout",
        Surface("R", "Roof", "Horizontal", 100, 0) + Opening("r", 5), 100, 100, 0, 5, 100, "OTHER"},
       {"a window in a floor counts for the class only",
-       Surface("F", "Floor", "South", 50, 10) + Opening("f", 2), 100, 0, 0, 0, 50, "SIDE"},
+       Surface("F", "Floor or Ceiling", "South", 50, 10) + Opening("f", 2), 100, 0, 0, 0, 50, "SIDE"},
       {"north to south glazing 1:1",
        Surface("N", "Wall", "North", 30, 0) + Opening("n", 2) +
            Surface("S", "Wall", "South", 30, 0) + Opening("s", 2),
