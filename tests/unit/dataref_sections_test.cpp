@@ -500,9 +500,9 @@ TEST_F(DataReflectionSections, GeneratedSystemShowsReferenceForItsNameAndKeepsOn
 
 // A TYPE id past the end of the flag tables: the lookups give -5555 and no part.
 TEST_F(DataReflectionSections, TypeWithoutAColumnInTheFlagTablesHasNoParts) {
-  const std::string definitions = ChangedDefinitions(
-      {{"W,3,29,Unflued forced-convection air heaters,",
-        "W,3,29,Unflued forced-convection air heaters,\nW,3,30,Heat wall,"}});
+  const std::string definitions =
+      ChangedDefinitions({{"W,3,29,Unflued forced-convection air heaters,",
+                           "W,3,29,Unflued forced-convection air heaters,\nW,3,30,Heat wall,"}});
   Read(definitions, ReadFile(kSections + "sections.inp"));
   ASSERT_EQ(tables.Value("tSYS_HEAT", 1, 30), -5555);
   Set("Fan coils", "TYPE", "Heat wall");

@@ -277,7 +277,8 @@ TEST_F(DrFirstPage, ProjectTablesFollowTheRunType) {
     const char *complexity, *number, *scheme, *employer, *employerAddress, *stage;
   } cases[] = {
       {"NONE", "-", "-", "-", "-", "-", "-"},
-      {"CERTIFICATE", "Level 3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way", "EXISTING"},
+      {"CERTIFICATE", "Level 3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way",
+       "EXISTING"},
       {"DRAFT", "Level 3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way", "-"},
   };
   for (const auto &c : cases) {

@@ -214,17 +214,18 @@ TEST_F(DrHvacCellsTest, RowsByTypeId) {
     const char *type;
     std::vector<std::vector<int>> dashed;
   } cases[] = {
-      {"Central heating using water: floor heating", {kRadiantRow, kCoolingRows, kRecoveryRows}}, // 4
-      {"Central heating with air distribution", {kRadiantRow, kCoolingRows}},                  // 5
-      {"Other local room heater - fanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},        // 6
-      {"Unflued radiant heater", {kCoolingRows, kRecoveryRows}},                               // 7
-      {"Multiburner radiant heaters", {kCoolingRows, kRecoveryRows}},                          // 9
-      {"Other local room heater - unfanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},      // 10
-      {"Flued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}},     // 11
-      {"Single-duct VAV", {kRadiantRow}},                                                      // 12
-      {"Split system", {kRadiantRow}},                                                         // 25
-      {"Single room cooling system", {kHeatingRows, kRadiantRow, kRecoveryRows}},              // 26
-      {"Unflued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}},   // 29
+      {"Central heating using water: floor heating",
+       {kRadiantRow, kCoolingRows, kRecoveryRows}},                                          // 4
+      {"Central heating with air distribution", {kRadiantRow, kCoolingRows}},                // 5
+      {"Other local room heater - fanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},      // 6
+      {"Unflued radiant heater", {kCoolingRows, kRecoveryRows}},                             // 7
+      {"Multiburner radiant heaters", {kCoolingRows, kRecoveryRows}},                        // 9
+      {"Other local room heater - unfanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},    // 10
+      {"Flued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}},   // 11
+      {"Single-duct VAV", {kRadiantRow}},                                                    // 12
+      {"Split system", {kRadiantRow}},                                                       // 25
+      {"Single room cooling system", {kHeatingRows, kRadiantRow, kRecoveryRows}},            // 26
+      {"Unflued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}}, // 29
   };
   for (const Case &c : cases)
     EXPECT_EQ(CellsOf(c.type), Expected(c.type, c.dashed)) << c.type;
@@ -260,7 +261,10 @@ TEST_F(DrHvacCellsTest, HeatRecoveryPumpsMeteringAndControls) {
        {{"METERING", "1.2"}},
        "CERTIFICATE",
        Expected(vav, {kRadiantRow}, {{17, "NO"}})},
-      {"radiators: metering and controls", radiators, {}, "CERTIFICATE",
+      {"radiators: metering and controls",
+       radiators,
+       {},
+       "CERTIFICATE",
        Expected(radiators, {kRadiantRow, kCoolingRows, kRecoveryRows})},
       {"no heating or cooling: no metering, no controls",
        "No Heating or Cooling",

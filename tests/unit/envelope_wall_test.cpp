@@ -148,7 +148,8 @@ TEST_F(EnvelopeTest, GroundFloorFollowsBothFormulasOfTheStandard) {
         Surface("Party", "   TYPE = CONDITIONED-ADJOINING\n   AREA = 60\n   LENGTH = 100\n") +
         Surface("Top", "   TYPE-ENV = Roof\n   AREA = 60\n   LENGTH = 100\n") +
         Object("Slab", "WALL",
-               "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor or Ceiling\n"
+               "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor or "
+               "Ceiling\n"
                "   AREA = 100\n");
     // The next zone's walls never count, even under the same system.
     const std::string next = Object("Next", "ZONE", "   AREA = 10\n   ACTIVITY = 1\n") +
@@ -176,7 +177,8 @@ TEST_F(EnvelopeTest, GroundFloorWithoutExposedPerimeterOrCorrectionKeepsItsUValu
               Zone("Hall") +
               Surface("Party", "   TYPE = CONDITIONED-ADJOINING\n   AREA = 60\n   LENGTH = 9\n") +
               Object("Slab", "WALL",
-                     "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor or Ceiling\n"
+                     "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor "
+                     "or Ceiling\n"
                      "   AREA = 100\n") +
               Surface("Front", "   AREA = 60\n   LENGTH = 20\n"));
     project.hvacs[0].zones[0].walls[1].fU_VALUE(defaults, tables, project.ruvo);
@@ -192,7 +194,8 @@ TEST_F(EnvelopeTest, GroundFloorWithoutExposedPerimeterOrCorrectionKeepsItsUValu
         Head() + Object("Floor 0.25", "CONSTRUCTION", "   U-VALUE = 0.25\n   U-VALUE-CORR = NO\n") +
             Zone("Hall") +
             Object("Slab", "WALL",
-                   "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor or Ceiling\n"
+                   "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor "
+                   "or Ceiling\n"
                    "   AREA = 100\n"));
   noPerimeter.hvacs[0].zones[0].walls[0].fU_VALUE(defaults, tables, noPerimeter.ruvo);
   EXPECT_EQ(Num(noPerimeter, "Slab", "U-VALUE"), 0.25);

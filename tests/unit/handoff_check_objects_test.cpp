@@ -159,7 +159,10 @@ TEST_F(HandoffCheckObjectsTest, GuardedLines) {
   };
   const std::vector<Case> cases = {
       {"system present", {}, A.c_str(), "HEAT-GEN-SEFF", Line("HEAT-GEN-SEFF", 20, "0.91")},
-      {"system of TYPE id 1", {{"A", "TYPE", "No Heating or Cooling"}}, A.c_str(), "HEAT-GEN-SEFF",
+      {"system of TYPE id 1",
+       {{"A", "TYPE", "No Heating or Cooling"}},
+       A.c_str(),
+       "HEAT-GEN-SEFF",
        ""},
       {"radiators have their check",
        {{"A", "TYPE", "Central heating using water: radiators"}},

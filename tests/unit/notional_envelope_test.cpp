@@ -159,8 +159,8 @@ std::string Surface(const std::string &name, const std::string &typeEnv, const s
                     const double area, const double length, const std::string &more = "") {
   return "\"" + name + "\" = WALL\n   CONSTRUCTION = \"C\"\n   TYPE = " + type +
          "\n   TYPE-ENV = " + typeEnv + "\n   AREA = " + Number(area) +
-         "\n   LENGTH = " + Number(length) + "\n   ORIENTATION = South-West\n   PITCH = 90\n" + more +
-         "   ..\n";
+         "\n   LENGTH = " + Number(length) + "\n   ORIENTATION = South-West\n   PITCH = 90\n" +
+         more + "   ..\n";
 }
 
 std::string Door(const std::string &name, const std::string &type, const double area,
@@ -230,8 +230,10 @@ TEST(NotionalEnvelope, ConstructionFollowsKindPitchAndMetalCladding) {
       {"ground floor", "Floor or Ceiling", "Underground", "0", 5, 1, "Notional Exposed Floor"},
       {"floor to unconditioned space", "Floor or Ceiling", "UNCONDITIONED-INSIDE", "0", 3, 0,
        "Notional Exposed Floor"},
-      {"internal floor", "Floor or Ceiling", "CONDITIONED-ADJOINING", "0", 3, 0, "Notional Internal Floor"},
-      {"floor in the same zone", "Floor or Ceiling", "SAME-ZONE", "0", 5, 1, "Notional Internal Floor"},
+      {"internal floor", "Floor or Ceiling", "CONDITIONED-ADJOINING", "0", 3, 0,
+       "Notional Internal Floor"},
+      {"floor in the same zone", "Floor or Ceiling", "SAME-ZONE", "0", 5, 1,
+       "Notional Internal Floor"},
   };
   for (const ConstructionCase &c : cases) {
     SCOPED_TRACE(c.label);

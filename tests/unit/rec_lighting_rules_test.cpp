@@ -1,8 +1,8 @@
 // The whole-building lighting rule set on fixtures whose results are set as
 // input, against values worked out by hand from the sample library: grid
 // electricity (dELEC_CODID 10) CO2 0.295, price weighting 2.5, payback 1.5;
-// tCurrent_BR_TYP 1.6 on a certificate run (scale 2 / 1.6 = 1.25); tLUMINOUS-EFFICACY row 1: type 5 55, 10 38, 11 45, 12
-// 50, 13 60, 15 35, 16 55, 17 90 lm/W; dEPC_L1 2, dEPC_L3 3, dEPC_L5 4,
+// tCurrent_BR_TYP 1.6 on a certificate run (scale 2 / 1.6 = 1.25); tLUMINOUS-EFFICACY row 1: type 5
+// 55, 10 38, 11 45, 12 50, 13 60, 15 35, 16 55, 17 90 lm/W; dEPC_L1 2, dEPC_L3 3, dEPC_L5 4,
 // dEPC_L6 3.5, dEPC_L7 1.5; impact bands 0.1 and 0.03, grade bands 20 and 60.
 #include <deque>
 #include <memory>

@@ -27,8 +27,7 @@ const int kIds[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 // A system of TYPE id 1 keeps its bivalent lists as given.
 std::string Radiators(const std::string &more, const std::string &source = "LTHW boiler") {
   return Object("System", "HVAC-SYSTEM",
-                "   TYPE = No Heating or Cooling\n   HEAT-SOURCE = " + source +
-                    "\n" + more);
+                "   TYPE = No Heating or Cooling\n   HEAT-SOURCE = " + source + "\n" + more);
 }
 
 // Expected kWh of one fuel: its annual energy and its heating share.
