@@ -85,11 +85,12 @@ for line in "TOLVEK Output Document" \
   "The compliance criteria in the TGD-L have not been met."; do
   grep -qxF -- "$line" "$dir/text.txt" || fail "example: no line \"$line\" in the report"
 done
-# The fabric and building-services page: one HVAC system with its heating,
-# chiller and fan-power notes, one hot-water generator (guide 21, storage
-# loss 0.0151852 shown to three decimals), no CHP plant.
+# The fabric and building-services page: the radiator system, then the
+# meeting rooms' system with its heating, chiller and fan-power notes, one
+# hot-water generator (guide 21, storage loss 0.0151852 shown to three
+# decimals), no CHP plant.
 for text in "Surface with maximum U-value*" "m3/(h.m2) at 50 Pa" "Building Services" \
-  "1- Meeting room system" "1- Boiler hot water" "1.13" "0.015" \
+  "1- Radiator system" "2- Meeting room system" "1- Boiler hot water" "1.13" "0.015" \
   "* Standard shown is for gas boiler systems" "** Standard shown is for air-to-water chillers" \
   "^ Limiting SFP may be extended"; do
   grep -qF -- "$text" "$dir/text.txt" || fail "example: no \"$text\" in the report"
@@ -128,7 +129,7 @@ grep -q "INVESTIGATION" "$dir/text.txt" && fail "example: a watermark at edition
 # Quotes go from the administrative values; the fabric table's surface names
 # are shown as the store holds them, quotes included.
 grep '"' "$dir/text.txt" | grep -qvxE '"No (heat loss|ext\.) [^"]*"' && fail "example: a quote in the report"
-grep -qxF '"No heat loss floors"' "$dir/text.txt" || fail "example: a surface name lost its quotes"
+grep -qxF '"No heat loss pitched roofs"' "$dir/text.txt" || fail "example: a surface name lost its quotes"
 # The key file: three CR LF lines, 84 bytes.
 [ "$(wc -c <"$key")" = 84 ] || fail "example: the key file has $(wc -c <"$key") bytes"
 [ "$(grep -c $'\r$' "$key")" = 3 ] || fail "example: the key file's lines do not end in CR LF"

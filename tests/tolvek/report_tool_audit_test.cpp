@@ -121,7 +121,7 @@ TEST_F(ToolAuditTest, ValuesSharesAndDescriptions) {
       Building("Actual", "ACTUAL",
                {{"AREA", "1234567"},
                 {"ACT-AREA", "{ 1, 370000, 2, 370370.1, 5, 6000, 3, 241975.8, 4, 246913, 9 }"}}) +
-      System("H1", {{"TYPE", "Central heating using water: radiators"}}) +
+      System("H1", {{"TYPE", "No Heating or Cooling"}}) +
       System("H2", {{"FUEL-TYPE", "Grid Supplied Electricity"}, {"FUEL-TYPE-COOL", "Oil"}}) +
       System("H3") + Building("Reference", "REFERENCE", {}) + Systems(3));
   const int sheet = pageCount;
@@ -145,7 +145,7 @@ TEST_F(ToolAuditTest, ValuesSharesAndDescriptions) {
   ExpectPoint(sheet, 80, 327, "Retail/Financial and Professional services", {0.5, 0.5, 0.5});
   EXPECT_EQ(AtPoint(sheet, 36, 327), nullptr);
   // Systems at 483, 438 and 393.
-  ExpectPoint(sheet, 305, 472, "[ST] Central heating using water: radiators");
+  ExpectPoint(sheet, 305, 472, "[ST] No Heating or Cooling"); // TYPE id 1: the type alone
   ExpectPoint(sheet, 305, 427,
               "[ST] Split system, [HS] LTHW boiler, [HFT] Electricity, [CFT] Electricity");
   ExpectPoint(sheet, 305, 382,

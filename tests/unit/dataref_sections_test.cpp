@@ -362,12 +362,13 @@ TEST_F(DataReflectionSections, AirExtractingLuminairesOnlyForAGainFactorOfExactl
   }
 }
 
-// The definitions' word of no heat recovery is "No heat recovery"; the rows
-// compare the text with "No Heat Recovery" exactly, so only that word drops them.
+// The definitions' word of no heat recovery is "No Heat Recovery"; the rows
+// compare the text with it exactly, so a word spelt otherwise (added here as
+// id 6) keeps them.
 TEST_F(DataReflectionSections, NoHeatRecoveryDropsTheEfficiencyRowsInBothBuildings) {
   const std::string definitions = ChangedDefinitions(
-      {{"W,3,5,Run around coil,", "W,3,5,Run around coil,\nW,3,6,No Heat Recovery,"},
-       {"W,3,5,Run around coil,", "W,3,5,Run around coil,\nW,3,6,No Heat Recovery,"}});
+      {{"W,3,5,Run around coil,", "W,3,5,Run around coil,\nW,3,6,No heat recovery,"},
+       {"W,3,5,Run around coil,", "W,3,5,Run around coil,\nW,3,6,No heat recovery,"}});
   const std::string zonal = "Zonal ventilation type|";
   const std::string night = kRowsFromNightCooling;
   const struct {
@@ -413,19 +414,27 @@ TEST_F(DataReflectionSections, HvacPartsByTypeFlagsAndKeywords) {
        {{"TYPE", "Central heating using water: radiators"}},
        "Cooling",
        "(no group)"},
-      {"floor heating without fans",
-       {{"TYPE", "Central heating using water: floor heating"}},
+      {"convectors without fans",
+       {{"TYPE", "Central heating using water: convectors"}},
        "Heating",
        heating + "|System also uses CHP|Variable speed pumping|Variable speed pumping type"},
-      {"floor heating with fanned convectors",
-       {{"TYPE", "Central heating using water: floor heating"}, {"FANNED-CONVECTORS", "YES"}},
+      {"convectors with fans",
+       {{"TYPE", "Central heating using water: convectors"}, {"FANNED-CONVECTORS", "YES"}},
        "Heating",
        heating + "|System also uses CHP|Variable speed pumping|Variable speed pumping type|Fan "
                  "power ratio [W/kW]"},
+      {"floor heating: fans asked of convectors only",
+       {{"TYPE", "Central heating using water: floor heating"}, {"FANNED-CONVECTORS", "YES"}},
+       "Heating",
+       heating + "|System also uses CHP|Variable speed pumping|Variable speed pumping type"},
+      {"fanned room heater, constant-speed pumps",
+       {{"TYPE", "Other local room heater - fanned"}, {"VARIABLE-SPEED-PUMP", "NO"}},
+       "Heating",
+       heating + "|System also uses CHP|Variable speed pumping|Fan power ratio [W/kW]"},
       {"unfanned room heater, constant-speed pumps",
        {{"TYPE", "Other local room heater - unfanned"}, {"VARIABLE-SPEED-PUMP", "NO"}},
        "Heating",
-       heating + "|System also uses CHP|Variable speed pumping|Fan power ratio [W/kW]"},
+       heating + "|System also uses CHP|Variable speed pumping"},
       {"flued radiant heater",
        {{"TYPE", "Flued radiant heater"}},
        "Heating",
@@ -491,8 +500,9 @@ TEST_F(DataReflectionSections, GeneratedSystemShowsReferenceForItsNameAndKeepsOn
 
 // A TYPE id past the end of the flag tables: the lookups give -5555 and no part.
 TEST_F(DataReflectionSections, TypeWithoutAColumnInTheFlagTablesHasNoParts) {
-  const std::string definitions = ChangedDefinitions(
-      {{"W,3,29,No Heating or Cooling,", "W,3,29,No Heating or Cooling,\nW,3,30,Heat wall,"}});
+  const std::string definitions =
+      ChangedDefinitions({{"W,3,29,Unflued forced-convection air heaters,",
+                           "W,3,29,Unflued forced-convection air heaters,\nW,3,30,Heat wall,"}});
   Read(definitions, ReadFile(kSections + "sections.inp"));
   ASSERT_EQ(tables.Value("tSYS_HEAT", 1, 30), -5555);
   Set("Fan coils", "TYPE", "Heat wall");

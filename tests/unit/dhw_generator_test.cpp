@@ -659,7 +659,12 @@ TEST_F(DhwGeneratorTest, GuideNumberByTypeAndFuelInComplianceRunsOnly) {
       {"type 2, fuel 13: tCOMPGUIDE_DHW_2_13",
        "   HEAT-GEN-TYPE = Dedicated hot water boiler\n   FUEL-TYPE = District Heating\n",
        "NEW-BUILDING", "27"},
-      {"no table", "   HEAT-GEN-TYPE = Stand-alone water heater\n", "NEW-BUILDING", "-5555"},
+      // Every combination has its table: a stand-alone heater on natural gas
+      // takes the gas row of the second group.
+      {"type 3, fuel 1: tCOMPGUIDE_DHW_3_1", "   HEAT-GEN-TYPE = Stand-alone water heater\n",
+       "NEW-BUILDING", "24"},
+      {"type 7, fuel 1: a heat pump named on gas, no standard",
+       "   HEAT-GEN-TYPE = Heat pump\n   FUEL-TYPE = Natural Gas\n", "NEW-BUILDING", "28"},
       {"no compliance run", "   HEAT-GEN-TYPE = Using Central Heating boiler\n", "NONE", " "},
   };
   for (const auto &c : cases) {

@@ -278,8 +278,9 @@ TEST_F(DrFirstPage, ProjectTablesFollowTheRunType) {
     const char *complexity, *number, *scheme, *employer, *employerAddress, *stage;
   } cases[] = {
       {"NONE", "-", "-", "-", "-", "-", "-"},
-      {"CERTIFICATE", "3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way", "EXISTING"},
-      {"DRAFT", "3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way", "-"},
+      {"CERTIFICATE", "Level 3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way",
+       "EXISTING"},
+      {"DRAFT", "Level 3", "R-77", "\"Scheme A\"", "Employer Ltd", "4 Employer Way", "-"},
   };
   for (const auto &c : cases) {
     Input in = Building();

@@ -208,21 +208,24 @@ protected:
 };
 
 TEST_F(DrHvacCellsTest, RowsByTypeId) {
-  // The sample flags: every type but 26 and 29 heats; 12 to 28 cool.
+  // The sample flags: every type but 1 and 26 heats; 12 to 28 cool. The
+  // radiant row shows for 7 to 9 only, heat recovery for 5 and 12 to 25.
   const struct Case {
     const char *type;
     std::vector<std::vector<int>> dashed;
   } cases[] = {
-      {"Other local room heater - unfanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},    // 6
+      {"Central heating using water: floor heating",
+       {kRadiantRow, kCoolingRows, kRecoveryRows}},                                          // 4
+      {"Central heating with air distribution", {kRadiantRow, kCoolingRows}},                // 5
+      {"Other local room heater - fanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},      // 6
       {"Unflued radiant heater", {kCoolingRows, kRecoveryRows}},                             // 7
       {"Multiburner radiant heaters", {kCoolingRows, kRecoveryRows}},                        // 9
-      {"Flued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}},   // 10
-      {"Central heating with air distribution", {kRadiantRow, kCoolingRows, kRecoveryRows}}, // 4
-      {"Other local room heater - fanned", {kRadiantRow, kCoolingRows}},                     // 5
+      {"Other local room heater - unfanned", {kRadiantRow, kCoolingRows, kRecoveryRows}},    // 10
+      {"Flued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}},   // 11
       {"Single-duct VAV", {kRadiantRow}},                                                    // 12
       {"Split system", {kRadiantRow}},                                                       // 25
       {"Single room cooling system", {kHeatingRows, kRadiantRow, kRecoveryRows}},            // 26
-      {"No Heating or Cooling", {kHeatingRows, kRadiantRow, kCoolingRows, kRecoveryRows}},   // 29
+      {"Unflued forced-convection air heaters", {kRadiantRow, kCoolingRows, kRecoveryRows}}, // 29
   };
   for (const Case &c : cases)
     EXPECT_EQ(CellsOf(c.type), Expected(c.type, c.dashed)) << c.type;
@@ -240,9 +243,9 @@ TEST_F(DrHvacCellsTest, HeatRecoveryPumpsMeteringAndControls) {
   } cases[] = {
       {"no heat recovery: its code word and SFP stay",
        vav,
-       {{"HEAT-REC-SYSTEM", "No heat recovery"}},
+       {{"HEAT-REC-SYSTEM", "No Heat Recovery"}},
        "CERTIFICATE",
-       Expected(vav, {kRadiantRow, {14, 15}}, {{13, "No heat recovery"}})},
+       Expected(vav, {kRadiantRow, {14, 15}}, {{13, "No Heat Recovery"}})},
       {"constant-speed pumps",
        vav,
        {{"VARIABLE-SPEED-PUMP", "NO"}},
@@ -258,12 +261,17 @@ TEST_F(DrHvacCellsTest, HeatRecoveryPumpsMeteringAndControls) {
        {{"METERING", "1.2"}},
        "CERTIFICATE",
        Expected(vav, {kRadiantRow}, {{17, "NO"}})},
-      {"radiators: no metering, no controls",
+      {"radiators: metering and controls",
        radiators,
        {},
        "CERTIFICATE",
-       Expected(radiators,
-                {kRadiantRow, kCoolingRows, kRecoveryRows, kMeteringRow, kControlsRows})},
+       Expected(radiators, {kRadiantRow, kCoolingRows, kRecoveryRows})},
+      {"no heating or cooling: no metering, no controls",
+       "No Heating or Cooling",
+       {},
+       "CERTIFICATE",
+       Expected("No Heating or Cooling", {kHeatingRows, kRadiantRow, kCoolingRows, kRecoveryRows,
+                                          kMeteringRow, kControlsRows})},
       {"EPC-TYPE NONE: no controls", vav, {}, "NONE", Expected(vav, {kRadiantRow, kControlsRows})},
   };
   for (const Case &c : cases)
@@ -335,7 +343,7 @@ TEST_F(DrSystemsSampleData, FlagTablesHaveOneColumnPerTypeId) {
   constexpr int kTypeIds = 29; // the code words of HVAC-SYSTEM TYPE
   Read(Building());
   const int system = ObjectNamed("System");
-  Store().ModKey(system, "TYPE", "No Heating or Cooling");
+  Store().ModKey(system, "TYPE", "Unflued forced-convection air heaters");
   ASSERT_EQ(Store().Vcodid(system, "TYPE"), kTypeIds);
   for (const char *table : {"tSYS_HEAT", "tSYS_COOL"}) {
     for (int type = 1; type <= kTypeIds; ++type) {

@@ -71,8 +71,8 @@ TEST_F(DrZoneCells, VentilationRows) {
         "Dependent on number of occupants", "SPEED-CONTROL", "120", "2.5", "1.1"}},
       {"the sample's no-recovery word hides the efficiencies only",
        "Fan coil systems",
-       {{"HEAT-REC-SYSTEM", "No heat recovery"}},
-       {"System", "YES", "Mechanical", "1.8", "No heat recovery", "-", "-", "YES", "1.5", "0.4",
+       {{"HEAT-REC-SYSTEM", "No Heat Recovery"}},
+       {"System", "YES", "Mechanical", "1.8", "No Heat Recovery", "-", "-", "YES", "1.5", "0.4",
         "REMOTE", "0.3", "Dependent on number of occupants", "SPEED-CONTROL", "120", "2.5", "1.1"}},
       {"SFP-TU for fan coils only; no exhaust, gas sensing, no night cooling",
        "Central heating using water: radiators",
@@ -199,7 +199,7 @@ TEST_F(DrZoneCells, EnvelopeWindowAndDoorColumns) {
   Door(in, "Door 1", "Insulated cavity wall construction", "2.2");
   Read(in);
   const int wall = With("Wall of the east meeting room wing",
-                        {{"TYPE-ENV", "Roof"}, {"PITCH", "10"}, {"TYPE", "GROUND"}});
+                        {{"TYPE-ENV", "Roof"}, {"PITCH", "10"}, {"TYPE", "Underground"}});
   const int window = With("North facade wall of block 12A", {{"DISP-WIND", "YES"},
                                                              {"SHADING-POSITION", "OUTSIDE"},
                                                              {"SHADING-COLOUR", "DARK"},
@@ -209,7 +209,7 @@ TEST_F(DrZoneCells, EnvelopeWindowAndDoorColumns) {
                                                              {"ASPECT-RATIO", "1.5"}});
   const int door = With("Door 1", {{"TYPE", "Vehicle Access Doors"}});
   EXPECT_EQ(DrEnvelopeCells(Store(), wall),
-            (Cells{"(2) Wall of the east meetin", "Flat roof", "24", "South", "GROUND",
+            (Cells{"(2) Wall of the east meetin", "Flat roof", "24", "South", "Underground",
                    "Insulated cavity wall con"}));
   EXPECT_EQ(DrWindowCells(Store(), window, wall),
             (Cells{"(3) North facade wall of bl", "Wall of the east meeting ro", "2.4   (Display)",
@@ -229,7 +229,7 @@ TEST(DrZoneCellRules, SingleCells) {
   EXPECT_EQ(DrSurfaceText("Roof", 10), "Flat roof");
   EXPECT_EQ(DrSurfaceText("Roof", 10.5), "Pitched roof");
   EXPECT_EQ(DrSurfaceText("Wall", 90), "Wall");
-  EXPECT_EQ(DrSurfaceText("Floor", 0), "Floor");
+  EXPECT_EQ(DrSurfaceText("Floor or Ceiling", 0), "Floor or Ceiling");
 
   const struct {
     int id;

@@ -38,7 +38,7 @@ TEST_F(EnvelopeTest, PitchClassesAndTheirOrientation) {
       {"Roof", "12.5", "15", 12.5, "East"}, {"Roof", "15", "15", 15, "East"},
       {"Roof", "70", "70", 70, "East"},     {"Roof", "71", "90", 71, "East"},
       {"Roof", "90", "90", 90, "East"},     {"Roof", "180", "90", 180, "East"},
-      {"Roof", "-1", "45", 45, "East"},     {"Floor", "-1", "0", 0, "Horizontal"},
+      {"Roof", "-1", "45", 45, "East"},     {"Floor or Ceiling", "-1", "0", 0, "Horizontal"},
       {"Wall", "30", "90", 90, "East"},     {"Wall", "5", "90", 90, "Horizontal"},
       {"Wall", "-1", "90", 90, "East"},
   };
@@ -70,7 +70,7 @@ TEST_F(EnvelopeTest, OrientationTurnsOnceByTheBuildingOrientation) {
                                      "   PITCH = 0\n   AREA = 10\n"));
   const auto check = [&] {
     EXPECT_EQ(Word(project, "East", "ORIENTATION"), "West");   // 3 -> 7
-    EXPECT_EQ(Word(project, "North", "ORIENTATION"), "South"); // 1 -> 5
+    EXPECT_EQ(Word(project, "North", "ORIENTATION"), "South"); // 5 -> 1
     EXPECT_EQ(Word(project, "West", "ORIENTATION"), "East");   // 7 -> 3
     EXPECT_EQ(Word(project, "Flat", "ORIENTATION"), "Horizontal");
     EXPECT_EQ(Word(project, "East", "ROTATED"), "YES");
@@ -148,7 +148,8 @@ TEST_F(EnvelopeTest, GroundFloorFollowsBothFormulasOfTheStandard) {
         Surface("Party", "   TYPE = CONDITIONED-ADJOINING\n   AREA = 60\n   LENGTH = 100\n") +
         Surface("Top", "   TYPE-ENV = Roof\n   AREA = 60\n   LENGTH = 100\n") +
         Object("Slab", "WALL",
-               "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = GROUND\n   TYPE-ENV = Floor\n"
+               "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor or "
+               "Ceiling\n"
                "   AREA = 100\n");
     // The next zone's walls never count, even under the same system.
     const std::string next = Object("Next", "ZONE", "   AREA = 10\n   ACTIVITY = 1\n") +
@@ -176,7 +177,8 @@ TEST_F(EnvelopeTest, GroundFloorWithoutExposedPerimeterOrCorrectionKeepsItsUValu
               Zone("Hall") +
               Surface("Party", "   TYPE = CONDITIONED-ADJOINING\n   AREA = 60\n   LENGTH = 9\n") +
               Object("Slab", "WALL",
-                     "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = GROUND\n   TYPE-ENV = Floor\n"
+                     "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor "
+                     "or Ceiling\n"
                      "   AREA = 100\n") +
               Surface("Front", "   AREA = 60\n   LENGTH = 20\n"));
     project.hvacs[0].zones[0].walls[1].fU_VALUE(defaults, tables, project.ruvo);
@@ -192,7 +194,8 @@ TEST_F(EnvelopeTest, GroundFloorWithoutExposedPerimeterOrCorrectionKeepsItsUValu
         Head() + Object("Floor 0.25", "CONSTRUCTION", "   U-VALUE = 0.25\n   U-VALUE-CORR = NO\n") +
             Zone("Hall") +
             Object("Slab", "WALL",
-                   "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = GROUND\n   TYPE-ENV = Floor\n"
+                   "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor "
+                   "or Ceiling\n"
                    "   AREA = 100\n"));
   noPerimeter.hvacs[0].zones[0].walls[0].fU_VALUE(defaults, tables, noPerimeter.ruvo);
   EXPECT_EQ(Num(noPerimeter, "Slab", "U-VALUE"), 0.25);
@@ -215,7 +218,7 @@ TEST_F(EnvelopeTest, ReferenceBuildingTakesTheNotionalUValuesByElement) {
             Surface("Flat", "   TYPE-ENV = Roof\n   PITCH = 10\n   AREA = 50\n") +
             Surface("Pitched", "   TYPE-ENV = Roof\n   PITCH = 12.5\n   AREA = 50\n") +
             Surface("Inside", "   TYPE = SAME-ZONE\n   AREA = 50\n") +
-            Surface("Exposed floor", "   TYPE-ENV = Floor\n   AREA = 50\n"));
+            Surface("Exposed floor", "   TYPE-ENV = Floor or Ceiling\n   AREA = 50\n"));
   Calc(project);
   struct Case {
     const char *element;

@@ -15,7 +15,7 @@ using envelope_test::Head;
 using envelope_test::Zone;
 using project_test::Object;
 
-constexpr int kSouth = 5; // ORIENTATION code id
+constexpr int kSouth = 1; // ORIENTATION code id
 
 std::string Surface(const std::string &name, const std::string &keywords) {
   return Object(name, "WALL",
@@ -32,7 +32,7 @@ std::string WindowsOfEveryKind() {
          Surface("East wall", "   ORIENTATION = East\n") + Window("East") +
          Window("Display", "   DISP-WIND = YES\n") +
          Surface("Roof", "   TYPE-ENV = Roof\n   PITCH = 0\n") + Window("Rooflight") +
-         Surface("Exposed floor", "   TYPE-ENV = Floor\n") + Window("Floor window") +
+         Surface("Exposed floor", "   TYPE-ENV = Floor or Ceiling\n") + Window("Floor window") +
          Window("Framed", "   FRAME-FACTOR = 0\n");
 }
 

@@ -40,16 +40,16 @@ protected:
   // times in a zone counted twice.
   void ReadBuilding(const std::string &epcType = "NONE") {
     const std::string input = Building(
-        epcType, System("System", "Central heating using water: convectors") +
-                     Zone("Z1", "   AREA = 100\n   ACTIVITY = 5\n") +
-                     Surface("W1", "EXTERNAL", 60, 1) +
-                     Surface("W2", "CONDITIONED-ADJOINING", 30, 1) +
-                     Zone("Z2", "   AREA = 50\n   ACTIVITY = 7\n") +
-                     Surface("W4", "SAME-ZONE", 5, 1) + Surface("W5", "GROUND", 20, 1, "Floor") +
-                     System("Second", "Central heating using water: floor heating") +
-                     Zone("Z3", "   AREA = 20\n   MULTIPLIER = 2\n   ACTIVITY = 5.7\n") +
-                     Surface("W3", "EXTERNAL", 10, 3) +
-                     System("Empty", "Central heating using water: floor heating"));
+        epcType,
+        System("System", "Central heating using water: convectors") +
+            Zone("Z1", "   AREA = 100\n   ACTIVITY = 5\n") + Surface("W1", "EXTERNAL", 60, 1) +
+            Surface("W2", "CONDITIONED-ADJOINING", 30, 1) +
+            Zone("Z2", "   AREA = 50\n   ACTIVITY = 7\n") + Surface("W4", "SAME-ZONE", 5, 1) +
+            Surface("W5", "Underground", 20, 1, "Floor or Ceiling") +
+            System("Second", "Central heating using water: floor heating") +
+            Zone("Z3", "   AREA = 20\n   MULTIPLIER = 2\n   ACTIVITY = 5.7\n") +
+            Surface("W3", "EXTERNAL", 10, 3) +
+            System("Empty", "Central heating using water: floor heating"));
     project.ruvo = RUVO();
     project.hvacs.clear();
     project.compliances.clear();

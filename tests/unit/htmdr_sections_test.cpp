@@ -237,7 +237,7 @@ TEST_F(PageSections, HvacEqualsItsCsvTwinUnderEveryConditionTested) {
       {{"SFP", "0"}},
       {{"EPC-TYPE", "NONE"}},
       {{"METERING", "0.05"}},
-      {{"HEAT-REC-SYSTEM", "No heat recovery"}},
+      {{"HEAT-REC-SYSTEM", "No Heat Recovery"}},
   };
   for (const bool generated : {false, true}) {
     for (const Changes &changes : cases) {

@@ -171,7 +171,7 @@ TEST_F(HvacCalcTest, ExampleBuildingSystemsInAComplianceRun) {
     const char *system, *keyword;
     double expected;
   } cases[] = {
-      {"Radiator system", "HVACGUIDE-HEAT", figure("tCOMPGUIDE_HEAT_1_1_1")},
+      {"Radiator system", "HVACGUIDE-HEAT", figure("tCOMPGUIDE_HEAT_2_1_1")},
       {"Radiator system", "HVACGUIDE-COOL", -1111},
       {"Radiator system", "HVACGUIDE-SFP", -1111},
       {"Radiator system", "HVACGUIDE-HEAT-REC", -1111},

@@ -188,8 +188,9 @@ TEST_F(HvacInitTest, BivalentListsEndWithThePrimarySourceAndTheirHarmonicMeans) 
   }
 }
 
-// The radiators (TYPE id 1) and every system of a generated building keep
-// their lists as the store holds them; the record stays pending.
+// A system of no heating or cooling (TYPE id 1) and every system of a
+// generated building keep their lists as the store holds them; the record
+// stays pending.
 TEST_F(HvacInitTest, RadiatorsAndGeneratedBuildingsKeepTheirLists) {
   const std::string lists = "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n"
                             "   BH-FUEL-TYPE = { \"Oil\" }\n   BH-LOAD = { 0.4 }\n";
@@ -197,8 +198,7 @@ TEST_F(HvacInitTest, RadiatorsAndGeneratedBuildingsKeepTheirLists) {
     const char *what;
     std::string system, general;
   } cases[] = {
-      {"radiators", "   TYPE = Central heating using water: radiators\n" + std::string(kBoiler),
-       ""},
+      {"no heating or cooling", "   TYPE = No Heating or Cooling\n" + std::string(kBoiler), ""},
       {"generated building", kVav + std::string(kBoiler), "   ACT-NOT = NOT\n"},
   };
   for (const auto &c : cases) {
@@ -213,10 +213,10 @@ TEST_F(HvacInitTest, RadiatorsAndGeneratedBuildingsKeepTheirLists) {
   }
 }
 
-// Lists not given, as the radiators keep them, read as the system's own
-// source with the whole load; given lists read as they stand.
+// Lists not given, as a system of TYPE id 1 keeps them, read as the system's
+// own source with the whole load; given lists read as they stand.
 TEST_F(HvacInitTest, SourcesNotGivenReadAsTheSystemsOwn) {
-  const std::string radiators = "   TYPE = Central heating using water: radiators\n"
+  const std::string radiators = "   TYPE = No Heating or Cooling\n"
                                 "   HEAT-SOURCE = Warm air heater\n   FUEL-TYPE = Oil\n" +
                                 std::string(kBoiler);
   PROJECT project;

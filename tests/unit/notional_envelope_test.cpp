@@ -159,8 +159,8 @@ std::string Surface(const std::string &name, const std::string &typeEnv, const s
                     const double area, const double length, const std::string &more = "") {
   return "\"" + name + "\" = WALL\n   CONSTRUCTION = \"C\"\n   TYPE = " + type +
          "\n   TYPE-ENV = " + typeEnv + "\n   AREA = " + Number(area) +
-         "\n   LENGTH = " + Number(length) + "\n   ORIENTATION = South-West\n   PITCH = 90\n" + more +
-         "   ..\n";
+         "\n   LENGTH = " + Number(length) + "\n   ORIENTATION = South-West\n   PITCH = 90\n" +
+         more + "   ..\n";
 }
 
 std::string Door(const std::string &name, const std::string &type, const double area,
@@ -223,15 +223,17 @@ TEST(NotionalEnvelope, ConstructionFollowsKindPitchAndMetalCladding) {
        "Notional Flat Roof MC"},
       {"exposed wall", "Wall", "EXTERNAL", "90", 3, 1, "Notional Exposed Wall"},
       {"exposed wall MC", "Wall", "EXTERNAL", "90", 5, 1, "Notional Exposed Wall MC"},
-      {"wall to the ground", "Wall", "GROUND", "90", 5, 0, "Notional Exposed Wall"},
+      {"wall to the ground", "Wall", "Underground", "90", 5, 0, "Notional Exposed Wall"},
       {"wall to conditioned space", "Wall", "CONDITIONED-ADJOINING", "90", 5, 1,
        "Notional Internal Wall"},
       {"wall in the same zone", "Wall", "SAME-ZONE", "90", 3, 0, "Notional Internal Wall"},
-      {"ground floor", "Floor", "GROUND", "0", 5, 1, "Notional Exposed Floor"},
-      {"floor to unconditioned space", "Floor", "UNCONDITIONED-INSIDE", "0", 3, 0,
+      {"ground floor", "Floor or Ceiling", "Underground", "0", 5, 1, "Notional Exposed Floor"},
+      {"floor to unconditioned space", "Floor or Ceiling", "UNCONDITIONED-INSIDE", "0", 3, 0,
        "Notional Exposed Floor"},
-      {"internal floor", "Floor", "CONDITIONED-ADJOINING", "0", 3, 0, "Notional Internal Floor"},
-      {"floor in the same zone", "Floor", "SAME-ZONE", "0", 5, 1, "Notional Internal Floor"},
+      {"internal floor", "Floor or Ceiling", "CONDITIONED-ADJOINING", "0", 3, 0,
+       "Notional Internal Floor"},
+      {"floor in the same zone", "Floor or Ceiling", "SAME-ZONE", "0", 5, 1,
+       "Notional Internal Floor"},
   };
   for (const ConstructionCase &c : cases) {
     SCOPED_TRACE(c.label);
@@ -416,8 +418,8 @@ TEST(NotionalEnvelope, GlazingTargetLessTheOtherOpenings) {
       // Row 2, column 5 + 2: 27 % of 40 m2; roofs are not cut to the band.
       {"case 5 roof", 5, 1, 2, Surface("R", "Roof", "EXTERNAL", 40, 1), {10.8, kWindowRatio}},
       {"internal wall", 3, 1, 0, Surface("W", "Wall", "CONDITIONED-ADJOINING", 100, 10), {0, 0}},
-      {"wall to the ground", 5, 1, 0, Surface("W", "Wall", "GROUND", 100, 10), {0, 0}},
-      {"exposed floor", 5, 1, 0, Surface("F", "Floor", "EXTERNAL", 100, 10), {0, 0}},
+      {"wall to the ground", 5, 1, 0, Surface("W", "Wall", "Underground", 100, 10), {0, 0}},
+      {"exposed floor", 5, 1, 0, Surface("F", "Floor or Ceiling", "EXTERNAL", 100, 10), {0, 0}},
       {"target equal to the openings",
        3,
        1,

@@ -127,11 +127,13 @@ struct ServicesCase {
 
 // ------------------------------------------------------------ systems
 
-// Radiators (TYPE id 1) keep their lists as given, loads adding up to 0.5.
+// Radiators: two secondary sources of 0.25 each, the system's own electric
+// heater the remaining 0.5.
 const Texts kRadiatorLists = {
-    {"BH-HEAT-SOURCE", "{ \"Direct or storage electric heater\", \"LTHW boiler\" }"},
-    {"BH-FUEL-TYPE", "{ \"Grid Supplied Electricity\", \"Oil\" }"},
-    {"BH-LOAD", "{ 0.25, 0.25 }"}};
+    {"BH-HEAT-SOURCE", "{ \"Direct or storage electric heater\", \"LTHW boiler\", \"Direct or "
+                       "storage electric heater\" }"},
+    {"BH-FUEL-TYPE", "{ \"Grid Supplied Electricity\", \"Oil\", \"Grid Supplied Electricity\" }"},
+    {"BH-LOAD", "{ 0.25, 0.25, 0.5 }"}};
 // The secondary boiler 0.6, the system's own heat pump the remaining 0.4; the
 // later of the two CHP generators supplies 0.3 on biomass: 0.6 x 0.7, 0.4 x 0.7, 0.3.
 const Texts kVavLists = {
@@ -203,11 +205,11 @@ TEST(NotionalServices, SystemsTakeTheirRowsColumnsAndBackUpSources) {
       {5,
        "500",
        {
-           // every source at 0.85: loads adding up to 1 give 0.85, to 0.5 twice that
+           // every source at 0.85: loads adding up to 1 give 0.85
            {"Radiators", Join({kRadiatorLists,
                                kNoHeatRecovery,
                                {{"COOL-SSEER", "4.05"},
-                                {"HEAT-SSEFF", "1.7"},
+                                {"HEAT-SSEFF", "0.85"},
                                 {"SFP", "1.5"},
                                 {"METERING", "0.95"}}})},
            {"Mixed VAV", Join({kVavLists,
@@ -499,7 +501,7 @@ TEST(NotionalServices, ZonesTakeTheirColumnActivityAndVentilation) {
                 {"VENT-SFP", "3.3"}}})}, // zonal and mechanical: row 2, + 1 for the filter
         {"Served by VAV", {{"NOT-CASE", "3"}, {"F-CTRL-VENT-DEM", "NONE"}, {"VENT-SFP", "2.3"}}},
         {"Unventilated", {{"VENT-SFP", "1"}}}, // neither system nor zone: the filter alone
-        {"Natural zone", {{"VENT-SFP", "0"}, {"HEAT-REC-SYSTEM", "No heat recovery"}}}}},
+        {"Natural zone", {{"VENT-SFP", "0"}, {"HEAT-REC-SYSTEM", "No Heat Recovery"}}}}},
       {5,
        "500.5",          // above the area default
        {{"Office by id", // column 5 + DRIVER2A 2

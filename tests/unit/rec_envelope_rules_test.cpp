@@ -1,8 +1,9 @@
 // The whole-building envelope rule set on fixtures whose surfaces and zones
 // are set as input, against values worked out by hand from the sample
 // library: REC_DEF24 3; dEPC_E1 to dEPC_E8 6, 3, 8, 2, 10, 1.5, 2.5, 12,
-// dEPC_V1 4; tRec_Pot_Impact rows 2 1 1 / 3 2 1 / 3 3 2; tCurrent_BR_TYP 2;
-// grade bands 20 and 60. Paybacks P x 140 / (100000 / 1000) = 1.4 P.
+// dEPC_V1 4; tRec_Pot_Impact rows 2 1 1 / 3 2 1 / 3 3 2; tCurrent_BR_TYP 1.6
+// on a certificate run (comparison values x 2 / 1.6 = 1.25); grade bands 20
+// and 60. Paybacks P x 140 / (1.25 x 100000 / 1000) = 1.12 P.
 #include <deque>
 #include <memory>
 #include <string>
@@ -178,13 +179,13 @@ TEST_F(RecEnvelopeRulesTest, ImpactsByShareBandAndPerformance) {
   for (const Case &c : cases) {
     BuildProject({{{{kFloor, 1.2}, {kWall, 1.2, 1, 1, 1, 2, {4.0}}}}}, c.heating);
     Run();
-    // Paybacks 1.4 P, graded at x 1.5: E4 2.8, E1 8.4, E3 11.2 GOOD; E5 14
-    // (21) and E8 16.8 (25.2) FAIR.
-    const std::pair<const char *, std::pair<double, int>> expected[] = {{"EPC-E4", {2.8, 1}},
-                                                                        {"EPC-E1", {8.4, 1}},
-                                                                        {"EPC-E3", {11.2, 1}},
-                                                                        {"EPC-E5", {14, 2}},
-                                                                        {"EPC-E8", {16.8, 2}}};
+    // Paybacks 1.12 P, graded at x 1.5: E4 2.24, E1 6.72, E3 8.96, E5 11.2
+    // (16.8) GOOD; E8 13.44 (20.16) FAIR.
+    const std::pair<const char *, std::pair<double, int>> expected[] = {{"EPC-E4", {2.24, 1}},
+                                                                        {"EPC-E1", {6.72, 1}},
+                                                                        {"EPC-E3", {8.96, 1}},
+                                                                        {"EPC-E5", {11.2, 1}},
+                                                                        {"EPC-E8", {13.44, 2}}};
     EXPECT_EQ(Written(), (Codes{"EPC-E4", "EPC-E1", "EPC-E3", "EPC-E5", "EPC-E8"}));
     for (const auto &[code, payback] : expected) {
       const std::deque<double> list = RecList(code);
@@ -205,7 +206,7 @@ TEST_F(RecEnvelopeRulesTest, NotApplicableHeatingLogsAndReadsAsGood) {
   EXPECT_EQ(runlog::os.str(),
             "\n\nWARNING: building heating energy performance by HVAC systems is 0\n"
             "\nWARNING: building heating CO2 performance by HVAC systems is 0\n");
-  EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 2, 2, 8.4, 1}));
+  EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 2, 2, 6.72, 1}));
 }
 
 TEST_F(RecEnvelopeRulesTest, SolarGainOfTheSecondZone) {
@@ -265,8 +266,8 @@ TEST_F(RecEnvelopeRulesTest, ImpactsFollowTheHvacRuleSetInOnePass) {
   project->HVAC_Recommendation(defaults, tables, *comparison);
   project->ENVELOPE_Recommendation(defaults, tables, *comparison);
   // Gas at 0.8: FAIR both ways; heating 400000 of 2e6 MJ (20 %, band 2) and
-  // 20300 of 1e5 kg (20.3 %, band 1), F 1: impacts 2 and 1; 8.4 years, GOOD.
-  EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 2, 1, 8.4, 1}));
+  // 20300 of 1e5 kg (20.3 %, band 1), F 1: impacts 2 and 1; 6.72 years, GOOD.
+  EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 2, 1, 6.72, 1}));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // as input, against values worked out by hand from the sample library:
 // tKGCO2_IR_2022 gas 0.203, oil 0.272, coal 0.361, biomass 0.025, grid 0.295;
 // tFuel_Price_Weighting 1, 1.2, 0.9, 0.9, 2.5; tFuel_Payback 1, 1.1, 0.9, 1,
-// 1.5; tPOWER_FACTOR id 3 0.02; tCurrent_BR_TYP 2; REC_DEF3 0.85, REC_DEF4
+// 1.5; tPOWER_FACTOR id 3 0.02; tCurrent_BR_TYP 1.6 (certificate run); REC_DEF3 0.85, REC_DEF4
 // 0.75, REC_DEF7 2, REC_DEF5a 3, REC_DEF6 2.5, REC_DEF5 3.5, REC_DEF15 0.91,
 // REC_DEF16 2.5, REC_DEF17 3, REC_DEF20 0.9, REC_DEF21 0.05, REC_DEF22 0.03,
 // REC_DEF23 0.02, REC_DEF18 1, REC_DEF19 1.5; impact bands 0.1 and 0.03,
@@ -200,19 +200,20 @@ TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   EXPECT_EQ(project.ruvo.Vcodid(project.recProjectIndex, "PERF-HEAT-ENERGY"), 2);
   EXPECT_EQ(project.ruvo.Vcodid(project.recProjectIndex, "PERF-HEAT-CO2"), 3);
 
-  // Paybacks d x 140 / (20000 x 2 / 2 / 1000) = 7 d, graded at 7 d x F (x rho
-  // for the switches). E before = 450000 + 180000 + 250000 + 60000 = 940000.
+  // Paybacks d x 140 / (20000 x 2 / 1.6 / 1000) = 5.6 d, graded at 5.6 d x F
+  // (x rho for the switches). E before = 450000 + 180000 + 250000 + 60000 = 940000.
   // H3: Gas x 0.8 / 0.9 alone, the Cooler's 45000 MJ and 4332 kg added
-  // unchanged: E' 935000, C' 53219.28: LOW, LOW; 35 years, 36.53 FAIR.
+  // unchanged: E' 935000, C' 53219.28: LOW, LOW; 28 years, 29.2 FAIR.
   // H1: Gas, Coal, Cooler at eta / 0.91: E' 888571, C' 46137: shares 0.055
-  // and 0.053 MEDIUM; 28, 29.2 FAIR. H4: Coal: E' 903901 (0.024 LOW), C'
-  // 47613 (0.038 MEDIUM); 14 GOOD. R5 and R1: Electric x 1/3 and x 1/2.5.
+  // and 0.053 MEDIUM; 22.4, 23.4 FAIR. H4: Coal: E' 903901 (0.024 LOW), C'
+  // 47613 (0.038 MEDIUM); 11.2 GOOD. R5 and R1: Electric x 1/3 and x 1/2.5,
+  // 56 (58.45 FAIR) and 44.8 (46.76 FAIR).
   // H2 changes Gas only, H5 Gas and Electric (eta / (eta + 0.05)).
   const Result heating[] = {
-      {"EPC-H3", 3, 3, 35, 2},  {"EPC-H1", 2, 2, 28, 2},  {"EPC-H4", 3, 2, 14, 1},
-      {"EPC-R5", 2, 3, 70, 3},  {"EPC-R1", 2, 3, 56, 2},  {"EPC-H2", 3, 3, 7, 1},
-      {"EPC-H5", 3, 3, 7, 1},   {"EPC-H6", 3, 3, 3.5, 1}, {"EPC-H7", 3, 3, 5.6, 1},
-      {"EPC-H8", 3, 3, 4.2, 1},
+      {"EPC-H3", 3, 3, 28, 2},   {"EPC-H1", 2, 2, 22.4, 2}, {"EPC-H4", 3, 2, 11.2, 1},
+      {"EPC-R5", 2, 3, 56, 2},   {"EPC-R1", 2, 3, 44.8, 2}, {"EPC-H2", 3, 3, 5.6, 1},
+      {"EPC-H5", 3, 3, 5.6, 1},  {"EPC-H6", 3, 3, 2.8, 1},  {"EPC-H7", 3, 3, 4.48, 1},
+      {"EPC-H8", 3, 3, 3.36, 1},
   };
   for (const Result &r : heating)
     ExpectWritten(r);
@@ -223,8 +224,8 @@ TEST_F(RecHvacRulesTest, FixtureSumsRatingsSharesAndMeasures) {
   // Cooler: C' 35061 saves 16352 of K (HIGH); F5, gas to biomass on Gas:
   // E' 940000, C' 35957 (HIGH).
   const Result switches[] = {
-      {"EPC-F1", 3, 3, 21, 1}, {"EPC-F2", 3, 2, 21, 1}, {"EPC-F3", 3, 1, 42, 1},
-      {"EPC-F4", 3, 3, 42, 1}, {"EPC-F5", 3, 1, 42, 1}, {"EPC-F6", 3, 3, 21, 1},
+      {"EPC-F1", 3, 3, 16.8, 1}, {"EPC-F2", 3, 2, 16.8, 1}, {"EPC-F3", 3, 1, 33.6, 1},
+      {"EPC-F4", 3, 3, 33.6, 1}, {"EPC-F5", 3, 1, 33.6, 1}, {"EPC-F6", 3, 3, 16.8, 1},
   };
   for (const Result &r : switches)
     ExpectWritten(r);

@@ -1,8 +1,8 @@
 // The whole-building lighting rule set on fixtures whose results are set as
 // input, against values worked out by hand from the sample library: grid
 // electricity (dELEC_CODID 10) CO2 0.295, price weighting 2.5, payback 1.5;
-// tCurrent_BR_TYP 2; tLUMINOUS-EFFICACY row 1: type 5 55, 10 38, 11 45, 12
-// 50, 13 60, 15 35, 16 55, 17 90 lm/W; dEPC_L1 2, dEPC_L3 3, dEPC_L5 4,
+// tCurrent_BR_TYP 1.6 on a certificate run (scale 2 / 1.6 = 1.25); tLUMINOUS-EFFICACY row 1: type 5
+// 55, 10 38, 11 45, 12 50, 13 60, 15 35, 16 55, 17 90 lm/W; dEPC_L1 2, dEPC_L3 3, dEPC_L5 4,
 // dEPC_L6 3.5, dEPC_L7 1.5; impact bands 0.1 and 0.03, grade bands 20 and 60.
 #include <deque>
 #include <memory>
@@ -116,13 +116,14 @@ TEST_F(RecLightingRulesTest, TwoLampTypesEachAfterSumOverEveryZone) {
   Run();
   // 7965 / 20000 kg.
   EXPECT_NEAR(project->ruvo.Vnum(project->recProjectIndex, "LIGHT-PERCENT-CO2"), 39.825, 1e-9);
-  // 27000 kWh against 20000 (scale 1): POOR; 7965 kg against 9000: GOOD.
+  // 27000 kWh against 20000 (FAIR below 20000 x 1.25): POOR; 7965 kg against 9000: GOOD.
   EXPECT_EQ(Rec("PERF-LIGHT-SYSTEM-ENERGY"), "POOR");
   EXPECT_EQ(Rec("PERF-LIGHT-SYSTEM-CO2"), "GOOD");
   // L1: T12 x 38 / 60 saves 3666.7 kWh: 9166.7 of 150000 (MEDIUM), 1081.7 of
   // 20000 kg (MEDIUM). L5: the three T8 x 50 / 90 save 6666.7 kWh: 16666.7
-  // (HIGH), 1966.7 kg (MEDIUM). Paybacks P x 30 / 20, graded at x 1.5.
-  ExpectOnly({{"EPC-L1", 2, 2, 3, 1}, {"EPC-L5", 1, 2, 6, 1}});
+  // (HIGH), 1966.7 kg (MEDIUM). Paybacks P x 30 / (20 x 1.25) = 1.2 P, graded
+  // at x 1.5.
+  ExpectOnly({{"EPC-L1", 2, 2, 2.4, 1}, {"EPC-L5", 1, 2, 4.8, 1}});
 }
 
 TEST_F(RecLightingRulesTest, LampTypesAndTheirMeasures) {
@@ -133,10 +134,10 @@ TEST_F(RecLightingRulesTest, LampTypesAndTheirMeasures) {
   };
   const Case cases[] = {
       // 10000 kWh x 35 / 55 saves 9090.9 of 150000 and 1072.7 of 20000 kg.
-      {15, 150000, {{"EPC-L3", 2, 2, 4.5, 1}, {"EPC-L6", 2, 2, 5.25, 1}}},
+      {15, 150000, {{"EPC-L3", 2, 2, 3.6, 1}, {"EPC-L6", 2, 2, 4.2, 1}}},
       // x 45 / 90 saves 12500 of 100000 (HIGH); x 45 / 60 saves 6250 (MEDIUM);
       // 1475 and 737.5 kg both MEDIUM.
-      {11, 100000, {{"EPC-L5", 1, 2, 6, 1}, {"EPC-L7", 2, 2, 2.25, 1}}},
+      {11, 100000, {{"EPC-L5", 1, 2, 4.8, 1}, {"EPC-L7", 2, 2, 1.8, 1}}},
       // Types 9 and 14 and ids outside 8 to 15 call for nothing.
       {9, 150000, {}},
       {14, 150000, {}},

@@ -188,6 +188,10 @@ TEST_F(RecSampleData, LibraryHoldsTheNamedValues) {
   EXPECT_GE(tables.Value("tPayBacks", 1, 3), 7);
   for (int id = 1; id <= 6; ++id)
     EXPECT_GT(tables.Value("tCurrent_BR_TYP", 1, id), 0) << id;
+  // The scaled rule's "FAIR" band runs from the comparison value b to
+  // b x 2 / cell: on a certificate run (EPC-TYPE 6) the cell must be below 2,
+  // or a building that is not "GOOD" is always "POOR".
+  EXPECT_LT(tables.Value("tCurrent_BR_TYP", 1, 6), 2);
   EXPECT_NE(tables.Value("tFuel_Payback", 1, 13), -5555);
 }
 
@@ -223,8 +227,9 @@ TEST_F(RecSampleData, LibraryHoldsTheHvacRuleSetsValues) {
     EXPECT_GT(tables.Value("tDUCT_LEAK_CORR", 1, type), 0) << type;
     EXPECT_GT(tables.Value("tDUCT_LEAK_CORR", 2, type), 0) << type;
   }
-  // The example's radiators (TYPE id 1) heat.
-  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 1), 1);
+  // The example's radiators (TYPE id 2) heat; id 1 is no system at all.
+  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 2), 1);
+  EXPECT_EQ(tables.Value("tSYS_HEAT", 1, 1), 0);
 }
 
 } // namespace

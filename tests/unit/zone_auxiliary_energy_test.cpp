@@ -323,11 +323,14 @@ TEST_F(ZoneAuxiliaryTest, NightCoolingExhaustAndFannedEmitters) {
        1.2 * 0.5 * 6 / 1000},
       {"exhaust", "Central heating using water: radiators", "NO", false, true,
        0.8 * 0.3 * 200 / 1000},
-      {"heater fans (id 6)", "Other local room heater - unfanned", "NO", false, false,
+      {"heater fans (id 6)", "Other local room heater - fanned", "NO", false, false,
        20 * 500 / (100 * 1000.0)},
-      {"fanned convectors (id 3)", "Central heating using water: floor heating", "YES", false,
-       false, 20 * 500 / (100 * 1000.0)},
-      {"id 3 without fans", "Central heating using water: floor heating", "NO", false, false, 0},
+      {"fanned convectors (id 3)", "Central heating using water: convectors", "YES", false, false,
+       20 * 500 / (100 * 1000.0)},
+      {"id 3 without fans", "Central heating using water: convectors", "NO", false, false, 0},
+      {"unfanned heater (id 10)", "Other local room heater - unfanned", "YES", false, false, 0},
+      {"floor heating (id 4), fans asked of convectors only",
+       "Central heating using water: floor heating", "YES", false, false, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -367,7 +370,7 @@ TEST_F(ZoneAuxiliaryTest, NightCoolingExhaustAndFannedEmitters) {
 TEST_F(ZoneAuxiliaryTest, ZoneWithoutFloorAreaWritesZeros) {
   PROJECT project;
   Prepare(project);
-  Set(project, system, "TYPE", "Other local room heater - unfanned");
+  Set(project, system, "TYPE", "Other local room heater - fanned");
   Set(project, system, "FAN-POWER-W/KW", "20");
   Set(project, system, "SFP", "2");
   Set(project, hall, "KWH-HEAT-M", Twelve(500));

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The TYPE code id of "Central heating using water: radiators", the
+// example's system, in the sample definitions.
+constexpr int kRadiators = 2;
+
 using envelope_test::EnvelopeTest;
 using envelope_test::ExpectStored;
 using envelope_test::Head;
@@ -140,7 +144,7 @@ protected:
   // Loads the defaults without gain/loss limit, D038 1 and no radiant term.
   void Neutralise() {
     LoadFixtureDefaults("neutral_defaults.lib");
-    tables.ValueMod("tRadiant_Prop", 1, 1, 0);
+    tables.ValueMod("tRadiant_Prop", 1, kRadiators, 0);
   }
   void LoadFixtureDefaults(const std::string &file) {
     defaults.Init(std::string(KORVAL_SOURCE_DIR) + "/tests/fixtures/zone_demand/" + file, 1);
@@ -356,7 +360,7 @@ TEST_F(ZoneDemandTest, OverheatingPassWritesItsOwnKeywords) {
 // end a month's demand; D038 scales the monthly cooling demand once and the
 // annual total once more.
 TEST_F(ZoneDemandTest, DemandLimitsAndTheCoolingFactor) {
-  tables.ValueMod("tRadiant_Prop", 1, 1, 0);
+  tables.ValueMod("tRadiant_Prop", 1, kRadiators, 0);
   LoadFixtureDefaults("cooling_factor.lib");
   PROJECT project;
   Build(project, kYear);
@@ -406,7 +410,7 @@ TEST_F(ZoneDemandTest, RadiantCorrectionOfTheDemands) {
   };
   const char *kPerHour = "   ACT-DBS-ACU = NO\n"; // rates per occupied hour
   const RadiantCase cases[] = {
-      {"radiators", "Central heating using water: radiators", 1, kPerHour, "", true},
+      {"radiators", "Central heating using water: radiators", kRadiators, kPerHour, "", true},
       {"radiant heater", "Flued radiant heater", 8, kPerHour, "", true},
       {"rates per month", "Flued radiant heater", 8, "   ACT-DBS-ACU = YES\n", "", true},
       {"height 0", "Flued radiant heater", 8, kPerHour, "", true},
@@ -702,7 +706,7 @@ TEST_F(ZoneDemandTest, ExampleZonesAgainstTheFormulas) {
   Calc(project);
   const char *const zones[] = {"Ground floor office", "First floor office"};
   const double X = Default("dAbsorbCoeff") * Default("drad_factor1") *
-                   Default("dSurfaceResistance") * Cell("tRadiant_Prop", 1, 1) *
+                   Default("dSurfaceResistance") * Cell("tRadiant_Prop", 1, kRadiators) *
                    Default("drad_factor2");
   const double limit = Default("D013");
   for (const char *name : zones) {

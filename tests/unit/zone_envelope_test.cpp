@@ -41,7 +41,8 @@ std::string OneZone(const std::string &zoneKeywords = std::string(),
                                "   AREA = 20\n   LENGTH = 7\n") +
          Surface("Roof", "   TYPE = EXTERNAL\n   TYPE-ENV = Roof\n   AREA = 400\n   PITCH = 0\n") +
          Window("Rooflight", "   AREA = 8\n   ASPECT-RATIO = 2\n") +
-         Surface("Floor", "   TYPE = GROUND\n   TYPE-ENV = Floor\n   AREA = 100\n   PITCH = 0\n");
+         Surface("Floor", "   TYPE = Underground\n   TYPE-ENV = Floor or Ceiling\n   AREA = 100\n  "
+                          " PITCH = 0\n");
 }
 
 const char *const kJunctions[] = {"ROOF-WALL", "WALL-GRND", "WALL-WALL", "WALL-FLR",
@@ -189,7 +190,7 @@ TEST_F(EnvelopeTest, HeatingSetPointRisesByTheAirTemperatureGradient) {
     const double strategy = Num(project, "Hall", "SERVICE-STRATEGY");
     const int row = strategy == 3 || strategy == 4 ? 2 : 1;
     const double g = generated ? Cell("Not_TEMP_GRAD", row, 5) : Num(project, "System", "GRAD");
-    EXPECT_EQ(Num(project, "System", "GRAD"), Cell("tGRAD", 1, 1));
+    EXPECT_EQ(Num(project, "System", "GRAD"), Cell("tGRAD", 1, 2)); // radiators, TYPE id 2
     const double d = c.raised ? (7 / Default("dTEMP_GRAD1") - Default("dTEMP_GRAD2")) * g : 0;
     const double S[12] = {20, -9999, 14, 20, 20, 20, 14, 15, 20, 20, 20, 20};
     const auto stored = List(project, "Hall", "HEAT-SET-POINT");

@@ -24,11 +24,10 @@ const char *const kStems[12] = {"NATGAS",  "LPG",        "BIOGAS",    "OIL",
                                 "BIOMASS", "SUPELEC",    "WASTEHEAT", "DISTRICT-HEATING"};
 const int kIds[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 
-// Radiators keep their bivalent lists as given.
+// A system of TYPE id 1 keeps its bivalent lists as given.
 std::string Radiators(const std::string &more, const std::string &source = "LTHW boiler") {
   return Object("System", "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SOURCE = " + source +
-                    "\n" + more);
+                "   TYPE = No Heating or Cooling\n   HEAT-SOURCE = " + source + "\n" + more);
 }
 
 // Expected kWh of one fuel: its annual energy and its heating share.

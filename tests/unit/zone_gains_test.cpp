@@ -114,8 +114,8 @@ struct Glazing {
   int orientation;
 };
 const Glazing kGlazing[] = {
-    {"S1", "South wall", 2, 3, 4, 5},
-    {"S2", "South wall", 2, 1, 2, 5},
+    {"S1", "South wall", 2, 3, 4, 1},
+    {"S2", "South wall", 2, 1, 2, 1},
     {"E1", "East wall", 1, 2, 3, 3},
     {"R1", "Roof", 1, 1, 6, 9},
 };

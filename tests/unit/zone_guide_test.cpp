@@ -386,7 +386,7 @@ TEST_F(ZoneGuideTest, InternalBlindsOfAnyExternalWindow) {
     PROJECT project;
     BuildHall(project, c.walls);
     if (c.notExternal != nullptr)
-      project.ruvo.ModKey(Index(project, c.notExternal), "TYPE", "GROUND");
+      project.ruvo.ModKey(Index(project, c.notExternal), "TYPE", "Underground");
     Hall(project).fSolarGainCheck(fixtureDefaults, fixtureTables, project.ruvo);
     EXPECT_EQ(project.ruvo.Vcod(zone, "INTERNAL-BLINDS"), c.expected);
   }

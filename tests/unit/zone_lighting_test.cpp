@@ -234,7 +234,8 @@ TEST_F(LightingTest, DaylitAreaFactorsAndClassOfTheFacades) {
       {"rooflights alone: daylit throughout",
        Surface("R", "Roof", "Horizontal", 100, 0) + Opening("r", 5), 100, 100, 0, 5, 100, "OTHER"},
       {"a window in a floor counts for the class only",
-       Surface("F", "Floor", "South", 50, 10) + Opening("f", 2), 100, 0, 0, 0, 50, "SIDE"},
+       Surface("F", "Floor or Ceiling", "South", 50, 10) + Opening("f", 2), 100, 0, 0, 0, 50,
+       "SIDE"},
       {"north to south glazing 1:1",
        Surface("N", "Wall", "North", 30, 0) + Opening("n", 2) +
            Surface("S", "Wall", "South", 30, 0) + Opening("s", 2),
@@ -243,14 +244,19 @@ TEST_F(LightingTest, DaylitAreaFactorsAndClassOfTheFacades) {
        Surface("N", "Wall", "North", 30, 0) + Opening("n", 1) +
            Surface("S", "Wall", "South", 30, 0) + Opening("s", 4),
        100, 0, 5, 0, 60, "SIDE"},
-      {"north to south-east glazing 0.334",
-       Surface("N", "Wall", "North", 30, 0) + Opening("n", 0.334) +
-           Surface("SE", "Wall", "South-East", 30, 0) + Opening("se", 1),
+      // Code id 1 (South) against ids 4 to 6 (North-East, North, North-West).
+      {"south to north-east glazing 0.334",
+       Surface("S", "Wall", "South", 30, 0) + Opening("s", 0.334) +
+           Surface("NE", "Wall", "North-East", 30, 0) + Opening("ne", 1),
        100, 0, 1.334, 0, 60, "OTHER"},
-      {"north to south-west glazing 3.0",
-       Surface("N", "Wall", "North", 30, 0) + Opening("n", 3) +
-           Surface("SW", "Wall", "South-West", 30, 0) + Opening("sw", 1),
+      {"south to north-west glazing 3.0",
+       Surface("S", "Wall", "South", 30, 0) + Opening("s", 3) +
+           Surface("NW", "Wall", "North-West", 30, 0) + Opening("nw", 1),
        100, 0, 4, 0, 60, "SIDE"},
+      {"north to south-east glazing 1:1: not the pair of id 1",
+       Surface("N", "Wall", "North", 30, 0) + Opening("n", 1) +
+           Surface("SE", "Wall", "South-East", 30, 0) + Opening("se", 1),
+       100, 0, 2, 0, 60, "SIDE"},
       {"east to west glazing",
        Surface("E", "Wall", "East", 30, 0) + Opening("e", 2) + Surface("W", "Wall", "West", 30, 0) +
            Opening("w", 2),

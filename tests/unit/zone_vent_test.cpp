@@ -235,7 +235,7 @@ TEST_F(ZoneVentTest, OneZoneCoefficientsAndMonthlyHeatTransfer) {
   const double mixed = Default("DMMTemp");
   const double overheating = Default("DOHTemp");
   const Case cases[] = {
-      {"natural supply, heat recovery of id 1", "", "   HEAT-REC-SYSTEM = No heat recovery\n", "",
+      {"natural supply, heat recovery of id 1", "", "   HEAT-REC-SYSTEM = No Heat Recovery\n", "",
        "NORMAL", false, true, 0, 0, "T025", 0},
       {"ventilated by the system, fixed-efficiency recovery", "",
        "   VENT-ZONE-HVAC = HVAC\n   Q-V-TYPE = Mechanical\n", "", "NORMAL", true, true, 0.654322,
