@@ -235,6 +235,7 @@ TEST_F(HtmResults, NumbersAreRoundedAsEachSectionShowsThem) {
 
 TEST_F(HtmResults, AnAreaOfZeroStopsAtTheFirstDivision) {
   project.ruvo.ModKey(g, "AREA", "0");
+  std::filesystem::remove(Report()); // a report of an earlier run would stay
   const char *message = "\\[Office\\] AREA attempt of division by 0";
   const auto consoleOnStderr = [] { ::dup2(STDERR_FILENO, STDOUT_FILENO); };
   EXPECT_EXIT((consoleOnStderr(), Write(input)), ::testing::ExitedWithCode(1), message);
