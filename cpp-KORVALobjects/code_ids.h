@@ -49,10 +49,10 @@ inline constexpr CodeWord kRunCodeIds[] = {
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
 inline constexpr CodeWord kSurfaceRoof{"WALL", "TYPE-ENV", "Roof", 2};
-inline constexpr CodeWord kSurfaceFloor{"WALL", "TYPE-ENV", "Floor", 3};
+inline constexpr CodeWord kSurfaceFloor{"WALL", "TYPE-ENV", "Floor or Ceiling", 3};
 inline constexpr CodeWord kAdjacentOutside{"WALL", "TYPE", "EXTERNAL", 1};
 inline constexpr CodeWord kAdjacentConditioned{"WALL", "TYPE", "CONDITIONED-ADJOINING", 4};
-inline constexpr CodeWord kAdjacentGround{"WALL", "TYPE", "GROUND", 5};
+inline constexpr CodeWord kAdjacentGround{"WALL", "TYPE", "Underground", 5};
 inline constexpr CodeWord kAdjacentSameZone{"WALL", "TYPE", "SAME-ZONE", 6};
 inline constexpr CodeWord kAdjacentUnconditionedInside{"WALL", "TYPE", "UNCONDITIONED-INSIDE", 7};
 // ROOF-PITCH up to this one (pitches below 12.5 degrees) are flat roofs.
@@ -61,7 +61,11 @@ inline constexpr CodeWord kLastFlatRoofPitch{"WALL", "ROOF-PITCH", "10", 2};
 inline constexpr CodeWord kLastNormalFlatRoof{"WALL", "FLAT-ROOF", "NORMAL", 2};
 inline constexpr CodeWord kNotRotated{"WALL", "ROTATED", "NO", 2};
 // ORIENTATION: the eight compass orientations, then horizontal.
-inline constexpr CodeWord kLastCompassOrientation{"WALL", "ORIENTATION", "North-West", 8};
+// The compass orientations run from South counter-clockwise, so that a
+// clockwise turn of the building by BUILD-ORIENTATION lowers the id.
+inline constexpr CodeWord kFirstCompassOrientation{"WALL", "ORIENTATION", "South", 1};
+inline constexpr CodeWord kNorth{"WALL", "ORIENTATION", "North", 5};
+inline constexpr CodeWord kLastCompassOrientation{"WALL", "ORIENTATION", "South-West", 8};
 inline constexpr CodeWord kHorizontal{"WALL", "ORIENTATION", "Horizontal", 9};
 inline constexpr CodeWord kShadingOutside{"WINDOW", "SHADING-POSITION", "OUTSIDE", 1};
 inline constexpr CodeWord kShadingInside{"WINDOW", "SHADING-POSITION", "INSIDE", 2};
@@ -74,28 +78,41 @@ inline constexpr CodeWord kHighUsageDoor{"DOOR", "TYPE", "High Usage Entrance Do
 // The U-value of a floor on the ground is not corrected yet: the engine does it.
 inline constexpr CodeWord kGroundNotCorrected{"CONSTRUCTION", "U-VALUE-CORR", "NO", 2};
 
-inline constexpr CodeWord kEnvelopeCodeIds[] = {
-    kSurfaceWall,         kSurfaceRoof,        kSurfaceFloor,     kAdjacentOutside,
-    kAdjacentConditioned, kAdjacentGround,     kAdjacentSameZone, kAdjacentUnconditionedInside,
-    kLastFlatRoofPitch,   kLastNormalFlatRoof, kNotRotated,       kLastCompassOrientation,
-    kHorizontal,          kShadingOutside,     kShadingInside,    kBriseSoleil,
-    kDisplayWindow,       kPersonnelDoor,      kVehicleDoor,      kHighUsageDoor,
-    kGroundNotCorrected,  kOrdinaryWindow};
+inline constexpr CodeWord kEnvelopeCodeIds[] = {kSurfaceWall,
+                                                kSurfaceRoof,
+                                                kSurfaceFloor,
+                                                kAdjacentOutside,
+                                                kAdjacentConditioned,
+                                                kAdjacentGround,
+                                                kAdjacentSameZone,
+                                                kAdjacentUnconditionedInside,
+                                                kLastFlatRoofPitch,
+                                                kLastNormalFlatRoof,
+                                                kNotRotated,
+                                                kLastCompassOrientation,
+                                                kHorizontal,
+                                                kFirstCompassOrientation,
+                                                kNorth,
+                                                kShadingOutside,
+                                                kShadingInside,
+                                                kBriseSoleil,
+                                                kDisplayWindow,
+                                                kPersonnelDoor,
+                                                kVehicleDoor,
+                                                kHighUsageDoor,
+                                                kGroundNotCorrected,
+                                                kOrdinaryWindow};
 
 // ------------------------------------ HVAC-SYSTEM, DHW-GENERATOR, SOLAR-COLLECTOR
 inline constexpr CodeWord kPackagedCabinet{"HVAC-SYSTEM", "TYPE", "Indoor packaged cabinet (VAV)",
                                            14};
 inline constexpr CodeWord kFanCoil{"HVAC-SYSTEM", "TYPE", "Fan coil systems", 15};
-// The system type whose elements stay out of the envelope U-value statistics.
-inline constexpr CodeWord kStatisticsLeftOut{"HVAC-SYSTEM", "TYPE",
-                                             "Central heating using water: radiators", 1};
+// No heating or cooling: a system of this type provides no service. Its
+// elements stay out of the envelope U-value statistics, the compliance file's
+// services objects leave it out, its bivalent lists stay as given and the
+// reports show no metering or controls for it.
+inline constexpr CodeWord kTypeNoSystem{"HVAC-SYSTEM", "TYPE", "No Heating or Cooling", 1};
 inline constexpr CodeWord kSystemChp{"HVAC-SYSTEM", "CHP", "YES", 1};
-// The system type that the compliance file's services objects leave out.
-inline constexpr CodeWord kServicesCheckLeftOut{"HVAC-SYSTEM", "TYPE",
-                                                "Central heating using water: radiators", 1};
-// Radiators keep their bivalent lists as given.
-inline constexpr CodeWord kTypeRadiators{"HVAC-SYSTEM", "TYPE",
-                                         "Central heating using water: radiators", 1};
 // System types no longer offered, replaced by kTypeSplit.
 inline constexpr CodeWord kTypeObsoleteSplit{"HVAC-SYSTEM", "TYPE", "Split system", 25};
 inline constexpr CodeWord kTypeObsoleteMultiSplit{"HVAC-SYSTEM", "TYPE", "Multi-split system", 27};
@@ -105,7 +122,7 @@ inline constexpr CodeWord kFuelNaturalGas{"HVAC-SYSTEM", "FUEL-TYPE", "Natural G
 // Fuel-type ids are also the columns of the fuel tables.
 inline constexpr CodeWord kFuelDistrict{"HVAC-SYSTEM", "FUEL-TYPE", "District Heating", 13};
 inline constexpr CodeWord kSystemNoHeatRecovery{"HVAC-SYSTEM", "HEAT-REC-SYSTEM",
-                                                "No heat recovery", 1};
+                                                "No Heat Recovery", 1};
 // The system's heat-recovery types no longer used: the same ids as the zone's.
 inline constexpr CodeWord kSystemObsoleteHeatPipes{"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "Heat pipes",
                                                    3};
@@ -141,11 +158,9 @@ inline constexpr CodeWord kCollectorVariableFlow{"SOLAR-COLLECTOR", "OPERATION-T
                                                  2};
 
 inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
-                                               kServicesCheckLeftOut,
+                                               kTypeNoSystem,
                                                kFanCoil,
-                                               kStatisticsLeftOut,
                                                kSystemChp,
-                                               kTypeRadiators,
                                                kTypeObsoleteSplit,
                                                kTypeObsoleteMultiSplit,
                                                kTypeSplit,
@@ -177,7 +192,7 @@ inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
 inline constexpr CodeWord kVentilatedByZone{"ZONE", "VENT-ZONE-HVAC", "ZONE", 1};
 inline constexpr CodeWord kVentilatedBySystem{"ZONE", "VENT-ZONE-HVAC", "HVAC", 2};
 inline constexpr CodeWord kMechanicalVentilation{"ZONE", "Q-V-TYPE", "Mechanical", 2};
-inline constexpr CodeWord kNoHeatRecovery{"ZONE", "HEAT-REC-SYSTEM", "No heat recovery", 1};
+inline constexpr CodeWord kNoHeatRecovery{"ZONE", "HEAT-REC-SYSTEM", "No Heat Recovery", 1};
 // Heat-recovery types no longer used.
 inline constexpr CodeWord kObsoleteHeatPipes{"ZONE", "HEAT-REC-SYSTEM", "Heat pipes", 3};
 inline constexpr CodeWord kObsoleteThermalWheel{"ZONE", "HEAT-REC-SYSTEM", "Thermal wheel", 4};
@@ -246,11 +261,10 @@ inline constexpr CodeWord kFlowBySpeedControl{"ZONE", "FLOW-REGU-TYPE", "SPEED-C
 inline constexpr CodeWord kConstantSpeedPumps{"HVAC-SYSTEM", "VARIABLE-SPEED-PUMP", "NO", 1};
 // The system types whose heat emitters draw fan power per kW of heat: the
 // first always, the second when its FANNED-CONVECTORS is kFannedConvectors.
-// The sample definitions give these ids the words below.
-inline constexpr CodeWord kTypeHeaterFans{"HVAC-SYSTEM", "TYPE",
-                                          "Other local room heater - unfanned", 6};
+inline constexpr CodeWord kTypeHeaterFans{"HVAC-SYSTEM", "TYPE", "Other local room heater - fanned",
+                                          6};
 inline constexpr CodeWord kTypeConvectorFansAsked{"HVAC-SYSTEM", "TYPE",
-                                                  "Central heating using water: floor heating", 3};
+                                                  "Central heating using water: convectors", 3};
 inline constexpr CodeWord kFannedConvectors{"HVAC-SYSTEM", "FANNED-CONVECTORS", "YES", 1};
 
 inline constexpr CodeWord kEnergyCodeIds[] = {kNoDemandControl,        kFlowBySpeedControl,
@@ -328,14 +342,14 @@ inline constexpr CodeWord kDataReflectionCodeIds[] = {
     kConstructionUnmarked, kGlassUsed,          kGlassUnmarked};
 
 // ------------------------------------------------------ PDF data reflection
-// The HVAC types with heat recovery: the fanned room heater and the air
+// The HVAC types with heat recovery: warm-air central heating and the air
 // systems from single-duct VAV to the split system (ids 12 to 25).
-inline constexpr CodeWord kTypeFannedRoomHeater{"HVAC-SYSTEM", "TYPE",
-                                                "Other local room heater - fanned", 5};
+inline constexpr CodeWord kTypeAirDistribution{"HVAC-SYSTEM", "TYPE",
+                                               "Central heating with air distribution", 5};
 inline constexpr CodeWord kTypeSingleDuctVav{"HVAC-SYSTEM", "TYPE", "Single-duct VAV", 12};
 
 inline constexpr CodeWord kDataReflectionPdfCodeIds[] = {
-    kTypeFannedRoomHeater,   kTypeSingleDuctVav,         kTypeObsoleteSplit,    kTypeRadiators,
+    kTypeAirDistribution,    kTypeSingleDuctVav,         kTypeObsoleteSplit,    kTypeNoSystem,
     kTypeUnfluedRadiant,     kTypeMultiburnerRadiant,    kSystemNoHeatRecovery, kConstantSpeedPumps,
     kNoCertificate,          kDhwFromSpaceHeatingBoiler, kDhwActivated,         kDhwStorage,
     kDhwSecondaryCirculation};

@@ -71,7 +71,7 @@ std::string BuildingObject(const RUVO &store, const int C, const int G) {
 
 // A system of a type other than the one left out that serves floor area.
 bool QualifyingSystem(const RUVO &store, const int s) {
-  return store.Vcodid(s, "TYPE") != kServicesCheckLeftOut && store.Vnum(s, "AREA") > 0;
+  return store.Vcodid(s, "TYPE") != kTypeNoSystem && store.Vnum(s, "AREA") > 0;
 }
 
 std::string SystemObject(const RUVO &store, const PROJECTTables &tables, const int s) {

@@ -162,7 +162,7 @@ void UValueStatistics::Walk() {
 }
 
 bool UValueStatistics::Served() const {
-  return system_ >= 0 && store_.Vcodid(system_, "TYPE") != kStatisticsLeftOut;
+  return system_ >= 0 && store_.Vcodid(system_, "TYPE") != kTypeNoSystem;
 }
 
 bool UValueStatistics::InExternalWall() const {

@@ -80,7 +80,7 @@ void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDef
   // The zones' multipliers weight the system sums.
   ruvo.ModKey(system, "MULTIPLIER", "1");
 
-  if (IsActualBuilding(ruvo, general) && type != kTypeRadiators && bivalentPending) {
+  if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem && bivalentPending) {
     NormaliseBivalentSources(ruvo);
     bivalentPending = false;
   }

@@ -14,8 +14,7 @@ double PlaneRadiation(const PROJECTTables &tables, const int weather, const int 
 }
 
 int RadiationRowOfOrientation(const int orientation) {
-  static const int kRows[] = {5, 4, 3, 2, 1, 8, 7, 6}; // North ... North-West
   if (orientation < 1 || orientation > 8)
     return 0;
-  return kRows[orientation - 1];
+  return orientation; // both count from South in the same turning order
 }

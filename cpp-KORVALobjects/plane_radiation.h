@@ -9,7 +9,7 @@
 // columns the inclination classes 1 to 7 (0 to 90 degrees by 15).
 double PlaneRadiation(const PROJECTTables &tables, int weather, int month, int row, int column);
 
-// Row of the radiation tables for a wall ORIENTATION code id (1 North,
-// 2 North-East, ... 5 South, ... 8 North-West): the tables count from South.
+// Row of the radiation tables for a wall ORIENTATION code id (1 South,
+// 2 South-East, ... 5 North, ... 8 South-West): the same order as the rows.
 // 0 for any other id, which has no row.
 int RadiationRowOfOrientation(int orientation);

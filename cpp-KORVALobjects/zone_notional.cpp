@@ -169,7 +169,7 @@ void AddInfiltration(NotionalObject &zone, const Source &s) {
 // Heat recovery and demand-controlled ventilation of mechanically ventilated zones.
 void AddHeatRecovery(NotionalObject &zone, const Source &s) {
   if (s.ruvo.Vcodid(s.zone, "Q-V-TYPE") != kMechanicalVentilation) {
-    zone.AddCode("HEAT-REC-SYSTEM", "No heat recovery");
+    zone.AddCode("HEAT-REC-SYSTEM", kNoHeatRecovery.word);
     zone.AddNumber("HEAT-REC-SEFF", 0);
     zone.AddCode("HEAT-REC-VAR-EFF", "NO");
     return;

@@ -20,11 +20,11 @@ bool Radiant(int type) {
   return type >= kTypeUnfluedRadiant.id && type <= kTypeMultiburnerRadiant.id;
 }
 bool HeatRecovery(int type) {
-  return type == kTypeFannedRoomHeater.id ||
+  return type == kTypeAirDistribution.id ||
          (type >= kTypeSingleDuctVav.id && type <= kTypeObsoleteSplit.id);
 }
-// Radiators (id 1) show neither metering nor controls.
-bool Reported(int type) { return type != kTypeRadiators.id; }
+// A system of no heating or cooling shows neither metering nor controls.
+bool Reported(int type) { return type != kTypeNoSystem.id; }
 
 // The keyword's text when the row applies, otherwise "-".
 std::string TextIf(const RUVO &ruvo, int object, bool applies, const char *keyword) {

@@ -13,6 +13,17 @@ sed -e 's/^\( *EPC-TYPE *= *\).*/\1NONE/' -e 's/^\( *BR-TYPE *= *\).*/\1NEW-BUIL
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini
 "$korvalie" /I KORVALIE.ini >engine.txt 2>&1 || fail "the engine ended with $?"
 [ -f "${example}_tolvek.inp" ] || fail "no compliance input file"
+if [ "$example" = building1 ]; then
+  # The radiator system heats the 250 m2 slab and roof: both take part in the
+  # envelope averages (the roof's construction is 0.2 W/m2K), and the system
+  # has its services check.
+  handed=$(tr -d '\r' <"${example}_tolvek.inp")
+  grep -qx '  ROOF-U-AVE *= 0.2' <<<"$handed" || fail "ROOF-U-AVE is not the roof's 0.2"
+  grep -qx '  FLOOR-U-AVE *= 0' <<<"$handed" && fail "FLOOR-U-AVE is 0 with a ground floor slab"
+  grep -qx '  FLOOR-U-AVE *= 0\.[0-9]*' <<<"$handed" || fail "no FLOOR-U-AVE of the slab"
+  grep -q 'No heat loss floors\|No heat loss roofs' <<<"$handed" && fail "the slab or roof is left out"
+  grep -qx '"Radiator system" = CHECK2-HVAC' <<<"$handed" || fail "the radiator system has no CHECK2-HVAC"
+fi
 
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "${example}_tolvek.inp" "" >TOLVEK.ini
 "$tolvek" /I TOLVEK.ini >stdout.txt 2>stderr.txt

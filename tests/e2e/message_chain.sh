@@ -24,6 +24,8 @@ xmllint --noout message.xml || fail "xmllint rejects $message"
 xmllint --noout --schema "$source_dir/tests/certificate/golden/lodge_report.xsd" message.xml ||
   fail "$message does not follow the test schema"
 ! grep -rlF "$password" . || fail "the proxy password is in a file of the run"
+# The example's complexity is the default "Level 3": the message keeps the level.
+grep -q '<Building-Level>3</Building-Level>' message.xml || fail "the message's Building-Level is not 3"
 
 # "/V" and "/X" run in a directory of their own with the installation beside
 # them (both forms read it from the current directory).

@@ -70,7 +70,7 @@ TEST_F(EnvelopeTest, OrientationTurnsOnceByTheBuildingOrientation) {
                                      "   PITCH = 0\n   AREA = 10\n"));
   const auto check = [&] {
     EXPECT_EQ(Word(project, "East", "ORIENTATION"), "West");   // 3 -> 7
-    EXPECT_EQ(Word(project, "North", "ORIENTATION"), "South"); // 1 -> 5
+    EXPECT_EQ(Word(project, "North", "ORIENTATION"), "South"); // 5 -> 1
     EXPECT_EQ(Word(project, "West", "ORIENTATION"), "East");   // 7 -> 3
     EXPECT_EQ(Word(project, "Flat", "ORIENTATION"), "Horizontal");
     EXPECT_EQ(Word(project, "East", "ROTATED"), "YES");

@@ -15,7 +15,7 @@ using envelope_test::Head;
 using envelope_test::Zone;
 using project_test::Object;
 
-constexpr int kSouth = 5; // ORIENTATION code id
+constexpr int kSouth = 1; // ORIENTATION code id
 
 std::string Surface(const std::string &name, const std::string &keywords) {
   return Object(name, "WALL",

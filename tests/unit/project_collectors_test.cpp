@@ -75,7 +75,7 @@ TEST_F(CollectorLinksTest, TwoWallsAndTwoZonesOfOneSystem) {
                              "WALL-ID = { 6, 9 }\n"
                              "INWALL-AREA = { 30, 20 }\n"
                              "WALL-AREA = { 50, 24 }\n"
-                             "ORIENTATION = { 5, 3 }\n"
+                             "ORIENTATION = { 1, 3 }\n"
                              "INCLINATION = { 7, 4 }\n"
                              "ZONE-N = 2\n"
                              "ZONE-SUPPLY = 1\n"

@@ -222,9 +222,9 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"GENERAL", "BUILDING-ENVIRONMENT", "Undefined", 6},
       {"GENERAL", "MAIN-FUEL-TYPE", "Natural Gas", 1},
       {"GENERAL", "MAIN-FUEL-TYPE", "Undefined", 14},
-      {"WALL", "ORIENTATION", "North", 1}, // the words a notional window tests
-      {"WALL", "ORIENTATION", "North-East", 2},
-      {"WALL", "ORIENTATION", "South", 5},
+      {"WALL", "ORIENTATION", "North", 5}, // the words a notional window tests
+      {"WALL", "ORIENTATION", "North-East", 4},
+      {"WALL", "ORIENTATION", "South", 1},
       {"WALL", "ROOF-PITCH", "0", 1},
       {"WALL", "ROOF-PITCH", "90", 15},
       {"WALL", "ROTATED", "YES", 1},
@@ -264,7 +264,7 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"ACTIVITY", "TERMINAL-REHEAT-NOT", "YES", 1},
       // the generated buildings' services
       {"HVAC-SYSTEM", "MIXED-MODE", "YES", 1},
-      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "No heat recovery", 1},
+      {"HVAC-SYSTEM", "HEAT-REC-SYSTEM", "No Heat Recovery", 1},
       {"DHW-GENERATOR", "HEAT-GEN-TYPE", "Heat pump", 7},
       {"ZONE", "LIGHT-OCC-SENS-T", "NONE", 6},
       {"ZONE", "CONSTANT-ILLUM", "YES", 1},

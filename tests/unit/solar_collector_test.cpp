@@ -30,10 +30,10 @@ const char *const kDetailLists[] = {"REP-WIND-SPEED", "REP-SOLAR-GAIN", "REP-HC"
 // The links of one south wall of 20 m2 (pitch class 7) and of a supplied zone
 // with a set point of 20 C, as the project's links leave them.
 const std::string kOneWall = "   WALL-N = 1\n   INWALL-AREA = ( 20 )\n"
-                             "   ORIENTATION = ( 5 )\n   INCLINATION = ( 7 )\n";
+                             "   ORIENTATION = ( 1 )\n   INCLINATION = ( 7 )\n";
 // A second wall, east, 10 m2, pitch class 4.
 const std::string kTwoWalls = "   WALL-N = 2\n   INWALL-AREA = ( 20, 10 )\n"
-                              "   ORIENTATION = ( 5, 3 )\n   INCLINATION = ( 7, 4 )\n";
+                              "   ORIENTATION = ( 1, 3 )\n   INCLINATION = ( 7, 4 )\n";
 const std::string kSupplied =
     "   ZONE-N = 1\n   ZONE-SUPPLY = 1\n   ZONE-SET-POINT = " + Twelve(20) + "\n";
 
@@ -268,12 +268,12 @@ TEST_F(SolarCollectorTest, CollectorAreaFromTheFirstLinkedWalls) {
   const Case cases[] = {
       {"WALL-N 0", "   WALL-N = 0\n", 7, false},
       {"area 0",
-       "   WALL-N = 1\n   INWALL-AREA = ( 0 )\n   ORIENTATION = ( 5 )\n"
+       "   WALL-N = 1\n   INWALL-AREA = ( 0 )\n   ORIENTATION = ( 1 )\n"
        "   INCLINATION = ( 7 )\n",
        7, false},
       {"two areas, WALL-N 1",
        "   WALL-N = 1\n   INWALL-AREA = ( 20, 10 )\n"
-       "   ORIENTATION = ( 5, 3 )\n   INCLINATION = ( 7, 7 )\n",
+       "   ORIENTATION = ( 1, 3 )\n   INCLINATION = ( 7, 7 )\n",
        20, true},
   };
   for (const Case &c : cases) {
@@ -350,7 +350,7 @@ TEST_F(SolarCollectorTest, UnusableLinksStopNamingTheCollector) {
        "the compass orientations 1 to 8 of the radiation tables\n"},
       {"fewer areas than walls",
        Head() + Object("Panel", "SOLAR-COLLECTOR",
-                       "   WALL-N = 2\n   INWALL-AREA = ( 20 )\n   ORIENTATION = ( 5, 5 )\n"
+                       "   WALL-N = 2\n   INWALL-AREA = ( 20 )\n   ORIENTATION = ( 1, 1 )\n"
                        "   INCLINATION = ( 7, 7 )\n"),
        "[Panel] INWALL-AREA has not 1 values in the list\n"},
       {"no GENERAL object before it", Object("Panel", "SOLAR-COLLECTOR", kOneWall) + Head(),
