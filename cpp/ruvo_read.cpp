@@ -32,6 +32,41 @@ private:
   int count = 0;
 };
 
+// A reference whose target class another keyword of the object names, met
+// before that keyword: checked once all keyword lines of the object are in.
+struct LateReference {
+  int line;
+  int row;
+  std::size_t errorsBefore; // errors recorded before its line
+  std::string_view keyword; // the value stays in the object under this name
+  bool held;                // false: a later line of a held keyword, `value` its own
+  KeywordValue value;
+};
+
+// The keyword the reference takes its target class from is not in the object yet.
+bool WaitsForItsClass(const Propiedad &definition, const KeywordMap &keys) {
+  return (definition.type == kTypeREF || definition.type == kTypeLREF) && definition.refbykey &&
+         keys.find(definition.refclass) == keys.end();
+}
+
+// Checks the late references of a complete object; each one's findings take
+// the place among the errors that a check on its own line would have given
+// them, so the listing numbers them as before.
+void CheckLateReferences(RUVO &store, BObject &object, const int classposition,
+                         std::vector<LateReference> &late) {
+  std::vector<Serror> &errors = store.errors.errors;
+  std::size_t placed = 0; // findings of earlier late references
+  for (LateReference &reference : late) {
+    KeywordValue &value =
+        reference.held ? object.keys.find(reference.keyword)->second : reference.value;
+    const std::size_t before = errors.size();
+    store.ComKey(object, value, reference.line, classposition, reference.row);
+    const auto at = errors.begin() + static_cast<std::ptrdiff_t>(reference.errorsBefore + placed);
+    std::rotate(at, errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end());
+    placed += errors.size() - before;
+  }
+}
+
 } // namespace
 
 void RUVO::Init(const std::string &input, const std::string &definitions) {
@@ -139,16 +174,19 @@ void RUVO::AddObj() {
 
 // Takes the lines after the header at `line` up to the first line that is not a
 // comment, keyword or continuation line (or the end of the input); `line` is
-// left at that line, so the object's lines run from its header to there.
+// left at that line, so the object's lines run from its header to there. A
+// reference whose target class another keyword names waits for the object's
+// last keyword line when that keyword comes after it.
 void RUVO::AddKey(BObject &object, int &line, const int classposition) {
   const int count = static_cast<int>(lines.size());
   const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;
+  std::vector<LateReference> late;
   for (++line; line < count; ++line) {
     SLINE &input = lines[static_cast<std::size_t>(line)];
     if (input.kind == kLineComment || input.kind == kLineContinuation)
       continue;
     if (input.kind != kLineKeyword)
-      return;
+      break;
     // The class's own entry gives the rows and the keyword's interned name.
     const DefinitionIndex::Keyword *const known = Definitions().Find(classposition, input.keyword);
     if (known == nullptr || known->rows.empty()) {
@@ -160,10 +198,12 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
     for (const int row : known->rows) {
       const Propiedad &definition = props[static_cast<std::size_t>(row)];
       input.keytype = definition.type;
+      const bool waits = WaitsForItsClass(definition, object.keys);
       const auto parseAndCheck = [&](KeywordValue &value) {
         value.given = true;
         value.Init(definition.type, input.value);
-        ComKey(object, value, line, classposition, row);
+        if (!waits)
+          ComKey(object, value, line, classposition, row);
         value.id = definition.id;
       };
       // The first value of a keyword stays; a later one is parsed and checked
@@ -175,10 +215,15 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
         KeywordMap::node_type node = object.keys.extract(slot);
         parseAndCheck(node.mapped());
         object.keys.insert(std::move(node));
+        if (waits)
+          late.push_back({line, row, errors.errors.size(), known->name, true, KeywordValue()});
       } else {
         KeywordValue later;
         parseAndCheck(later);
+        if (waits)
+          late.push_back({line, row, errors.errors.size(), known->name, false, std::move(later)});
       }
     }
   }
+  CheckLateReferences(*this, object, classposition, late);
 }

@@ -179,6 +179,30 @@ write_processed_model)
   ! grep -qF "Done!" stdout.txt || fail "the run went on after the processed model"
   [ ! -e KORVALIE.ini ] || fail "KORVALIE.ini was written"
   ;;
+processed_models_run)
+  # The processed model of each example is an input the engine runs to its end.
+  for building in building1 building2; do
+    mkdir "$building"
+    cd "$building" || fail "no directory $building"
+    sample_install .
+    cp "$source_dir/examples/$building.inp" .
+    run /W "$building.inp"
+    expect_code 1
+    run /F "${building}_BDL.inp"
+    expect_code 0
+    grep -qxF "Done!" <(lf_text stdout.txt) || fail "the run of ${building}_BDL.inp did not end"
+    for count in "errors:    0" "warnings:  0"; do
+      grep -qF "Number of $count" "${building}_BDL.err" || fail "${building}_BDL.err: not $count"
+    done
+    # A certificate run hands on what the example itself gives, date and input name aside.
+    if [ -e "$golden/${building}_qor.inp" ]; then
+      unstamped() { lf_text "$1" | grep -v -e '^\$ Created on ' -e ' PATH-FILE-ENGINE '; }
+      cmp -s <(unstamped "${building}_BDL_qor.inp") <(unstamped "$golden/${building}_qor.inp") ||
+        fail "${building}_BDL_qor.inp differs from the example's"
+    fi
+    cd ..
+  done
+  ;;
 first_pass_golden_log)
   # Neither run code: the first pass only, its log as the golden file, the
   # date masked.

@@ -1,7 +1,11 @@
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "ruvo_test_support.h"
+
+#include "linepasses.h"
 
 #include "settings.h"
 #include "zuld5.h"
@@ -172,6 +176,70 @@ TEST_F(StoreRead, StoreRecordsTheDefinitionsDigestAndSealVerdict) {
   store.Init(input, sealed);
   EXPECT_TRUE(store.IsOriginal());
   EXPECT_EQ(store.classes.size(), plain.classes.size()) << "the seal line is a comment line";
+}
+
+// The objects of the lines given, made as the reading makes them, with the
+// findings of that step; the store's own listing and stop are not reached.
+class StoreAddObjects : public store_test::StoreTest {
+protected:
+  void Add(const std::vector<std::string> &input) {
+    texts = input;
+    store.Init_NOT(FixturePath("free.csv"));
+    for (const std::string &text : texts) {
+      SLINE line;
+      line.raw = text;
+      line.content = text;
+      line.number = static_cast<int>(store.lines.size()) + 1;
+      store.lines.push_back(line);
+    }
+    std::vector<int> bad;
+    RunLinePasses(store.lines, bad);
+    ASSERT_TRUE(bad.empty());
+    store.AddObj();
+  }
+
+  // Code and input line (0-based) of every error, in list order.
+  std::vector<std::pair<int, int>> Errors() const {
+    std::vector<std::pair<int, int>> found;
+    for (const Serror &error : store.errors.errors)
+      found.emplace_back(error.code, error.place);
+    return found;
+  }
+
+  std::vector<std::string> texts; // the lines view them
+  RUVO store;
+};
+
+TEST_F(StoreAddObjects, ReferenceByKeywordFindsItsClassAnywhereInItsObject) {
+  Add({"\"R1\" = ROOM", "   ..", "\"S1\" = SITE", "   ..", "\"after\" = SITE",
+       "   BY-KIND = \"R1\"", "   BY-KIND-LIST = ( \"R1\" )", "   TARGET-CLASS = ROOM", "   ..",
+       "\"before\" = SITE", "   TARGET-CLASS = SITE", "   BY-KIND = \"S1\"", "   .."});
+  EXPECT_TRUE(Errors().empty());
+  ASSERT_EQ(store.objects.size(), 4u);
+  EXPECT_EQ(store.objects[2].keys.at("BY-KIND").refid, 0) << "R1";
+  EXPECT_EQ(store.objects[3].keys.at("BY-KIND").refid, 1) << "S1";
+  EXPECT_TRUE(store.objects[2].keys.at("BY-KIND").given);
+}
+
+TEST_F(StoreAddObjects, ReferenceByKeywordToAnotherClassIsStillABadReference) {
+  // The second BY-KIND line is checked, not kept; the object itself is not
+  // in the store while its lines are checked.
+  Add({"\"R1\" = ROOM", "   ..", "\"S1\" = SITE", "   ..", "\"S\" = SITE", "   BY-KIND = \"S1\"",
+       "   BY-KIND = \"R1\"", "   BY-KIND-LIST = ( \"R1\", \"S\", \"S1\" )",
+       "   TARGET-CLASS = ROOM", "   .."});
+  EXPECT_EQ(Errors(), (std::vector<std::pair<int, int>>{{-7, 5}, {-7, 7}, {-7, 7}}));
+  EXPECT_EQ(store.objects[2].keys.at("BY-KIND").ref, "S1") << "the first value stays";
+}
+
+TEST_F(StoreAddObjects, ReferenceWithoutItsClassKeywordKeepsItsFindingsInLineOrder) {
+  // Each reference: -13, then -7 with the keyword's name as the class; the
+  // errors of the lines between keep their places around them.
+  Add({"\"R1\" = ROOM", "   ..", "\"S\" = SITE", "   BY-KIND = \"R1\"", "   KIND = Z",
+       "   BY-KIND-LIST = ( \"R1\" )", "   LEVEL = 200", "   ..", "\"T\" = SITE", "   LEVEL = -1",
+       "   .."});
+  EXPECT_EQ(Errors(), (std::vector<std::pair<int, int>>{
+                          {-13, 3}, {-7, 3}, {-6, 4}, {-13, 5}, {-7, 5}, {-5, 6}, {-5, 9}}));
+  EXPECT_EQ(store.errors.errors[2].info, "Z");
 }
 
 } // namespace
