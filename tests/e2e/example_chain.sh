@@ -207,7 +207,8 @@ while read -r -a pie; do adds_to_100 "an end-use pie of the engine's report" 0 "
 # (6) turning by BUILD-ORIENTATION against turning every wall by hand: the
 # example's own turn, or 90 degrees for one not turned.
 turn=$(sed -n 's/^ *BUILD-ORIENTATION *= *\([0-9]*\).*/\1/p' "$example.inp")
-[ "${turn:-0}" -eq 0 ] && turn=90
+own_turn=${turn:-0}
+[ "$own_turn" -eq 0 ] && turn=90
 mkdir -p by_code by_hand
 # A GENERAL without the keyword gets it first.
 sed -E -e '/^ *BUILD-ORIENTATION *=/d' -e "s/^(\".*\" *= *GENERAL)\$/\1\n   BUILD-ORIENTATION = $turn/" \
@@ -222,7 +223,13 @@ while IFS= read -r line; do
   printf '%s\n' "$line"
 done < <(sed -E 's/^( *BUILD-ORIENTATION *= *).*/\10/' "$example.inp") >by_hand/$example.inp
 masked() { lf "$1" | sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{2}:[0-9]{2}:[0-9]{2}|^\$ Created on .*//g'; }
-for d in by_code by_hand; do
+# The certificate run is the run turned by code when the example is turned.
+runs=(by_code by_hand)
+if [ "$own_turn" -ne 0 ]; then
+  runs=(by_hand)
+  cp "${example}_sim.csv" "$qinp" by_code/
+fi
+for d in "${runs[@]}"; do
   ln -s "$install/LUMBALib" "$install/csv" "$install/settings.ini" "$d/"
   (cd "$d" && "$korvalie" /F "$example.inp" >engine.txt 2>&1) || bad "(6) $d: the engine ended with an error"
 done
