@@ -75,7 +75,7 @@ if ! grep -q '^ *C-REG-NUMBER-IR *= *"[0-9]' "$example.inp"; then
   "$qorgen" /I QORgen.ini >stdout.txt 2>stderr.txt
   code=$?
   [ "$code" -eq 1 ] || bad "exit code $code without the administrative data"
-  grep -Eq '^ERROR: (at least one MPRN is not valid|Energy Assessor Number is not valid)$' \
+  grep -Eq '^ERROR: (MPRN is missing|at least one MPRN is (missing|not valid)|Energy Assessor Number is not valid)$' \
     <(lf QORgen.log) || bad "the log gives no message on the administrative data"
   grep -q '^ERROR: ' stdout.txt || bad "no message on the console"
   shopt -s nullglob
@@ -99,7 +99,8 @@ else
   cert="${example}_qor[qor].pdf"
   sadv="${example}_qor[sadv].pdf"
   for pdf in "$cert" "${example}_qor[adv].pdf" "$sadv"; do expect_sound_encrypted_pdf "$pdf"; done
-  pdftotext -raw "$sadv" sadv.txt
+  # Page breaks come as form feeds before the first line of a page.
+  pdftotext -raw "$sadv" - | tr -d '\f' >sadv.txt
   pdftotext -raw "$cert" cert.txt
 
   # (2) every recommendation of the certificate input once in the
