@@ -2,6 +2,7 @@
 
 #include "PROJECT.h"
 #include "auxiliar.h"
+#include "code_ids.h"
 #include "editionstamp.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
@@ -32,7 +33,7 @@ std::string KeyFileLine(const std::string &path) {
 void PROJECT::INP_Validate(const std::string &inputPath, const std::string &keyFilePath) {
   const std::string expected = KeyFileLine(keyFilePath);
   std::string outcome = "NO";
-  if (store.Vcodid(generalIndex, "CENGINE-VAL") == 2) {
+  if (store.Vcodid(generalIndex, "CENGINE-VAL") == kTolvekFromEngine) {
     const std::string &key =
         keys.keysTOLVEK.size() > kInputKeyPosition ? keys.keysTOLVEK[kInputKeyPosition] : "";
     if (ZULD5::keyhash(key, inputPath.c_str()) == expected)

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "auxiliar.h"
+#include "code_ids.h"
 #include "pdfdraw.h"
 #include "pdflinewrap.h"
 #include "report_draw.h"
@@ -185,14 +186,14 @@ void Key(PdfDoc &doc, double y) {
 
 std::string SystemDescription(const RUVO &store, int systemIndex) {
   std::string text = "[ST] " + store.Vtext(systemIndex, "TYPE");
-  if (store.Vcodid(systemIndex, "TYPE") == 1)
+  if (store.Vcodid(systemIndex, "TYPE") == kTolvekTypeRadiators)
     return text;
   text += ", [HS] " + store.Vtext(systemIndex, "HEAT-SOURCE") + ", [HFT] ";
-  text += store.Vcodid(systemIndex, "FUEL-TYPE") == 10
+  text += store.Vcodid(systemIndex, "FUEL-TYPE") == kTolvekHeatingElectricity
               ? std::string("Electricity, ")
               : store.Vtext(systemIndex, "FUEL-TYPE") + ", ";
   text += "[CFT] ";
-  text += store.Vcodid(systemIndex, "FUEL-TYPE-COOL") == 5
+  text += store.Vcodid(systemIndex, "FUEL-TYPE-COOL") == kTolvekCoolingElectricity
               ? std::string("Electricity")
               : store.Vtext(systemIndex, "FUEL-TYPE-COOL");
   return text;

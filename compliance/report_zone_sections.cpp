@@ -1,4 +1,5 @@
 // The zone ventilation and lighting blocks of the building-services part.
+#include "code_ids.h"
 #include "report_c2_zone_tables.h"
 #include "report_c2_zones.h"
 #include "report_draw.h"
@@ -68,7 +69,7 @@ double LightingBlock(const PROJECT &project, PdfDoc &doc, const CHECK2 &check2, 
   if (check2.zones.empty())
     return Sentence(doc, y, "No lighting data for zones has been provided by the tool");
   y = BreakPage(doc, y, kLightingBlock, kRestart);
-  if (project.store.Vcodid(check2.index, "LENI-CALC-CRIT2") == 1)
+  if (project.store.Vcodid(check2.index, "LENI-CALC-CRIT2") == kTolvekLeniSubmitted)
     return Sentence(doc, y, "LENI calculation for lighting energy in separate submission.");
   y += 40;
   SetFill(doc.LastPage(), kBlack);

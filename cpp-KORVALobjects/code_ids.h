@@ -1,9 +1,9 @@
 #pragma once
 
-// Code ids that the engine compares, each named beside the class, keyword and
+// Code ids that the programs compare, each named beside the class, keyword and
 // code word it stands for, one table per class group. A step that compares a
 // code id takes its name from here; a new id goes into its group's table, and
-// the sample-data test checks every table against the definitions file.
+// the sample-data tests check every table against its program's definitions file.
 
 struct CodeWord {
   const char *classword;
@@ -397,3 +397,21 @@ inline constexpr CodeWord kDataReflectionZoneCodeIds[] = {
     kNoOccupancySensor,
     kDisplayEfficacyGiven,
 };
+
+// ------------------------------------------ compliance program (csv/tolvek.csv)
+// The engine wrote the file: its key file is compared.
+inline constexpr CodeWord kTolvekFromEngine{"GENERAL", "CENGINE-VAL", "KORVALIE", 2};
+// Lighting energy is assessed in a separate submission.
+inline constexpr CodeWord kTolvekLeniSubmitted{"CHECK2", "LENI-CALC-CRIT2", "YES", 1};
+// A system of this type is described by its type alone.
+inline constexpr CodeWord kTolvekTypeRadiators{"HVAC-SYSTEM-DATA", "TYPE",
+                                               "Central heating using water: radiators", 1};
+// The heating and cooling fuels shown as "Electricity".
+inline constexpr CodeWord kTolvekHeatingElectricity{"HVAC-SYSTEM-DATA", "FUEL-TYPE",
+                                                    "Grid Supplied Electricity", 10};
+inline constexpr CodeWord kTolvekCoolingElectricity{"HVAC-SYSTEM-DATA", "FUEL-TYPE-COOL",
+                                                    "Grid Supplied Electricity", 5};
+
+inline constexpr CodeWord kTolvekCodeIds[] = {kTolvekFromEngine, kTolvekLeniSubmitted,
+                                              kTolvekTypeRadiators, kTolvekHeatingElectricity,
+                                              kTolvekCoolingElectricity};

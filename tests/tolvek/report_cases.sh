@@ -106,7 +106,7 @@ for text in "No zones in project where local mechanical ventilation, exhaust, or
   "Primary Energy Contributions to RER" "4332.2" "639.4" "1079.2" "44.5" "6095.2" "83074.0" \
   "Technical Data Sheet (Actual vs. Reference Building)" "Building Use" "Key to terms" \
   "[ST] Central heating using water: radiators" \
-  "[ST] Single-duct VAV, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Grid Supplied Electricity"; do
+  "[ST] Single-duct VAV, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Electricity"; do
   grep -qF -- "$text" "$dir/text.txt" || fail "example: no \"$text\" in the report"
 done
 # The first floor's excess of 0 shows its verdict alone; the meeting room,

@@ -146,11 +146,10 @@ TEST_F(ToolAuditTest, ValuesSharesAndDescriptions) {
   EXPECT_EQ(AtPoint(sheet, 36, 327), nullptr);
   // Systems at 483, 438 and 393.
   ExpectPoint(sheet, 305, 472, "[ST] No Heating or Cooling"); // TYPE id 1: the type alone
-  ExpectPoint(sheet, 305, 427,
-              "[ST] Split system, [HS] LTHW boiler, [HFT] Electricity, [CFT] Electricity");
+  // Grid electricity is heating fuel 10 and cooling fuel 5 of the definitions.
+  ExpectPoint(sheet, 305, 427, "[ST] Split system, [HS] LTHW boiler, [HFT] Electricity, [CFT] Oil");
   ExpectPoint(sheet, 305, 382,
-              "[ST] Split system, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Grid Supplied "
-              "Electricity");
+              "[ST] Split system, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Electricity");
   ExpectPoint(sheet, 375, 456, "12.3");
   ExpectPoint(sheet, 625, 456, "0.88");
   ExpectPoint(sheet, 725, 456, "0.9");

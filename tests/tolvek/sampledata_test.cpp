@@ -9,6 +9,8 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "code_ids.h"
+#include "definitions.h"
 
 namespace {
 
@@ -21,7 +23,38 @@ std::string FileText(const std::string &path) {
   return lf;
 }
 
+// The id of the code word under the class's keyword in the sample definitions; 0 when absent.
+int DefinedCodeId(const std::vector<Objeto> &classes, const CodeWord &code) {
+  for (const Objeto &cls : classes)
+    if (cls.name == code.classword)
+      for (const Propiedad &key : cls.props)
+        if (key.name == code.keyword)
+          for (const Codigo &c : key.codes)
+            if (c.name == code.word)
+              return c.id;
+  return 0;
+}
+
 } // namespace
+
+// Each code id the program compares carries its word in the sample definitions,
+// and each of those words is one the engine writes into the compliance file.
+TEST(TolvekSampleData, CodeIdsAreThoseTheProgramCompares) {
+  std::ifstream in(TOLVEK_SOURCE_DIR "/data/csv/tolvek.csv", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<CSVLINE> lines;
+  ReadDefinitionLines(in, lines);
+  std::vector<Objeto> classes;
+  GroupDefinitions(lines, classes);
+  for (const CodeWord &code : kTolvekCodeIds)
+    EXPECT_EQ(DefinedCodeId(classes, code), code.id)
+        << code.classword << " " << code.keyword << " " << code.word;
+  const std::string golden = FileText(TOLVEK_SOURCE_DIR "/tests/e2e/golden/building1_tolvek.inp");
+  for (const CodeWord &code : {kTolvekFromEngine, kTolvekCoolingElectricity})
+    EXPECT_TRUE(std::regex_search(
+        golden, std::regex(std::string("\n  ") + code.keyword + " +=  *" + code.word + "\n")))
+        << code.keyword;
+}
 
 using TolvekSampleDataTest = TolvekStoreTest;
 
