@@ -186,7 +186,7 @@ void Key(PdfDoc &doc, double y) {
 
 std::string SystemDescription(const RUVO &store, int systemIndex) {
   std::string text = "[ST] " + store.Vtext(systemIndex, "TYPE");
-  if (store.Vcodid(systemIndex, "TYPE") == kTolvekTypeRadiators)
+  if (store.Vcodid(systemIndex, "TYPE") == kTolvekTypeNoSystem)
     return text;
   text += ", [HS] " + store.Vtext(systemIndex, "HEAT-SOURCE") + ", [HFT] ";
   text += store.Vcodid(systemIndex, "FUEL-TYPE") == kTolvekHeatingElectricity

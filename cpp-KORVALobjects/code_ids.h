@@ -403,9 +403,9 @@ inline constexpr CodeWord kDataReflectionZoneCodeIds[] = {
 inline constexpr CodeWord kTolvekFromEngine{"GENERAL", "CENGINE-VAL", "KORVALIE", 2};
 // Lighting energy is assessed in a separate submission.
 inline constexpr CodeWord kTolvekLeniSubmitted{"CHECK2", "LENI-CALC-CRIT2", "YES", 1};
-// A system of this type is described by its type alone.
-inline constexpr CodeWord kTolvekTypeRadiators{"HVAC-SYSTEM-DATA", "TYPE",
-                                               "Central heating using water: radiators", 1};
+// No system: it is described by its type alone.
+inline constexpr CodeWord kTolvekTypeNoSystem{"HVAC-SYSTEM-DATA", "TYPE", "No Heating or Cooling",
+                                              1};
 // The heating and cooling fuels shown as "Electricity".
 inline constexpr CodeWord kTolvekHeatingElectricity{"HVAC-SYSTEM-DATA", "FUEL-TYPE",
                                                     "Grid Supplied Electricity", 10};
@@ -413,5 +413,5 @@ inline constexpr CodeWord kTolvekCoolingElectricity{"HVAC-SYSTEM-DATA", "FUEL-TY
                                                     "Grid Supplied Electricity", 5};
 
 inline constexpr CodeWord kTolvekCodeIds[] = {kTolvekFromEngine, kTolvekLeniSubmitted,
-                                              kTolvekTypeRadiators, kTolvekHeatingElectricity,
+                                              kTolvekTypeNoSystem, kTolvekHeatingElectricity,
                                               kTolvekCoolingElectricity};
