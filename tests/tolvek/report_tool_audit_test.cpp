@@ -169,7 +169,7 @@ TEST_F(ToolAuditTest, LongDescriptionWrapsInsideItsBand) {
          System("H2") + Building("Reference", "REFERENCE", {}) + Systems(2));
   const int sheet = pageCount;
   const std::string description =
-      "[ST] " + type + ", [HS] " + source + ", [HFT] " + fuel + ", [CFT] Grid Supplied Electricity";
+      "[ST] " + type + ", [HS] " + source + ", [HFT] " + fuel + ", [CFT] Electricity";
   // The description's lines at x 305 from baseline 472 down, 11 apart.
   std::string joined;
   int lines = 0;
@@ -189,8 +189,7 @@ TEST_F(ToolAuditTest, LongDescriptionWrapsInsideItsBand) {
   ExpectPoint(sheet, 323, 457 - 27, "Reference");
   ExpectPoint(sheet, 375, 457 - 12, "12.3");
   ExpectPoint(sheet, 305, 427 - 11,
-              "[ST] Split system, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Grid Supplied "
-              "Electricity");
+              "[ST] Split system, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Electricity");
   ExpectPoint(sheet, 323, 427 - 27, "Actual");
   // The key 42 below the last block's bottom (427 - 45).
   ExpectPoint(sheet, 305, 382 - 42 - 10, "Key to terms");
