@@ -156,12 +156,11 @@ else
 
   # (5) the CO2 shares of the supplementary report's building services.
   mapfile -t shares < <(sed -n 's/^[A-Z-]* accounts for \([0-9.]*\)% of the CO2 emissions$/\1/p' sadv.txt)
-  # The shares come from the recommendation surveys, not from the building's
-  # totals: where CHP serves the heating (building4) or the heating system
-  # makes the hot water (building3) they do not add up to 100. Still open:
-  # those two show their sum as a note.
+  # Still open: building4's air collector gives its consulting rooms a gain of
+  # about 1e6 MJ a month, so its heating is 0 and the shares add up to 103;
+  # its sum is shown as a note until that is settled.
   case $example in
-  building3 | building4)
+  building4)
     awk '{ s += $1 } END { printf "NOTE: (5) the supplementary report'"'"'s CO2 shares add up to %g\n", s }' \
       <(printf '%s\n' "${shares[@]}") ;;
   *) adds_to_100 "the supplementary report's CO2 shares" 1 "${shares[@]}" ;;
