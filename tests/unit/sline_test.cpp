@@ -234,7 +234,9 @@ TEST(LinePasses, EmptyFileAndLineNumbersKept) {
   RunLinePasses(none, bad);
   EXPECT_TRUE(bad.empty());
 
-  const std::vector<SLINE> lines = RunPasses({H, "A = 1", "  .."});
+  // The lines view their texts, which must outlive them.
+  const std::vector<std::string> texts = {H, "A = 1", "  .."};
+  const std::vector<SLINE> lines = RunPasses(texts);
   EXPECT_EQ(lines[2].number, 3);
   EXPECT_EQ(lines[1].raw, "A = 1");
   EXPECT_EQ(lines[1].listtext, "A = 1");
