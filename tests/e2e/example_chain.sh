@@ -156,9 +156,9 @@ else
 
   # (5) the CO2 shares of the supplementary report's building services.
   mapfile -t shares < <(sed -n 's/^[A-Z-]* accounts for \([0-9.]*\)% of the CO2 emissions$/\1/p' sadv.txt)
-  # Still open: building4's air collector gives its consulting rooms a gain of
-  # about 1e6 MJ a month, so its heating is 0 and the shares add up to 103;
-  # its sum is shown as a note until that is settled.
+  # Still open: building4's shares add up to about 101.3 where its two CHP
+  # units serve the heat pump system (the survey weighs all of a system's
+  # heat with the system's own fuel); shown as a note until that is settled.
   case $example in
   building4)
     awk '{ s += $1 } END { printf "NOTE: (5) the supplementary report'"'"'s CO2 shares add up to %g\n", s }' \
