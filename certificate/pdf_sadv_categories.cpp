@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "auxiliar.h"
-#include "marker_value.h"
+#include "markertext.h"
 #include "pdf_sadv_work.h"
 #include "runlog.h"
 #include "sadv_category.h"

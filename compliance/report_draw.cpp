@@ -1,5 +1,7 @@
 #include "report_draw.h"
 
+#include "markertext.h"
+
 #include <cmath>
 
 #include "auxiliar.h"
@@ -48,9 +50,7 @@ double RoundedTo(double value, int decimals) {
   return std::round(value * scale) / scale;
 }
 
-bool IsMarker(double value) {
-  return value == kMissingValue || value == kNotGiven || value == kNoCode || value == kNoStandard;
-}
+bool IsMarker(double value) { return IsMarkerValue(value) || value == kNoStandard; }
 
 std::string ShownNumber(double value, int decimals) {
   return IsMarker(value) ? "-" : num2string(value, decimals);

@@ -21,8 +21,7 @@ bool IsMarkerNumber(const std::string &text) {
   const std::string number = Trimmed(text);
   if (number.empty() || DecimalNumberLength(number.c_str()) != number.size())
     return false;
-  const double value = ParseNumber(number);
-  return value == kMissingValue || value == kNotGiven || value == kNoCode;
+  return IsMarkerValue(ParseNumber(number));
 }
 
 // "{ a, b }" whose every element is a marker number.
@@ -42,6 +41,10 @@ bool IsMarkerList(const std::string &text) {
 }
 
 } // namespace
+
+bool IsMarkerValue(const double value) {
+  return value == kMissingValue || value == kNotGiven || value == kNoCode;
+}
 
 bool IsMarkerText(const std::string &text) {
   const std::string trimmed = Trimmed(text);

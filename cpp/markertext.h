@@ -7,4 +7,6 @@
 // and shows as the word given; every other text shows as it is. Files that
 // other programs read keep the markers.
 bool IsMarkerText(const std::string &text);
+// A stored number that is one of those markers.
+bool IsMarkerValue(double value);
 std::string ShownValue(const std::string &text, const char *notGiven = "-");
