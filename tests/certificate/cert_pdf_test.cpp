@@ -3,10 +3,12 @@
 #include "qorgen_fixture.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../unit/pdf_tools.h"
@@ -252,7 +254,9 @@ TEST(CertPdfTest, OrdinaryPage) {
   EXPECT_FALSE(Has(squeezed, "PROVISIONAL"));
   EXPECT_FALSE(Has(squeezed, "SUPERSEDED"));
 
-  // Each save gets a new ID: a second copy has another digest.
+  // Each save gets a new ID: a second copy has another digest. The ID is
+  // made from the clock's seconds, so the second save waits for the next one.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   QORIR again = PageRecord(false);
   EXPECT_NE(again.PDF_QOR_Report(key, (pdf + ".2.pdf").c_str()), digest);
 }
