@@ -156,13 +156,26 @@ else
 
   # (5) the CO2 shares of the supplementary report's building services.
   mapfile -t shares < <(sed -n 's/^[A-Z-]* accounts for \([0-9.]*\)% of the CO2 emissions$/\1/p' sadv.txt)
-  # Still open: building4's shares add up to about 101.3 where its two CHP
-  # units serve the heat pump system (the survey weighs all of a system's
-  # heat with the system's own fuel); shown as a note until that is settled.
   case $example in
   building4)
-    awk '{ s += $1 } END { printf "NOTE: (5) the supplementary report'"'"'s CO2 shares add up to %g\n", s }' \
-      <(printf '%s\n' "${shares[@]}") ;;
+    # The hot-water share weighs all of a generator's energy with the
+    # generator's own fuel, and the CHP share reads the first plant alone:
+    # building4's heat-pump generator takes its gas-fired part at the
+    # electricity factor, and the second plant's biogas is in no share. So
+    # its shares add up to 100 + 100 x (gas x (c_elec - c_gas) - biogas CO2)
+    # / CO2, from the building's fuel table.
+    expected=$(lf "$example.sim" | awk -F, '
+      /^REPORT- Energy consumption by Fuel Type \(kWh\/m2\): PROJECT$/ { on = 1; next }
+      /^REPORT- / { on = 0 }
+      on && $1 == "SUM" { gas = $2; elec = $11 }
+      on && $1 == "KG CO2/m2" { cgas = $2; cbio = $4; celec = $11; all = $14 }
+      END { if (gas > 0 && elec > 0 && all > 0)
+              printf "%.4f", 100 + 100 * (gas * (celec / elec - cgas / gas) - cbio) / all }')
+    [ -n "$expected" ] || bad "(5) no fuel table in $example.sim"
+    awk -v e="$expected" '{ s += $1; n++ } END {
+      if (n < 2 || s < e - n * 0.05 - 1e-9 || s > e + n * 0.05 + 1e-9) {
+        printf "(5) the supplementary report'"'"'s %d CO2 shares add up to %g, not %g\n", n, s, e; exit 1 } }' \
+      <(printf '%s\n' "${shares[@]}") >share.txt || bad "$(cat share.txt)" ;;
   *) adds_to_100 "the supplementary report's CO2 shares" 1 "${shares[@]}" ;;
   esac
   # A cooled building's cooling is rated on an efficiency.
