@@ -77,6 +77,11 @@ if ! grep -q '^ *C-REG-NUMBER-IR *= *"[0-9]' "$example.inp"; then
   [ "$code" -eq 1 ] || bad "exit code $code without the administrative data"
   grep -Eq '^ERROR: (MPRN is missing|at least one MPRN is (missing|not valid)|Energy Assessor Number is not valid)$' \
     <(lf QORgen.log) || bad "the log gives no message on the administrative data"
+  # A meter point number not given is said to be missing, not to be changed.
+  if ! grep -q '^ *MPRN *=' "$example.inp"; then
+    grep -qx 'ERROR: MPRN is missing' <(lf QORgen.log) || bad "the log does not say the MPRN is missing"
+    grep -q 'first digit' <(lf QORgen.log) && bad "the log warns of the first digit of an MPRN not given"
+  fi
   grep -q '^ERROR: ' stdout.txt || bad "no message on the console"
   shopt -s nullglob
   written=(*.pdf *.xml "${example}_qor.csv")
@@ -198,6 +203,12 @@ else
   if [ -n "$given" ]; then
     grep -qF "$given" <(lf "$csv") || bad "(7) the results CSV lacks the address \"$given\""
   fi
+  # The building level is the number the complexity word names.
+  level=$(keyword "$qinp" NOS-LEVEL)
+  if [ -n "$level" ]; then
+    [ "$(element "$message" Building-Level)" = "${level##* }" ] ||
+      bad "(7) <Building-Level> is \"$(element "$message" Building-Level)\", NOS-LEVEL \"$level\" names ${level##* }"
+  fi
   grep -q "<MPRN>$(keyword "$qinp" MPRN | sed 's/^{ *"\([0-9]*\)".*/\1/')</MPRN>" "$message" ||
     bad "(7) the message lacks the first MPRN"
 
@@ -218,6 +229,10 @@ else
   no_markers "$cert" "${example}_qor[adv].pdf" "$sadv"
 fi
 no_markers "${example}_korval.pdf" "${example}_dr.pdf" ./*.htm
+# Every zone page of the data reflection names the zone's activity.
+zones=$(grep -c '= ZONE$' "$example.inp")
+named=$(pdftotext -raw "${example}_dr.pdf" - | tr -d '\f' | grep -c '^Zone name: .* Activity: [^ ].* Multiplier: ')
+[ "$named" -eq "$zones" ] || bad "(4) $named of the $zones zone pages of ${example}_dr.pdf name an activity"
 
 # (5) the engine report's end-use pies, with and without equipment.
 pdftotext -raw "${example}_korval.pdf" - | grep -Eo '\b(H|C|A|HW|L|E) [0-9]+%' |
@@ -279,6 +294,14 @@ if [ -f "${example}_tolvek.inp" ]; then
   grep -q '^Input file validated? YES, Input file from: KORVALIE' <(lf TOLVEK.log) ||
     bad "(1) TOLVEK did not validate ${example}_tolvek.inp"
   lf TOLVEK.log | tail -n 1 | grep -qx OK || bad "the compliance log does not end with OK"
+  # (1) the services of every system that heats or cools are handed on, and
+  # none of a system of no heating or cooling.
+  awk '/= HVAC-SYSTEM$/ { name = $0; sub(/ *= *HVAC-SYSTEM$/, "", name); next }
+       name != "" && /^ *TYPE *=/ { if ($0 !~ /= *No Heating or Cooling$/) print name; name = "" }' \
+    "$example.inp" | sort >systems_served.txt
+  lf "${example}_tolvek.inp" | sed -n 's/ *= *CHECK2-HVAC$//p' | sort >systems_checked.txt
+  diff systems_served.txt systems_checked.txt >systems.diff ||
+    bad "(1) the compliance input's system checks differ: $(grep '^[<>]' systems.diff | tr '\n' ' ')"
   [ -f "${example}_tolvek.pdf" ] && expect_sound_encrypted_pdf "${example}_tolvek.pdf"
   no_markers "${example}_tolvek.pdf" "${example}_korval.pdf" ./*.htm
 else
