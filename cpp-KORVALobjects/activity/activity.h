@@ -1,8 +1,8 @@
 #pragma once
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "monthly_values.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // An activity: the 54 standard activity keywords of a use, filled from the

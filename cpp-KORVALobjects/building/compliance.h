@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 #include "zulkeys.h"
 

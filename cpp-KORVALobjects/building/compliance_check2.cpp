@@ -5,11 +5,11 @@
 
 #include "code_ids.h"
 #include "compliance.h"
-#include "handoff_object.h"
+#include "handoff/handoff_object.h"
+#include "hvac/system_type_flags.h"
 #include "platform/fatal.h"
 #include "sentinels.h"
-#include "shell_and_core.h"
-#include "system_type_flags.h"
+#include "zone/shell_and_core.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "code_ids.h"
 #include "compliance.h"
-#include "handoff_object.h"
+#include "handoff/handoff_object.h"
 
 namespace {
 constexpr int kOverLimitPercent = 4; // SOLAR-GAIN-LIMITS: the signed excess over the limit, %

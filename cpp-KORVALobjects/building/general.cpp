@@ -8,8 +8,8 @@
 #include "code_ids.h"
 #include "header_objects.h"
 #include "object_kinds.h"
-#include "shell_and_core.h"
 #include "valuetext.h"
+#include "zone/shell_and_core.h"
 
 namespace {
 

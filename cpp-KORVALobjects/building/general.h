@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "improvement_measure.h"
+#include "project/LUMBAObject.h"
+#include "recommendation_records/improvement_measure.h"
 #include "ruvo.h"
 
 // The building's GENERAL object: project data and the building totals.

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "delivered_energy.h"
-#include "fuel_split.h"
-#include "fuel_table.h"
 #include "general.h"
 #include "general_sources.h"
 #include "monthly_values.h"
 #include "runlog.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_split.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // and its CO2 by fuel, net of the displaced electricity.
 #include <cstddef>
 
-#include "delivered_energy.h"
-#include "fuel_split.h"
-#include "fuel_table.h"
 #include "general.h"
 #include "general_sources.h"
 #include "monthly_values.h"
 #include "object_kinds.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_split.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string>
 
-#include "delivered_energy.h"
-#include "fuel_table.h"
 #include "general.h"
 #include "object_kinds.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

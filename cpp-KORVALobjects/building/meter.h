@@ -1,7 +1,7 @@
 #pragma once
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // A meter of a metered-data record: the header is the whole record.

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "meter.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // Metered energy data with its meters. They are kept with the building and

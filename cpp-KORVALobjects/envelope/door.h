@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 #include "tm_bridge.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "door.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 #include "smoke_vent.h"
 #include "tm_bridge.h"

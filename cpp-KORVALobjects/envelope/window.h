@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 #include "tm_bridge.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // A combined heat and power generator. The zones and hot-water generators it

@@ -9,8 +9,8 @@
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "shell_and_core.h"
 #include "valuetext.h"
+#include "zone/shell_and_core.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <string>
 
 #include "auxiliar.h"
-#include "bivalent_sources.h"
 #include "building_kind.h"
 #include "code_ids.h"
-#include "delivered_energy.h"
 #include "dhw_generator.h"
-#include "fuel_split.h"
-#include "fuel_table.h"
 #include "header_objects.h"
-#include "heat_pumps.h"
+#include "hvac/bivalent_sources.h"
+#include "hvac/heat_pumps.h"
 #include "monthly_values.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_split.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {} // namespace
 

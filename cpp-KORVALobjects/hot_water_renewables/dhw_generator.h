@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "DATA_REC.h"
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
+#include "recommendations/DATA_REC.h"
 #include "ruvo.h"
 #include "ses.h"
 

@@ -4,10 +4,10 @@
 #include "dhw_generator.h"
 
 #include "auxiliar.h"
-#include "bivalent_notional.h"
 #include "building_kind.h"
 #include "code_ids.h"
 #include "header_objects.h"
+#include "hvac/bivalent_notional.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 #include "sentinels.h"

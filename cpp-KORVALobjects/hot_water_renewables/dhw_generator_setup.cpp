@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "auxiliar.h"
-#include "bivalent_sources.h"
 #include "building_kind.h"
 #include "code_ids.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
+#include "hvac/bivalent_sources.h"
 #include "libraryline.h"
 #include "runlog.h"
 #include "sentinels.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "code_ids.h"
-#include "delivered_energy.h"
 #include "dhw_generator.h"
-#include "fuel_table.h"
 #include "header_objects.h"
-#include "rec_measure.h"
+#include "recommendation_records/rec_measure.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "building_kind.h"
 #include "code_ids.h"
-#include "delivered_energy.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "monthly_values.h"
@@ -16,6 +15,7 @@
 #include "sentinels.h"
 #include "store_loss_factor.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
 
 namespace {
 

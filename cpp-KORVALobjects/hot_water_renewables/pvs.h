@@ -1,7 +1,7 @@
 #pragma once
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // A photovoltaic system: radiation on the panel, electricity produced and displaced CO2.

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "code_ids.h"
-#include "delivered_energy.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "monthly_values.h"
 #include "runlog.h"
 #include "ses.h"
 #include "store_loss_factor.h"
 #include "valuetext.h"
-#include "zone_ventilation.h"
+#include "zone/zone_ventilation.h"
+#include "zone_energy/delivered_energy.h"
 
 // Solar water heating by the monthly correlation of EN 15316-4-3 (method A),
 // with the losses of a separate solar store and its connecting pipes.

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "envelope/plane_radiation.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "plane_radiation.h"
 #include "ses.h"
 #include "valuetext.h"
 

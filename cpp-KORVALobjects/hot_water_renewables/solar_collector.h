@@ -1,7 +1,7 @@
 #pragma once
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // A solar air collector on the walls that the links name, supplying the zones

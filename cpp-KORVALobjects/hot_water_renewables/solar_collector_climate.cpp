@@ -3,13 +3,13 @@
 #include <deque>
 #include <string>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
+#include "envelope/plane_radiation.h"
 #include "header_objects.h"
-#include "plane_radiation.h"
 #include "platform/fatal.h"
 #include "sentinels.h"
 #include "solar_collector.h"
-#include "zone_ventilation.h"
+#include "zone/zone_ventilation.h"
 
 CollectorClimate ClimateOfCollector(const SOLAR_COLLECTOR &collector, const PROJECTTables &tables,
                                     const RUVO &ruvo) {

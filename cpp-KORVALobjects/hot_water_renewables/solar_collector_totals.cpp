@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "code_ids.h"
-#include "delivered_energy.h"
 #include "monthly_values.h"
 #include "solar_collector.h"
 #include "solar_collector_climate.h"
-#include "zone_ventilation.h"
+#include "zone/zone_ventilation.h"
+#include "zone_energy/delivered_energy.h"
 
 // Non-transpired collector: with the month's flow f (m3/s), height H and the
 // coefficients A and B, e = A (1 - exp(-H B / f)); each wall adds

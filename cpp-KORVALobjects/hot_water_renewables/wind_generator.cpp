@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "valuetext.h"

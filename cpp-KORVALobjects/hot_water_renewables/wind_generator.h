@@ -1,7 +1,7 @@
 #pragma once
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // A wind turbine: hub-height wind speed, energy produced and displaced CO2.

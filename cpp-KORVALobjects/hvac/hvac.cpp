@@ -6,8 +6,8 @@
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "runlog.h"
-#include "shell_and_core.h"
 #include "valuetext.h"
+#include "zone/shell_and_core.h"
 
 void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                 PROJECTTables &guide) {

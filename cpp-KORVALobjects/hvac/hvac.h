@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "DATA_REC.h"
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "rec_code_list.h"
+#include "project/LUMBAObject.h"
+#include "recommendation_records/rec_code_list.h"
+#include "recommendations/DATA_REC.h"
 #include "ruvo.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 // An HVAC system with the zones it serves.
 class HVAC : public LUMBAObject {

@@ -1,11 +1,11 @@
 // The system's cooling, equipment and lighting energy: each zone's step, then
 // the zones' sums weighted by their MULTIPLIER, with the CO2 of the cooling
 // and of the lighting.
-#include "delivered_energy.h"
-#include "fuel_split.h"
 #include "header_objects.h"
 #include "hvac.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_split.h"
 
 void HVAC::fQ_PRIM_COOL(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   for (ZONE &zone : zones)

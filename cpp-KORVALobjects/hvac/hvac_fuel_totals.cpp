@@ -3,11 +3,11 @@
 #include <array>
 #include <cstddef>
 
-#include "fuel_split.h"
 #include "header_objects.h"
 #include "hvac.h"
 #include "monthly_values.h"
 #include "valuetext.h"
+#include "zone_energy/fuel_split.h"
 
 void HVAC::fFUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   for (ZONE &zone : zones)

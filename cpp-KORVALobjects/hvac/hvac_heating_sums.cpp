@@ -3,12 +3,12 @@
 // MULTIPLIER, zones with assumed services left out where they carry none.
 #include <cstddef>
 
-#include "delivered_energy.h"
-#include "fuel_split.h"
 #include "header_objects.h"
 #include "hvac.h"
 #include "monthly_values.h"
 #include "valuetext.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_split.h"
 
 void HVAC::fQ_PRIM_HEAT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   for (ZONE &zone : zones) {

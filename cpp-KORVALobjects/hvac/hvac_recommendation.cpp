@@ -2,12 +2,12 @@
 // the measures whose triggers hold, each rated against the building totals.
 #include <string>
 
-#include "fuel_split.h"
-#include "fuel_table.h"
 #include "header_objects.h"
 #include "hvac.h"
-#include "rec_measure.h"
+#include "recommendation_records/rec_measure.h"
 #include "truncint.h"
+#include "zone_energy/fuel_split.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

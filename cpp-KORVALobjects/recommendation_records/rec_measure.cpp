@@ -1,7 +1,7 @@
 #include "rec_measure.h"
 
-#include "LUMBAObject.h"
-#include "fuel_split.h"
+#include "project/LUMBAObject.h"
+#include "zone_energy/fuel_split.h"
 
 MeasureBase BuildingTotals(const RUVO &ruvo, const int general) {
   MeasureBase base;

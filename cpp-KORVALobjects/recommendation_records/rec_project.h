@@ -1,5 +1,5 @@
 #pragma once
-#include "LUMBAObject.h"
+#include "project/LUMBAObject.h"
 
 // The recommendation project object made by PROJECT::Create_RecProject: the header is the whole
 // record.

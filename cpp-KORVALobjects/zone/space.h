@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "fan.h"
+#include "envelope/wall.h"
+#include "hvac/fan.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
-#include "wall.h"
 #include "zone_night_cooling.h"
 
 // The part of a zone record that carries its envelope, its fans and the

@@ -1,7 +1,7 @@
 // The activity steps of a zone: its standard activity keywords and the caps
 // of the renewable energy ratio pass.
-#include "activity_fill.h"
-#include "activity_keywords.h"
+#include "activity/activity_fill.h"
+#include "activity/activity_keywords.h"
 #include "building_kind.h"
 #include "code_ids.h"
 #include "header_objects.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "building_kind.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "sentinels.h"
 #include "space.h"

@@ -4,7 +4,7 @@
 
 #include "building_kind.h"
 #include "code_ids.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "valuetext.h"
 #include "zone.h"

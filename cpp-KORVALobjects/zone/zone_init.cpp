@@ -7,7 +7,7 @@
 #include "building_kind.h"
 #include "code_ids.h"
 #include "header_objects.h"
-#include "heat_recovery.h"
+#include "hvac/heat_recovery.h"
 #include "platform/numtext.h"
 #include "runlog.h"
 #include "zone.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
 #include "space.h"

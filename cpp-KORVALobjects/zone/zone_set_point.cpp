@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "building_kind.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "sentinels.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "auxiliar.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "zone.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Transmission coefficient and thermal capacity of a zone.
 #include <vector>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "space.h"
 #include "valuetext.h"
 

@@ -2,7 +2,7 @@
 // temperature) x days, EN ISO 13790 8.3.
 #include <cstddef>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"

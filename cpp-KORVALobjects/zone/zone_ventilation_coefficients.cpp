@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
 #include "space.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "building_kind.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "shell_and_core.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/shell_and_core.h"
+#include "zone/zone.h"
 
 void WriteDeliveredEnergy(RUVO &store, const int object, const std::string &mj,
                           const std::string &kwh, const DeliveredEnergy &energy) {

@@ -10,11 +10,11 @@
 #include "code_ids.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
+#include "hvac/system_type_flags.h"
 #include "monthly_values.h"
-#include "service_strategy.h"
-#include "system_type_flags.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/service_strategy.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/fatal.h"
 #include "truncint.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "code_ids.h"
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "sentinels.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

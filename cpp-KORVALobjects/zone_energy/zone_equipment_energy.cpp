@@ -4,7 +4,7 @@
 
 #include "delivered_energy.h"
 #include "monthly_values.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 void ZONE::fQ_PRIM_EQUP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();

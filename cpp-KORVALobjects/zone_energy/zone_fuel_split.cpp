@@ -4,17 +4,17 @@
 #include <string>
 
 #include "auxiliar.h"
-#include "bivalent_sources.h"
 #include "building_kind.h"
 #include "code_ids.h"
 #include "fuel_split.h"
 #include "header_objects.h"
-#include "heat_pumps.h"
+#include "hvac/bivalent_sources.h"
+#include "hvac/heat_pumps.h"
 #include "monthly_values.h"
-#include "shell_and_core.h"
 #include "truncint.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/shell_and_core.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "guide_tables.h"
 #include "sentinels.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

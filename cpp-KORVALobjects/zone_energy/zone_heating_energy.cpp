@@ -5,17 +5,17 @@
 #include <deque>
 #include <string>
 
-#include "bivalent_sources.h"
 #include "building_kind.h"
 #include "code_ids.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
+#include "hvac/bivalent_sources.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
-#include "service_strategy.h"
-#include "shell_and_core.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/service_strategy.h"
+#include "zone/shell_and_core.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "monthly_values.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Display lighting power density of a zone.
-#include "zone.h"
+#include "zone/zone.h"
 
 #include "code_ids.h"
 #include "valuetext.h"

@@ -6,7 +6,7 @@
 #include "lighting_control.h"
 #include "sentinels.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "monthly_values.h"
 #include "sentinels.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

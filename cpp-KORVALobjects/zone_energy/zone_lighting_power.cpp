@@ -8,7 +8,7 @@
 #include "header_objects.h"
 #include "sentinels.h"
 #include "valuetext.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

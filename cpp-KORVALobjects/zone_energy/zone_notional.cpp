@@ -2,7 +2,7 @@
 // size, ventilation and hot-water arrangement and activity, with the lighting,
 // heat recovery, fan power, infiltration, thermal bridges and U-value factor
 // of the notional tables and defaults at the notional column.
-#include "zone.h"
+#include "zone/zone.h"
 
 #include "building_kind.h"
 #include "code_ids.h"

@@ -6,10 +6,10 @@
 #include "building_kind.h"
 #include "code_ids.h"
 #include "header_objects.h"
+#include "hvac/system_type_flags.h"
 #include "monthly_values.h"
-#include "service_strategy.h"
-#include "system_type_flags.h"
-#include "zone.h"
+#include "zone/service_strategy.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zone.h"
+#include "zone/zone.h"
 
 void ZONE::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   for (WALL &wall : walls)

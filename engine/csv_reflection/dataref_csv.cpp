@@ -2,9 +2,9 @@
 // case, one section per object, one empty line after every section.
 #include <string>
 
-#include "PROJECT.h"
 #include "dataref_totals.h"
-#include "result_file.h"
+#include "project/PROJECT.h"
+#include "result_files/result_file.h"
 
 namespace {
 

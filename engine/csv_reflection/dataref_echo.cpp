@@ -3,9 +3,9 @@
 
 #include "dataref_rows.h"
 
-#include "htmdr_escape.h"
-#include "htmdr_markup.h"
-#include "system_type_flags.h"
+#include "html/htmdr_escape.h"
+#include "html/htmdr_markup.h"
+#include "hvac/system_type_flags.h"
 
 namespace {
 

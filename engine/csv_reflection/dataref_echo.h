@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 
 // Rows of the echo sections of the CSV data reflection and of the HTML page as
 // tables: each row names its label, how its value is shown, its comment and

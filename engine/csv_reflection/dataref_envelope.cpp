@@ -2,10 +2,10 @@
 // additional thermal bridges, constructions and glazings, one row per keyword.
 // The HTML page's sections of these objects write the same rows; there the
 // construction and glazing rows link to the tables of the objects they name.
-#include "PROJECT.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "platform/numtext.h"
+#include "project/PROJECT.h"
 
 namespace {
 

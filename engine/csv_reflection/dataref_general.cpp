@@ -2,13 +2,13 @@
 // GENERAL object.
 #include <sstream>
 
-#include "PROJECT.h"
 #include "buildingtype.h"
 #include "code_ids.h"
 #include "dataref_general_rows.h"
-#include "korval.h"
-#include "mainoutput_texts.h"
+#include "driver/korval.h"
+#include "pdf_main_output/mainoutput_texts.h"
 #include "platform/numtext.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 #include "sentinels.h"
 

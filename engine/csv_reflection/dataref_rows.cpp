@@ -1,7 +1,7 @@
 // Row primitives of the CSV data reflection: texts pass unquoted, so a comma
 // in a value shifts the cells after it.
 #include "dataref_rows.h"
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Object summary and the closing rating sections of the CSV data reflection.
 #include <sstream>
 
-#include "PROJECT.h"
 #include "auxiliar.h"
 #include "code_ids.h"
 #include "dataref_totals.h"
+#include "project/PROJECT.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 
 // Object counts and area sums of a model, as the object summary of the data
 // reflections shows them.

@@ -1,11 +1,11 @@
 // Zone section of the CSV data reflection: the inputs of one thermal zone in
 // seven groups, the ventilation rows chosen by the kind of building. The HTML
 // page's zone section writes the same rows.
-#include "PROJECT.h"
 #include "code_ids.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
-#include "service_strategy.h"
+#include "project/PROJECT.h"
+#include "zone/service_strategy.h"
 #include "zone_activity_name.h"
 
 namespace {

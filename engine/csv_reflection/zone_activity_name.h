@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 
 // The name of a zone's activity as the data reflections show it: the zone's
 // own ACTIVITY-NAME as stored (copied from its ACTIVITY object when it refers

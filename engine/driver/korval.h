@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "PROJECT.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "project/PROJECT.h"
 
 // Edition of the engine, in the usage text and the first log lines.
 inline constexpr const char *kKorvalVersion = "v5.6.a.0";

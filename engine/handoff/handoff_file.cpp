@@ -1,9 +1,9 @@
 #include "handoff_file.h"
 
-#include "LUMBAObject.h"
 #include "filetext.h"
 #include "handoff_object.h"
 #include "platform/fatal.h"
+#include "project/LUMBAObject.h"
 #include "runlog.h"
 #include "ruvo.h"
 #include "zuld5.h"

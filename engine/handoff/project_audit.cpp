@@ -4,13 +4,13 @@
 #include <deque>
 #include <string>
 
-#include "PROJECT.h"
-#include "activity_list.h"
 #include "code_ids.h"
 #include "handoff_object.h"
 #include "platform/fatal.h"
-#include "shell_and_core.h"
+#include "project/PROJECT.h"
+#include "project/activity_list.h"
 #include "valuetext.h"
+#include "zone/shell_and_core.h"
 
 namespace {
 

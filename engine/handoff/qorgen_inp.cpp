@@ -1,6 +1,6 @@
 // The certificate program's input file "_qor.inp" with its key file.
-#include "PROJECT.h"
 #include "handoff_file.h"
+#include "project/PROJECT.h"
 
 void PROJECT::fWriteQORgenFile(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store,
                                const std::string &file, const std::string &audit) {

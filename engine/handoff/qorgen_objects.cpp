@@ -2,16 +2,16 @@
 // certificate program's input file.
 #include <string>
 
-#include "PROJECT.h"
 #include "auxiliar.h"
 #include "code_ids.h"
+#include "driver/korval.h"
 #include "editionstamp.h"
-#include "fuel_table.h"
 #include "handoff_file.h"
 #include "handoff_object.h"
-#include "korval.h"
 #include "platform/fatal.h"
+#include "project/PROJECT.h"
 #include "sentinels.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

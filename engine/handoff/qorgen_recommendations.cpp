@@ -4,9 +4,9 @@
 #include <deque>
 #include <string>
 
-#include "PROJECT.h"
 #include "handoff_object.h"
 #include "platform/fatal.h"
+#include "project/PROJECT.h"
 #include "sentinels.h"
 #include "truncint.h"
 

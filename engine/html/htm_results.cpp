@@ -3,10 +3,10 @@
 // building details and the energy charts and table, each written as it comes.
 #include <string>
 
-#include "PROJECT.h"
 #include "htm_results.h"
 #include "htmdr_escape.h"
-#include "result_file.h"
+#include "project/PROJECT.h"
+#include "result_files/result_file.h"
 
 namespace {
 

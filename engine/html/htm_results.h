@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 
 // What the sections of the HTML results report "_output.htm" share.
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "PROJECT.h"
 #include "htm_results.h"
 #include "platform/numtext.h"
+#include "project/PROJECT.h"
 #include "settings.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // tables, the whole-building CO2 table and the building details.
 #include <string>
 
-#include "PROJECT.h"
 #include "auxiliar.h"
+#include "driver/korval.h"
 #include "htm_results.h"
 #include "htmdr_escape.h"
-#include "korval.h"
 #include "platform/numtext.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 
 namespace {

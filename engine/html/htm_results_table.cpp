@@ -4,9 +4,9 @@
 #include <deque>
 #include <string>
 
-#include "PROJECT.h"
 #include "auxiliar.h"
 #include "htm_results.h"
+#include "project/PROJECT.h"
 
 namespace {
 

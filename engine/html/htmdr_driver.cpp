@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "PROJECT.h"
-#include "dataref_rows.h"
-#include "dataref_totals.h"
+#include "csv_reflection/dataref_rows.h"
+#include "csv_reflection/dataref_totals.h"
 #include "htmdr_totals.h"
-#include "result_file.h"
+#include "project/PROJECT.h"
+#include "result_files/result_file.h"
 
 namespace {
 

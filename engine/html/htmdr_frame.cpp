@@ -2,8 +2,8 @@
 // start of an object table with its anchor, and the end of the page.
 #include <initializer_list>
 
-#include "PROJECT.h"
 #include "htmdr_markup.h"
+#include "project/PROJECT.h"
 
 namespace {
 

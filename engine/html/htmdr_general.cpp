@@ -3,15 +3,15 @@
 // GENERAL object.
 #include <string>
 
-#include "PROJECT.h"
 #include "auxiliar.h"
 #include "buildingtype.h"
 #include "code_ids.h"
-#include "dataref_general_rows.h"
+#include "csv_reflection/dataref_general_rows.h"
+#include "driver/korval.h"
 #include "htmdr_escape.h"
 #include "htmdr_markup.h"
-#include "korval.h"
 #include "platform/numtext.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 #include "sentinels.h"
 

@@ -1,9 +1,9 @@
 // Row primitives of the HTML data reflection: Word-style table rows of
 // 10-point Arial paragraphs. Texts are inserted as given; the sections hand
 // in store texts already made safe for HTML.
-#include "PROJECT.h"
 #include "htmdr_markup.h"
 #include "markertext.h"
+#include "project/PROJECT.h"
 
 namespace {
 

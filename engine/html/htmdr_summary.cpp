@@ -2,10 +2,10 @@
 // every kind of object, with the check of the building area entered.
 #include <string>
 
-#include "PROJECT.h"
 #include "auxiliar.h"
 #include "htmdr_markup.h"
 #include "htmdr_totals.h"
+#include "project/PROJECT.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "dataref_totals.h"
+#include "csv_reflection/dataref_totals.h"
 
 // The model's counts and areas in the slots of the HTML object summary: count
 // slot 10 and area slot 2 stay 0 and are not read.

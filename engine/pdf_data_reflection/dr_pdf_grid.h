@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "DATA.h"
+#include "pdf_main_output/DATA.h"
 #include "pdfpage.h"
 
 // The ruled tables of the data-reflection report. Units are PDF points, y

@@ -3,7 +3,7 @@
 
 #include "code_ids.h"
 #include "dr_pdf_report.h"
-#include "system_type_flags.h"
+#include "hvac/system_type_flags.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
-#include "korval.h"
+#include "driver/korval.h"
 #include "markertext.h"
 #include "pdfdraw.h"
 #include "runlog.h"

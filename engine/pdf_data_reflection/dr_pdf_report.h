@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "DATA.h"
-#include "PROJECT.h"
 #include "code_ids.h"
+#include "pdf_main_output/DATA.h"
 #include "pdfdoc.h"
+#include "project/PROJECT.h"
 
 // The cell texts of the data-reflection tables, composed one at a time: the
 // text is emptied, the value written (a text unchanged, a number in default

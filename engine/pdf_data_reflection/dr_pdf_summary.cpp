@@ -1,7 +1,7 @@
 // The summary of objects and the building services of the data reflection's
 // first page.
 #include "code_ids.h"
-#include "dataref_totals.h"
+#include "csv_reflection/dataref_totals.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <hpdf.h>
 
-#include "DATA.h"
 #include "dr_pdf_grid.h"
+#include "pdf_main_output/DATA.h"
 #include "pdfpage.h"
 
 // The 24 tables of the data-reflection report.

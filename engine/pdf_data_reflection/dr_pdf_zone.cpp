@@ -2,12 +2,12 @@
 // every zone it serves, a page with the zone's header band and its
 // ventilation, lighting, display-lighting and hot-water tables; the rest of
 // the page follows in DrZoneEnvelope.
+#include "csv_reflection/zone_activity_name.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "dr_pdf_zone_cells.h"
 #include "markertext.h"
 #include "pdfdraw.h"
-#include "zone_activity_name.h"
 
 namespace {
 

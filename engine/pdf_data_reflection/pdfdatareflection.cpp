@@ -1,7 +1,7 @@
 // The data-reflection report "_dr.pdf": the building model as the engine read it.
-#include "PROJECT.h"
 #include "dr_pdf_report.h"
-#include "pdfframe.h"
+#include "pdf_main_output/pdfframe.h"
+#include "project/PROJECT.h"
 
 void PROJECT::PDF_DataReflection(const std::string &input, PROJECTDefaults &,
                                  PROJECTTables &tables) {

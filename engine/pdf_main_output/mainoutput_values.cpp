@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "code_ids.h"
-#include "fuel_table.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "pdfframe.h"
 
-#include "korval.h"
-#include "korval_commandline.h"
+#include "driver/korval.h"
+#include "driver/korval_commandline.h"
 #include "pdfsavefailure.h"
 
 const ReportFrame kMainOutputFrame = {"_korval.pdf",

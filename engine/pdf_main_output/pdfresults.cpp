@@ -3,15 +3,15 @@
 // beside the comparison building's.
 #include <numeric>
 
-#include "PROJECT.h"
 #include "buildingtype.h"
 #include "chartparts.h"
 #include "charts.h"
-#include "korval.h"
+#include "driver/korval.h"
 #include "mainoutput_texts.h"
 #include "mainoutput_values.h"
 #include "pdfdraw.h"
 #include "pdfframe.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 
 namespace {

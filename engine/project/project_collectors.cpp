@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "PROJECT.h"
-#include "collector_of_zone.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "truncint.h"
 #include "valuetext.h"
+#include "zone/collector_of_zone.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 
 #include "PROJECT.h"
 #include "auxiliar.h"
-#include "bivalent_sources.h"
 #include "building_kind.h"
 #include "code_ids.h"
-#include "fuel_split.h"
-#include "fuel_table.h"
-#include "heat_pumps.h"
+#include "hvac/bivalent_sources.h"
+#include "hvac/heat_pumps.h"
 #include "monthly_values.h"
 #include "object_kinds.h"
-#include "rec_measure.h"
+#include "recommendation_records/rec_measure.h"
 #include "regulation_figure.h"
 #include "valuetext.h"
+#include "zone_energy/fuel_split.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

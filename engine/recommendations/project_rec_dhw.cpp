@@ -3,7 +3,7 @@
 // building's CO2 and the ratings against the comparison building.
 #include <vector>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
 #include "rec_dhw_measures.h"
 #include "rec_hvac_ratings.h"

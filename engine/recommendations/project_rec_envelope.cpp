@@ -3,11 +3,11 @@
 // heating share and performance that the HVAC rule set left.
 #include <string>
 
-#include "PROJECT.h"
 #include "code_ids.h"
+#include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
 #include "rec_envelope_walk.h"
-#include "rec_measure.h"
+#include "recommendation_records/rec_measure.h"
 #include "runlog.h"
 #include "truncint.h"
 

@@ -4,11 +4,11 @@
 // ratings and measures, and the shares of the building's CO2.
 #include <vector>
 
-#include "PROJECT.h"
-#include "fuel_split.h"
+#include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
 #include "rec_hvac_measures.h"
 #include "rec_hvac_ratings.h"
+#include "zone_energy/fuel_split.h"
 
 void PROJECT::HVAC_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables,
                                   PROJECT &comparison) {

@@ -2,11 +2,11 @@
 // the ratings against the comparison building and the lamp-type measures.
 #include <vector>
 
-#include "PROJECT.h"
-#include "fuel_split.h"
+#include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
 #include "rec_hvac_ratings.h"
 #include "rec_lighting_measures.h"
+#include "zone_energy/fuel_split.h"
 
 void PROJECT::ZONE_Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables,
                                   PROJECT &comparison) {

@@ -3,9 +3,9 @@
 // generator, then the whole-building rule sets in their binding order.
 #include <iostream>
 
-#include "PROJECT.h"
-#include "rec_code_list.h"
+#include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
+#include "recommendation_records/rec_code_list.h"
 
 void PROJECT::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables,
                              PROJECT &comparison) {

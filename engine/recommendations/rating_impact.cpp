@@ -1,6 +1,6 @@
 // Impact and carbon-saving ratings of the improvement measures.
-#include "LUMBAObject.h"
 #include "PROJECTLibraryDef.h"
+#include "project/LUMBAObject.h"
 #include "runlog.h"
 
 int LUMBAObject::fIMPACT_ENERGY(PROJECTDefaults &defaults, const double total, const double after) {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "LUMBAObject.h"
 #include "code_ids.h"
-#include "delivered_energy.h"
-#include "fuel_table.h"
-#include "rec_measure.h"
+#include "project/LUMBAObject.h"
+#include "recommendation_records/rec_measure.h"
+#include "zone_energy/delivered_energy.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "PROJECTLibraryDef.h"
 #include "ruvo.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 // The fabric measures in the order in which they are written.
 enum class FabricMeasure { kE4, kE1, kE2, kE3, kE6, kE7, kE5, kE8, kCount };

@@ -3,8 +3,8 @@
 // applies to their energy and CO2, and the figures of its payback.
 #include "rec_hvac_measures.h"
 
-#include "LUMBAObject.h"
-#include "rec_measure.h"
+#include "project/LUMBAObject.h"
+#include "recommendation_records/rec_measure.h"
 #include "truncint.h"
 
 namespace {

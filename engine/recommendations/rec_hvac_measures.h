@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "rec_code_list.h"
 #include "rec_hvac_survey.h"
+#include "recommendation_records/rec_code_list.h"
 
 // What the HVAC measures are evaluated against: the building totals T
 // (price-weighted energy, MJ) and K (CO2 without renewables, kg), the floor

@@ -1,6 +1,6 @@
 #include "rec_hvac_ratings.h"
 
-#include "rec_measure.h"
+#include "recommendation_records/rec_measure.h"
 #include "valuetext.h"
 
 const char *EfficiencyRating(const double value, const double good, const double fair) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fuel_split.h"
+#include "zone_energy/fuel_split.h"
 
 namespace {
 

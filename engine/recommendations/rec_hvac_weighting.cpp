@@ -1,7 +1,7 @@
 #include "rec_hvac_weighting.h"
 
-#include "fuel_table.h"
 #include "truncint.h"
+#include "zone_energy/fuel_table.h"
 
 std::vector<HvacFacts> ReadHvacFacts(const PROJECTTables &tables, const RUVO &store,
                                      const std::vector<int> &objects) {

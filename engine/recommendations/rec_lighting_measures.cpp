@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "LUMBAObject.h"
 #include "platform/fatal.h"
-#include "rec_measure.h"
+#include "project/LUMBAObject.h"
+#include "recommendation_records/rec_measure.h"
 #include "valuetext.h"
 
 namespace {

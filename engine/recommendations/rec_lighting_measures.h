@@ -4,7 +4,7 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "rec_code_list.h"
+#include "recommendation_records/rec_code_list.h"
 #include "ruvo.h"
 
 // What the lighting recommendations read of one served zone.

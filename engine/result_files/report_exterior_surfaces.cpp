@@ -3,7 +3,7 @@
 // building, and the four building keywords of the plane elements.
 #include <array>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "result_frame.h"
 #include "valuetext.h"
 #include "weighted_u.h"

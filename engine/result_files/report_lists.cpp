@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "envelope_terms.h"
+#include "envelope/envelope_terms.h"
 #include "platform/fatal.h"
 #include "result_frame.h"
 

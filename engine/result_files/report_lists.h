@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 
 // Checked reads of the stored lists that the zone and collector sections of
 // the result text files print: a list shorter than the position read ends the

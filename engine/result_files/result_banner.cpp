@@ -3,7 +3,7 @@
 #include <array>
 #include <iostream>
 
-#include "korval.h"
+#include "driver/korval.h"
 #include "result_file.h"
 #include "result_frame.h"
 

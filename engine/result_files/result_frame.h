@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "PROJECT.h"
-#include "fuel_table.h"
+#include "project/PROJECT.h"
+#include "zone_energy/fuel_table.h"
 
 // The frame that every section of the result text files shares: month
 // labels, rules, fuel columns, number texts, the zone walk and the building

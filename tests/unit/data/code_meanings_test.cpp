@@ -244,7 +244,7 @@ std::vector<SourceComparison> ComparisonsIn(const std::string &directory) {
       R"re(V(?:cod|text)\([^;()]*,\s*"([A-Z0-9/-]+)"\)\s*[!=]=\s*"([^"]*)")re");
   std::vector<SourceComparison> found;
   const std::filesystem::path root = std::filesystem::path(KORVAL_SOURCE_DIR) / directory;
-  for (const auto &entry : std::filesystem::directory_iterator(root)) {
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".cpp" && extension != ".h")
       continue;
@@ -252,7 +252,7 @@ std::vector<SourceComparison> ComparisonsIn(const std::string &directory) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (auto m = std::sregex_iterator(text.begin(), text.end(), kComparison);
          m != std::sregex_iterator(); ++m)
-      found.push_back({entry.path().filename().string(), (*m)[1], (*m)[2]});
+      found.push_back({entry.path().lexically_relative(root).generic_string(), (*m)[1], (*m)[2]});
   }
   return found;
 }

@@ -14,11 +14,10 @@
 // TEST members.
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "activity_keywords.h"
+#include "activity/activity_keywords.h"
 #include "auxiliar.h"
 #include "code_ids.h"
 #include "definitions.h"
-#include "fuel_table.h"
 #include "libraryline.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -26,6 +25,7 @@
 #include "ruvo.h"
 #include "sentinels.h"
 #include "settings.h"
+#include "zone_energy/fuel_table.h"
 #include "zuld5.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // development mode.
 #include "activity_test_support.h"
 
-#include "activity_fill.h"
+#include "activity/activity_fill.h"
 
 namespace {
 

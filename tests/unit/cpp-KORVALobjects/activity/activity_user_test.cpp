@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "activity_fill.h"
+#include "activity/activity_fill.h"
 #include "valuetext.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "energy_test_support.h"
-#include "fuel_table.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "PROJECT.h"
 #include "energy_test_support.h"
+#include "project/PROJECT.h"
 #include "valuetext.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "energy_test_support.h"
-#include "wind_generator.h"
+#include "hot_water_renewables/wind_generator.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "PROJECT.h"
 #include "energy_test_support.h"
+#include "project/PROJECT.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bivalent_sources.h"
 #include "envelope_test_support.h"
+#include "hvac/bivalent_sources.h"
 #include "object_kinds.h"
 #include "valuetext.h"
 

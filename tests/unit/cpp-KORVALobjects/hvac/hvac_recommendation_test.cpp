@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PROJECT.h"
 #include "energy_test_support.h"
-#include "rec_code_list.h"
-#include "rec_measure.h"
+#include "project/PROJECT.h"
+#include "recommendation_records/rec_code_list.h"
+#include "recommendation_records/rec_measure.h"
 #include "runlog.h"
 
 #include <gtest/gtest.h>

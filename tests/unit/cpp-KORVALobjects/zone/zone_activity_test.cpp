@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "activity_fill.h"
+#include "activity/activity_fill.h"
 #include "valuetext.h"
 
 namespace {

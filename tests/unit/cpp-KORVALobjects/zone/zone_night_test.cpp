@@ -12,7 +12,7 @@
 
 #include "envelope_test_support.h"
 #include "valuetext.h"
-#include "zone_night_cooling.h"
+#include "zone/zone_night_cooling.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "overheating_risk.h"
+#include "zone/overheating_risk.h"
 
 namespace {
 

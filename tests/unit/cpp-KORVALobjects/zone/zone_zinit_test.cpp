@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "zone.h"
+#include "zone/zone.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "envelope_test_support.h"
-#include "lighting_control.h"
 #include "valuetext.h"
+#include "zone_energy/lighting_control.h"
 
 namespace {
 

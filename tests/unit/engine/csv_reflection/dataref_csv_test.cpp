@@ -7,8 +7,8 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "dataref_rows.h"
-#include "dataref_totals.h"
+#include "csv_reflection/dataref_rows.h"
+#include "csv_reflection/dataref_totals.h"
 #include "platform/clock.h"
 #include "result_files_support.h"
 

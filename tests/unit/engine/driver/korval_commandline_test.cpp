@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "korval_commandline.h"
+#include "driver/korval_commandline.h"
 
 namespace {
 

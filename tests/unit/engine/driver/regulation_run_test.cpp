@@ -10,7 +10,7 @@
 
 // The project headers first: they declare TEST members that the test
 // framework's macro would otherwise take.
-#include "korval.h"
+#include "driver/korval.h"
 #include "runlog.h"
 #include "test_files.h"
 

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "korval.h"
+#include "driver/korval.h"
 #include "platform/clock.h"
 #include "runlog.h"
 #include "test_files.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "envelope_test_support.h"
-#include "handoff_file.h"
-#include "handoff_object.h"
+#include "handoff/handoff_file.h"
+#include "handoff/handoff_object.h"
 #include "platform/clock.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "PROJECT.h"
 #include "envelope_test_support.h"
+#include "project/PROJECT.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECT.h"
-#include "dataref_totals.h"
-#include "htmdr_escape.h"
-#include "htmdr_totals.h"
+#include "csv_reflection/dataref_totals.h"
+#include "html/htmdr_escape.h"
+#include "html/htmdr_totals.h"
 #include "platform/clock.h"
 #include "platform/textfile.h"
+#include "project/PROJECT.h"
 #include "result_files_support.h"
 #include "zuld5.h"
 

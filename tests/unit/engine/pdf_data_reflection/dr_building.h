@@ -10,9 +10,9 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECT.h"
 #include "pdf_tools.h"
 #include "platform/clock.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 #include "settings.h"
 #include "test_files.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DATA.h"
-#include "dr_pdf_tables.h"
 #include "pdf_content.h"
+#include "pdf_data_reflection/dr_pdf_tables.h"
+#include "pdf_main_output/DATA.h"
 #include "pdf_tools.h"
 #include "pdfdoc.h"
 #include "platform/clock.h"

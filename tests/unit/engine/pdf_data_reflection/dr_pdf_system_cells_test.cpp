@@ -8,7 +8,7 @@
 
 #include "code_ids.h"
 #include "dr_building.h"
-#include "dr_pdf_system_cells.h"
+#include "pdf_data_reflection/dr_pdf_system_cells.h"
 #include "sentinels.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "code_ids.h"
 #include "dr_building.h"
-#include "dr_pdf_zone_cells.h"
+#include "pdf_data_reflection/dr_pdf_zone_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "chartpalette.h"
-#include "chartscale.h"
-#include "mainoutput_texts.h"
-#include "pieslices.h"
+#include "pdf_main_output/chartpalette.h"
+#include "pdf_main_output/chartscale.h"
+#include "pdf_main_output/mainoutput_texts.h"
+#include "pdf_main_output/pieslices.h"
 
 namespace {
 

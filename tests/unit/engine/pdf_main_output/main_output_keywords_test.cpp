@@ -8,8 +8,8 @@
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
 #include "definitions.h"
-#include "fuel_table.h"
-#include "mainoutput_values.h"
+#include "pdf_main_output/mainoutput_values.h"
+#include "zone_energy/fuel_table.h"
 
 #include <gtest/gtest.h>
 

@@ -16,16 +16,16 @@
 // TEST members.
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "compliance.h"
-#include "construction.h"
-#include "general.h"
-#include "glass.h"
+#include "building/compliance.h"
+#include "building/general.h"
+#include "envelope/construction.h"
+#include "envelope/glass.h"
+#include "envelope/wall.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 #include "platform/numtext.h"
 #include "runlog.h"
 #include "ruvo.h"
-#include "wall.h"
 
 #include "notional_test_support.h"
 #include <gtest/gtest.h>

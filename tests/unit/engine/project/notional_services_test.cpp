@@ -12,10 +12,10 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECT.h"
 #include "object_kinds.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
-#include "zone.h"
+#include "zone/zone.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "activity_fill.h"
-#include "activity_keywords.h"
+#include "activity/activity_fill.h"
+#include "activity/activity_keywords.h"
 #include "valuetext.h"
 
 namespace {

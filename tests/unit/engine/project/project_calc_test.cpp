@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "fuel_table.h"
-#include "overheating_risk.h"
 #include "project_test_support.h"
+#include "zone/overheating_risk.h"
+#include "zone_energy/fuel_table.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // against values worked out by hand from the sample limits.
 #include <string>
 
-#include "PROJECT.h"
 #include "energy_test_support.h"
+#include "project/PROJECT.h"
 #include "regulation_figure.h"
 #include "sentinels.h"
 #include "valuetext.h"

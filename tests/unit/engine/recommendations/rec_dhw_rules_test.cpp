@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 #include "rec_rules_support.h"
 #include "runlog.h"
 

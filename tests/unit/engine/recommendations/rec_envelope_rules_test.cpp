@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 #include "rec_rules_support.h"
 #include "runlog.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "PROJECT.h"
 #include "energy_test_support.h"
-#include "rec_hvac_measures.h"
-#include "rec_hvac_ratings.h"
+#include "project/PROJECT.h"
+#include "recommendations/rec_hvac_measures.h"
+#include "recommendations/rec_hvac_ratings.h"
 #include "runlog.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECT.h"
 #include "envelope_test_support.h"
-#include "rec_code_list.h"
+#include "project/PROJECT.h"
+#include "recommendation_records/rec_code_list.h"
 #include "runlog.h"
 #include "test_files.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECT.h"
 #include "energy_test_support.h"
+#include "project/PROJECT.h"
 
 class RecRulesTest : public energy_test::EnergyTest {
 protected:

@@ -8,11 +8,11 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "result_banner.h"
-#include "result_file.h"
+#include "result_files/result_banner.h"
+#include "result_files/result_file.h"
+#include "result_files/result_frame.h"
+#include "result_files/weighted_u.h"
 #include "result_files_support.h"
-#include "result_frame.h"
-#include "weighted_u.h"
 
 #include <gtest/gtest.h>
 
