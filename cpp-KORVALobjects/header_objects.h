@@ -1,5 +1,5 @@
 #pragma once
-#include "LUMBAObject.h"
+#include "project/LUMBAObject.h"
 #include "ruvo.h"
 
 // The one way for a component record to reach the GENERAL and COMPLIANCE

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "activity_keywords.h"
+#include "activity/activity_keywords.h"
 #include "platform/filekind.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"

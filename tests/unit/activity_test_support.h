@@ -8,7 +8,7 @@
 
 #include "project_test_support.h"
 
-#include "activity_keywords.h"
+#include "activity/activity_keywords.h"
 
 namespace activity_test {
 

@@ -11,7 +11,7 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECT.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 #include "settings.h"
 #include "zuld5.h"

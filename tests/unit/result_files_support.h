@@ -8,8 +8,8 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECT.h"
 #include "platform/textfile.h"
+#include "project/PROJECT.h"
 #include "runlog.h"
 #include "settings.h"
 #include "test_files.h"

@@ -1,0 +1,47 @@
+#pragma once
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "monthly_values.h"
+#include "project/LUMBAObject.h"
+#include "ruvo.h"
+
+// An activity: the 54 standard activity keywords of a use, filled from the
+// activity library and adjusted by the user's overrides and schedules. Every
+// value lives as a keyword of the record's own object in the store.
+class ACTIVITY : public LUMBAObject {
+public:
+  // Fills the standard keywords; with GD-TYPE code id 2 on the COMPLIANCE
+  // object, then applies the user's overrides and schedules.
+  void Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &activity, RUVO &ruvo);
+
+  // The standard keywords from the activity library: all of them (normal
+  // mode), or only the undefined ones when dDevelopment_Mode truncates to 1.
+  void fGET_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables,
+                            PROJECTTables &activity, RUVO &ruvo);
+
+  // The user's values ("-USER" keywords), lighting times, occupancy schedule
+  // and monthly gain lists.
+  void fMODIFY_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Header dump. The parentheses keep the name clear of a function-like TEST macro.
+  void(TEST)() const;
+
+private:
+  // Development mode: an activity id other than 0 fills the undefined
+  // keywords; id 0 requires all 54 to be defined.
+  void FillUndefinedKeywords(const PROJECTTables &activity, RUVO &ruvo) const;
+  void RequireDefinedKeywords(const RUVO &ruvo) const;
+
+  // User values, in their fixed order.
+  MonthlyValues PeopleGainFactors(const RUVO &ruvo) const;
+  void ApplyUserValues(const PROJECTTables &tables, RUVO &ruvo) const;
+  void ApplyUserSetPoints(const PROJECTTables &tables, RUVO &ruvo) const;
+  void ApplyUserOutdoorAir(RUVO &ruvo) const;
+  void ApplyUserGains(RUVO &ruvo) const;
+
+  // User schedules, in their fixed order.
+  void ApplyUserLightingTimes(RUVO &ruvo) const;
+  void ApplyUserOccupancy(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                          const MonthlyValues &peopleGainFactors, RUVO &ruvo) const;
+  void ApplyUserGainLists(RUVO &ruvo) const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
+#include "ruvo.h"
+
+// A meter of a metered-data record: the header is the whole record.
+class METER : public LUMBAObject {
+public:
+  // Does nothing; nothing calls it.
+  void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+  // Header dump.
+  void(TEST)() const;
+};

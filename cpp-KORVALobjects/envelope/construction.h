@@ -1,0 +1,16 @@
+#pragma once
+#include "PROJECTLibraryDef.h"
+#include "PROJECTLibraryTab.h"
+#include "project/LUMBAObject.h"
+#include "ruvo.h"
+
+// A construction referenced by walls, roofs, floors and doors.
+class CONSTRUCTION : public LUMBAObject {
+public:
+  void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
+
+  // Appends the notional constructions for the case notCase to the notional
+  // store; uses no record data.
+  static void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot,
+                       int notCase);
+};

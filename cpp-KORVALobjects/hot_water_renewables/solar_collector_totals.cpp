@@ -1,0 +1,90 @@
+// Heat of a non-transpired collector, the collector's fan energy and the
+// monthly totals that the supplied zones share out.
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "code_ids.h"
+#include "monthly_values.h"
+#include "solar_collector.h"
+#include "solar_collector_climate.h"
+#include "zone/zone_ventilation.h"
+#include "zone_energy/delivered_energy.h"
+
+// Non-transpired collector: with the month's flow f (m3/s), height H and the
+// coefficients A and B, e = A (1 - exp(-H B / f)); each wall adds
+// rho f c e R, R its month's radiation (MJ/m2) times SHADING-FACTOR. A month
+// without flow adds nothing.
+void SOLAR_COLLECTOR::fQntsc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  const int collector = ObjectIndex();
+  const MonthlyValues f = ReadMonthly(ruvo, collector, "AIR-FLOW-RATE");
+  const double H = ruvo.Vnum(collector, "COLLECTOR-HEIGHT");
+  const double A = ruvo.Vnum(collector, "AIR-TEMP-COEFF");
+  const double B = ruvo.Vnum(collector, "AIR-FLOW-RATE-COEFF");
+  const double rho = defaults.Value("dSC_AirDens");
+  const double c = defaults.Value("dTSC_Cp");
+  const double shading = ruvo.Vnum(collector, "SHADING-FACTOR");
+
+  MonthlyValues S{};
+  for (const CollectorWall &wall : WallsOfCollector(ruvo, collector))
+    for (std::size_t m = 0; m < S.size(); ++m) {
+      if (f[m] == 0)
+        continue;
+      const double e = A * (1 - std::exp(-H * B / f[m]));
+      const double R = WallRadiation(*this, tables, ruvo, wall, m) * shading;
+      S[m] += rho * f[m] * c * e * R;
+    }
+  WriteMonthly(ruvo, collector, "Q-NTSC", S);
+}
+
+// Fan energy, kWh: SFP x flow x daylight hours x days x the month's usage
+// factor "tSC_use", for a collector with a fan of its own whose air a zone
+// takes; otherwise none.
+void SOLAR_COLLECTOR::fQaux(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
+  const int collector = ObjectIndex();
+  const MonthlyValues f = ReadMonthly(ruvo, collector, "AIR-FLOW-RATE");
+  const double sfp = ruvo.Vnum(collector, "SFP");
+  const CollectorClimate climate = ClimateOfCollector(*this, tables, ruvo);
+  const MonthlyValues usage = MonthlyRow(tables, "tSC_use");
+  MonthlyValues K{};
+  if (ruvo.Vcodid(collector, "FAN-INDEPENDENT") == kCollectorOwnFan &&
+      ruvo.Vnum(collector, "ZONE-SUPPLY") > 0)
+    for (std::size_t m = 0; m < K.size(); ++m)
+      K[m] = sfp * f[m] * climate.daylight[m] * climate.days[m] * usage[m];
+  WriteMonthly(ruvo, collector, "KWH-AUX", K);
+}
+
+void SOLAR_COLLECTOR::fQheatrec(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
+  WriteMonthly(ruvo, ObjectIndex(), "Q-HEAT-REC", MonthlyValues{});
+}
+
+// Totals, MJ: the collector's heat P + N + H and its fan energy 3.6 X split
+// by the month's direct share s: below 0 all to Q-TOT, else (1 - s) of the
+// heat to Q-TOT and s of it with the fan energy to Q-TOT-DIRECT. A
+// Q-HEAT-REC that nothing gave counts as zeros.
+void SOLAR_COLLECTOR::fQtot(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
+  const int collector = ObjectIndex();
+  const bool transpired = ruvo.Vcodid(collector, "TYPE-COLLECTOR") == kCollectorTranspired;
+  const MonthlyValues P = transpired ? ReadMonthly(ruvo, collector, "Q-TSC") : MonthlyValues{};
+  const MonthlyValues N = transpired ? MonthlyValues{} : ReadMonthly(ruvo, collector, "Q-NTSC");
+  const MonthlyValues X = ReadMonthly(ruvo, collector, "KWH-AUX");
+  const bool recoveryGiven = ruvo.Vtext(collector, "Q-HEAT-REC") != " ";
+  const MonthlyValues H =
+      recoveryGiven ? ReadMonthly(ruvo, collector, "Q-HEAT-REC") : MonthlyValues{};
+  const MonthlyValues direct = MonthlyRow(tables, "tSC_HeatDirect");
+
+  MonthlyValues total{}, totalDirect{};
+  for (std::size_t m = 0; m < total.size(); ++m) {
+    const double heat = P[m] + N[m] + H[m];
+    const double s = direct[m];
+    if (s < 0) {
+      total[m] = heat + kMJPerKWh * X[m];
+      totalDirect[m] = 0;
+    } else {
+      total[m] = (1 - s) * heat;
+      totalDirect[m] = s * heat + kMJPerKWh * X[m];
+    }
+  }
+  WriteMonthly(ruvo, collector, "Q-TOT", total);
+  WriteMonthly(ruvo, collector, "Q-TOT-DIRECT", totalDirect);
+}

@@ -1,5 +1,0 @@
-#pragma once
-#include "LUMBAObject.h"
-
-// An improvement measure of a GENERAL record: the header is the whole record.
-class IMPROVEMENT_MEASURE : public LUMBAObject {};

@@ -1,5 +1,0 @@
-#pragma once
-#include "LUMBAObject.h"
-
-// A smoke vent of a wall: the header only; no object kind makes one.
-class SMOKE_VENT : public LUMBAObject {};

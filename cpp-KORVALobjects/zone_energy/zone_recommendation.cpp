@@ -1,0 +1,6 @@
+#include "zone/zone.h"
+
+void ZONE::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  for (WALL &wall : walls)
+    wall.Recommendation(defaults, tables, ruvo);
+}

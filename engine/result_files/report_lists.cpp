@@ -1,0 +1,42 @@
+#include "report_lists.h"
+
+#include <cmath>
+
+#include "envelope/envelope_terms.h"
+#include "platform/fatal.h"
+#include "result_frame.h"
+
+namespace {
+
+constexpr double kKelvinOffset = 273.5;
+
+} // namespace
+
+std::array<double, 12> MonthList(const RUVO &ruvo, const int object,
+                                 const std::string_view keyword) {
+  std::array<double, 12> values{};
+  for (int m = 0; m < 12; ++m)
+    values[static_cast<std::size_t>(m)] = ruvo.V1lnum(object, keyword, m);
+  return values;
+}
+
+int StoredObjectIndex(const RUVO &ruvo, const int object, const std::string_view keyword,
+                      const int w) {
+  const double value = ruvo.V1lnum(object, keyword, w);
+  const double count = static_cast<double>(ruvo.objects.size());
+  if (!(value >= 0 && value < count) || value != std::floor(value))
+    FatalStop("[" + ruvo.ObjectAt(object).name + "] " + std::string(keyword) + " value " +
+                  ReportNumber(value) + " at position " + std::to_string(w) +
+                  " is no object of the store\n",
+              true);
+  return static_cast<int>(value);
+}
+
+std::array<double, 12> AmbientTemperatures(const PROJECT &project, const PROJECTTables &tables) {
+  const int general = project.generalIndex < 0 ? -1 : project.generalIndex;
+  const std::string table = "T003" + WeatherSuffix(project.ruvo, general);
+  std::array<double, 12> values{};
+  for (int m = 0; m < 12; ++m)
+    values[static_cast<std::size_t>(m)] = tables.Value(table, 1, m + 1) + kKelvinOffset;
+  return values;
+}

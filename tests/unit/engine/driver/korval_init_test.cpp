@@ -1,0 +1,109 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The project headers first: they declare TEST members that the test
+// framework's macro would otherwise take.
+#include "driver/korval.h"
+#include "platform/clock.h"
+#include "runlog.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A directory of its own for the running test, emptied first.
+std::string DriverTestDirectory() {
+  const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/driver_tests/" + info->name() + "/";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Runs Init on "/I" and an ini file of the given text, with the log kept out
+// of the current directory.
+void InitFromIni(KORVAL &driver, const std::string &dir, const std::string &text) {
+  const std::string ini = dir + "run.ini";
+  std::ofstream(ini, std::ios::binary) << text;
+  std::vector<std::string> args = {"KORVALIE", "/I", ini};
+  std::vector<char *> argv;
+  for (std::string &arg : args)
+    argv.push_back(arg.data());
+  driver.Init(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(KorvalInit, IniLinesArePlainPrefixesOfEveryPath) {
+  const std::string dir = DriverTestDirectory();
+  KORVAL driver;
+  InitFromIni(driver, dir, "inst\\\r\nruns\\house.txt\r\n" + dir + "\r\n");
+  EXPECT_EQ(driver.OptionIndex(), 2);
+  EXPECT_FALSE(driver.ProcessedModel());
+  EXPECT_EQ(driver.LibraryDirectory(), "inst\\");
+  EXPECT_EQ(driver.LogDirectory(), dir);
+  EXPECT_EQ(driver.DefaultsPath(), "inst\\LUMBALib\\LUMBAIElibraryDef.lib");
+  EXPECT_EQ(driver.TablesPath(), "inst\\LUMBALib\\LUMBAIElibraryTab.lib");
+  EXPECT_EQ(driver.GuideTablesPath(), "inst\\LUMBALib\\LUMBAIElibraryTabHVG.lib");
+  EXPECT_EQ(driver.ActivityPath(), "inst\\LUMBALib\\ACTlibraryTab.lib");
+  EXPECT_EQ(driver.DefinitionsPath(), "inst\\csv\\korvalie.csv");
+  EXPECT_EQ(driver.InputFile(), "runs\\house.txt");
+  EXPECT_EQ(driver.ProcessedModelFile(), "runs\\house_BDL.inp");
+  EXPECT_EQ(driver.ReferenceFile(), "runs\\house_ref.inp");
+  EXPECT_EQ(driver.ComplianceFile(), "runs\\house_tolvek.inp");
+  EXPECT_EQ(driver.NotionalFile(), "runs\\house_not.inp");
+  EXPECT_EQ(driver.CertificateFile(), "runs\\house_qor.inp");
+  EXPECT_EQ(runlog::fileLOG, dir + "KORVALIE.log");
+}
+
+TEST(KorvalInit, ADirectoryWithoutBackslashRunsIntoTheLibraryNames) {
+  const std::string dir = DriverTestDirectory();
+  KORVAL driver;
+  InitFromIni(driver, dir, "inst\nhouse.inp\n" + dir + "\n");
+  EXPECT_EQ(driver.DefaultsPath(), "instLUMBALib\\LUMBAIElibraryDef.lib");
+  EXPECT_EQ(driver.DefinitionsPath(), "instcsv\\korvalie.csv");
+}
+
+TEST(KorvalInit, LogFileHoldsTheUsageTheRunLineAndTheFileLine) {
+  const std::string dir = DriverTestDirectory();
+  SetFixedClock(1767319435);
+  runlog::os.str("");
+  KORVAL driver;
+  InitFromIni(driver, dir, dir + "\nhouse.inp\n");
+  ClearFixedClock();
+  const std::string log = test_files::ReadFile(dir + "KORVALIE.log");
+  std::string expected =
+      "\n\n" + KORVAL::show_help() +
+      "KORVALIE v5.6.a.0 RUN on: Fri Jan 02 02:03:55 2026\n\nFile: house.inp\n\n";
+  std::string crlf;
+  for (const char c : expected) {
+    if (c == '\n')
+      crlf += '\r';
+    crlf += c;
+  }
+  EXPECT_EQ(log, crlf);
+}
+
+TEST(KorvalDevFiles, RemovesTheHandOffFilesListingsAndErrorFilesOnly) {
+  const std::string dir = DriverTestDirectory();
+  KORVAL driver;
+  InitFromIni(driver, dir, dir + "\n" + dir + "house.inp\n");
+  const std::vector<std::string> removed = {"house_qor.inp",    "house_qor_inpkey.txt",
+                                            "house_qor.bdl",    "house_qor.err",
+                                            "house_tolvek.inp", "house_tolvek_inpkey.txt",
+                                            "house_tolvek.bdl", "house_tolvek.err",
+                                            "house.bdl",        "house.err"};
+  const std::vector<std::string> kept = {"house.inp", "house_not.inp", "house_ref.inp",
+                                         "KORVALIE.log", "other_qor.inp"};
+  for (const auto &names : {removed, kept})
+    for (const std::string &name : names)
+      std::ofstream(dir + name) << "x";
+  driver.fDeleteDevFiles();
+  for (const std::string &name : removed)
+    EXPECT_FALSE(std::filesystem::exists(dir + name)) << name;
+  for (const std::string &name : kept)
+    EXPECT_TRUE(std::filesystem::exists(dir + name)) << name;
+}
+
+} // namespace
