@@ -4,11 +4,11 @@
 #include <deque>
 #include <string>
 
+#include "activity_list.h"
 #include "code_ids.h"
 #include "handoff_object.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
-#include "project/activity_list.h"
 #include "valuetext.h"
 #include "zone/shell_and_core.h"
 

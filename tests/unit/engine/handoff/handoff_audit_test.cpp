@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "handoff/activity_list.h"
 #include "handoff_audit_support.h"
-#include "project/activity_list.h"
 
 namespace {
 
