@@ -67,6 +67,13 @@ adds_to_100() { # what decimals values...
 
 certificate_run
 engine_done "certificate run" "$example.err"
+# The hotel's hot water, delivered kWh/m2 a year, is a hotel's and not an office's.
+if [ "$example" = building6 ]; then
+  dhw=$(lf "$example.sim" | awk -F, '/^REPORT- PEPS Project Energy Performance/ { on = 1 }
+    on && $1 == "kWh/m2" { print $6; exit }')
+  awk -v v="$dhw" 'BEGIN { exit !(v != "" && v + 0 > 10) }' ||
+    bad "the hotel's hot water is ${dhw:-not given} kWh/m2 a year, not above 10"
+fi
 qinp=${example}_qor.inp
 
 if ! grep -q '^ *C-REG-NUMBER-IR *= *"[0-9]' "$example.inp"; then
