@@ -33,24 +33,22 @@ std::string show_help() {
       "  /F      To run an input INP file specified as the second parameter",
       "  /I      To run QORgen with the configuration of the QORgen.ini file",
       "          supplied as the second parameter.",
-      "  /V      To check that the xml message speficied as the second para-",
-      "          meter has not been tampered with",
-      "          supplied as the second parameter.",
-      "  /X      To run an input XML file specified as the second parameter.",
-      "          ",
-      "          unwatermarked PDFs. It requires the provision of a RRN:",
-      "          Report Reference Number.",
-      "  source  Specifies the INP or INI file required by the previous",
+      "  /V      To check that the xml message specified as the second para-",
+      "          meter has not been tampered with.",
+      "  /X      To run an input XML file specified as the second parameter:",
+      "          the certificate input it holds is written beside it and run",
+      "          with the RRN (Report Reference Number), the third parameter.",
+      "  source  Specifies the INP, INI or XML file required by the previous",
       "          options."};
   for (const char *line : kOptionLines)
     text += Padded(line, 70);
   text += "\n";
-  text += Padded("   e.g. QORgen.exe /F inp\\test_qor.inp", 74);
-  text += Padded("   e.g. QORgen.exe /I QORgen.ini", 75);
-  text += Padded("   e.g. QORgen.exe /V inp\\0000-0000-0000-0000-0000.xml", 74);
-  text += Padded("   e.g. QORgen.exe /X inp\\000000.Project_Name.xml 0000-0000-0000-0000-0000", 74);
+  text += Padded("   e.g. QORgen /F inp/test_qor.inp", 74);
+  text += Padded("   e.g. QORgen /I QORgen.ini", 75);
+  text += Padded("   e.g. QORgen /V inp/0000-0000-0000-0000-0000.xml", 74);
+  text += Padded("   e.g. QORgen /X inp/000000.Project_Name.xml 0000-0000-0000-0000-0000", 74);
   text += "\n\n";
-  text += std::string("QORgen.exe ") + kQorgenVersion + "\n";
+  text += std::string("QORgen ") + kQorgenVersion + "\n";
   text += Padded("Made by the KORVALIE suite developers for the national energy agency", 70) + "\n";
   return text;
 }

@@ -5,6 +5,7 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "inputowner.h"
 #include "message.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
@@ -58,9 +59,10 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
     assure(in, source);
     IniLines lines;
     if (!ReadIniLines(in, lines)) {
-      SendLog("ERROR: Wrong ini file\n");
+      SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(source, lines.count));
       ExitProgram(1);
     }
+    SendIniLineFaults(source, lines, "LUMBALib\\QORgenlibraryDef.lib");
     run.installDirectory = lines.installDirectory;
     run.inputFile = lines.inputFile;
     run.logDirectory = lines.logDirectory;
@@ -113,6 +115,9 @@ void Run(const RunSettings &run, PROJECT &project) {
   const std::string keyFile = DerivedName(run.inputFile, "_inpkey.txt");
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
+  // The engine's own input or a compliance input would be listed with false
+  // errors over that run's listing.
+  StopForOtherProgramsInput(run.inputFile, InputOwner::kCertificate);
 
   // The key texts and the seal salt, from the installation's settings file.
   LoadSettings(run.installDirectory);

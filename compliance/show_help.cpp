@@ -27,8 +27,8 @@ std::string show_help() {
          Line("          supplied as the second parameter.", 70) +
          Line("  source  Specifies the INP file or INI file required by the previous", 70) +
          Line("          options.", 70) + Line("") +
-         Line("   e.g. TOLVEK.exe /F inp\\test_tolvek.inp", 67) +
-         Line("   e.g. TOLVEK.exe /I TOLVEK.ini", 68) + Line("") +
+         Line("   e.g. TOLVEK /F inp/test_tolvek.inp", 67) +
+         Line("   e.g. TOLVEK /I TOLVEK.ini", 68) + Line("") +
          Line(std::string("TOLVEK ") + kTolvekVersion) + Line("");
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "PROJECT.h"
+#include "inputowner.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
@@ -22,9 +23,10 @@ IniLines IniPlaces(const std::string &iniFile) {
   }
   IniLines places;
   if (!ReadIniLines(in, places)) {
-    SendLog("ERROR: Wrong ini file\n");
+    SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile, places.count));
     ExitProgram(1);
   }
+  SendIniLineFaults(iniFile, places, "LUMBALib\\TOLVEKlibraryDef.lib");
   return places;
 }
 
@@ -62,6 +64,7 @@ int tolvek(const int argc, char **argv) {
   SendLog(std::string("\nRunning Compliance Check TOLVEK ") + kTolvekVersion + " on: " + Ahora() +
           "\nFile: " + places.inputFile + "\n\n");
   WriteLog();
+  StopForOtherProgramsInput(places.inputFile, InputOwner::kCompliance);
 
   // The key lists come from the settings beside the installed libraries.
   LoadSettings(dir);

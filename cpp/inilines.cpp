@@ -1,16 +1,59 @@
 #include "inilines.h"
 
+#include "platform/filekind.h"
+#include "platform/nativepath.h"
 #include "platform/textfile.h"
+#include "runlog.h"
+
+namespace {
+
+const char *const kLineTexts =
+    "  line 1: the installation directory, the folder that holds LUMBALib and csv, "
+    "ending in \"/\"\n"
+    "  line 2: the input file\n"
+    "  line 3: the log directory, ending in \"/\" (without this line, the installation "
+    "directory)\n";
+
+} // namespace
 
 bool ReadIniLines(std::istream &in, IniLines &lines) {
   std::string read[3];
   int count = 0;
   while (count < 3 && ReadLineDropCR(in, read[count]))
     ++count;
+  lines.count = count;
   if (count < 2)
     return false;
   lines.installDirectory = read[0];
   lines.inputFile = read[1];
   lines.logDirectory = count == 3 ? read[2] : read[0];
   return true;
+}
+
+std::string IniLinesExpected(const std::string &iniFile, const int count) {
+  const std::string has = count == 0   ? "no line"
+                          : count == 1 ? "1 line"
+                                       : std::to_string(count) + " lines";
+  return iniFile + " has " + has + "; it needs two or three, each ended by a line end:\n" +
+         kLineTexts;
+}
+
+void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
+                       const std::string &library) {
+  const std::string &directory = lines.installDirectory;
+  if (!NamesNonDirectory(directory + library))
+    SendLog("ERROR: Line 1 of " + iniFile + ", \"" + directory +
+            "\", is not the installation directory: " + NativePath(directory + library) +
+            " is not there. Line 1 names the folder that holds LUMBALib and csv, ending in "
+            "\"/\".\n");
+  if (!NamesNonDirectory(lines.inputFile))
+    SendLog("ERROR: Line 2 of " + iniFile + " names the input file \"" + lines.inputFile +
+            "\", which is not there.\n");
+  // The log directory is a plain prefix: the folder is what its last separator ends.
+  const std::string &log = lines.logDirectory;
+  const std::size_t separator = log.find_last_of("/\\");
+  if (separator != std::string::npos && !NamesDirectory(log.substr(0, separator + 1)))
+    SendLog("ERROR: Line " + std::string(lines.count == 3 ? "3" : "1") + " of " + iniFile +
+            ", the log directory \"" + lines.logDirectory +
+            "\", is not a directory. It names a folder, ending in \"/\".\n");
 }

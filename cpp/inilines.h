@@ -7,8 +7,21 @@ struct IniLines {
   std::string installDirectory; // prefix of "LUMBALib\\" and "csv\\"
   std::string inputFile;
   std::string logDirectory; // prefix of the run log
+  int count = 0;            // lines read, at most three
 };
 
 // Reads up to three lines (CR LF or LF); with two lines the log directory is
-// the installation directory. False, lines untouched, with fewer than two.
+// the installation directory. False with fewer than two: then only `count`
+// is set.
 bool ReadIniLines(std::istream &in, IniLines &lines);
+
+// What follows "ERROR: Wrong ini file": how many lines the file has and what
+// each line holds.
+std::string IniLinesExpected(const std::string &iniFile, int count);
+
+// Logs a line for each ini line that names nothing usable: an installation
+// directory without `library` (for example "LUMBALib\\QORgenlibraryDef.lib")
+// under it, an input file that is not there, a log directory that is not
+// one. The run goes on to the stop of the file it cannot open.
+void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
+                       const std::string &library);

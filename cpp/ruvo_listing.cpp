@@ -3,16 +3,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "inputfindings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "runlog.h"
 #include "ruvo.h"
 
-namespace {
-
-// Digits the listing gives a line number: ceil(log10(x) + 0.00001), the number
-// of decimal digits of x below 99998; 1 for 0 (an empty input).
 int NumberWidth(const std::size_t x) {
   if (x == 0)
     return 1;
@@ -24,7 +21,6 @@ int NumberWidth(const std::size_t x) {
   return digits;
 }
 
-// "[", the line number right-aligned to the width of the line count, "]  ".
 void AppendNumberField(const std::size_t j, const int width, std::string &out) {
   const int blanks = width - NumberWidth(j);
   char digits[24];
@@ -39,6 +35,8 @@ void AppendNumberField(const std::size_t j, const int width, std::string &out) {
   out.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
   out += "]  ";
 }
+
+namespace {
 
 // The dots the listing sends while it writes its lines: one after every 201st.
 void SendListingDots(const std::size_t lines) {
@@ -171,7 +169,7 @@ void RUVO::WriteBdl() {
   if (errors.errors.empty())
     return;
   FatalStop("\n\n\nRUVO_b02. 2001\n" + inpfile + " has got errors.\nPlease, see " + bdlfile +
-                " or " + errfile + " to check and correct them...\n\n",
+                " or " + errfile + " to check and correct them...\n\n" + InputFindingsText(*this),
             true);
 }
 

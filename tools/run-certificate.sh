@@ -10,7 +10,21 @@ building=${1:-building1}
 install=$top/build/install
 run=$top/build/run
 input=$run/${building}_qor.inp
-[ -f "$input" ] || { echo "No $input: run tools/run-example.sh $building first" >&2; exit 1; }
+if [ ! -f "$input" ]; then
+  # The engine writes the certificate input file only in a certificate run.
+  epc=$(sed -n 's/^ *EPC-TYPE *= *\([^ $]*\).*/\1/p' "$run/$building.inp" 2>/dev/null | head -n 1 || true)
+  if [ ! -f "$run/$building.inp" ]; then
+    echo "No $input: run tools/run-example.sh $building first" >&2
+  elif [ "$epc" != CERTIFICATE ]; then
+    echo "No $input: $building.inp asks for no certificate run (EPC-TYPE ${epc:-NONE, the default})," \
+      "so the engine wrote no certificate input file; EPC-TYPE = CERTIFICATE in its COMPLIANCE" \
+      "object asks for one" >&2
+  else
+    echo "No $input: the engine's run of $building stopped before the certificate input file" \
+      "(see $run/KORVALIE.log)" >&2
+  fi
+  exit 1
+fi
 cd "$run"
 before=$(ls -1)
 # Ini file: installation directory, input file, log directory (plain prefixes).

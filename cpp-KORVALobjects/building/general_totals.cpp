@@ -23,12 +23,19 @@ void GENERAL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo)
 void GENERAL::fAREA(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   // Floor area (m2): every HVAC system's served area, AREA x MULTIPLIER.
   double area = 0;
+  bool zones = false;
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
+    zones = zones || ruvo.objects[i].classname == "ZONE";
     if (ruvo.objects[i].classname != "HVAC-SYSTEM")
       continue;
     const int system = static_cast<int>(i);
     area += ruvo.Vnum(system, "AREA") * ruvo.Vnum(system, "MULTIPLIER");
   }
+  // Without a zone there is no floor area to rate, whatever the shell rule says.
+  if (!zones)
+    FatalStop("\n\nERROR: The building has no zone: " + ruvo.inpfile +
+                  " holds no ZONE object. Every zone follows the HVAC-SYSTEM that serves it.\n",
+              true);
   // The systems leave out the zones with assumed services only.
   if (area == 0)
     FatalStop("\n\nERROR: Calculation cannot run at \"as built\" stage with all zones in project "

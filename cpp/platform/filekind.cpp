@@ -18,3 +18,14 @@ bool NamesSameFile(const std::string &a, const std::string &b) {
   std::error_code error;
   return std::filesystem::equivalent(na, nb, error) && !error;
 }
+
+bool NamesRegularFile(const std::string &path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(NativePath(path), error);
+}
+
+bool NamesNonDirectory(const std::string &path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
+  return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}

@@ -44,10 +44,10 @@ std::string KORVAL::show_help() {
              "  source  Specifies the INP file or INI file required by the previous \n"
              "          options.                                                    \n"
              "\n"
-             "   e.g. KORVALIE.exe /F inp\\test.inp                             \n"
-             "   e.g. KORVALIE.exe /I KORVALIE.ini                                \n"
+             "   e.g. KORVALIE /F inp/test.inp                                 \n"
+             "   e.g. KORVALIE /I KORVALIE.ini                                    \n"
              "\n"
-             "KORVALIE.exe ") +
+             "KORVALIE ") +
          kKorvalVersion + "\n\n";
 }
 
@@ -119,9 +119,10 @@ void KORVAL::ReadIniFile() {
   assure(in, iniFile_);
   IniLines lines;
   if (!ReadIniLines(in, lines)) {
-    SendLog("ERROR: Wrong ini file\n");
+    SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile_, lines.count));
     ExitProgram(1);
   }
+  SendIniLineFaults(iniFile_, lines, "LUMBALib\\LUMBAIElibraryDef.lib");
   libraryDirectory_ = lines.installDirectory;
   inputFile_ = lines.inputFile;
   logDirectory_ = lines.logDirectory;

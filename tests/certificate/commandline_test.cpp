@@ -72,28 +72,36 @@ TEST(QorgenCommandLine, DerivedNames) {
   EXPECT_EQ(DerivedName("m.xml", ".inp"), "m.inp");
 }
 
-// Lines 2 to 15 padded to 70, the examples to 74, 75, 74 and 74.
+// Lines 2 to 13 padded to 70, the examples to 74, 75, 74 and 74; this
+// platform's command names and paths, and no promise of a PDF no run writes.
 TEST(QorgenCommandLine, UsageTextLayout) {
-  std::istringstream in(show_help());
+  const std::string text = show_help();
+  std::istringstream in(text);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
-  ASSERT_EQ(lines.size(), 27u);
+  ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2].size(), 70u);
   EXPECT_EQ(lines[2].rfind("QORgen /?|/F|/I|/V|/X source [RRN]", 0), 0u);
   EXPECT_EQ(lines[3], "");
-  for (int i = 4; i <= 16; ++i)
+  for (int i = 4; i <= 14; ++i)
     EXPECT_EQ(lines[i].size(), 70u) << i;
-  EXPECT_EQ(lines[17], "");
+  EXPECT_EQ(lines[8].rfind("  /V      To check that the xml message specified as the second", 0),
+            0u);
+  EXPECT_EQ(lines[15], "");
   const std::size_t widths[] = {74, 75, 74, 74};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(lines[18 + i].size(), widths[i]);
-  EXPECT_EQ(lines[22], "");
-  EXPECT_EQ(lines[23], "");
-  EXPECT_EQ(lines[24], "QORgen.exe v5.6.a.0");
-  EXPECT_EQ(lines[25].size(), 70u);
-  EXPECT_EQ(lines[26], "");
+    EXPECT_EQ(lines[16 + i].size(), widths[i]);
+  EXPECT_EQ(lines[16].rfind("   e.g. QORgen /F inp/test_qor.inp ", 0), 0u);
+  EXPECT_EQ(lines[19].rfind("   e.g. QORgen /X inp/000000.Project_Name.xml 0000-", 0), 0u);
+  EXPECT_EQ(lines[20], "");
+  EXPECT_EQ(lines[21], "");
+  EXPECT_EQ(lines[22], "QORgen v5.6.a.0");
+  EXPECT_EQ(lines[23].size(), 70u);
+  EXPECT_EQ(lines[24], "");
+  for (const char *absent : {".exe", "\\", "watermark", "speficied"})
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }
 
 TEST(QorgenCommandLine, Md5ready) {

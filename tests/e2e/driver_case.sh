@@ -118,7 +118,11 @@ ini_one_line)
   printf 'C:\\KORVAL\\\r\n' >one.ini
   run /I one.ini
   expect_code 1
-  [ "$(tail -n 1 stdout.txt)" = "ERROR: Wrong ini file" ] || fail "no wrong ini file message"
+  # The message, then what the file has and what each of its lines holds.
+  grep -A 4 -xF "ERROR: Wrong ini file" stdout.txt >wrong.txt || fail "no wrong ini file message"
+  sed -n 2p wrong.txt | grep -qxF "one.ini has 1 line; it needs two or three, each ended by a line end:" ||
+    fail "the message does not say how many lines one.ini has"
+  for n in 1 2 3; do grep -q "^  line $n: " wrong.txt || fail "the message does not say what line $n holds"; done
   expect_no_log
   ;;
 ini_missing)

@@ -315,5 +315,20 @@ else
   bad "compliance run: no compliance input file"
 fi
 
+# (9) The README's output table names every file the runs wrote.
+source "$source_dir/tests/e2e/readme_lib.sh"
+readme_output_names "$source_dir/README.md" >"$dir/readme_names.txt"
+for f in "$dir"/* "$dir"/compliance/*; do
+  name=${f##*/}
+  [ -f "$f" ] && [ "$name" != "$example.inp" ] || continue
+  case $name in
+  "$example"*) listed=house${name#"$example"} ;;
+  *.xml) listed="<assessor number>.<project name>.xml" ;;
+  *.log) listed=$name ;;
+  *) continue ;;
+  esac
+  grep -qxF -- "$listed" "$dir/readme_names.txt" || bad "(9) the README's output table lacks $name"
+done
+
 [ "$failures" -eq 0 ] || fail "$failures checks failed"
 echo "PASS: example_chain $example"

@@ -28,7 +28,8 @@ TEST(TolvekDriver, TheUsageTextHasItsLinesAndWidths) {
   EXPECT_EQ(lines[0].substr(0, 38), "TOLVEK is a computer program that prov");
   EXPECT_NE(lines[0].find("Ireland.  Information"), std::string::npos);
   EXPECT_EQ(lines[2].substr(0, 23), "TOLVEK /?|/F|/I source ");
-  EXPECT_EQ(lines[11].substr(0, 42), "   e.g. TOLVEK.exe /F inp\\test_tolvek.inp ");
+  EXPECT_EQ(lines[11].substr(0, 38), "   e.g. TOLVEK /F inp/test_tolvek.inp ");
+  EXPECT_EQ(lines[12].substr(0, 29), "   e.g. TOLVEK /I TOLVEK.ini ");
   EXPECT_EQ(lines[14], "TOLVEK v5.6.a.0");
 }
 

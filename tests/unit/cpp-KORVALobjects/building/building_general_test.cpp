@@ -158,27 +158,45 @@ TEST_F(BuildingGeneralTest, BuildingAreaWeightsEverySystemByItsMultiplier) {
   EXPECT_EQ(ruvo.Vtext(project.generalIndex, "AREA"), "400");
 }
 
-// Without any floor area (here: no system at all) the run stops with the
-// message, the log file written first.
+// Without any floor area the run stops with a message, the log file written
+// first: a building without a zone says so; one whose only zone is a shell
+// with assumed services under the shell-and-core rule gets the shell message.
 TEST_F(BuildingGeneralTest, BuildingWithoutFloorAreaStops) {
-  const std::string message = "\n\nERROR: Calculation cannot run at \"as built\" stage with all "
-                              "zones in project defined as \"shell with assumed services\".\n";
-  PROJECT project;
-  Build(project, Object("Project", "GENERAL",
-                        "   INTERFACE-VERSION = \"1.0\"\n   B-TYPE = OFFICES-WORKSHOPS\n") +
-                     Object("Checks", "COMPLIANCE"));
-  EXPECT_EXIT(
-      {
-        project_test::ConsoleOnStderr();
-        project.generals.front().fAREA(defaults, tables, project.ruvo);
-      },
-      testing::ExitedWithCode(1), Literal(message) + "$");
-  std::string inFile;
-  for (const char ch : message)
-    inFile += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  const std::string log = LogFile();
-  ASSERT_GE(log.size(), inFile.size());
-  EXPECT_EQ(log.substr(log.size() - inFile.size()), inFile);
+  struct Case {
+    std::string input, message;
+  };
+  const Case cases[] = {
+      {Object("Project", "GENERAL",
+              "   INTERFACE-VERSION = \"1.0\"\n   B-TYPE = OFFICES-WORKSHOPS\n") +
+           Object("Checks", "COMPLIANCE"),
+       "\n\nERROR: The building has no zone: %IN% holds no ZONE object. Every zone follows the "
+       "HVAC-SYSTEM that serves it.\n"},
+      {Head("", kShellRule) + ZoneOfArea("Shell", "50", kShell),
+       "\n\nERROR: Calculation cannot run at \"as built\" stage with all zones in project "
+       "defined as \"shell with assumed services\".\n"},
+  };
+  for (const Case &c : cases) {
+    PROJECT project;
+    Build(project, c.input);
+    std::string message = c.message;
+    if (message.find("%IN%") != std::string::npos)
+      message.replace(message.find("%IN%"), 4, project.ruvo.inpfile);
+    SCOPED_TRACE(message);
+    for (HVAC &system : project.hvacs)
+      system.fAREA(defaults, tables, project.ruvo);
+    EXPECT_EXIT(
+        {
+          project_test::ConsoleOnStderr();
+          project.generals.front().fAREA(defaults, tables, project.ruvo);
+        },
+        testing::ExitedWithCode(1), Literal(message) + "$");
+    std::string inFile;
+    for (const char ch : message)
+      inFile += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    const std::string log = LogFile();
+    ASSERT_GE(log.size(), inFile.size());
+    EXPECT_EQ(log.substr(log.size() - inFile.size()), inFile);
+  }
 }
 
 // Metered data and meters change no result of the calculation; the meters of

@@ -69,13 +69,17 @@ TEST(KorvalInit, LogFileHoldsTheUsageTheRunLineAndTheFileLine) {
   const std::string dir = DriverTestDirectory();
   SetFixedClock(1767319435);
   runlog::os.str("");
+  // An installation and an input that are there, so that no ini line is reported.
+  std::filesystem::create_directories(dir + "LUMBALib");
+  test_files::WriteFile(dir + "LUMBALib/LUMBAIElibraryDef.lib", "");
+  test_files::WriteFile(dir + "house.inp", "");
   KORVAL driver;
-  InitFromIni(driver, dir, dir + "\nhouse.inp\n");
+  InitFromIni(driver, dir, dir + "\n" + dir + "house.inp\n");
   ClearFixedClock();
   const std::string log = test_files::ReadFile(dir + "KORVALIE.log");
-  std::string expected =
-      "\n\n" + KORVAL::show_help() +
-      "KORVALIE v5.6.a.0 RUN on: Fri Jan 02 02:03:55 2026\n\nFile: house.inp\n\n";
+  std::string expected = "\n\n" + KORVAL::show_help() +
+                         "KORVALIE v5.6.a.0 RUN on: Fri Jan 02 02:03:55 2026\n\nFile: " + dir +
+                         "house.inp\n\n";
   std::string crlf;
   for (const char c : expected) {
     if (c == '\n')

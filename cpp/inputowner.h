@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The program whose input a file of the keyword/object text format is, as the
+// class words of its objects show it.
+enum class InputOwner { kUnknown, kEngine, kCertificate, kCompliance };
+
+// The class words that show an input to be that program's: classes of its
+// definitions that no other program's definitions hold.
+std::vector<std::string> MarkerClassWords(InputOwner owner);
+
+// The owner that the first object of a class only one program reads shows;
+// kUnknown when no object does, or when the path names no regular file (a pipe
+// is left whole for the reader).
+InputOwner FirstObjectsOwner(const std::string &path);
+
+// For the certificate or the compliance program (`self`): ends the run (exit
+// code 1, the log file rewritten) before anything reads the input when its
+// objects show it is another program's input, with a message that names the
+// file, the object and the program that reads it.
+void StopForOtherProgramsInput(const std::string &path, InputOwner self);
