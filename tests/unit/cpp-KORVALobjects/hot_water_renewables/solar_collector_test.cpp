@@ -88,7 +88,7 @@ TEST_F(SolarCollectorTest, OneWallMonthOfTheTranspiredModelWorkedByHand) {
   ASSERT_EQ(Cell("NJ", 1, 1), 31);
   tables.ValueMod("T003_DUB", 1, 1, 0);
   tables.ValueMod("TdlH_DUB", 1, 1, 8);
-  tables.ValueMod("tSES_RAD_DUB_01", 1, 7, 178.56); // south, vertical
+  tables.ValueMod("tSES_RAD_DUB_01", 5, 7, 178.56); // south (row 5), vertical
 
   PROJECT project;
   BuildPanel(project, kOneWall + kSupplied + "   AIR-FLOW-RATE-DES = 0.4\n");
@@ -228,7 +228,7 @@ TEST_F(SolarCollectorTest, FanEnergyNeedsAnOwnFanAndASuppliedZone) {
 }
 
 // A non-transpired collector on two walls adds both walls' radiation, each
-// from its own orientation row (south row 1, east row 3) and pitch class, with
+// from its own orientation row (south row 5, east row 3) and pitch class, with
 // the same flow and coefficient e = A (1 - exp(-H B / f)).
 TEST_F(SolarCollectorTest, NonTranspiredCollectorAddsItsWalls) {
   PROJECT project;
@@ -241,7 +241,7 @@ TEST_F(SolarCollectorTest, NonTranspiredCollectorAddsItsWalls) {
   const std::deque<double> heat = Values(project, "Q-NTSC");
   ASSERT_EQ(heat.size(), 12u);
   for (std::size_t m = 0; m < 12; ++m) {
-    const double R = 0.8 * (Cell(RadiationTable(m), 1, 7) + Cell(RadiationTable(m), 3, 4));
+    const double R = 0.8 * (Cell(RadiationTable(m), 5, 7) + Cell(RadiationTable(m), 3, 4));
     ExpectStored(heat[m], 1.2 * 0.2 * 1005 * e * R, "Q-NTSC month " + std::to_string(m + 1));
   }
   // The transpired model does not run.
