@@ -1,10 +1,16 @@
 #include "plane_radiation.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace {
 // Position of the text table that names each climate's monthly radiation tables.
 constexpr int kRadiationNames = 12;
+// Radiation row of the wall ORIENTATION code ids 1 to 8: the rows run from
+// North the other way round (1 North, 2 North-East, ... 5 South, ... 8
+// North-West), so South (id 1) is row 5 and North (id 5) row 1.
+constexpr std::array<int, 8> kRowOfOrientation = {5, 4, 3, 2, 1, 8, 7, 6};
 } // namespace
 
 double PlaneRadiation(const PROJECTTables &tables, const int weather, const int month,
@@ -16,5 +22,5 @@ double PlaneRadiation(const PROJECTTables &tables, const int weather, const int 
 int RadiationRowOfOrientation(const int orientation) {
   if (orientation < 1 || orientation > 8)
     return 0;
-  return orientation; // both count from South in the same turning order
+  return kRowOfOrientation[static_cast<std::size_t>(orientation - 1)];
 }

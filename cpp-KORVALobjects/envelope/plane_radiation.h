@@ -10,6 +10,6 @@
 double PlaneRadiation(const PROJECTTables &tables, int weather, int month, int row, int column);
 
 // Row of the radiation tables for a wall ORIENTATION code id (1 South,
-// 2 South-East, ... 5 North, ... 8 South-West): the same order as the rows.
-// 0 for any other id, which has no row.
+// 2 South-East, ... 5 North, ... 8 South-West, in turning order): ids 1 to 8
+// give rows 5, 4, 3, 2, 1, 8, 7, 6. 0 for any other id, which has no row.
 int RadiationRowOfOrientation(int orientation);

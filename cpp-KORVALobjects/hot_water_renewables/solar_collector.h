@@ -23,7 +23,8 @@ public:
   // Forwards to fCollEff.
   void fQtsc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Non-transpired collector: monthly heat Q-NTSC from the three coefficients.
+  // Non-transpired collector: heat Q-NTSC (MJ) from the three coefficients,
+  // twelve months per linked wall, wall after wall.
   void fQntsc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   // Energy of the collector's own fan, KWH-AUX (kWh).
   void fQaux(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);

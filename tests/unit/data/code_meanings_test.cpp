@@ -94,12 +94,25 @@ const Meaning kMeanings[] = {
     {"korvalie.csv", "GENERAL", "BUILD-ORIENTATION", 5, "180"},
     {"korvalie.csv", "GENERAL", "BUILD-ORIENTATION", 7, "270"},
     {"korvalie.csv", "GENERAL", "BUILD-ORIENTATION", 8, "315"},
-    // Collectors and arrays count their radiation rows from South as well.
-    {"korvalie.csv", "SES", "SES-ORIENTATION", 1, "South"},
-    {"korvalie.csv", "SES", "SES-ORIENTATION", 5, "North"},
-    {"korvalie.csv", "SES", "SES-ORIENTATION", 8, "South-West"},
-    {"korvalie.csv", "PVS", "SES-ORIENTATION", 1, "South"},
-    {"korvalie.csv", "PVS", "SES-ORIENTATION", 8, "South-West"},
+    // Solar thermal systems and arrays name the rows of the radiation tables,
+    // which run from North the other way round: a wall's ids 1 to 8 read rows
+    // 5, 4, 3, 2, 1, 8, 7, 6.
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 1, "North"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 2, "North-East"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 3, "East"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 4, "South-East"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 5, "South"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 6, "South-West"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 7, "West"},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", 8, "North-West"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 1, "North"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 2, "North-East"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 3, "East"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 4, "South-East"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 5, "South"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 6, "South-West"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 7, "West"},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", 8, "North-West"},
     // HVAC system types: 1 none; 3 convectors (fans when fanned), 5 warm air
     // with heat recovery, 6 a fanned heater, 7 to 9 the radiant heaters,
     // 12 to 23 the ducted air systems, 14 and 15 terminal units, 25 and 27

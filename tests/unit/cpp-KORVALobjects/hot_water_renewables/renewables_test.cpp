@@ -134,9 +134,10 @@ TEST_F(RenewablesTest, StoreInAGeneratorWithoutOneBecomesASeparateCylinder) {
 TEST_F(RenewablesTest, RadiationTotalKeepsTheUnroundedMonths) {
   PROJECT project;
   Build(project, Head() + Generator("") + Panels());
-  // Months of 1/3 MJ/m2 are written as 0.333333; their total is 4, not 3.99999.
+  // Months of 1/3 MJ/m2 (south, row 5, at 30 degrees) are written as
+  // 0.333333; their total is 4, not 3.99999.
   for (int m = 1; m <= 12; ++m)
-    tables.ValueMod("tSES_RAD_DUB_" + std::string(m < 10 ? "0" : "") + std::to_string(m), 1, 3,
+    tables.ValueMod("tSES_RAD_DUB_" + std::string(m < 10 ? "0" : "") + std::to_string(m), 5, 3,
                     1.0 / 3.0);
   Solar(project).fQ_RAD(defaults, tables, project.ruvo);
   EXPECT_EQ(Text(project, "Panels", "Q-RAD"), "4");

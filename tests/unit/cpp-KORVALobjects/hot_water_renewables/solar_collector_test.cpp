@@ -88,7 +88,7 @@ TEST_F(SolarCollectorTest, OneWallMonthOfTheTranspiredModelWorkedByHand) {
   ASSERT_EQ(Cell("NJ", 1, 1), 31);
   tables.ValueMod("T003_DUB", 1, 1, 0);
   tables.ValueMod("TdlH_DUB", 1, 1, 8);
-  tables.ValueMod("tSES_RAD_DUB_01", 1, 7, 178.56); // south, vertical
+  tables.ValueMod("tSES_RAD_DUB_01", 5, 7, 178.56); // south (row 5), vertical
 
   PROJECT project;
   BuildPanel(project, kOneWall + kSupplied + "   AIR-FLOW-RATE-DES = 0.4\n");
@@ -162,32 +162,40 @@ TEST_F(SolarCollectorTest, DetailListsGrowAndTheFlowListRestarts) {
 
 // Totals by the month's direct share s: below 0 heat and fan energy all go to
 // Q-TOT, else (1 - s) of the heat to Q-TOT and s of it with 3.6 x KWH-AUX to
-// Q-TOT-DIRECT. Q-TSC 100, Q-NTSC 50, KWH-AUX 10 kWh (36 MJ), Q-HEAT-REC 5.
+// Q-TOT-DIRECT. Q-TSC 100, Q-NTSC 50 (on two walls 30 and 20), KWH-AUX 10 kWh
+// (36 MJ), Q-HEAT-REC 5.
 TEST_F(SolarCollectorTest, TotalsFollowTheDirectShare) {
+  const std::string oneWall = "   WALL-N = 1\n   Q-NTSC = " + Twelve(50) + "\n";
+  std::deque<double> blocks(12, 30);
+  blocks.insert(blocks.end(), 12, 20);
+  const std::string twoWalls = "   WALL-N = 2\n   Q-NTSC = " + NumberListText(blocks) + "\n";
   struct Case {
     const char *what;
     const char *type;
+    std::string walls;
     bool recoveryGiven;
     double s;
     double total;
     double direct;
   };
   const Case cases[] = {
-      {"transpired, s -1", "TRANSPIRED", false, -1, 136, 0},
-      {"transpired, s 0", "TRANSPIRED", false, 0, 100, 36},
-      {"transpired, s 1", "TRANSPIRED", false, 1, 0, 136},
-      {"transpired with recovery, s -1", "TRANSPIRED", true, -1, 141, 0},
-      {"non-transpired, recovery not given, s -1", "NON-TRANSPIRED", false, -1, 86, 0},
-      {"non-transpired with recovery, s 0", "NON-TRANSPIRED", true, 0, 55, 36},
-      {"non-transpired with recovery, s 1", "NON-TRANSPIRED", true, 1, 0, 91},
+      {"transpired, s -1", "TRANSPIRED", oneWall, false, -1, 136, 0},
+      {"transpired, s 0", "TRANSPIRED", oneWall, false, 0, 100, 36},
+      {"transpired, s 1", "TRANSPIRED", oneWall, false, 1, 0, 136},
+      {"transpired with recovery, s -1", "TRANSPIRED", oneWall, true, -1, 141, 0},
+      {"transpired on two walls, s -1", "TRANSPIRED", twoWalls, false, -1, 136, 0},
+      {"non-transpired, recovery not given, s -1", "NON-TRANSPIRED", oneWall, false, -1, 86, 0},
+      {"non-transpired with recovery, s 0", "NON-TRANSPIRED", oneWall, true, 0, 55, 36},
+      {"non-transpired with recovery, s 1", "NON-TRANSPIRED", oneWall, true, 1, 0, 91},
+      {"non-transpired on two walls, s -1", "NON-TRANSPIRED", twoWalls, false, -1, 86, 0},
+      {"non-transpired on two walls, s 0", "NON-TRANSPIRED", twoWalls, true, 0, 55, 36},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     SetEveryMonth("tSC_HeatDirect", c.s);
     PROJECT project;
-    BuildPanel(project, std::string("   TYPE-COLLECTOR = ") + c.type +
-                            "\n   Q-TSC = " + Twelve(100) + "\n   Q-NTSC = " + Twelve(50) +
-                            "\n   KWH-AUX = " + Twelve(10) + "\n" +
+    BuildPanel(project, std::string("   TYPE-COLLECTOR = ") + c.type + "\n" + c.walls +
+                            "   Q-TSC = " + Twelve(100) + "\n   KWH-AUX = " + Twelve(10) + "\n" +
                             (c.recoveryGiven ? "   Q-HEAT-REC = " + Twelve(5) + "\n" : ""));
     Panel(project).fQtot(defaults, tables, project.ruvo);
     EXPECT_EQ(Text(project, "Panel", "Q-TOT"), Twelve(c.total));
@@ -227,22 +235,32 @@ TEST_F(SolarCollectorTest, FanEnergyNeedsAnOwnFanAndASuppliedZone) {
   }
 }
 
-// A non-transpired collector on two walls adds both walls' radiation, each
-// from its own orientation row (south row 1, east row 3) and pitch class, with
-// the same flow and coefficient e = A (1 - exp(-H B / f)).
+// A non-transpired collector on two walls: Q-NTSC holds each wall's heat,
+// from its own orientation row (south row 5, east row 3) and pitch class, with
+// the coefficient e = A (1 - exp(-H B / f)) of the whole flow f and the wall's
+// share of that flow by its area (20 and 10 of 30 m2); the totals add them.
 TEST_F(SolarCollectorTest, NonTranspiredCollectorAddsItsWalls) {
+  SetEveryMonth("tSC_HeatDirect", -1);
   PROJECT project;
   BuildPanel(project, kTwoWalls + kSupplied +
                           "   TYPE-COLLECTOR = NON-TRANSPIRED\n   AIR-FLOW-RATE-DES = 0.2\n"
                           "   COLLECTOR-HEIGHT = 2\n   AIR-TEMP-COEFF = 0.005\n"
-                          "   AIR-FLOW-RATE-COEFF = 0.1\n   SHADING-FACTOR = 0.8\n");
+                          "   AIR-FLOW-RATE-COEFF = 0.1\n   SHADING-FACTOR = 0.8\n"
+                          "   FAN-INDEPENDENT = NO\n");
   CalcPanel(project);
   const double e = 0.005 * (1 - std::exp(-2 * 0.1 / 0.2));
+  const double k = 1.2 * 0.2 * 1005 * e * 0.8;
   const std::deque<double> heat = Values(project, "Q-NTSC");
-  ASSERT_EQ(heat.size(), 12u);
+  const std::deque<double> total = Values(project, "Q-TOT");
+  ASSERT_EQ(heat.size(), 24u);
+  ASSERT_EQ(total.size(), 12u);
   for (std::size_t m = 0; m < 12; ++m) {
-    const double R = 0.8 * (Cell(RadiationTable(m), 1, 7) + Cell(RadiationTable(m), 3, 4));
-    ExpectStored(heat[m], 1.2 * 0.2 * 1005 * e * R, "Q-NTSC month " + std::to_string(m + 1));
+    const double south = k * 20 / 30 * Cell(RadiationTable(m), 5, 7);
+    const double east = k * 10 / 30 * Cell(RadiationTable(m), 3, 4);
+    const std::string month = " month " + std::to_string(m + 1);
+    ExpectStored(heat[m], south, "south wall" + month);
+    ExpectStored(heat[12 + m], east, "east wall" + month);
+    ExpectStored(total[m], south + east, "Q-TOT" + month);
   }
   // The transpired model does not run.
   EXPECT_EQ(Text(project, "Panel", "Q-TSC"), " ");
@@ -253,7 +271,38 @@ TEST_F(SolarCollectorTest, NonTranspiredCollectorAddsItsWalls) {
                       "{ 0, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2 }");
   project.ruvo.ModKey(Index(project, "Panel"), "COLLECTOR-HEIGHT", "0");
   Panel(project).fQntsc(defaults, tables, project.ruvo);
-  EXPECT_EQ(Text(project, "Panel", "Q-NTSC"), Twelve(0));
+  EXPECT_EQ(Values(project, "Q-NTSC"), std::deque<double>(24, 0));
+}
+
+// A collector cut over two walls of one orientation and pitch delivers what
+// it delivers on one wall of their area: each half gives half the heat.
+TEST_F(SolarCollectorTest, NonTranspiredCollectorCutInHalvesDeliversAsWhole) {
+  const std::string collector = kSupplied +
+                                "   TYPE-COLLECTOR = NON-TRANSPIRED\n   AIR-FLOW-RATE-DES = 0.5\n"
+                                "   COLLECTOR-HEIGHT = 3\n   AIR-TEMP-COEFF = 0.03\n"
+                                "   AIR-FLOW-RATE-COEFF = 0.1\n";
+  PROJECT whole, halves;
+  BuildPanel(whole, kOneWall + collector);
+  BuildPanel(halves, "   WALL-N = 2\n   INWALL-AREA = ( 10, 10 )\n   ORIENTATION = ( 1, 1 )\n"
+                     "   INCLINATION = ( 7, 7 )\n" +
+                         collector);
+  CalcPanel(whole);
+  CalcPanel(halves);
+  const std::deque<double> one = Values(whole, "Q-NTSC");
+  const std::deque<double> two = Values(halves, "Q-NTSC");
+  ASSERT_EQ(one.size(), 12u);
+  ASSERT_EQ(two.size(), 24u);
+  for (std::size_t m = 0; m < 12; ++m) {
+    ExpectStored(two[m], one[m] / 2, "first half, month " + std::to_string(m + 1));
+    ExpectStored(two[12 + m], one[m] / 2, "second half, month " + std::to_string(m + 1));
+  }
+  for (const char *keyword : {"Q-TOT", "Q-TOT-DIRECT", "KWH-AUX"}) {
+    const std::deque<double> a = Values(whole, keyword), b = Values(halves, keyword);
+    ASSERT_EQ(a.size(), 12u) << keyword;
+    ASSERT_EQ(b.size(), 12u) << keyword;
+    for (std::size_t m = 0; m < 12; ++m)
+      ExpectStored(b[m], a[m], std::string(keyword) + " month " + std::to_string(m + 1));
+  }
 }
 
 // A collector on no wall, or on walls of no area, delivers twelve zeros and
