@@ -55,7 +55,9 @@ grep -q '^"Consulting south wall A" = WALL$' "$work/src/examples/$example.inp" &
   grep -q '^"Consulting south wall B" = WALL$' "$work/src/examples/$example.inp" ||
   fail "the collector wall was not split"
 
-# The whole chain on the split building.
+# The whole chain on the split building; the chain reads the README and its
+# helpers from the source tree it is given.
+ln -s "$source_dir/README.md" "$source_dir/tests" "$work/src/" || exit 1
 bash "$source_dir/tests/e2e/example_chain.sh" "$korvalie" "$qorgen" "$tolvek" "$install" \
   "$work/src" "$work" "$example" >"$work/chain.txt" 2>&1
 grep -q "^PASS: example_chain $example$" "$work/chain.txt" ||
