@@ -41,13 +41,6 @@ void SlicePaths(const PdfPage &page, const Centre &c, double radius, const HPDF_
   }
 }
 
-// The width of a text in the font at the size, in points.
-double TextWidth(HPDF_Font font, double size, const std::string &text) {
-  const HPDF_TextWidth w = HPDF_Font_TextWidth(
-      font, reinterpret_cast<const HPDF_BYTE *>(text.data()), static_cast<HPDF_UINT>(text.size()));
-  return w.width * size / 1000;
-}
-
 } // namespace
 
 void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HPDF_Font font,
