@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "pdf_scales.h"
 #include "pdfdraw.h"
 #include "pdfpaint.h"
@@ -9,6 +11,14 @@ namespace {
 
 constexpr double kFrameWidth = 268; // virtual units
 constexpr double kFrameHeight = 513;
+constexpr double kTextMargin = 2;    // between a text and the frame's right border, before sx
+constexpr double kTextGap = 1;       // least space between two texts, before sy
+constexpr double kFootBaseline = 45; // "The less CO", the top line of the text at the foot
+
+// How far a font's glyphs reach above and below the baseline at a size,
+// in points (the foot as a negative offset).
+double Ascent(HPDF_Font font, double size) { return HPDF_Font_GetAscent(font) * size / 1000; }
+double Descent(HPDF_Font font, double size) { return HPDF_Font_GetDescent(font) * size / 1000; }
 
 } // namespace
 
@@ -18,7 +28,7 @@ void QORIR::pHPDF_draw_scale_co2(const PdfPage &page, double x0, double y0, doub
 
   const double x = x0 + 6 * sx;
   page.SetRGBFill(0, 0, 0);
-  HPDF_Point e = ShowTextAt(page, font1, 11 * sx, x, y0 + 45 * sy, "The less CO");
+  HPDF_Point e = ShowTextAt(page, font1, 11 * sx, x, y0 + kFootBaseline * sy, "The less CO");
   ShowTextAt(page, font1, 6 * sx, e.x, e.y - 3 * sy, "2");
   ShowTextAt(page, font1, 11 * sx, x, y0 + 32 * sy, "produced, the less the ");
   ShowTextAt(page, font1, 11 * sx, x, y0 + 19 * sy, "building contributes to ");
@@ -49,7 +59,7 @@ void QORIR::pHPDF_draw_scale_co2(const PdfPage &page, double x0, double y0, doub
 }
 
 void QORIR::pHPDF_draw_rating_co2(const PdfPage &page, double x0, double y0, const std::string &co2,
-                                  double indicator, double sx, double sy, HPDF_Font,
+                                  double indicator, double sx, double sy, HPDF_Font font1,
                                   HPDF_Font font2) const {
   if (!page.Ready("pHPDF_draw_rating_co2 (CO2_INDICATOR)", {indicator}))
     return;
@@ -64,14 +74,38 @@ void QORIR::pHPDF_draw_rating_co2(const PdfPage &page, double x0, double y0, con
   ShowTextAt(page, font2, 5 * sx, a.x, a.y - 3 * sy, "2");
   ShowTextAt(page, font2, 9 * sx, x, ty - 10.75 * sy, "emissions");
 
+  // The CO2 text from left of the tip and the indicator under it; a text that
+  // would run past the frame's right border is drawn smaller, ending inside it.
+  const double left = tx - 10 * sx;
+  const double right = x0 + (vX(kFrameWidth) - kTextMargin) * sx;
+  const std::string head = co2 + " kgCO";
+  const double k =
+      FitFactor(TextWidth(font2, 11 * sx, head) + 4 * sx + TextWidth(font2, 11 * sx, "/m") +
+                    4 * sx + TextWidth(font2, 11 * sx, "/yr"),
+                right - left);
+  const std::string value = TwoDecimals(indicator);
+  const double v = FitFactor(TextWidth(font2, 11 * sx, value), right - left);
+
+  // Low on the strip the two lines under the arrow would meet the text at
+  // the frame's foot (in font1): they then stand above the arrow, the
+  // indicator next to it.
+  double co2Y = ty - 21.5 * sy - 12 * sy;
+  double valueY = co2Y - 15 * sy;
+  const double footTextTop = y0 + kFootBaseline * sy + Ascent(font1, 11 * sx);
+  if (valueY + Descent(font2, 11 * sx * v) < footTextTop + kTextGap * sy) {
+    valueY = ty + 21.5 * sy - Descent(font2, 11 * sx * v) + kTextGap * sy;
+    co2Y = valueY + 15 * sy;
+  }
+
   page.SetRGBFill(0, 0, 0);
-  const HPDF_Point e =
-      ShowTextAt(page, font2, 11 * sx, tx - 10 * sx, ty - 21.5 * sy - 12 * sy, co2 + " kgCO");
-  ShowTextAt(page, font2, 6 * sx, e.x, e.y - 3 * sy, "2");
-  const HPDF_Point f = ShowTextAt(page, font2, 11 * sx, e.x + 4 * sx, e.y, "/m");
-  ShowTextAt(page, font2, 6 * sx, f.x, f.y + 4 * sy, "2");
-  ShowTextAt(page, font2, 11 * sx, f.x + 4 * sx, f.y, "/yr");
-  ShowTextAt(page, font2, 11 * sx, f.x - 36 * sx, f.y - 15 * sy, TwoDecimals(indicator));
+  const HPDF_Point e = ShowTextAt(page, font2, 11 * sx * k, left, co2Y, head);
+  ShowTextAt(page, font2, 6 * sx * k, e.x, e.y - 3 * sy * k, "2");
+  const HPDF_Point f = ShowTextAt(page, font2, 11 * sx * k, e.x + 4 * sx * k, e.y, "/m");
+  ShowTextAt(page, font2, 6 * sx * k, f.x, f.y + 4 * sy * k, "2");
+  ShowTextAt(page, font2, 11 * sx * k, f.x + 4 * sx * k, f.y, "/yr");
+  const double width = TextWidth(font2, 11 * sx * v, value);
+  const double valueX = std::max(left, std::min(f.x - 36 * sx, right - width));
+  ShowTextAt(page, font2, 11 * sx * v, valueX, valueY, value);
 }
 
 } // namespace qorgen

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "pdf_scales.h"
 #include "pdfdraw.h"
 #include "pdfpaint.h"
@@ -11,6 +13,7 @@ constexpr double kFrameWidth = 838; // virtual units
 constexpr double kFrameHeight = 513;
 constexpr double kArrowHeight = 43;
 constexpr double kArrowBody = 50;
+constexpr double kTextMargin = 2; // between a text and the frame's right border, before sx
 
 } // namespace
 
@@ -89,12 +92,22 @@ void QORIR::pHPDF_draw_rating(const PdfPage &page, double x0, double y0, const s
   page.SetRGBFill(1, 1, 1);
   ShowTextAt(page, font2, 28 * sx, tx + h / 2, ty - h / 4, band);
 
+  // The energy text from the tip and the ratio under it; a text that would
+  // run past the frame's right border is drawn smaller, ending inside it.
+  const double right = x0 + (vX(kFrameWidth) - kTextMargin) * sx;
+  const std::string head = energy + " kWh/m";
+  const double k = FitFactor(
+      TextWidth(font2, 11 * sx, head) + 4 * sx + TextWidth(font2, 11 * sx, "/yr"), right - tx);
   page.SetRGBFill(0, 0, 0);
-  const HPDF_Point e =
-      ShowTextAt(page, font2, 11 * sx, tx, ty - h / 2 - 14 * sy, energy + " kWh/m");
-  ShowTextAt(page, font2, 6 * sx, e.x, e.y + 6 * sy, "2");
-  ShowTextAt(page, font2, 11 * sx, e.x + 4 * sx, e.y, "/yr");
-  ShowTextAt(page, font2, 11 * sx, e.x - 28 * sx, e.y - 12 * sy, TwoDecimals(QOR_RATING));
+  const HPDF_Point e = ShowTextAt(page, font2, 11 * sx * k, tx, ty - h / 2 - 14 * sy, head);
+  ShowTextAt(page, font2, 6 * sx * k, e.x, e.y + 6 * sy * k, "2");
+  ShowTextAt(page, font2, 11 * sx * k, e.x + 4 * sx * k, e.y, "/yr");
+
+  const std::string ratio = TwoDecimals(QOR_RATING);
+  const double r = FitFactor(TextWidth(font2, 11 * sx, ratio), right - tx);
+  const double width = TextWidth(font2, 11 * sx * r, ratio);
+  const double x = std::max(tx, std::min(e.x - 28 * sx, right - width));
+  ShowTextAt(page, font2, 11 * sx * r, x, e.y - 12 * sy, ratio);
 }
 
 } // namespace qorgen

@@ -79,6 +79,8 @@ double Co2TipHeight(double indicator) {
   return kTop - kPerUnit * indicator;
 }
 
+double FitFactor(double width, double room) { return width > room && room > 0 ? room / width : 1; }
+
 int BandFamilyIndex(const std::string &family) {
   if (family == "A+")
     return 0;

@@ -62,6 +62,10 @@ TipOffset BandTip(const std::string &band);
 // indicator: 433 at 0 down to 91.5 at 3, held at both ends.
 double Co2TipHeight(double indicator);
 
+// The factor, at most 1, by which a text `width` points wide shrinks to fit
+// `room` points (1 when it fits or when there is no room at all).
+double FitFactor(double width, double room);
+
 // Position of a family letter ("A" to "G", "A+" as "A") in the palette; -1
 // for any other text.
 int BandFamilyIndex(const std::string &family);

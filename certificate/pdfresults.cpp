@@ -1,16 +1,34 @@
 #include "pdfresults.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "pdf_background.h"
 #include "pdfdraw.h"
 #include "valuetext.h"
 
 namespace qorgen {
 
+namespace {
+
+// A whole number in all its digits (1000000, not 1e+006); any other number
+// in default stream formatting.
+std::string PrintedNumber(double value) {
+  if (!std::isfinite(value) || value != std::trunc(value))
+    return NumberText(value);
+  char buffer[400]; // the widest double in fixed notation
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
+  return r.ec == std::errc() ? std::string(buffer, r.ptr) : NumberText(value);
+}
+
+} // namespace
+
 void QORIR::fSetQOR_BAND(const char *text) { QOR_BAND = text != nullptr ? text : ""; }
 
-void QORIR::fSetKWH_PRIM(double value) { KWH_PRIM = NumberText(value); }
+void QORIR::fSetKWH_PRIM(double value) { KWH_PRIM = PrintedNumber(value); }
 
-void QORIR::fSetKG_CO2(double value) { KG_CO2 = NumberText(value); }
+void QORIR::fSetKG_CO2(double value) { KG_CO2 = PrintedNumber(value); }
 
 void QORIR::fSetQOR_RATING(double value) {
   QOR_RATING = value;

@@ -51,6 +51,14 @@ HPDF_Point ShowTextAt(const PdfPage &page, HPDF_Font font, double size, double x
   return end;
 }
 
+double TextWidth(HPDF_Font font, double size, const std::string &text) {
+  if (font == nullptr)
+    return 0;
+  const HPDF_TextWidth w = HPDF_Font_TextWidth(
+      font, reinterpret_cast<const HPDF_BYTE *>(text.data()), static_cast<HPDF_UINT>(text.size()));
+  return w.width * size / 1000;
+}
+
 HPDF_UINT TextInRect(const PdfPage &page, HPDF_Font font, double size, double left, double top,
                      double right, double bottom, const std::string &text, HPDF_TextAlignment align,
                      HPDF_Point *end) {

@@ -24,6 +24,10 @@ void HPDF_draw_rect(const PdfPage &page, double x1, double y1, double x2, double
 HPDF_Point ShowTextAt(const PdfPage &page, HPDF_Font font, double size, double x, double y,
                       const std::string &text);
 
+// The width in points of a text in the font at the size, with no character
+// or word spacing; 0 without a font.
+double TextWidth(HPDF_Font font, double size, const std::string &text);
+
 // One text object placing the text inside the rectangle (PDF points) with
 // the alignment; returns the number of characters placed. With `end`, it
 // also gives the text position where the placed text ended, read before the

@@ -1,5 +1,8 @@
 // The title block and the five project tables of the data reflection's first
 // page, all from the GENERAL and COMPLIANCE objects.
+#include <string>
+#include <vector>
+
 #include "auxiliar.h"
 #include "buildingtype.h"
 #include "code_ids.h"
@@ -8,6 +11,7 @@
 #include "driver/korval.h"
 #include "markertext.h"
 #include "pdfdraw.h"
+#include "pdflinewrap.h"
 #include "runlog.h"
 #include "sentinels.h"
 
@@ -16,6 +20,19 @@ namespace {
 constexpr std::size_t kProjectNameLength = 48;
 constexpr double kValueGap = 5; // between a title-block label and its value
 
+// The project name's cell: from its label to 10 points before "Building
+// type:", within the name band (points).
+constexpr double kNameSize = 18;
+constexpr double kNameBaseline = 758;
+constexpr double kNameRight = 416;
+constexpr double kBandBottom = 752;
+constexpr double kBandTop = 774;
+constexpr double kBandPadding = 1;
+constexpr double kNameLeading = 1.1; // line to line, over the size
+constexpr double kNameSizeStep = 0.5;
+constexpr double kSmallestNameSize = 4;
+const std::string kNameWrapEnd = "\xB7$%***";
+
 // A label in Helvetica-Bold and its value in Helvetica of the same size,
 // 5 points after the label's end.
 void LabelAndValue(const PdfDoc &doc, double size, double x, double y, const std::string &label,
@@ -23,6 +40,47 @@ void LabelAndValue(const PdfDoc &doc, double size, double x, double y, const std
   const PdfPage page = doc.LastPage();
   const HPDF_Point end = ShowTextAt(page, doc.Bold(), size, x, y, label);
   ShowTextAt(page, doc.Regular(), size, end.x + kValueGap, y, ShownValue(value));
+}
+
+// Glyph height from the lowest foot to the highest top of the font, over
+// the size.
+double GlyphHeight(HPDF_Font font) {
+  return (HPDF_Font_GetAscent(font) - HPDF_Font_GetDescent(font)) / 1000.0;
+}
+
+// The project name after its label: at 18 on the label's baseline when it
+// fits the cell, else at the largest size at which its lines, wrapped at
+// blanks, fit the cell's width and the band's height, centred in the band.
+void ProjectName(const PdfDoc &doc, const std::string &name) {
+  const PdfPage page = doc.LastPage();
+  const HPDF_Font font = doc.Regular();
+  const HPDF_Point end =
+      ShowTextAt(page, doc.Bold(), kNameSize, 27, kNameBaseline, "Project name:");
+  const double left = end.x + kValueGap;
+  const double width = kNameRight - left;
+  const std::string value = ShownValue(name);
+  if (TextWidth(font, kNameSize, value) <= width) {
+    ShowTextAt(page, font, kNameSize, left, kNameBaseline, value);
+    return;
+  }
+  const double room = kBandTop - kBandBottom - 2 * kBandPadding;
+  std::vector<std::string> lines;
+  double size = kNameSize;
+  for (;;) {
+    lines.clear();
+    PdfWrapText(width, font, size, value, kNameWrapEnd, lines);
+    const double height = (lines.size() - 1) * kNameLeading * size + GlyphHeight(font) * size;
+    if (height <= room || size - kNameSizeStep < kSmallestNameSize)
+      break;
+    size -= kNameSizeStep;
+  }
+  const double blockHeight = (lines.size() - 1) * kNameLeading * size + GlyphHeight(font) * size;
+  double baseline =
+      (kBandTop + kBandBottom + blockHeight) / 2 - HPDF_Font_GetAscent(font) * size / 1000;
+  for (const std::string &line : lines) {
+    ShowTextAt(page, font, size, left, baseline, line);
+    baseline -= kNameLeading * size;
+  }
 }
 
 } // namespace
@@ -51,8 +109,7 @@ void DrTitleBlock(DrReport &report) {
   HPDF_draw_line(page, 25, 774, 1167, 774);
   HPDF_draw_line(page, 25, 752, 1167, 752);
 
-  LabelAndValue(doc, 18, 27, 758,
-                "Project name:", DrCutName(ruvo.Vtext(general, "P-NAME"), kProjectNameLength));
+  ProjectName(doc, DrCutName(ruvo.Vtext(general, "P-NAME"), kProjectNameLength));
   LabelAndValue(doc, 12, 426, 759,
                 "Building type:", BuildingTypeText(ruvo.Vcodid(general, "B-TYPE")));
   // BUILDING-AREA not given: the served zones' area the engine calculated.

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 #include "DATA.h"
@@ -41,7 +42,9 @@ void pHPDF_draw_demand_monthly(const PdfPage &page, double x, double y, double s
 
 // series0: the six annual end-use energies per m2 as a pie of radius 100 * s
 // points with the anchor at the lower-left corner of its bounding square;
-// with excludeEquipment the equipment slice is a sliver without a label. The
-// record is only read.
+// with excludeEquipment the equipment slice is a sliver without a label. No
+// label reaches above labelCeiling (PDF points: the foot of a caption over
+// the pie). The record is only read.
 void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HPDF_Font font,
-                           const DATA &data, bool excludeEquipment);
+                           const DATA &data, bool excludeEquipment,
+                           double labelCeiling = std::numeric_limits<double>::infinity());

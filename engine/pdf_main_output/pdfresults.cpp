@@ -21,6 +21,11 @@ constexpr Rgb kNameBand{0.937, 0.953, 0.937};
 constexpr Rgb kRed{1, 0, 0};
 constexpr Rgb kGreen{0.18, 0.541, 0.341};
 
+// The pie captions, regular 7.5, each over its pie: baselines in points.
+constexpr double kCaptionSize = 7.5;
+constexpr double kCaptionWithEquipment = 418.5;
+constexpr double kCaptionWithoutEquipment = 238.5;
+
 constexpr const char *kParagraph =
     "KORVALIE is an energy calculation tool for the purpose of assessing and demonstrating "
     "compliance with Building Regulations (Technical Guidance Document - Part L for the Republic "
@@ -81,8 +86,10 @@ void FirstPageTexts(const PdfDoc &doc, const MainOutputValues &values) {
   Text(page, bold, 10, 42.5, end.y - 12, kRed, "a building design tool.");
   page.SetWordSpace(0);
 
-  Text(page, regular, 7.5, 32.5, 238.5, kBlack, "(Pie chart excluding Equipment end-use)");
-  Text(page, regular, 7.5, 32.5, 418.5, kBlack, "(Pie chart including Equipment end-use)");
+  Text(page, regular, kCaptionSize, 32.5, kCaptionWithoutEquipment, kBlack,
+       "(Pie chart excluding Equipment end-use)");
+  Text(page, regular, kCaptionSize, 32.5, kCaptionWithEquipment, kBlack,
+       "(Pie chart including Equipment end-use)");
   Text(page, regular, 7, 32.5, 53.5, kBlack,
        "(*) Although energy consumption by equipment is shown in the graphs");
   Text(page, regular, 7, 32.5, 46, kBlack,
@@ -117,11 +124,17 @@ void FirstPageCharts(const PdfDoc &doc, const MainOutputValues &values, DATA &ch
     chart.series0.push_back(kWh / values.area);
   pHPDF_draw_annual_chart(page, 520, 1180, 1, 1, font, chart);
 
+  // Each pie's labels stay under the foot of its caption.
+  const auto captionFoot = [&](double baseline) {
+    return baseline + HPDF_Font_GetDescent(font) * kCaptionSize / 1000;
+  };
   const double withoutEquipment = annual[0] + annual[1] + annual[2] + annual[4] + annual[3];
   if (withoutEquipment + annual[kEquipment] > 0)
-    pHPDF_draw_annual_pie(page, 140, 1140, 0.65, font, chart, false);
+    pHPDF_draw_annual_pie(page, 140, 1140, 0.65, font, chart, false,
+                          captionFoot(kCaptionWithEquipment));
   if (withoutEquipment > 0)
-    pHPDF_draw_annual_pie(page, 140, 1500, 0.65, font, chart, true);
+    pHPDF_draw_annual_pie(page, 140, 1500, 0.65, font, chart, true,
+                          captionFoot(kCaptionWithoutEquipment));
 
   Empty(chart);
   chart.texts = {"Main Title"};

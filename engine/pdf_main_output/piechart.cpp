@@ -41,17 +41,10 @@ void SlicePaths(const PdfPage &page, const Centre &c, double radius, const HPDF_
   }
 }
 
-// The width of a text in the font at the size, in points.
-double TextWidth(HPDF_Font font, double size, const std::string &text) {
-  const HPDF_TextWidth w = HPDF_Font_TextWidth(
-      font, reinterpret_cast<const HPDF_BYTE *>(text.data()), static_cast<HPDF_UINT>(text.size()));
-  return w.width * size / 1000;
-}
-
 } // namespace
 
 void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HPDF_Font font,
-                           const DATA &data, bool excludeEquipment) {
+                           const DATA &data, bool excludeEquipment, double labelCeiling) {
   if (data.series0.size() != kEndUses)
     return;
   const Centre c = {static_cast<double>(vX(x + 200 * s)), static_cast<double>(vY(y - 200 * s))};
@@ -73,8 +66,8 @@ void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HP
   SlicePaths(page, c, radius, top, edges, false);
 
   // Labels at the points of a guide circle 20 * s beyond the pie, walked
-  // slice by slice without painting it; labels of small neighbouring slices
-  // are then moved apart.
+  // slice by slice without painting it; labels are then kept under the
+  // ceiling and labels of small neighbouring slices moved apart.
   const Centre g = {static_cast<double>(vX(x + 180 * s)), static_cast<double>(vY(y - 190 * s))};
   const double guide = 120 * s;
   const double size = 10 * s;
@@ -98,7 +91,7 @@ void pHPDF_draw_annual_pie(const PdfPage &page, double x, double y, double s, HP
     boxes.push_back({at.x, at.y, TextWidth(font, size, texts.back()), size});
     angles.push_back(middles[i]);
   }
-  KeepPieLabelsApart(boxes, angles, kLabelGap * s);
+  KeepPieLabelsApart(boxes, angles, kLabelGap * s, labelCeiling - kLabelGap * s);
   for (std::size_t k = 0; k < texts.size(); ++k)
     ShowTextAt(page, font, size, boxes[k].x, boxes[k].y, texts[k]);
 }

@@ -82,12 +82,16 @@ bool Overlap(const PieLabelBox &a, const PieLabelBox &b) {
 } // namespace
 
 void KeepPieLabelsApart(std::vector<PieLabelBox> &labels, const std::vector<double> &middles,
-                        const double gap) {
+                        const double gap, const double ceiling) {
+  for (PieLabelBox &label : labels)
+    if (label.y + label.height > ceiling)
+      label.y = ceiling - label.height;
   for (std::size_t i = 1; i < labels.size(); ++i) {
     PieLabelBox &label = labels[i];
-    const bool down = middles[i] < 180;
-    // Each move clears one placed label and goes one way only, so at most i moves.
-    for (std::size_t moves = 0; moves < i; ++moves) {
+    bool down = middles[i] < 180;
+    // Each move clears one placed label for good: up to i moves up, then,
+    // turned down once, up to i moves down; the last pass only looks.
+    for (std::size_t moves = 0; moves <= 2 * i; ++moves) {
       std::size_t met = i;
       for (std::size_t j = 0; j < i && met == i; ++j)
         if (Overlap(label, labels[j]))
@@ -95,7 +99,10 @@ void KeepPieLabelsApart(std::vector<PieLabelBox> &labels, const std::vector<doub
       if (met == i)
         break;
       const PieLabelBox &other = labels[met];
-      label.y = down ? other.y - label.height - gap : other.y + other.height + gap;
+      const double above = other.y + other.height + gap;
+      if (!down && above + label.height > ceiling)
+        down = true;
+      label.y = down ? other.y - label.height - gap : above;
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "chartpalette.h"
@@ -34,9 +35,11 @@ struct PieLabelBox {
   double x, y, width, height;
 };
 
-// Moves labels that would overlap one placed before them, in label order:
-// a label on the right half of the pie (its slice's middle angle below 180)
-// goes down below the one it meets, on the left half up above it, each by
-// the height of the one it meets plus `gap`. Labels that overlap nothing stay.
+// First lowers every label whose top lies above `ceiling` until its top is
+// on it. Then moves labels that would overlap one placed before them, in
+// label order: a label on the right half of the pie (its slice's middle angle
+// below 180) goes down below the one it meets, on the left half up above it,
+// each by the height of the one it meets plus `gap`; a label that has no room
+// above under the ceiling goes down instead. Labels that overlap nothing stay.
 void KeepPieLabelsApart(std::vector<PieLabelBox> &labels, const std::vector<double> &middles,
-                        double gap);
+                        double gap, double ceiling = std::numeric_limits<double>::infinity());

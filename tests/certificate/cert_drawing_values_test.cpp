@@ -115,4 +115,16 @@ TEST(CertDrawingValues, SettersKeepTextsAndNumbers) {
   EXPECT_EQ(rec.QOR_RATING_TEXT, "0.75");
   EXPECT_EQ(rec.CO2_INDICATOR_TEXT, "1.25");
   EXPECT_EQ(rec.Cert_Background, "");
+
+  // Whole numbers in all their digits; any other number as stored text.
+  const struct {
+    double value;
+    const char *text;
+  } numbers[] = {{1e6, "1000000"}, {99999, "99999"}, {-0.0, "-0"}, {1234567.4, "1.23457e+006"}};
+  for (const auto &n : numbers) {
+    rec.fSetKWH_PRIM(n.value);
+    rec.fSetKG_CO2(n.value);
+    EXPECT_EQ(rec.KWH_PRIM, n.text);
+    EXPECT_EQ(rec.KG_CO2, n.text);
+  }
 }

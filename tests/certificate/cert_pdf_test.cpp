@@ -130,7 +130,7 @@ TEST(CertRecordTest, PreparedValues) {
       {"negative zero", "-0.4", "  PAUSE-KNOWN-ERRORS = YES\n", "  QOR-RATING = 0.70499\n",
        "NEW-PROVISIONAL", "-0", "0.7", "0", "    (   ) ", "Offices and Workshop businesses", "100",
        " ", 0.7, true, true},
-      {"exponent", "1234567.4", "", "", "OTHER", "1.23457e+006", "0", "0", "    (   ) ",
+      {"all digits", "1234567.4", "", "", "OTHER", "1234567", "0", "0", "    (   ) ",
        "Secure Residential Institutions", "100", " ", 0, false, false},
   };
   for (const Case &c : cases) {
@@ -259,6 +259,49 @@ TEST(CertPdfTest, OrdinaryPage) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   QORIR again = PageRecord(false);
   EXPECT_NE(again.PDF_QOR_Report(key, (pdf + ".2.pdf").c_str()), digest);
+}
+
+// Certificate pages of G-rated buildings at 1589 kWh/m2 with CO2 indicators
+// over the whole scale, and one of the widest numbers (1000000 kWh/m2 in all
+// its digits, 99999 kgCO2/m2): no two words of the energy and CO2 panels meet
+// and none crosses its frame. (The illustration overlay, whose rotated
+// letters cross the page, is left off.)
+TEST(CertPdfTest, PanelsOfTheWholeRangeKeepTheirWordsApart) {
+  const std::string dir = WorkDir();
+  const struct {
+    double kwh, kg, rating, indicator;
+    const char *kwhText, *kgText, *ratingText;
+  } cases[] = {
+      {1589, 388, 5.24, 0, "1589", "388", "5.24"},
+      {1589, 388, 5.24, 1.5, "1589", "388", "5.24"},
+      {1589, 388, 5.24, 2.9, "1589", "388", "5.24"},
+      {1589, 388, 5.24, 3, "1589", "388", "5.24"},
+      {1589, 388, 5.24, 7.23, "1589", "388", "5.24"},
+      {1589, 388, 5.24, 25, "1589", "388", "5.24"},
+      {1589, 388, 5.24, 100, "1589", "388", "5.24"},
+      {1e6, 99999, 3295.26, 1860.5, "1000000", "99999", "3295.26"},
+  };
+  int n = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.kwh) + " " + std::to_string(c.indicator));
+    const std::string pdf = dir + "case" + std::to_string(++n) + "[qor].pdf";
+    QORIR rec = PageRecord(false);
+    rec.Illustration = false;
+    rec.fSetQOR_BAND("G");
+    rec.fSetKWH_PRIM(c.kwh);
+    rec.fSetQOR_RATING(c.rating);
+    rec.fSetKG_CO2(c.kg);
+    rec.fSetCO2_INDICATOR(c.indicator);
+    rec.PDF_QOR_Report("k", pdf.c_str());
+    EXPECT_EQ(RunTool("qpdf --check " + Quoted(pdf) + " >/dev/null 2>&1").status, 0);
+    const Panels panels = PanelWords(pdf);
+    ExpectApartAndInside(panels.energy, kEnergyFrame);
+    ExpectApartAndInside(panels.co2, kCo2Frame);
+    for (const char *word : {c.kwhText, "kWh/m", "/yr", c.ratingText, "LEAST"})
+      EXPECT_NE(Word(panels.energy, word), nullptr);
+    for (const char *word : {c.kgText, "kgCO", "/yr", "The", "global"})
+      EXPECT_NE(Word(panels.co2, word), nullptr);
+  }
 }
 
 // The first address line drawn is the first non-empty one, at y 227.5

@@ -7,9 +7,11 @@
 #include <limits>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "../unit/pdf_tools.h"
 #include "pdf_images.h"
+#include "pdf_scales.h"
 #include "pdfdoc.h"
 #include "pdfpaint.h"
 #include "pdfresults.h"
@@ -20,8 +22,7 @@
 #include "gtest/gtest.h"
 
 using namespace qorgen;
-using qorgen_test::Count;
-using qorgen_test::Has;
+using namespace qorgen_test;
 using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 using qorgen_test::WorkDir;
@@ -194,6 +195,81 @@ TEST(CertScalesPdf, RecordPrimitivesInVirtualUnits) {
   const char *wanted[] = {"0 742 293.5 43 re", "0 785 293.5 -43 re", "0 841 m\n595 0 l\nS"};
   for (const char *part : wanted)
     EXPECT_TRUE(Has(content, part)) << part << "\n" << content;
+}
+
+// Certificates of the whole range of CO2 indicators, of a building at 1589
+// kWh/m2 in every band and of the widest numbers: no two words of a panel
+// meet and none crosses its frame.
+TEST(CertScalesPdf, PanelWordsKeepApartAndInsideTheirFrames) {
+  const std::string dir = WorkDir();
+  struct Case {
+    const char *band;
+    double kwh, rating, kg, indicator;
+  };
+  std::vector<Case> cases;
+  for (const double indicator : {0.0, 1.5, 2.9, 2.95, 3.0, 7.23, 24.9, 25.0, 99.9, 100.0})
+    cases.push_back({"G", 1589, 7.32, 160, indicator});
+  for (const ScaleBand &bar : kScaleBands)
+    cases.push_back({bar.name, 1589, 1.05, 48, 0.857});
+  cases.push_back({"G", 1e6, 1234.56, 99999, 1234.56});
+  cases.push_back({"A1", 0, 0, 0, -0.4});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.band) + " " + std::to_string(c.indicator));
+    const std::string pdf = dir + "panels.pdf";
+    QORIR rec;
+    rec.fSetQOR_BAND(c.band);
+    rec.fSetKWH_PRIM(c.kwh);
+    rec.fSetQOR_RATING(c.rating);
+    rec.fSetKG_CO2(c.kg);
+    rec.fSetCO2_INDICATOR(c.indicator);
+    ASSERT_TRUE(WritePage(pdf, rec));
+    const Panels panels = PanelWords(pdf);
+    ExpectApartAndInside(panels.energy, kEnergyFrame);
+    ExpectApartAndInside(panels.co2, kCo2Frame);
+    // Whole numbers in all their digits, the energy text from the arrow's tip.
+    const std::string kwh = c.kwh == 1e6 ? "1000000" : c.kwh == 0 ? "0" : "1589";
+    const pdf_tools::WordBox *energy = Word(panels.energy, kwh);
+    ASSERT_NE(energy, nullptr);
+    EXPECT_NEAR(energy->xMin, kEnergyFrame.left + BandTip(c.band).x, 0.01);
+    EXPECT_NE(Word(panels.co2, c.kg == 99999 ? "99999"
+                               : c.kg == 160 ? "160"
+                               : c.kg == 48  ? "48"
+                                             : "0"),
+              nullptr);
+  }
+}
+
+// Where nothing collides the texts keep their places: at 1.5 the indicator
+// stands 36 points left of the end of "48 kgCO2/m" (489.5 + 44.63 + 4 +
+// 12.84 from the Helvetica-Bold widths at 11) and 15 below its baseline
+// (70.5 + 262.25 - 21.5 - 12). From about 2.9 up it stands above the arrow
+// (the tip at 91.5 held from 3: its top edge at 70.5 + 91.5 + 21.5), clear
+// of "The less CO" under it.
+TEST(CertScalesPdf, Co2IndicatorBelowTheArrowOrAboveItWhereTheFootTextStands) {
+  const std::string dir = WorkDir();
+  const std::string pdf = dir + "indicator.pdf";
+  QORIR rec = Record(false);
+  rec.fSetCO2_INDICATOR(1.5);
+  ASSERT_TRUE(WritePage(pdf, rec));
+  Panels panels = PanelWords(pdf);
+  const pdf_tools::WordBox *value = Word(panels.co2, "1.50");
+  ASSERT_NE(value, nullptr);
+  EXPECT_NEAR(value->xMin, 489.5 + 44.627 + 4 + 12.837 - 36, 0.01);
+  EXPECT_NEAR(value->yMax, kPageHeight - (70.5 + 262.25 - 21.5 - 12 - 15 - 0.207 * 11), 0.01);
+
+  for (const double indicator : {2.9, 3.0, 7.23, 100.0}) {
+    SCOPED_TRACE(indicator);
+    rec.fSetCO2_INDICATOR(indicator);
+    ASSERT_TRUE(WritePage(pdf, rec));
+    panels = PanelWords(pdf);
+    const pdf_tools::WordBox *shown = Word(panels.co2, TwoDecimals(indicator));
+    const pdf_tools::WordBox *foot = Word(panels.co2, "The");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(foot, nullptr);
+    const double tip = 70.5 + Co2TipHeight(indicator);
+    EXPECT_LE(shown->yMax, kPageHeight - (tip + 21.5)) << "above the arrow";
+    EXPECT_LT(shown->yMax, foot->yMin);
+  }
 }
 
 namespace {

@@ -116,9 +116,11 @@ TEST_F(CriteriaSampleDataTest, DefaultsTheReportReads) {
   EXPECT_EQ(Numbers("Z", "SFP-MAX"), std::deque<double>({-6666}));
   EXPECT_EQ(Texts("Z", "SFP-PASS-FAIL"), std::deque<std::string>({"FAIL"}));
   EXPECT_EQ(Texts("P", "CHP-PASS-FAIL"), std::deque<std::string>({"FAIL"}));
-  // Conditionally written values read 0 and guide numbers -1111 when absent,
-  // so that an absent item is not checked.
-  EXPECT_EQ(project.store.Vnum(IndexOf("S"), "RADIANT-EFF"), 0);
+  // Conditionally written values read below 0 (a system's) or 0 (a zone's
+  // fan powers) and guide numbers -1111 when absent, so that an absent item
+  // is not checked; the report shows a system's as "-", never as a 0.
+  for (const char *keyword : {"RADIANT-EFF", "COOL-GEN-SEER", "SFP-ACT", "HEAT-REC-SEFF"})
+    EXPECT_LT(project.store.Vnum(IndexOf("S"), keyword), 0) << keyword;
   EXPECT_EQ(project.store.Vnum(IndexOf("S"), "HVACGUIDE-COOL"), -1111);
   EXPECT_EQ(Numbers("Z", "SFP"), std::deque<double>({0}));
 }

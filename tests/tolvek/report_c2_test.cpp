@@ -214,6 +214,21 @@ TEST_F(ReportServicesTest, HvacColoursFootnotesAndTwoColumnTables) {
     EXPECT_TRUE(InLayout(text)) << text;
 }
 
+// A system whose hand-off carries no cooling, radiant, fan-power or heat-
+// recovery value (a type without them) shows "-" in black in those columns:
+// the definitions give the values not handed over as below 0, never a
+// measured-looking 0.
+TEST_F(ReportServicesTest, ValuesNotHandedOverShowADash) {
+  Report(Check2() + Hvac("Radiators"));
+  ExpectCell(2, 114, 292, "1- Radiators", kBlack);
+  ExpectCell(2, 264, 355, "0.93", kGreen);
+  for (const double column : {453.0, 643.0, 832.0, 972.0})
+    ExpectCell(2, column, 355, "-", kBlack);
+  ExpectCell(2, 832, 385, "N/A", kBlack);
+  for (const char *keyword : {"COOL-GEN-SEER", "RADIANT-EFF", "SFP-ACT", "HEAT-REC-SEFF"})
+    EXPECT_LT(project.store.Vnum(project.check2s[0].hvacs[0].index, keyword), 0) << keyword;
+}
+
 TEST_F(ReportServicesTest, EightSystemsBreakThePageAboveThreshold) {
   std::string systems;
   for (int i = 1; i <= 8; ++i)

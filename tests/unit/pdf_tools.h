@@ -3,8 +3,10 @@
 // pdftotext (tools/packages.txt). PDFs are checked through them, never by
 // comparing bytes.
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace pdf_tools {
 
@@ -55,6 +57,38 @@ inline std::string ContentText(const std::string &pdf, int n) {
   return RunTool("qpdf --show-object=" + ContentObject(pdf, n) + " --filtered-stream-data " +
                  Quoted(pdf))
       .output;
+}
+
+// A word as "pdftotext -bbox" finds it: its text (with pdftotext's escapes
+// of &, < and >) and its box in points from the page's top-left corner.
+struct WordBox {
+  std::string text;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The words of page n (from 1), in pdftotext's order.
+inline std::vector<WordBox> Words(const std::string &pdf, int n) {
+  const std::string page = std::to_string(n);
+  std::istringstream in(
+      RunTool("pdftotext -bbox -f " + page + " -l " + page + " " + Quoted(pdf) + " -").output);
+  std::vector<WordBox> words;
+  for (std::string line; std::getline(in, line);) {
+    WordBox w;
+    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                    &w.xMin, &w.yMin, &w.xMax, &w.yMax) != 4)
+      continue;
+    const std::size_t open = line.find('>') + 1;
+    w.text = line.substr(open, line.find("</word>") - open);
+    words.push_back(w);
+  }
+  return words;
+}
+
+// Two boxes share more than an edge (a margin of 0.01 point).
+inline bool Overlap(const WordBox &a, const WordBox &b) {
+  constexpr double kEdge = 0.01;
+  return a.xMin < b.xMax - kEdge && b.xMin < a.xMax - kEdge && a.yMin < b.yMax - kEdge &&
+         b.yMin < a.yMax - kEdge;
 }
 
 } // namespace pdf_tools

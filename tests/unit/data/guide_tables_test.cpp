@@ -3,6 +3,7 @@
 // its guide table, and the guide number it holds is a row of the compliance
 // program's standards with a kind. A missing table hands the compliance
 // program -5555, which it cannot check.
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -92,6 +93,22 @@ TEST_F(GuideTables, EveryCoolingCombinationHasItsGuideNumber) {
     for (const int c : Ids("HVAC-SYSTEM", "CHILLER-TYPE"))
       for (const int k : Ids("HVAC-SYSTEM", "CHILLER-KW"))
         Guide(Name("tCOMPGUIDE_COOL", {t, c, k}));
+}
+
+// Every system type that ventilates mechanically has its fan-power guide
+// number and those of its dry heat recovery (plate heat exchanger id 2,
+// run-around coil id 5); the warm-air type (5, its fans distributing the
+// air, with the fan power and heat recovery of the data reflection) is one
+// of them, so that its fan power reaches the compliance program.
+TEST_F(GuideTables, EveryVentilatingTypeHasItsFanPowerAndHeatRecoveryGuideNumbers) {
+  const std::vector<int> types = TypesWith("tSYS_VENT");
+  EXPECT_NE(std::find(types.begin(), types.end(), 5), types.end()) << "warm air";
+  for (const int t : types) {
+    Guide(Name("tCOMPGUIDE_HVAC_SFP", {t}));
+    for (const int h : {2, 5})
+      Guide(Name("tCOMPGUIDE_HVAC_HREC", {t, h}));
+  }
+  EXPECT_EQ(Standard("tCOMPGUIDE_HVAC_SFP_5"), 1.5); // central ventilation with heating only
 }
 
 // Id 1 takes the space-heating system's guide number and has no table.

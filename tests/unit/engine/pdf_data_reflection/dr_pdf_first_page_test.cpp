@@ -45,6 +45,23 @@ protected:
     ADD_FAILURE() << "no text " << label;
     return std::string();
   }
+
+  // The texts shown between two labels' text objects on page 1, joined.
+  std::string TextsBetween(const std::string &first, const std::string &last) const {
+    const auto texts = pdf_content::Parse(pdf_tools::ContentText(Pdf(), 1)).texts;
+    std::string joined;
+    bool inside = false;
+    for (const auto &text : texts) {
+      if (text.text == last && inside)
+        return joined;
+      if (inside)
+        joined += text.text;
+      if (text.text == first)
+        inside = true;
+    }
+    ADD_FAILURE() << "no texts between " << first << " and " << last;
+    return joined;
+  }
 };
 
 TEST_F(DrFirstPage, SummaryCountsAndAreas) {
@@ -260,8 +277,8 @@ TEST_F(DrFirstPage, TitleBlock) {
     EXPECT_TRUE(Shows(title, "KORVALIE Data Reflection Report \u2014 Actual Building")) << title;
     EXPECT_TRUE(Shows(title, "Date: Thu Jan 01 10:00:00 2026")) << title;
     EXPECT_TRUE(Shows(title, std::string("Building area [m2]: ") + c.areaShown)) << title;
-    // A long name runs on under the building type: its text object is read instead.
-    EXPECT_EQ(TextAfter("Project name:"), c.shown);
+    // The name in its lines (a long one wraps within its cell, tested below).
+    EXPECT_EQ(TextsBetween("Project name:", "Building type:"), c.shown);
     EXPECT_EQ(TextAfter("Building type:"), "Offices and Workshop businesses");
     EXPECT_EQ(TextAfter("KORVALIE Data Reflection Report \x97 Actual Building"), "Date:");
     // The General table shows BUILDING-AREA as the store holds it, and says
@@ -269,6 +286,54 @@ TEST_F(DrFirstPage, TitleBlock) {
     EXPECT_TRUE(HasLine(
         In(kGeneral), {"Building area [m2]", c.buildingArea[0] ? c.buildingArea : "Not provided"}))
         << In(kGeneral);
+  }
+}
+
+// A project name too wide for its cell (from its label to "Building type:"
+// at x 426) wraps within the name band (y 752 to 774 points up): 120
+// characters with blanks show their first 48, 48 wide letters without a
+// blank break inside the word. No word meets another or the label.
+TEST_F(DrFirstPage, ALongProjectNameWrapsWithinItsCell) {
+  const std::string long120 =
+      "Ballyvolane North Regional Community and Enterprise Centre, Phase Two Extension and "
+      "Refurbishment of the Existing Halls.";
+  ASSERT_EQ(long120.size(), 120u);
+  const std::string wide(48, 'W');
+  constexpr double kPageHeight = 841.89;
+  for (const std::string &name : {long120, wide}) {
+    SCOPED_TRACE(name);
+    Input in = Building();
+    in.Set("Fixture building", "P-NAME", "\"" + name + "\"");
+    Read(in);
+    Report();
+    const std::string shown = name.substr(0, 48);
+    EXPECT_EQ(TextsBetween("Project name:", "Building type:").find(shown.substr(0, 20)), 0u);
+    std::string joined, expected;
+    for (const char ch : shown)
+      if (ch != ' ')
+        expected += ch;
+    const std::vector<pdf_tools::WordBox> words = pdf_tools::Words(Pdf(), 1);
+    std::vector<pdf_tools::WordBox> band;
+    for (const pdf_tools::WordBox &w : words)
+      if (w.yMax > kPageHeight - 774 && w.yMin < kPageHeight - 752)
+        band.push_back(w);
+    bool typeLabel = false;
+    for (const pdf_tools::WordBox &w : band) {
+      EXPECT_GE(w.yMin, kPageHeight - 774) << w.text;
+      EXPECT_LE(w.yMax, kPageHeight - 752) << w.text;
+      typeLabel = typeLabel || w.text == "type:";
+      if (w.xMin < 426 && w.text != "Project" && w.text != "name:") {
+        EXPECT_LE(w.xMax, 426) << w.text;
+        joined += w.text;
+      }
+      for (const pdf_tools::WordBox &other : band) {
+        if (&other != &w) {
+          EXPECT_FALSE(pdf_tools::Overlap(w, other)) << w.text << " meets " << other.text;
+        }
+      }
+    }
+    EXPECT_TRUE(typeLabel);
+    EXPECT_EQ(joined, expected);
   }
 }
 

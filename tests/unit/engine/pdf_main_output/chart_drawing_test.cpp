@@ -525,6 +525,21 @@ TEST(PieLabels, MoveClearOfTheOnesBefore) {
   EXPECT_DOUBLE_EQ(left[2].y, 307 + 6 + 1);
 }
 
+// Under a ceiling a label over it comes down to it, and a label on the left
+// half with no room above the one it meets goes below that one instead.
+TEST(PieLabels, StayUnderTheCeiling) {
+  std::vector<PieLabelBox> labels = {{50, 300, 20, 6}, {55, 303, 20, 6}, {200, 320, 20, 6}};
+  KeepPieLabelsApart(labels, {300, 320, 340}, 1, 310);
+  EXPECT_DOUBLE_EQ(labels[0].y, 300);
+  EXPECT_DOUBLE_EQ(labels[1].y, 300 - 6 - 1);
+  EXPECT_DOUBLE_EQ(labels[2].y, 310 - 6);
+
+  // Turned down, it goes on down past every label it meets.
+  std::vector<PieLabelBox> stack = {{50, 300, 20, 6}, {50, 293, 20, 6}, {52, 302, 20, 6}};
+  KeepPieLabelsApart(stack, {300, 310, 320}, 1, 309);
+  EXPECT_DOUBLE_EQ(stack[2].y, 293 - 6 - 1);
+}
+
 TEST_F(ChartDrawing, PieWithNothingToShowIsAGreyDisc) {
   DATA zero, onlyEquipment;
   zero.series0 = {0, 0, 0, 0, 0, 0};

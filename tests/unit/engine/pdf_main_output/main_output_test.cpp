@@ -1,12 +1,14 @@
 // The main calculation output of a building whose GENERAL totals the test
 // sets, read back with qpdf and pdftotext. Expected chart numbers and pie
 // labels are worked by hand from the totals below.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "envelope_test_support.h"
@@ -288,6 +290,49 @@ TEST_F(MainOutputTest, EdgeCases) {
     EXPECT_EQ(Count(page1, "%"), c.percentLabels);
     EXPECT_EQ(Count(content1, "0.9 0.9 0.9 rg"), c.plotGreys);
   }
+}
+
+// Small slices at the top of both pies: per m2 heating 80, cooling and
+// auxiliary 5, hot water and lighting 2, equipment 0.1. Their labels, moved
+// apart, would climb over the captions above the pies (the lighting label
+// to about 421 points against the caption's foot at 416.9); no word of the
+// page meets a caption's line.
+TEST_F(MainOutputTest, PieLabelsKeepOffTheCaptions) {
+  Building();
+  for (const auto &kv : std::vector<std::pair<const char *, const char *>>{{"KWH-HEAT", "16000"},
+                                                                           {"KWH-COOL", "1000"},
+                                                                           {"KWH-AUX", "1000"},
+                                                                           {"KWH-DHW", "400"},
+                                                                           {"KWH-LI", "400"},
+                                                                           {"KWH-EQUP", "20"}})
+    Set(kv.first, kv.second);
+  Report();
+  const std::vector<pdf_tools::WordBox> words = pdf_tools::Words(pdf, 1);
+  for (const char *which : {"including", "excluding"}) {
+    SCOPED_TRACE(which);
+    // The caption's line: the words on the baseline of its third word.
+    const pdf_tools::WordBox *third = nullptr;
+    for (const pdf_tools::WordBox &w : words)
+      if (w.text == which)
+        third = &w;
+    ASSERT_NE(third, nullptr);
+    pdf_tools::WordBox line = *third;
+    std::size_t captionWords = 0;
+    for (const pdf_tools::WordBox &w : words)
+      if (std::fabs(w.yMax - third->yMax) < 0.01 && w.xMin < 200) {
+        line.xMin = std::min(line.xMin, w.xMin);
+        line.xMax = std::max(line.xMax, w.xMax);
+        ++captionWords;
+      }
+    EXPECT_EQ(captionWords, 5u) << "(Pie chart ... Equipment end-use)";
+    for (const pdf_tools::WordBox &w : words) {
+      if (std::fabs(w.yMax - third->yMax) >= 0.01) {
+        EXPECT_FALSE(pdf_tools::Overlap(w, line)) << w.text << " meets the caption";
+      }
+    }
+  }
+  for (const char *label : {"L 2%", "HW 2%", "A 5%", "C 5%"})
+    EXPECT_EQ(Count(page1, label), 2u) << label;
 }
 
 void ReportWithConsoleOnStderr(PROJECT &project, const std::string &input, DATA &comparison) {
