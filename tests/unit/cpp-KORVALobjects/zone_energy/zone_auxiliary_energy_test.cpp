@@ -365,7 +365,7 @@ TEST_F(ZoneAuxiliaryTest, NightCoolingExhaustAndFannedEmitters) {
 }
 
 // A zone of AREA 0: the per-m2 loads, the fanned-emitter term and the totals
-// are 0, not NaN, and the solar step's marker (AE-PSG -5555) is never added
+// are 0, not NaN, and a marker in AE-PSG is never added
 // into the peak gains: every auxiliary value is 0.
 TEST_F(ZoneAuxiliaryTest, ZoneWithoutFloorAreaWritesZeros) {
   PROJECT project;
