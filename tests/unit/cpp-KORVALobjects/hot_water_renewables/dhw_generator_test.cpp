@@ -324,11 +324,17 @@ TEST_F(DhwGeneratorTest, GasMarkerFollowsTheFuelsOrTheChpUnit) {
     bool gas;
   } cases[] = {
       {"own fuel natural gas", "   FUEL-TYPE = Natural Gas\n", "Oil", true},
-      {"a secondary source on gas", "   FUEL-TYPE = LPG\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n",
+      {"a secondary source on gas",
+       "   FUEL-TYPE = LPG\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n"
+       "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n   BH-DHW-GEN-SEFF = { 0.9 }\n"
+       "   BH-LOAD = { 0.5 }\n",
        "Oil", true},
       {"no gas", "   FUEL-TYPE = LPG\n", "Natural Gas", false},
       {"CHP: only the unit's fuel counts",
-       "   FUEL-TYPE = LPG\n   CHP = YES\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n", "Oil", false},
+       "   FUEL-TYPE = LPG\n   CHP = YES\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n"
+       "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n   BH-DHW-GEN-SEFF = { 0.9 }\n"
+       "   BH-LOAD = { 0.5 }\n",
+       "Oil", false},
       {"CHP on gas", "   FUEL-TYPE = LPG\n   CHP = YES\n", "Natural Gas", true},
   };
   for (const auto &c : cases) {
