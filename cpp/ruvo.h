@@ -65,7 +65,8 @@ public:
   void FillId(int object);
 
   // Listing ".bdl" and error file ".err"; BDL and WriteBdl end the run when
-  // the store holds an error. Parar writes the stop report of an update.
+  // the store holds an error. Parar writes the stop report of an update: every
+  // error in the error file, the latest on the console.
   void BDL();
   void WriteBdl();
   void WriteErr() const;
@@ -97,8 +98,9 @@ public:
 
   // Value updates: set or replace one keyword of an object from a value text,
   // checked like an input value; a keyword the class does not define is an
-  // error. While the store holds an error every update writes the stop report;
-  // the run goes on. ModKeyInp also marks a value it replaces as given.
+  // error. An update that records a new error writes the stop report; a fault
+  // repeated on the same object and keyword is recorded and reported once. The
+  // run goes on. ModKeyInp also marks a value it replaces as given.
   void ModKey(int object, const std::string &keyword, const std::string &text);
   void ModKeyInp(int object, const std::string &keyword, const std::string &text);
   // ModKey with the text NumberText gives for the number; a number keyword

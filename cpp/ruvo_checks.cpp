@@ -15,6 +15,8 @@ public:
       : lists(lists), kind(kind), fromCode(fromCode), place(place), subject(subject) {}
 
   void Error(const int code, const std::string &info = std::string()) {
+    if (!First(0, code))
+      return;
     Serror record;
     record.Init(kind, code, fromCode, place);
     record.subject = subject;
@@ -22,12 +24,16 @@ public:
     lists.errors.push_back(record);
   }
   void Warning() {
+    if (!First(1, -1))
+      return;
     Swarn record;
     record.Init(kind, -1, fromCode, place);
     record.subject = subject;
     lists.warnings.push_back(record);
   }
   void CertificationWarning() {
+    if (!First(2, 1))
+      return;
     Scwarn record;
     record.Init(kind, 1, fromCode, place);
     record.subject = subject;
@@ -35,6 +41,13 @@ public:
   }
 
 private:
+  // An update's finding is recorded once per object and keyword; the line
+  // checks record every line.
+  bool First(const int list, const int code) {
+    return kind != kUpdateFinding || lists.FirstUpdateFinding(list, code, place, subject);
+  }
+
+  static constexpr int kUpdateFinding = 5;
   RUVOERROR &lists;
   const int kind;
   const int fromCode;

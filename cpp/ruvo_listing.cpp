@@ -189,11 +189,18 @@ void RUVO::WriteErr() const {
   WriteFileText(errfile, out);
 }
 
+// The error file lists every error of the updates, the first one first; the
+// console shows the latest, so that each error reaches it once.
 void RUVO::Parar() const {
-  const std::string message = errors.errors.empty() ? std::string() : errors.errors.front().message;
-  const std::string line = "  *** ERROR ***  " + message;
-  WriteFileText(errfile, Banner() + kCrLf + kCrLf + kCrLf + line + kCrLf);
-  std::cout << "\n\n\n" << line << std::endl;
+  const std::string kLead = "  *** ERROR ***  ";
+  std::string report = Banner() + kCrLf + kCrLf + kCrLf;
+  for (const Serror &error : errors.errors)
+    report += kLead + error.message + kCrLf;
+  if (errors.errors.empty())
+    report += kLead + kCrLf;
+  WriteFileText(errfile, report);
+  const std::string latest = errors.errors.empty() ? std::string() : errors.errors.back().message;
+  std::cout << "\n\n\n" << kLead << latest << std::endl;
 }
 
 void RUVO::TEST() {

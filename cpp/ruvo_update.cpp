@@ -44,11 +44,13 @@ void RUVO::UpdateKey(const int object, const std::string &keyword, const std::st
 // and inserted (not given); an existing one is parsed again in place and
 // checked there, and keeps its id and given flag, its refid and codpos going
 // back to 0 (the checks' results are not kept on a replaced value). A keyword
-// the class does not define is an error of the update. While the store holds
-// any error, every update ends with the stop report.
+// the class does not define is an error of the update. An update that adds an
+// error ends with the stop report; a fault already recorded for that object
+// and keyword is neither recorded nor reported again.
 template <typename Set>
 void RUVO::UpdateWith(const int object, const std::string &keyword, const bool markGiven, Set set) {
   BObject &target = ObjectAt(object);
+  const std::size_t errorsBefore = errors.errors.size();
   // The run's definitions do not change while it checks, so the rows stay put.
   const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
   static const std::vector<int> kNoRows;
@@ -73,14 +75,14 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
     if (markGiven)
       value.given = true;
   }
-  if (rows.empty()) {
+  if (rows.empty() && errors.FirstUpdateFinding(0, -3, object, keyword)) {
     Serror error;
     error.Init(4, -3, 0, object);
     error.subject = keyword;
     error.message = "Unknown keyword: " + keyword;
     errors.errors.push_back(error);
   }
-  if (errors.errors.empty())
+  if (errors.errors.size() == errorsBefore)
     return;
   errors.AddEWC();
   Parar();

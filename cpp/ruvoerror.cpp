@@ -66,6 +66,12 @@ void RUVOERROR::Init() {
   errors.clear();
   warnings.clear();
   cwarnings.clear();
+  updateFindings.clear();
+}
+
+bool RUVOERROR::FirstUpdateFinding(const int list, const int code, const int place,
+                                   const std::string &subject) {
+  return updateFindings.emplace(list, code, place, subject).second;
 }
 
 void RUVOERROR::AddErrorText() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Findings of an object store. `kind` says who raised a finding: 0 and 1 the
@@ -58,6 +60,11 @@ public:
   // Empties the three lists.
   void Init();
 
+  // True the first time an update records this finding (list 0 errors, 1
+  // warnings, 2 certification warnings; its code; the object and keyword):
+  // an update that repeats a fault adds no second record of it.
+  bool FirstUpdateFinding(int list, int code, int place, const std::string &subject);
+
   // Give every record of a list whose fromCode is nonzero its message text
   // from its code; records of kind above 2 get the object suffix
   // " [objeto]-[subject]" (errors also " info: " and info). Running them again
@@ -69,4 +76,7 @@ public:
 
   // AddErrorText, AddWarnText and AddCwarnText, in this order.
   void AddEWC();
+
+private:
+  std::set<std::tuple<int, int, int, std::string>> updateFindings;
 };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "auxiliar.h"
@@ -14,6 +15,7 @@
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
 #include "libraryline.h"
+#include "platform/fatal.h"
 #include "runlog.h"
 #include "sentinels.h"
 #include "valuetext.h"
@@ -160,6 +162,27 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object,
     lists.loads.push_back(RemainingLoad(lists.loads, owner));
 }
 
+// After the set-up every list holds one entry per heat source, as many as
+// BH-FUEL-TYPE: a list of another length (an efficiency given under another
+// keyword, a source left out of one list) stops the run, naming the generator
+// and the list, before anything is written or combined.
+void CheckAligned(const DhwSources &lists, const std::string &owner) {
+  const std::size_t count = lists.fuels.size();
+  const std::pair<const char *, std::size_t> sizes[] = {
+      {"BH-HEAT-SOURCE", lists.sources.size()},
+      {"BH-DHW-GEN-SEFF", lists.dhwEfficiencies.size()},
+      {"BH-HEAT-GEN-TYPE", lists.types.size()},
+      {"BH-HVAC-SYSTEM-EFF", lists.systemEfficiencies.size()},
+      {"BH-LOAD", lists.loads.size()}};
+  for (const auto &[keyword, size] : sizes)
+    if (size != count)
+      FatalStop("\n\nERROR: Keyword " + std::string(keyword) + " in " + owner + " holds " +
+                    std::to_string(size) + (size == 1 ? " entry" : " entries") + " for " +
+                    std::to_string(count) +
+                    " heat sources: each bivalent list needs one entry per heat source\n",
+                true);
+}
+
 void WriteSources(RUVO &ruvo, const int object, const DhwSources &lists) {
   ruvo.ModKey(object, "BH-HEAT-SOURCE", TextListText(lists.sources));
   ruvo.ModKey(object, "BH-FUEL-TYPE", TextListText(lists.fuels));
@@ -169,18 +192,16 @@ void WriteSources(RUVO &ruvo, const int object, const DhwSources &lists) {
   ruvo.ModKeyNumbers(object, "BH-LOAD", lists.loads);
 }
 
-// Combined efficiencies of several sources: 1 / sum of load / efficiency per
-// group, the sources heated by the space-heating boiler on their system
-// efficiency, the others on their hot-water efficiency. A source of
-// efficiency 0 adds nothing; a group whose sum is 0 keeps its keyword.
+// Combined efficiencies of several sources (the lists aligned): 1 / sum of
+// load / efficiency per group, the sources heated by the space-heating boiler
+// on their system efficiency, the others on their hot-water efficiency. A
+// source of efficiency 0 adds nothing; a group whose sum is 0 keeps its keyword.
 void WriteCombinedEfficiencies(RUVO &ruvo, const int object, const DhwSources &lists) {
   double system = 0;
   double dedicated = 0;
-  for (std::size_t k = 0; k < lists.types.size() && k < lists.loads.size(); ++k) {
+  for (std::size_t k = 0; k < lists.types.size(); ++k) {
     const bool fromBoiler = GenTypeId(lists.types[k]) == kDhwFromSpaceHeatingBoiler;
-    const std::deque<double> &efficiencies =
-        fromBoiler ? lists.systemEfficiencies : lists.dhwEfficiencies;
-    const double efficiency = EntryOr(efficiencies, k, 0.0);
+    const double efficiency = fromBoiler ? lists.systemEfficiencies[k] : lists.dhwEfficiencies[k];
     if (efficiency == 0)
       continue;
     (fromBoiler ? system : dedicated) += lists.loads[k] / efficiency;
@@ -206,6 +227,7 @@ void DHW_GENERATOR::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   RemoveDistrictHeating(lists, name);
   ClearForDistrictHeating(lists, ruvo, object, name);
   AddPrimarySource(lists, ruvo, object, owner);
+  CheckAligned(lists, owner);
   WriteSources(ruvo, object, lists);
   if (lists.types.size() > 1)
     WriteCombinedEfficiencies(ruvo, object, lists);

@@ -7,7 +7,6 @@
 
 #include "monthly_values.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
 #include "space.h"
 #include "valuetext.h"
 
@@ -83,7 +82,7 @@ void SPACE::fQ_SUN(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   if (!walls.empty() || ruvo.Vlnum(zone, "Q-SUN-NT").size() < NT.size())
     WriteMonthly(ruvo, zone, "Q-SUN-NT", NT);
 
-  // W/m2; a zone without floor area gets the marker, not inf or NaN.
+  // W/m2; a zone without floor area has none (0, not inf or NaN).
   const double peak = PeakGlazingGain(tables, G);
-  ruvo.ModKeyNumber(zone, "AE-PSG", A > 0 ? peak / A : kMissingValue);
+  ruvo.ModKeyNumber(zone, "AE-PSG", A > 0 ? peak / A : 0);
 }

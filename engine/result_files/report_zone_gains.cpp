@@ -4,6 +4,7 @@
 
 #include "report_lists.h"
 #include "result_frame.h"
+#include "sentinels.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ constexpr std::array<GainColumn, 5> kGainColumns = {{
     {"Q-I", false},
 }};
 
+// The zone's wall-to-floor ratio as people read it: a zone without floor
+// area, whose ratio the store holds as the marker, has none (0).
+double WallToFloorRatio(const RUVO &ruvo, const int z) {
+  const double ratio = ruvo.Vnum(z, "LIGHT-WALL/FLOOR-AREA");
+  return ratio == kMissingValue ? 0 : ratio;
+}
+
 } // namespace
 
 std::string PROJECT::Report_ld_sg(PROJECTDefaults &, PROJECTTables &) {
@@ -81,7 +89,7 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults &defaults, PROJECTTables &) {
     text += ",,,,,," + ReportNumber(ruvo.Vnum(z, "LIGHT-PW")) + "," +
             ReportNumber(ruvo.Vnum(z, "LIGHT-DL-AREA-PERC")) + "," +
             ReportNumber(ruvo.Vnum(z, "LIGHT-FACTOR-EQU")) + "," +
-            ReportNumber(ruvo.Vnum(z, "LIGHT-WALL/FLOOR-AREA")) + "\n";
+            ReportNumber(WallToFloorRatio(ruvo, z)) + "\n";
     std::array<std::array<double, 12>, kGainColumns.size()> values{};
     for (std::size_t c = 0; c < kGainColumns.size(); ++c) {
       values[c] = MonthList(ruvo, z, kGainColumns[c].keyword);

@@ -52,6 +52,16 @@ no_markers() {
     [ -s found.txt ] && bad "(4) $f shows $(cat found.txt)"
   done
 }
+# (4) No cell of a ".sim" result file holds the missing-value marker (a zone
+# without floor area included).
+no_sim_markers() {
+  local f
+  for f in ./*.sim; do
+    [ -f "$f" ] || continue
+    lf "$f" | grep -nE -- '(^|,)-5555(,|$)' | head -n 2 | tr '\n' ' ' >found.txt
+    [ -s found.txt ] && bad "(4) $f holds -5555: $(cat found.txt)"
+  done
+}
 # (5) Percentages that must add up to 100, each rounded to DECIMALS; a
 # single share (the others too small to be labelled) proves nothing.
 adds_to_100() { # what decimals values...
@@ -218,6 +228,21 @@ else
   fi
   grep -q "<MPRN>$(keyword "$qinp" MPRN | sed 's/^{ *"\([0-9]*\)".*/\1/')</MPRN>" "$message" ||
     bad "(7) the message lacks the first MPRN"
+  # The building environment of the zones' servicing strategies: building3
+  # is air-conditioned, the others heated and naturally ventilated.
+  case $example in
+  building3) environment="Air Conditioning" ;;
+  building[1245]) environment="Heating and Natural Ventilation" ;;
+  *) environment= ;;
+  esac
+  if [ -n "$environment" ]; then
+    [ "$(keyword "$qinp" BUILDING-ENVIRONMENT)" = "$environment" ] ||
+      bad "(7) BUILDING-ENVIRONMENT is \"$(keyword "$qinp" BUILDING-ENVIRONMENT)\", not \"$environment\""
+    grep -qxF "Building Environment:,$environment" <(lf "$csv") ||
+      bad "(7) the results CSV does not give the building environment \"$environment\""
+    [ "$(element "$message" Building-Environment)" = "$environment" ] ||
+      bad "(7) <Building-Environment> is \"$(element "$message" Building-Environment)\", not \"$environment\""
+  fi
 
   # (8) "/V" verifies the message; "/X" re-creates an input of the same rating.
   for d in verify extract; do
@@ -236,6 +261,7 @@ else
   no_markers "$cert" "${example}_qor[adv].pdf" "$sadv"
 fi
 no_markers "${example}_korval.pdf" "${example}_dr.pdf" ./*.htm
+no_sim_markers
 # Every zone page of the data reflection names the zone's activity.
 zones=$(grep -c '= ZONE$' "$example.inp")
 named=$(pdftotext -raw "${example}_dr.pdf" - | tr -d '\f' | grep -c '^Zone name: .* Activity: [^ ].* Multiplier: ')
@@ -310,7 +336,25 @@ if [ -f "${example}_tolvek.inp" ]; then
   diff systems_served.txt systems_checked.txt >systems.diff ||
     bad "(1) the compliance input's system checks differ: $(grep '^[<>]' systems.diff | tr '\n' ' ')"
   [ -f "${example}_tolvek.pdf" ] && expect_sound_encrypted_pdf "${example}_tolvek.pdf"
+  # (3) the one bivalent hot-water generator of an example: its efficiency
+  # in the compliance input and on the report lies between its sources'.
+  bounds=$(awk '/= DHW-GENERATOR$/ { on = 1; next } /^ *\.\./ { on = 0 }
+    on && /^ *(BH-)?DHW-GEN-SEFF *=/ { if ($1 ~ /^BH-/) n++; v = $0; sub(/^[^=]*=/, "", v)
+      gsub(/[{},]/, " ", v); k = split(v, e, " ")
+      for (i = 1; i <= k; i++) { if (lo == "" || e[i] < lo) lo = e[i]; if (hi == "" || e[i] > hi) hi = e[i] } }
+    END { if (n == 1) print lo, hi }' "$example.inp")
+  if [ -n "$bounds" ]; then
+    read -r lo hi <<<"$bounds"
+    given=$(keyword "${example}_tolvek.inp" DHW-ACT-EFF)
+    shown=$(pdftotext -layout "${example}_tolvek.pdf" - | awk '/Water heating efficiency/ { on = 1; next }
+      on && $1 == "This" && $2 == "building" { print $3; exit }')
+    for value in "$given" "$shown"; do
+      awk -v v="$value" -v lo="$lo" -v hi="$hi" 'BEGIN { exit !(v != "" && v + 0 >= lo + 0 && v + 0 <= hi + 0) }' ||
+        bad "(3) the hot-water efficiency \"$value\" is not between its sources' $lo and $hi"
+    done
+  fi
   no_markers "${example}_tolvek.pdf" "${example}_korval.pdf" ./*.htm
+  no_sim_markers
 else
   bad "compliance run: no compliance input file"
 fi

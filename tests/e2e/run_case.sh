@@ -230,6 +230,23 @@ dhw_loads_above_one_stop)
   ls | grep -vxF -f before.txt | grep -vxE "written.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
   [ ! -s written.txt ] || fail "written besides the log and the listing: $(tr '\n' ' ' <written.txt)"
   ;;
+dhw_short_list_stop)
+  # A second hot-water source whose efficiency is given under the result
+  # keyword BH-HEAT-GEN-EFF: the efficiency list cannot be aligned with the
+  # sources, and the run stops naming the generator and the list before
+  # anything but the log and the input listing is written.
+  example_with_codes CERTIFICATE NEW-BUILDING
+  sed -i 's/^\("Boiler hot water" = DHW-GENERATOR\)\r\?$/\1\n   BH-FUEL-TYPE = { "LPG" }\n   BH-HEAT-GEN-TYPE = { "Dedicated hot water boiler" }\n   BH-HEAT-GEN-EFF = { 0.8 }\n   BH-LOAD = { 0.4 }/' "$example.inp"
+  grep -q "BH-HEAT-GEN-EFF = { 0.8 }" "$example.inp" || fail "no hot-water generator to set"
+  ls >before.txt
+  run /F "$example.inp"
+  expect_code 1
+  message="ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Boiler hot water] holds 1 entry for 2 heat sources: each bivalent list needs one entry per heat source"
+  grep -qxF "$message" stdout.txt || fail "no line \"$message\" on the console"
+  [ "$(lf_text KORVALIE.log | grep -v '^$' | tail -n 1)" = "$message" ] || fail "the log does not end with the message"
+  ls | grep -vxF -f before.txt | grep -vxE "written.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
+  [ ! -s written.txt ] || fail "written besides the log and the listing: $(tr '\n' ' ' <written.txt)"
+  ;;
 *)
   fail "unknown case $case_name"
   ;;

@@ -122,7 +122,7 @@ TEST_F(StoreListing, Every201stLineSendsADot) {
       << runlog::os.str();
 }
 
-TEST_F(StoreListing, StopReportShowsTheFirstErrorAndGoesOn) {
+TEST_F(StoreListing, StopReportListsEveryErrorShowsTheLatestAndGoesOn) {
   store.errfile = WorkPath("stop.err");
   for (const char *text : {"first", "second"}) {
     Serror error;
@@ -133,7 +133,7 @@ TEST_F(StoreListing, StopReportShowsTheFirstErrorAndGoesOn) {
   store.Parar();
   store.Parar();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\n\n\n  *** ERROR ***  first\n\n\n\n  *** ERROR ***  first\n");
+            "\n\n\n  *** ERROR ***  second\n\n\n\n  *** ERROR ***  second\n");
   const std::string report = ReadFile(WorkPath("stop.err"));
   std::size_t start = 0;
   for (int i = 0; i < 17; ++i) {
@@ -142,7 +142,8 @@ TEST_F(StoreListing, StopReportShowsTheFirstErrorAndGoesOn) {
     EXPECT_EQ(end - start, 70u) << "banner line " << i + 1;
     start = end + 2;
   }
-  EXPECT_EQ(report.substr(start), "\r\n\r\n\r\n  *** ERROR ***  first\r\n");
+  EXPECT_EQ(report.substr(start),
+            "\r\n\r\n\r\n  *** ERROR ***  first\r\n  *** ERROR ***  second\r\n");
 }
 
 TEST_F(StoreListing, StopReportOfAStoreBuiltInCodeEndsThroughTheGuard) {

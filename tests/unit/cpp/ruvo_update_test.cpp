@@ -135,15 +135,47 @@ TEST_F(StoreUpdate, UnknownKeywordIsAnErrorWithTheStopReportAndTheRunGoesOn) {
   EXPECT_EQ(shown, "\n\n\n  *** ERROR ***  Unknown keyword: NO-SUCH-KEYWORD\n");
   EXPECT_TRUE(EndsWith(ErrorFile(), ReportEnd("Unknown keyword: NO-SUCH-KEYWORD")));
 
-  // Every later update writes the report again, naming the first error.
+  // A sound update and the same fault again report nothing more; a new error
+  // is reported once, the error file listing both.
   std::remove(store.errfile.c_str());
   testing::internal::CaptureStdout();
   store.ModKey(zone2, "AREA", "3");
-  store.ModKey(zone2, "OTHER", "3");
-  testing::internal::GetCapturedStdout();
+  store.ModKey(zone1, "NO-SUCH-KEYWORD", "2");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(std::ifstream(store.errfile).is_open());
   EXPECT_DOUBLE_EQ(store.Vnum(zone2, "AREA"), 3);
+  EXPECT_EQ(store.errors.errors.size(), 1u);
+  testing::internal::CaptureStdout();
+  store.ModKey(zone2, "OTHER", "3");
+  store.ModKey(zone2, "OTHER", "4");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\n\n\n  *** ERROR ***  Unknown keyword: OTHER\n");
   EXPECT_EQ(store.errors.errors.size(), 2u);
-  EXPECT_TRUE(EndsWith(ErrorFile(), ReportEnd("Unknown keyword: NO-SUCH-KEYWORD")));
+  EXPECT_TRUE(EndsWith(ErrorFile(),
+                       "\r\n\r\n\r\n  *** ERROR ***  Unknown keyword: NO-SUCH-KEYWORD\r\n"
+                       "  *** ERROR ***  Unknown keyword: OTHER\r\n"));
+}
+
+// A computed value written out of range again and again (a step run for
+// every zone and month) is recorded and shown once for its object and
+// keyword, never once per write.
+TEST_F(StoreUpdate, RepeatedRangeFaultIsRecordedAndShownOncePerObjectAndKeyword) {
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 50; ++i) {
+    store.ModKey(zone1, "AREA", "25000"); // a warning
+    store.ModKey(zone1, "AREA", "-1");    // an error
+    store.ModKey(zone2, "AREA", "-2");    // the same error on another object
+    store.ModKey(zone2, "ACTIVITY", "OPEN-PLAN");
+  }
+  const std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(store.errors.warnings.size(), 1u);
+  ASSERT_EQ(store.errors.errors.size(), 2u);
+  EXPECT_EQ(store.errors.errors[0].place, zone1);
+  EXPECT_EQ(store.errors.errors[1].place, zone2);
+  EXPECT_EQ(shown, "\n\n\n  *** ERROR ***  Keyword out of range [objeto]-[AREA] info: \n"
+                   "\n\n\n  *** ERROR ***  Keyword out of range [objeto]-[AREA] info: \n")
+      << "one line for each object";
+  EXPECT_DOUBLE_EQ(store.Vnum(zone2, "AREA"), -2) << "still stored";
 }
 
 TEST_F(StoreUpdate, ValueBeyondItsLimitsIsStoredAndReported) {
@@ -163,7 +195,9 @@ TEST_F(StoreUpdate, ValueBeyondItsLimitsIsStoredAndReported) {
   EXPECT_EQ(store.errors.errors[0].message, "Keyword out of range [objeto]-[AREA] info: ");
   EXPECT_EQ(store.errors.errors[1].message, "Code unknown [objeto]-[ACTIVITY] info: ATRIUM");
   EXPECT_EQ(store.errors.warnings[0].message, "Other warnings [objeto]-[AREA]");
-  EXPECT_TRUE(EndsWith(ErrorFile(), ReportEnd("Keyword out of range [objeto]-[AREA] info: ")));
+  EXPECT_TRUE(EndsWith(ErrorFile(), "\r\n\r\n\r\n  *** ERROR ***  Keyword out of range "
+                                    "[objeto]-[AREA] info: \r\n  *** ERROR ***  Code unknown "
+                                    "[objeto]-[ACTIVITY] info: ATRIUM\r\n"));
 }
 
 // Death tests match the standard error only; the fatal stops write to the

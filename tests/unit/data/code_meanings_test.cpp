@@ -153,6 +153,19 @@ const Meaning kMeanings[] = {
     {"korvalie.csv", "GENERAL", "NOS-LEVEL", 4, "Undefined"},
     {"QORgen.csv", "QOR", "NOS-LEVEL", 1, "Level 3"},
     {"QORgen.csv", "QOR", "NOS-LEVEL", 4, "Undefined"},
+    // The building environment by position: the zones' servicing strategies
+    // 1, 2, 3, 5 and 6, then none; the certificate program reports its id 7
+    // as "Unconditioned".
+    {"korvalie.csv", "GENERAL", "BUILDING-ENVIRONMENT", 1, "Heating and Natural Ventilation"},
+    {"korvalie.csv", "GENERAL", "BUILDING-ENVIRONMENT", 2, "Heating and Mechanical Ventilation"},
+    {"korvalie.csv", "GENERAL", "BUILDING-ENVIRONMENT", 3, "Air Conditioning"},
+    {"korvalie.csv", "GENERAL", "BUILDING-ENVIRONMENT", 4, "Mixed-mode with Natural Ventilation"},
+    {"korvalie.csv", "GENERAL", "BUILDING-ENVIRONMENT", 5,
+     "Mixed-mode with Mechanical Ventilation"},
+    {"korvalie.csv", "GENERAL", "BUILDING-ENVIRONMENT", 6, "Undefined"},
+    {"QORgen.csv", "QOR", "BUILDING-ENVIRONMENT", 3, "Air Conditioning"},
+    {"QORgen.csv", "QOR", "BUILDING-ENVIRONMENT", 6, "Undefined"},
+    {"QORgen.csv", "QOR", "BUILDING-ENVIRONMENT", 8, "Unconditioned"},
 };
 
 TEST(CodeMeanings, SampleWordsCarryTheIdsTheProgramsCompare) {
@@ -175,6 +188,15 @@ TEST(CodeMeanings, ReceiversListTheEnginesSystemTypes) {
   // Both programs' complexity levels are the same words.
   EXPECT_EQ(Words(ReadClasses("QORgen.csv"), "QOR", "NOS-LEVEL"),
             Words(ReadClasses("korvalie.csv"), "GENERAL", "NOS-LEVEL"));
+  // The engine hands its building environment on as a word: the certificate
+  // program lists the engine's six first, in the same order.
+  const std::vector<std::string> environments =
+      Words(ReadClasses("korvalie.csv"), "GENERAL", "BUILDING-ENVIRONMENT");
+  ASSERT_EQ(environments.size(), 6u);
+  const std::vector<std::string> received =
+      Words(ReadClasses("QORgen.csv"), "QOR", "BUILDING-ENVIRONMENT");
+  ASSERT_GE(received.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + 6), environments);
 }
 
 struct Compared {

@@ -396,10 +396,11 @@ TEST_F(BuildingTotalsTest, BuildingEnvironmentByPrimaryEnergyOfTheStrategies) {
   };
   const Case cases[] = {
       {"tie of strategies 1 and 2", {{1, 100, 1}, {2, 50, 2}}, "Heating and Natural Ventilation"},
-      {"tie of strategies 3 and 5",
-       {{3, 90, 1}, {5, 30, 3}, {2, 80, 1}},
+      {"tie of strategies 3 and 5", {{3, 90, 1}, {5, 30, 3}, {2, 80, 1}}, "Air Conditioning"},
+      {"strategy 5 by its multiplier",
+       {{1, 100, 1}, {5, 60, 2}},
        "Mixed-mode with Natural Ventilation"},
-      {"strategy 5 by its multiplier", {{1, 100, 1}, {5, 60, 2}}, "Air Conditioning"},
+      {"strategy 3 alone", {{3, 40, 1}, {4, 500, 1}}, "Air Conditioning"},
       {"strategy 6", {{6, 10, 1}, {4, 500, 1}}, "Mixed-mode with Mechanical Ventilation"},
       {"strategy 2 above 1", {{1, 100, 1}, {2, 101, 1}}, "Heating and Mechanical Ventilation"},
       {"all strategy 4", {{4, 100, 1}, {4, 200, 1}}, "Undefined"},

@@ -23,7 +23,7 @@ using project_test::Object;
 
 constexpr double kAverageMonth = 365.0 / 12; // days
 // Sample defaults the expected values are worked with.
-constexpr double kDhw3 = 4.8, kDhw4 = 0.0152, kDhw10 = 0.01, kSesRatio = 0.8;
+constexpr double kDhw3 = 4.8, kDhw4 = 0.1425, kDhw10 = 0.01, kSesRatio = 0.8;
 
 // A zone of the test with its own floor area; the rest as the envelope tests' zones.
 std::string ServedZone(const std::string &name, const std::string &area,
@@ -237,8 +237,85 @@ TEST_F(DhwGeneratorTest, SecondaryLoadsAboveTheWholeLoadStopNamingTheGenerator) 
                                             "\"LTHW boiler\", \"LTHW boiler\" }\n"
                                             "   BH-FUEL-TYPE = { \"District Heating\", \"LPG\", "
                                             "\"Oil\" }\n"
+                                            "   BH-HEAT-GEN-TYPE = { \"Heat pump\", "
+                                            "\"Dedicated hot water boiler\", "
+                                            "\"Dedicated hot water boiler\" }\n"
+                                            "   BH-DHW-GEN-SEFF = { 3, 0.9, 0.9 }\n"
                                             "   BH-LOAD = { 0.6, 0.6, 0.3 }\n"));
   EXPECT_EQ(ListText(project, "BH-LOAD"), "{ 0.6, 0.3, 0.1 }");
+}
+
+// Lists that do not describe every heat source once the set-up has added the
+// primary one stop the build, naming the generator and the list, before any
+// combined efficiency is formed from them.
+TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheList) {
+  const std::string oneGasBoiler = "   BH-HEAT-SOURCE = { \"LTHW boiler\" }\n"
+                                   "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n"
+                                   "   BH-FUEL-TYPE = { \"Natural Gas\" }\n   BH-LOAD = { 0.3 }\n";
+  const struct {
+    const char *what;
+    std::string keywords, message;
+  } cases[] = {
+      {"the secondary efficiency given as the result keyword BH-HEAT-GEN-EFF",
+       oneGasBoiler + "   BH-HEAT-GEN-EFF = { 0.9 }\n",
+       "ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Hot water] holds 1 entry for 2 heat "
+       "sources: each bivalent list needs one entry per heat source"},
+      {"more efficiencies than sources", oneGasBoiler + "   BH-DHW-GEN-SEFF = { 0.9, 0.8 }\n",
+       "ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Hot water] holds 3 entries for 2 heat "
+       "sources: each bivalent list needs one entry per heat source"},
+      {"a load share missing",
+       "   BH-HEAT-GEN-TYPE = { \"Heat pump\", \"Dedicated hot water boiler\" }\n"
+       "   BH-FUEL-TYPE = { \"Grid Supplied Electricity\", \"LPG\" }\n"
+       "   BH-DHW-GEN-SEFF = { 2.5, 0.9 }\n   BH-LOAD = { 0.3 }\n",
+       "ERROR: Keyword BH-LOAD in DHW-GENERATOR [Hot water] holds 2 entries for 3 heat sources: "
+       "each bivalent list needs one entry per heat source"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          project_test::ConsoleOnStderr();
+          PROJECT project;
+          Build(project, Head() + Generator("Hot water", kPrimary + c.keywords));
+        },
+        testing::ExitedWithCode(1), project_test::Literal("\n\n" + c.message + "\n") + "$");
+  }
+  // From the space-heating boiler the sources' system efficiencies must be given.
+  EXPECT_EXIT(
+      {
+        project_test::ConsoleOnStderr();
+        PROJECT project;
+        Build(project,
+              Head() + Generator("Hot water",
+                                 "   HEAT-GEN-TYPE = Using Central Heating boiler\n"
+                                 "   BH-HEAT-SOURCE = { \"LTHW boiler\", \"LTHW boiler\" }\n"
+                                 "   BH-FUEL-TYPE = { \"LPG\", \"Oil\" }\n"
+                                 "   BH-HVAC-SYSTEM-EFF = { 0.8 }\n"
+                                 "   BH-LOAD = { 0.2, 0.2 }\n"));
+      },
+      testing::ExitedWithCode(1),
+      project_test::Literal("\n\nERROR: Keyword BH-HVAC-SYSTEM-EFF in DHW-GENERATOR [Hot water] "
+                            "holds 2 entries for 3 heat sources: each bivalent list needs one "
+                            "entry per heat source\n") +
+          "$");
+}
+
+// The health-centre example's heat pump (2.4) with a gas boiler (0.9) taking
+// 0.3 of the load: 1 / (0.3 / 0.9 + 0.7 / 2.4) = 1.6, between the two.
+TEST_F(DhwGeneratorTest, AlignedSourcesCombineBetweenTheirEfficiencies) {
+  PROJECT project;
+  Build(project,
+        Head() + Generator("Hot water", "   HEAT-GEN-TYPE = Heat pump\n"
+                                        "   HEAT-SOURCE = Heat pump (electric): air source\n"
+                                        "   FUEL-TYPE = Grid Supplied Electricity\n"
+                                        "   DHW-GEN-SEFF = 2.4\n"
+                                        "   BH-HEAT-SOURCE = { \"LTHW boiler\" }\n"
+                                        "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n"
+                                        "   BH-FUEL-TYPE = { \"Natural Gas\" }\n"
+                                        "   BH-LOAD = { 0.3 }\n   BH-DHW-GEN-SEFF = { 0.9 }\n"));
+  EXPECT_EQ(ListText(project, "BH-DHW-GEN-SEFF"), "{ 0.9, 2.4 }");
+  EXPECT_EQ(ListText(project, "BH-LOAD"), "{ 0.3, 0.7 }");
+  EXPECT_DOUBLE_EQ(Num(project, "Hot water", "DHW-GEN-SEFF"), 1.6);
 }
 
 TEST_F(DhwGeneratorTest, GasMarkerFollowsTheFuelsOrTheChpUnit) {
@@ -247,11 +324,17 @@ TEST_F(DhwGeneratorTest, GasMarkerFollowsTheFuelsOrTheChpUnit) {
     bool gas;
   } cases[] = {
       {"own fuel natural gas", "   FUEL-TYPE = Natural Gas\n", "Oil", true},
-      {"a secondary source on gas", "   FUEL-TYPE = LPG\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n",
+      {"a secondary source on gas",
+       "   FUEL-TYPE = LPG\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n"
+       "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n   BH-DHW-GEN-SEFF = { 0.9 }\n"
+       "   BH-LOAD = { 0.5 }\n",
        "Oil", true},
       {"no gas", "   FUEL-TYPE = LPG\n", "Natural Gas", false},
       {"CHP: only the unit's fuel counts",
-       "   FUEL-TYPE = LPG\n   CHP = YES\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n", "Oil", false},
+       "   FUEL-TYPE = LPG\n   CHP = YES\n   BH-FUEL-TYPE = { \"Natural Gas\" }\n"
+       "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n   BH-DHW-GEN-SEFF = { 0.9 }\n"
+       "   BH-LOAD = { 0.5 }\n",
+       "Oil", false},
       {"CHP on gas", "   FUEL-TYPE = LPG\n   CHP = YES\n", "Natural Gas", true},
   };
   for (const auto &c : cases) {

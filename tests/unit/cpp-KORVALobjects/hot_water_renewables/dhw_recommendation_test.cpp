@@ -26,7 +26,7 @@ struct Written {
 };
 
 // Sample values: REC_DEF1a 0.85, REC_DEF2 0.75, targets REC_DEF1 0.9 and
-// REC_DEF2a 0.95, REC_DEF12 1.5, REC_DEF13 0.5, REC_DEF14 0.1, costs dEPC_W1
+// REC_DEF2a 0.95, REC_DEF12 0.16, REC_DEF13 0.5, REC_DEF14 0.1, costs dEPC_W1
 // to dEPC_W4 4, 5, 1, 0.5; impact bands 0.1 and 0.03, grade bands 20 and 60.
 // Natural gas: 0.203 kg/kWh, price weight 1, payback factor 1; grid
 // electricity 0.295 kg/kWh (power factor below 0.9: no correction), 2.5, 1.5.
@@ -123,12 +123,12 @@ struct TriggerCase {
 };
 
 // A good generator, so only the store and circulation measures: W3 saves 0.5
-// x 12 x SL MJ (shares 0.001), W4 10 % (shares 0.036 and 0.041); paybacks 0.5
+// x 12 x SL MJ (shares 0.0001), W4 10 % (shares 0.036 and 0.041); paybacks 0.5
 // and 0.25.
 TEST_F(DhwRecommendationTest, StoreAndCirculationTriggersAtTheirEdges) {
   const TriggerCase cases[] = {
-      {"store loss at 1.5 x the default", "YES", 150, "NO", "NO", {}},
-      {"store loss above it", "YES", 160, "NO", "NO", {{"EPC-W3", 3, 3, 0.5, 1}}},
+      {"store loss at 0.16 x the default", "YES", 16, "NO", "NO", {}},
+      {"store loss above it", "YES", 17, "NO", "NO", {{"EPC-W3", 3, 3, 0.5, 1}}},
       {"no store", "NO", 1000, "NO", "NO", {}},
       {"circulation without time switch", "NO", 0, "YES", "NO", {{"EPC-W4", 2, 2, 0.25, 1}}},
       {"circulation on a time switch", "NO", 0, "YES", "YES", {}},

@@ -195,7 +195,7 @@ TEST_F(GainsTest, PeakGainOfOneOrientationNoWallsAndNoFloorArea) {
     const std::string name = zone == 1 ? "Atrium" : "Empty";
     project.ruvo.ModKey(Index(project, name), "AREA", "0");
     Record(project, static_cast<std::size_t>(zone)).fQ_SUN(defaults, tables, project.ruvo);
-    EXPECT_EQ(Text(project, name, "AE-PSG"), "-5555") << name;
+    EXPECT_EQ(Text(project, name, "AE-PSG"), "0") << name << ": no floor area, no peak per m2";
   }
 }
 
@@ -438,7 +438,7 @@ TEST_F(GainsTest, ExampleZonesGainsFromTheirActivityWindowsAndWalls) {
         ExpectMonths(project, name, "Q-SUN-NT", NT);
       ExpectStored(ruvo.Vnum(zone, "SOLAR-GAIN"),
                    (QT[3] + QT[4] + QT[5] + QT[6] + QT[7] + QT[8]) / 3.6, "SOLAR-GAIN");
-      ExpectStored(ruvo.Vnum(zone, "AE-PSG"), A > 0 ? PeakPerArea(G, A) : -5555, "AE-PSG");
+      ExpectStored(ruvo.Vnum(zone, "AE-PSG"), A > 0 ? PeakPerArea(G, A) : 0, "AE-PSG");
     }
   EXPECT_GT(zones, 1);
   EXPECT_GT(julyGlazing, 0);

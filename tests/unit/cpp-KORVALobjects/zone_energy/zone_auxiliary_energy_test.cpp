@@ -365,7 +365,7 @@ TEST_F(ZoneAuxiliaryTest, NightCoolingExhaustAndFannedEmitters) {
 }
 
 // A zone of AREA 0: the per-m2 loads, the fanned-emitter term and the totals
-// are 0, not NaN, and the solar step's marker (AE-PSG -5555) is never added
+// are 0, not NaN, and a marker in AE-PSG is never added
 // into the peak gains: every auxiliary value is 0.
 TEST_F(ZoneAuxiliaryTest, ZoneWithoutFloorAreaWritesZeros) {
   PROJECT project;
@@ -398,7 +398,7 @@ TEST_F(ZoneAuxiliaryTest, CalculatedZoneWithoutFloorAreaCarriesNoMarker) {
   empty.replace(empty.find(area), area.size(), "   AREA = 0\n");
   Build(project, Head() + Zone("Hall") + empty);
   Calc(project);
-  EXPECT_EQ(Num(project, "Void", "AE-PSG"), -5555); // the solar step's own marker stays
+  EXPECT_EQ(Num(project, "Void", "AE-PSG"), 0); // no floor area, no peak solar gain per m2
   for (const char *keyword : {"AE-PSC", "AE-SCR", "AE-FPS", "Q-AUX", "KWH-AUX"})
     EXPECT_EQ(Text(project, "Void", keyword), "0") << keyword;
   EXPECT_GT(Num(project, "Hall", "AE-PSC"), 0);

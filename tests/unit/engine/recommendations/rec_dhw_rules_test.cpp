@@ -3,7 +3,7 @@
 // tKGCO2_IR_2022 gas 0.203, grid 0.295 (x 0.98 for ELEC-POWER-FACTOR id 3);
 // tFuel_Price_Weighting gas 1, grid 2.5; tFuel_Payback gas 1, grid 1.5;
 // tCurrent_BR_TYP 2; REC_DEF1a 0.85, REC_DEF2 0.75, REC_DEF1 0.9, REC_DEF12
-// 1.5, REC_DEF13 0.5, REC_DEF14 0.1; dEPC_W1 4, dEPC_W3 1, dEPC_W4 0.5;
+// 0.16, REC_DEF13 0.5, REC_DEF14 0.1; dEPC_W1 4, dEPC_W3 1, dEPC_W4 0.5;
 // impact bands 0.1 and 0.03, grade bands 20 and 60.
 #include <deque>
 #include <memory>
@@ -103,7 +103,7 @@ protected:
 // grid-electric heater of 0.95 with a poor store and an untimed circulation;
 // the space-heating boiler's hot water (type 1) with an untimed circulation.
 const std::vector<Generator> kMixed = {
-    {"Gas", 2, 1, 100000, 25000, 0.8, 1, 300, 200, 2, 2},
+    {"Gas", 2, 1, 100000, 25000, 0.8, 1, 32, 200, 2, 2},
     {"Electric", 3, 10, 40000, 10000, 0.95, 1, 400, 200, 1, 2},
     {"Boiler", 1, 1, 60000, 15000, 0.7, 2, 0, 0, 1, 2},
 };
