@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes a copy of an input file with numbers in place of its numeric values.
 
-    number_mutate.py DEFINITIONS INPUT OUTPUT VALUE [KEYWORD]
+    number_mutate.py DEFINITIONS INPUT OUTPUT VALUE [KEYWORD | --skip TEXT]
 
 Every keyword line whose keyword the definitions file gives the type number
 (1) or number list (5), in the class of the object it stands in, gets VALUE
 (every item of a list). Without KEYWORD, a keyword whose error limits refuse
 a finite VALUE is left alone, so that the value reaches the calculation
-through every other keyword; with KEYWORD, only that keyword's lines change.
+through every other keyword; with KEYWORD, only that keyword's lines change;
+with --skip, keywords whose names hold TEXT are left alone too.
 An empty limit field reads as 0, as the store reads it. Prints the number of
 lines changed. Line ends stay as they were.
 """
@@ -15,7 +16,7 @@ import re
 import sys
 
 
-def numeric_keywords(definitions, value, only):
+def numeric_keywords(definitions, value, only, skip):
     chosen = {}
     cls = None
     v = float(value)
@@ -29,6 +30,8 @@ def numeric_keywords(definitions, value, only):
             if only is not None:
                 if f[3] == only:
                     chosen[(cls, f[3])] = f[4]
+            elif skip is not None and skip in f[3]:
+                pass
             elif not refused or v in (float('inf'), float('-inf')):
                 chosen[(cls, f[3])] = f[4]
     return chosen
@@ -36,8 +39,12 @@ def numeric_keywords(definitions, value, only):
 
 def main():
     definitions, source, target, value = sys.argv[1:5]
-    only = sys.argv[5] if len(sys.argv) > 5 else None
-    chosen = numeric_keywords(definitions, value, only)
+    only = skip = None
+    if len(sys.argv) > 6 and sys.argv[5] == '--skip':
+        skip = sys.argv[6]
+    elif len(sys.argv) > 5:
+        only = sys.argv[5]
+    chosen = numeric_keywords(definitions, value, only, skip)
     data = open(source, 'rb').read().decode('latin-1')
     end = '\r\n' if '\r\n' in data else '\n'
     out, cls, count = [], None, 0

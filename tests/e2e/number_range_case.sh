@@ -6,22 +6,23 @@
 #   number_range_case.sh KORVALIE QORGEN TOLVEK HANDOFF_RESEAL INSTALL_DIR SOURCE_DIR WORK_DIR
 #
 # The mutations are bounded so that the case stays short under the
-# sanitizers. The engine's certificate and compliance inputs of building1 hold
-# every numeric keyword that the examples hand on but two, which building3
-# holds. For each of those inputs and each of the values 1e400, -1e308 and
-# 1e-300, one run has the value in every numeric keyword at once:
+# sanitizers: one run per input and value has the value in every numeric
+# keyword at once. The certificate input of building1 holds every numeric
+# keyword that the examples' certificate inputs hold; the compliance inputs of
+# building1, building3 (fan and lighting guides) and building4 (CHP) together
+# hold every one of theirs.
 # - 1e400 reads as no finite number: every keyword line gets its own "Keyword
-#   out of range" finding, the run stops naming the input file;
+#   out of range" finding and the run stops naming the input file.
 # - -1e308 and 1e-300 are finite: a keyword whose own error limits refuse the
-#   value is left as it was (the reader's limits, tested elsewhere, would stop
-#   the run there), so that the value reaches the calculation through every
-#   other keyword.
-# A run may stop on a check of its own (a guide row read from a number is out
-# of its table with 1e-300). A few single mutations follow where one keyword
-# drives a figure that the programs divide, scale or draw (the CO2 and primary
-# energy figures of the rating and the compliance check).
-# The engine reads the example with one wall's LENGTH at 1e-300 (the notional
-# window's shape divides by it) and with 1e400.
+#   value is left as it was (the reader's limits would stop the run there), so
+#   that the value reaches the calculation through every other keyword. Two
+#   keywords that stop the compliance program on their own are left out of
+#   these runs and run alone: a guide row (HVACGUIDE-*) of 1e-300 is out of its
+#   table, and -1e308 renewable items add up beyond the range.
+# Single mutations follow where one figure is divided, scaled or drawn (the
+# rating's CO2 and primary energy). The engine reads the example with its
+# walls' LENGTH at 1e-300 (the notional window's shape divides by it) and at
+# 1e400.
 set -u
 korvalie=$1 qorgen=$2 tolvek=$3 reseal=$4 install=$5 source_dir=$6 work=$7
 dir=$work/number_range
@@ -61,19 +62,19 @@ engine_run() { # example
 
 # One receiver's run on a mutated, resealed copy of a hand-off file.
 # Checks the exit code, the message of a stop and the outputs.
-receiver_run() { # example kind(qor|tolvek) value [keyword]
-  local example=$1 kind=$2 value=$3 keyword=${4:-}
+receiver_run() { # example kind(qor|tolvek) value [keyword | --skip text]
+  local example=$1 kind=$2 value=$3 keyword=${4:-} skip=${5:-}
   local input=${example}_$kind.inp name program definitions run count code
-  name="$example $kind $value${keyword:+ $keyword}"
+  name="$example $kind $value${keyword:+ $keyword}${skip:+ $skip}"
   if [ "$kind" = qor ]; then
     program=$qorgen definitions=QORgen.csv
   else
     program=$tolvek definitions=tolvek.csv
   fi
-  run=$dir/runs/${example}_${kind}_${value}_${keyword//\//_}
+  run=$dir/runs/${example}_${kind}_${value}_${keyword//\//_}$skip
   mkdir -p "$run" && cd "$run" || exit 1
   count=$($mutate "$source_dir/data/csv/$definitions" "$dir/$example/$input" "$input" "$value" \
-    $keyword) || fail "$name: the mutation failed"
+    $keyword $skip) || fail "$name: the mutation failed"
   [ "${count:-0}" -gt 0 ] || fail "$name: no line mutated"
   "$reseal" "$install" "$input" >reseal.txt 2>&1 || fail "$name: the reseal failed"
   printf '%s\r\n%s\r\n%s\r\n' "$install/" "$input" "" >"$(basename "$program").ini"
@@ -100,16 +101,19 @@ $held"
 
 engine_run building1
 engine_run building3
+engine_run building4
 for value in 1e400 -1e308 1e-300; do
   receiver_run building1 qor "$value"
-  receiver_run building1 tolvek "$value"
-  receiver_run building3 tolvek "$value"
+done
+for example in building1 building3 building4; do
+  receiver_run "$example" tolvek 1e400
+  receiver_run "$example" tolvek -1e308 --skip RER-ITEMS
+  receiver_run "$example" tolvek 1e-300 --skip HVACGUIDE
 done
 receiver_run building1 qor -1e308 KG-CO2-ACT/M2
-receiver_run building1 qor 1e-300 KG-CO2-NOT/M2
 receiver_run building1 qor 1e-300 KWH-PRIM-NOT/M2
-receiver_run building1 tolvek -1e308 KG-CO2-ACT/M2
-receiver_run building1 tolvek -1e308 KWH-PRIM-ACT/M2
+receiver_run building1 tolvek -1e308 RER-ITEMS-KWH
+receiver_run building1 tolvek 1e-300 HVACGUIDE-HEAT
 
 # The engine on a wall LENGTH that the notional window's shape divides by,
 # and on one beyond the double range.
