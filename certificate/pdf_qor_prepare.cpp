@@ -31,7 +31,7 @@ double PrintedValue(const RUVO &store, int object, const char *keyword) {
 }
 
 double Whole(double value) { return std::round(value); }
-double TwoDecimalsOf(double value) { return std::round(100 * value) / 100; }
+double TwoDecimalsOf(double value) { return redondea(value, 2); }
 
 std::string Text(const RUVO &store, int object, const char *keyword) {
   return StripQuotes(store.Vtext(object, keyword));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "auxiliar.h"
 #include "pdfpaint.h"
 #include "pdfresults.h"
 
@@ -44,7 +45,7 @@ std::string Unquoted(const std::string &text) {
 } // namespace
 
 std::string TwoDecimals(double value) {
-  const double rounded = std::round(value * 100) / 100;
+  const double rounded = redondea(value, 2);
   const int size = std::snprintf(nullptr, 0, "%.2f", rounded);
   if (size <= 0)
     return std::string();

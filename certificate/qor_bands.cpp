@@ -1,6 +1,6 @@
 #include "qor_bands.h"
 
-#include <cmath>
+#include "auxiliar.h"
 
 namespace qorgen {
 
@@ -13,7 +13,7 @@ std::size_t BandPosition(const double ratio) {
 
 double RatingRatio(const double actual, const double notional) {
   const double quotient = actual / notional;
-  return std::round(quotient * 100) / 100;
+  return redondea(quotient, 2);
 }
 
 } // namespace qorgen

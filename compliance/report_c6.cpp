@@ -1,8 +1,10 @@
 #include "report_c6.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "auxiliar.h"
+#include "platform/fatal.h"
 #include "report_draw.h"
 
 namespace tolvek {
@@ -39,6 +41,11 @@ void FillRenewablesRecord(const RUVO &store, int check6Index, DATA &record) {
     renewables += item;
     record.values.push_back(RoundedTo(item, 1));
   }
+  if (!std::isfinite(renewables))
+    FatalStop("\nERROR: [" + store.objects[static_cast<std::size_t>(check6Index)].name +
+                  "] RER-ITEMS-KWH: the total for renewables is not a finite number: no report "
+                  "is written\n",
+              true);
   record.values.push_back(RoundedTo(renewables, 1));
   record.values.push_back(RoundedTo(store.V1lnum(check6Index, "RER-ITEMS-KWH", kItems - 1), 1));
 }

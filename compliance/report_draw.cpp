@@ -45,10 +45,7 @@ void HeadingBar(const PdfPage &page, HPDF_Font bold, double y, const std::string
 
 bool NeedsNewPage(double y, double h, double bottom) { return 1684 - (y + h) < bottom; }
 
-double RoundedTo(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::round(value * scale) / scale;
-}
+double RoundedTo(double value, int decimals) { return redondea(value, decimals); }
 
 bool IsMarker(double value) { return IsMarkerValue(value) || value == kNoStandard; }
 

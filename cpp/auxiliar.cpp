@@ -67,7 +67,12 @@ double redondea(double x, int n) {
   if (n < 0)
     return x;
   const double scale = std::pow(10.0, n);
-  return std::round(x * scale) / scale;
+  const double scaled = x * scale;
+  // A number whose scaled value overflows has no digit at the n-th decimal:
+  // it is its own rounding.
+  if (!std::isfinite(scaled))
+    return x;
+  return std::round(scaled) / scale;
 }
 
 std::string num2string(double x, int n) { return FormatNumber(redondea(x, n)); }

@@ -86,6 +86,17 @@ int CodePosition(const Propiedad &definition, const std::string &cod) {
 
 bool IsReference(const int type) { return type == kTypeREF || type == kTypeLREF; }
 
+// A number read beyond the range of a double (1e400 reads as infinity).
+bool HoldsNonFinite(const KeywordValue &value) {
+  if (value.type == kTypeNUM)
+    return !std::isfinite(value.num);
+  if (value.type == kTypeLNUM)
+    for (const double v : std::as_const(value.lnum))
+      if (!std::isfinite(v))
+        return true;
+  return false;
+}
+
 // The narrowest range the given limits leave: a value inside it breaks none
 // of them, so only a value outside it needs LimitTest.
 struct Bounds {
@@ -173,6 +184,10 @@ void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const in
     return;
   static const std::string kNoSubject = " ";
   Findings findings(errors, 1, 1, line, kNoSubject);
+  if (HoldsNonFinite(value)) { // out of range whatever the limits
+    findings.Error(-5);
+    return;
+  }
   const std::string *target = &definition->refclass;
   if (IsReference(value.type) && definition->refbykey) {
     const auto named = object.keys.find(definition->refclass);

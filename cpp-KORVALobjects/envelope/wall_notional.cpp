@@ -183,8 +183,9 @@ void PlaceWindow(const WallBuild &b, const int surface, const PlacedOpenings &pl
     return;
   glazing -= openings;
   const double rest = b.ruvo.Vnum(b.wall, "LENGTH") - placed.width; // R, m
-  const double ratio = rest > 0 && surface == kSurfaceWall ? glazing / (rest * rest)
-                                                           : b.defaults.Value("dWindow_ratio");
+  // A free length so short that G / R^2 overflows gives no shape either.
+  const double shaped = rest > 0 && surface == kSurfaceWall ? glazing / (rest * rest) : HUGE_VAL;
+  const double ratio = std::isfinite(shaped) ? shaped : b.defaults.Value("dWindow_ratio");
   if (glazing >= kLeastWindowArea)
     WINDOW::Notional(b.defaults, b.tables, b.ruvo, b.ruvoNot,
                      b.ruvo.objects[static_cast<std::size_t>(b.wall)].name, glazing, ratio, surface,

@@ -28,6 +28,22 @@ TEST(Auxiliar, Num2stringRoundsHalvesAwayFromZero) {
   EXPECT_EQ(redondea(-0.125, 2), -0.13);
 }
 
+TEST(Auxiliar, RoundingNearTheLargestDoubleKeepsTheNumber) {
+  // x times 10^n beyond the double range: x has no digit at the n-th decimal.
+  const double largest = 1.7976931348623157e308;
+  const struct {
+    double x;
+    int n;
+  } cases[] = {{1e308, 2}, {-1e308, 2}, {largest, 1}, {-largest, 6}, {-2.5e300, 10}, {1.5, 400}};
+  for (const auto &c : cases)
+    EXPECT_EQ(redondea(c.x, c.n), c.x) << c.x << " " << c.n;
+  EXPECT_EQ(redondea(largest, 0), largest);
+  EXPECT_EQ(redondea(1.25e300, 7), 1.25e300);
+  EXPECT_EQ(num2string(-1e308, 2), "-1e+308");
+  EXPECT_EQ(num2string(largest, 2), "1.79769e+308");
+  EXPECT_EQ(num2string(0.125, 400), "0.125");
+}
+
 TEST(Auxiliar, StripQuotesAndSum) {
   EXPECT_EQ(StripQuotes("\"Zone \"1\"\""), "Zone 1");
   EXPECT_EQ(StripQuotes("plain"), "plain");

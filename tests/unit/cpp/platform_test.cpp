@@ -128,6 +128,16 @@ TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {
   }
   std::setlocale(LC_ALL, savedLocale.c_str());
   EXPECT_TRUE(ParseNumber("1e400") > 1e308);
+  EXPECT_TRUE(std::isinf(ParseNumber("-1e400")));
+}
+
+TEST(SixDigitValue, TheLargestDoublesStayFinite) {
+  // 1.7976931348623157e308 has the six digits 1.79769: below the largest double.
+  for (const double x : {1.7976931348623157e308, -1.7976931348623157e308, 1.79769e308}) {
+    EXPECT_TRUE(std::isfinite(SixDigitValue(x))) << x;
+    EXPECT_EQ(FormatNumber(SixDigitValue(x)), FormatNumber(x)) << x;
+  }
+  EXPECT_EQ(SixDigitValue(-1.7976931348623157e308), -1.79769e308);
 }
 
 TEST(ParseInt, AtoiPrefixRules) {

@@ -92,6 +92,30 @@ TEST_F(StoreChecks, FirstBrokenLimitGivesTheOneFinding) {
   }
 }
 
+TEST_F(StoreChecks, NumberBeyondTheDoubleRangeIsOutOfRangeWhateverTheLimits) {
+  // DEFAULTED has no limits, ZERO-LIMIT only a minimum of 0, MONTHS error limits 0 to 100.
+  const struct {
+    const char *keyword;
+    const char *text;
+    std::size_t errors;
+  } cases[] = {
+      {"DEFAULTED", "1e400", 1},      {"DEFAULTED", "-1e400", 1},      {"DEFAULTED", "1e308", 0},
+      {"DEFAULTED", "-1e308", 0},     {"DEFAULTED", "1e-300", 0},      {"DEFAULTED", "1e-400", 0},
+      {"ZERO-LIMIT", "1e400", 1},     {"ZERO-LIMIT", "1.8e308", 1},    {"ZERO-LIMIT", "1.7e308", 0},
+      {"MONTHS", "( 50, 1e400 )", 1}, {"MONTHS", "( 1e-300, 50 )", 0},
+  };
+  for (const auto &c : cases) {
+    store.errors.Init();
+    BObject object = Site();
+    CheckLine(object, c.keyword, c.text);
+    ASSERT_EQ(store.errors.errors.size(), c.errors) << c.keyword << " " << c.text;
+    if (c.errors > 0) {
+      EXPECT_EQ(store.errors.errors[0].code, -5) << c.keyword << " " << c.text;
+      EXPECT_EQ(store.errors.errors[0].kind, 1) << c.keyword << " " << c.text;
+    }
+  }
+}
+
 TEST_F(StoreChecks, LineFindingsNameTheLineAndComeWithCodes) {
   BObject object = Site();
   CheckLine(object, "LEVEL", "200");
