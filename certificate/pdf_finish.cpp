@@ -34,12 +34,14 @@ std::string ReportFileName(const std::string &input, ReportKind kind) {
   return input.substr(0, kept) + Suffix(kind);
 }
 
-bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved) {
+bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved, OutputSet *outputs) {
   saved.clear();
   if (doc.Handle() == nullptr || doc.Failed())
     return false;
   doc.Seal(info);
-  return doc.SaveFile(saved);
+  if (outputs == nullptr || !outputs->Held())
+    return doc.SaveFile(saved);
+  return doc.SaveInto(outputs->Add(doc.Output()), saved);
 }
 
 std::string ReportDigest(const std::string &key, const std::string &saved) {
@@ -49,8 +51,8 @@ std::string ReportDigest(const std::string &key, const std::string &saved) {
 }
 
 void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause) {
-  if (FailedInWriting(doc))
-    EndUnwrittenReport(what, doc.Output());
+  if (FailedOnFile(doc))
+    EndUnwrittenReport(what, doc);
   EndUnsavedReport(pause);
 }
 
