@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "filestop.h"
 #include "known_error_pause.h"
 #include "pdfsavefailure.h"
 #include "platform/fatal.h"
+#include "runlog.h"
 #include "zuld5.h"
 
 namespace qorgen {
@@ -51,9 +53,14 @@ std::string ReportDigest(const std::string &key, const std::string &saved) {
 }
 
 void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause) {
-  if (FailedOnFile(doc))
-    EndUnwrittenReport(what, doc);
-  EndUnsavedReport(pause);
+  if (!FailedOnFile(doc))
+    EndUnsavedReport(pause);
+  SendLog(UnwrittenReportText(what, doc.Output(), doc.FileError()));
+  if (LogIsOpen())
+    WriteLog();
+  if (pause)
+    KnownErrorPause();
+  ExitProgram(1);
 }
 
 void EndUnsavedReport(bool pause) {

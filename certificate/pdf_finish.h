@@ -38,8 +38,8 @@ std::string ReportDigest(const std::string &key, const std::string &saved);
 
 // The stop of a report whose save failed: the system's cause and the
 // program's own message naming the file, on the console and in the log, when
-// its file could not be made or written (EndUnwrittenReport); the
-// already-open stop above otherwise.
+// its file could not be made or written (as EndUnwrittenReport, with the
+// console pause when asked for); the already-open stop above otherwise.
 [[noreturn]] void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause);
 
 } // namespace qorgen

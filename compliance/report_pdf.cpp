@@ -97,7 +97,8 @@ void PROJECT::PDF_Report(const std::string &inputPath) {
     assure_committed(key);
   // A name the system refuses or a full disk: its own cause, console and log.
   if (FailedOnFile(doc))
-    EndUnwrittenReport("compliance report", doc);
+    EndUnwrittenReport("compliance report", doc,
+                       store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
   AbandonReport(names);
 }
 

@@ -9,16 +9,25 @@
 #include "platform/nativepath.h"
 #include "runlog.h"
 
-void EndUnwrittenReport(const std::string &what, const std::string &file, int error) {
+std::string UnwrittenReportText(const std::string &what, const std::string &file, int error) {
   const std::string native = NativePath(file);
   const std::string cause =
       error != 0 ? "ERROR: " + native + ": " + std::strerror(error) + "\n" : std::string();
-  FatalStop("\n" + cause + "ERROR: The " + what + " " + native + " could not be written\n",
-            LogIsOpen());
+  return "\n" + cause + "ERROR: The " + what + " " + native + " could not be written\n";
 }
 
-void EndUnwrittenReport(const std::string &what, const PdfDoc &doc) {
-  EndUnwrittenReport(what, doc.Output(), doc.FileError());
+void EndUnwrittenReport(const std::string &what, const std::string &file, int error) {
+  FatalStop(UnwrittenReportText(what, file, error), LogIsOpen());
+}
+
+void EndUnwrittenReport(const std::string &what, const PdfDoc &doc, bool pause) {
+  if (!pause)
+    EndUnwrittenReport(what, doc.Output(), doc.FileError());
+  SendLog(UnwrittenReportText(what, doc.Output(), doc.FileError()));
+  if (LogIsOpen())
+    WriteLog();
+  ConsolePause();
+  ExitProgram(1);
 }
 
 bool FailedOnFile(const PdfDoc &doc) { return doc.FileError() != 0; }

@@ -17,8 +17,13 @@
 [[noreturn]] void EndUnwrittenReport(const std::string &what, const std::string &file,
                                      int error = 0);
 
-// The same for a document whose save failed on its file.
-[[noreturn]] void EndUnwrittenReport(const std::string &what, const PdfDoc &doc);
+// The same for a document whose save failed on its file, with the console
+// pause after the message when asked for.
+[[noreturn]] void EndUnwrittenReport(const std::string &what, const PdfDoc &doc,
+                                     bool pause = false);
+
+// The text of that stop, from its first line end to its last.
+std::string UnwrittenReportText(const std::string &what, const std::string &file, int error);
 
 // True when the document's save failed on its file (it could not be made,
 // written or put under its name), not in the library.

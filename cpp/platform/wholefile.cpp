@@ -143,6 +143,7 @@ bool WholeFile::Rename() {
   }
   ForgetPendingFile(temporary_);
   committed_ = true;
+  renamed_ = true;
   return true;
 }
 
@@ -194,14 +195,14 @@ bool WholeFile::KeepEarlier() {
 }
 
 void WholeFile::RestoreEarlier() {
-  if (temporary_.empty())
-    return;
-  if (committed_) {
+  if (renamed_) {
     if (!earlier_.empty())
       ::rename(earlier_.c_str(), native_.c_str());
     else
       ::unlink(native_.c_str());
+    renamed_ = false;
     committed_ = false;
+    temporary_.clear();
   } else if (!earlier_.empty()) {
     if (earlierMoved_)
       ::rename(earlier_.c_str(), native_.c_str());
@@ -227,7 +228,8 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
   if (failed == nullptr) {
     std::vector<std::string> directories;
     for (const WholeFile *file : files)
-      directories.push_back(DirectoryOf(file->native_));
+      if (!file->temporary_.empty())
+        directories.push_back(DirectoryOf(file->native_));
     const DirectoryLock lock(directories);
     const SignalHold hold;
     // Files committed before this call keep their names whatever happens.

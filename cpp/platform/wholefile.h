@@ -66,6 +66,7 @@ private:
   FileFault fault_ = FileFault::kNone;
   int error_ = 0;
   bool committed_ = false;
+  bool renamed_ = false; // put under the final name by a rename
   // The earlier file's second name while a commit of several runs, and
   // whether it was moved there (not linked) so that the final name is free.
   std::string earlier_;

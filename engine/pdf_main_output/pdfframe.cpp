@@ -38,6 +38,6 @@ void CloseReport(PdfDoc &doc, const ReportFrame &frame, const RUVO &store, int g
   if (doc.Close(frame.numbering, info))
     return;
   if (FailedOnFile(doc))
-    EndUnwrittenReport("report", doc);
+    EndUnwrittenReport("report", doc, store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
   EndFailedReport(store, generalIndex);
 }

@@ -137,14 +137,14 @@ awk '{ key[NR] = ($2 ~ /_(inp|pdf)key\.txt$/); line[NR] = $0; name[NR] = $2 }
 input_pages=0
 for f in "${inputs[@]}"; do input_pages=$((input_pages + $(pages "$(stat -c %s "inputs/$f")"))); done
 
-# The certificate program's earlier set: the whole run's outputs, each marked
-# so that a file of the new run is told from it.
+# The certificate program's earlier set: the whole run's results CSV, PDFs
+# and register message, each marked so that a file of the new run is told
+# from it. (Its input listing and error file are no part of the set.)
 mkdir -p earlier
-if [ "$program" = certificate ]; then
-  while read -r _ name; do
-    { cat "$disk/$name" && echo "earlier run"; } >"earlier/$name"
-  done <outputs.txt
-fi
+in_set() { [ "$program" = certificate ] && [[ $1 == *.csv || $1 == *.pdf || $1 == *.xml ]]; }
+while read -r _ name; do
+  in_set "$name" && { cat "$disk/$name" && echo "earlier run"; } >"earlier/$name"
+done <outputs.txt
 
 mapfile -t outputs <outputs.txt
 before=0
@@ -171,11 +171,11 @@ for ((i = 0; i < ${#outputs[@]}; i++)); do
     tr -d '\r' <"$log" | grep -qxF "$line" || fail "$name: no \"$line\" in the log"
   done
   tr -d '\r' <"$log" | tail -n 1 | grep -qx 'OK' && fail "$name: the log ends with OK"
-  if [ "$program" = certificate ]; then
+  if in_set "$name"; then
     # Every file of the set is the earlier run's, and no other was added.
-    while read -r _ output; do
-      cmp -s "$disk/$output" "earlier/$output" || fail "$name: $output is not the earlier run's"
-    done <outputs.txt
+    for output in earlier/*; do
+      cmp -s "$disk/${output#earlier/}" "$output" || fail "$name: $output is not the earlier run's"
+    done
     [ "$written" = "$name" ] || [ ! -e "$disk/$written" ] || fail "$name: $written was written"
   else
     [ ! -e "$disk/$name" ] || fail "$name: a file under the final name"
