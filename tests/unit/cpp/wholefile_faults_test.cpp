@@ -129,10 +129,12 @@ TEST(WholeFilePair, AnEndingSignalNeverSplitsThePair) {
   }
 }
 
-// Renames that wait between them, so that two runs' commits overlap when
-// nothing keeps them apart.
-int SlowRename(const char *from, const char *to) {
-  ::usleep(2000);
+// The first run waits between its two renames; the second starts its commit
+// in that gap. Unless the second waits for the first, the folder ends with
+// the second run's file beside the first run's key file.
+int SlowSecondRename(const char *from, const char *to) {
+  if (++renames == 2)
+    ::usleep(300000);
   return std::rename(from, to);
 }
 
@@ -143,11 +145,12 @@ TEST(WholeFilePair, TwoProcessesCommittingOnePairNeverMixTheirHalves) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      SetFinalRenameForTesting(SlowRename);
-      for (int n = 0; n < 30; ++n)
-        if (!CommitPair(dir, "run " + std::to_string(run) + " commit " + std::to_string(n)).empty())
-          ::_exit(2);
-      ::_exit(0);
+      renames = 0;
+      if (run == 0)
+        SetFinalRenameForTesting(SlowSecondRename);
+      else
+        ::usleep(100000);
+      ::_exit(CommitPair(dir, "run " + std::to_string(run)).empty() ? 0 : 2);
     }
     children.push_back(child);
   }
@@ -157,7 +160,7 @@ TEST(WholeFilePair, TwoProcessesCommittingOnePairNeverMixTheirHalves) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   const std::string text = ReadFile(dir + "case_qor.inp");
-  EXPECT_EQ(text.rfind("run ", 0), 0u);
+  EXPECT_EQ(text, "run 1"); // the second run's commit came after the first's
   EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of " + text);
   EXPECT_EQ(Names(dir), kPair);
 }
