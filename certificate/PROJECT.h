@@ -4,6 +4,7 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "outputset.h"
 #include "records.h"
 #include "ruvo.h"
 #include "xml_b64.h"
@@ -39,6 +40,9 @@ public:
   // Keyed digest of the certificate PDF as saved; no later step reads it.
   std::string certificate_digest;
   std::string adv_digest; // keyed digest of the saved advisory report
+  // The results CSV, the PDFs and the register message of the run; held by
+  // the run so that they take their names together at its end.
+  OutputSet outputs;
 
   // Empties the four record queues; nothing else changes.
   void Reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "outputset.h"
 #include "pdfdoc.h"
 
 namespace qorgen {
@@ -73,7 +74,8 @@ public:
 
   // Writes the report to `file` and returns the digest of the key text and
   // the saved bytes; a report that cannot be written ends the run (exit 1).
-  std::string PDF_ADV_Report(std::string key, const char *file);
+  // A held output set takes the file (see FinishReport).
+  std::string PDF_ADV_Report(std::string key, const char *file, OutputSet *outputs = nullptr);
   void PDF_ADV_Report(const char *file);
 
   // Word wrap (the layer's, with this report's end marker).

@@ -4,7 +4,8 @@
 
 namespace qorgen {
 
-std::string AdvFinish(const ADVIR &record, AdvWork &work, const std::string &key) {
+std::string AdvFinish(const ADVIR &record, AdvWork &work, const std::string &key,
+                      OutputSet *outputs) {
   PdfDocInfo info;
   info.title = "Advisory Report";
   info.author = "MORVANE";
@@ -12,7 +13,7 @@ std::string AdvFinish(const ADVIR &record, AdvWork &work, const std::string &key
   info.subject = record.C_REG_NUMBER;
   info.keywords = "Advisory Report Energy Performance Certificate";
   std::string saved;
-  const bool ok = FinishReport(work.doc, info, saved);
+  const bool ok = FinishReport(work.doc, info, saved, outputs);
   work.doc.Discard();
   if (!ok)
     EndUnsavedReport(work.doc, "advisory report", false);

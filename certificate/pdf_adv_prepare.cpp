@@ -93,7 +93,7 @@ void PROJECT::PDF_ADV_Report_IR(const std::string &inputFile) {
   FillAdvRecord(*this, record);
 
   const std::string key = kKeyEntry < keys.keysQORgen.size() ? keys.keysQORgen[kKeyEntry] : "";
-  adv_digest = record.PDF_ADV_Report(key, file.c_str());
+  adv_digest = record.PDF_ADV_Report(key, file.c_str(), &outputs);
 }
 
 } // namespace qorgen

@@ -7,7 +7,7 @@ namespace {
 constexpr const char *kEncoding = "WinAnsiEncoding";
 }
 
-std::string ADVIR::PDF_ADV_Report(std::string key, const char *file) {
+std::string ADVIR::PDF_ADV_Report(std::string key, const char *file, OutputSet *outputs) {
   AdvWork work;
   const std::string output = file == nullptr ? std::string() : std::string(file);
   if (work.doc.Create(output, PdfLayout{HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT})) {
@@ -27,7 +27,7 @@ std::string ADVIR::PDF_ADV_Report(std::string key, const char *file) {
     AdvPagePass(*this, work);
     AdvWatermarks(*this, work);
   }
-  const std::string digest = AdvFinish(*this, work, key);
+  const std::string digest = AdvFinish(*this, work, key, outputs);
   BoldFont = nullptr;
   return digest;
 }

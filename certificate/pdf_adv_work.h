@@ -44,6 +44,7 @@ void AdvPagePass(const ADVIR &record, AdvWork &work);
 void AdvWatermarks(const ADVIR &record, AdvWork &work);
 // Information, protection, save (the already-open stop on failure) and the
 // digest of the key text and the saved bytes.
-std::string AdvFinish(const ADVIR &record, AdvWork &work, const std::string &key);
+std::string AdvFinish(const ADVIR &record, AdvWork &work, const std::string &key,
+                      OutputSet *outputs);
 
 } // namespace qorgen

@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "filestop.h"
 #include "known_error_pause.h"
 #include "pdfsavefailure.h"
 #include "platform/fatal.h"
+#include "runlog.h"
 #include "zuld5.h"
 
 namespace qorgen {
@@ -34,12 +36,14 @@ std::string ReportFileName(const std::string &input, ReportKind kind) {
   return input.substr(0, kept) + Suffix(kind);
 }
 
-bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved) {
+bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved, OutputSet *outputs) {
   saved.clear();
   if (doc.Handle() == nullptr || doc.Failed())
     return false;
   doc.Seal(info);
-  return doc.SaveFile(saved);
+  if (outputs == nullptr || !outputs->Held())
+    return doc.SaveFile(saved);
+  return doc.SaveInto(outputs->Add(doc.Output()), saved);
 }
 
 std::string ReportDigest(const std::string &key, const std::string &saved) {
@@ -49,9 +53,14 @@ std::string ReportDigest(const std::string &key, const std::string &saved) {
 }
 
 void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause) {
-  if (FailedInWriting(doc))
-    EndUnwrittenReport(what, doc.Output());
-  EndUnsavedReport(pause);
+  if (!FailedOnFile(doc))
+    EndUnsavedReport(pause);
+  SendLog(UnwrittenReportText(what, doc.Output(), doc.FileError()));
+  if (LogIsOpen())
+    WriteLog();
+  if (pause)
+    KnownErrorPause();
+  ExitProgram(1);
 }
 
 void EndUnsavedReport(bool pause) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "outputset.h"
 #include "pdfdoc.h"
 
 namespace qorgen {
@@ -20,7 +21,10 @@ std::string ReportFileName(const std::string &input, ReportKind kind);
 // with a 16-byte key, then the save with its write and close checked.
 // `saved` receives the bytes written; false (saved empty) when any library
 // error happened, which the layer's handler has already printed.
-bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved);
+// A held output set takes the written file, which then gets its name with
+// the run's other outputs.
+bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved,
+                  OutputSet *outputs = nullptr);
 
 // The keyed digest of a saved report: MD5 of the key text followed by the
 // saved bytes, 32 lower-case hexadecimal characters; empty when nothing was
@@ -32,9 +36,10 @@ std::string ReportDigest(const std::string &key, const std::string &saved);
 // pause when asked for; exit code 1. Nothing goes to the run log.
 [[noreturn]] void EndUnsavedReport(bool pause);
 
-// The stop of a report whose save failed: the program's own message naming
-// the file, on the console and in the log, when its bytes could not be
-// written (EndUnwrittenReport); the already-open stop above otherwise.
+// The stop of a report whose save failed: the system's cause and the
+// program's own message naming the file, on the console and in the log, when
+// its file could not be made or written (as EndUnwrittenReport, with the
+// console pause when asked for); the already-open stop above otherwise.
 [[noreturn]] void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause);
 
 } // namespace qorgen

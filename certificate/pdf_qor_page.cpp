@@ -40,7 +40,7 @@ void DrawCertPanels(QORIR &rec, const PdfDoc &doc, const PdfPage &page) {
   rec.Co2ScaleImage = LoadCertImage(doc, rec.ImageDecoder, CertImage::Co2Strip, rec.Provisional);
 }
 
-std::string QORIR::PDF_QOR_Report(std::string key, const char *file) {
+std::string QORIR::PDF_QOR_Report(std::string key, const char *file, OutputSet *outputs) {
   PdfDoc doc;
   // Create sets the compression of all streams before anything is made.
   if (!doc.Create(file != nullptr ? file : "", kCertLayout))
@@ -58,7 +58,7 @@ std::string QORIR::PDF_QOR_Report(std::string key, const char *file) {
   const PdfDocInfo info{"Building Energy Performance Certificate. Asset Rating.", "MORVANE",
                         "QORgen", C_REG_NUMBER, kRatingSchemeName};
   std::string saved;
-  if (!FinishReport(doc, info, saved)) {
+  if (!FinishReport(doc, info, saved, outputs)) {
     doc.Discard();
     EndUnsavedReport(doc, "certificate", Pause);
   }

@@ -98,7 +98,7 @@ void PROJECT::PDF_QOR_Report_IR(const std::string &inputFile) {
   store.ModKey(general_index, "PATH-FILE-QORPDF", file);
   QORIR rec;
   FillCertificateRecord(*this, rec);
-  certificate_digest = rec.PDF_QOR_Report(keys.keysQORgen[kQorKeyEntry], file.c_str());
+  certificate_digest = rec.PDF_QOR_Report(keys.keysQORgen[kQorKeyEntry], file.c_str(), &outputs);
 }
 
 } // namespace qorgen

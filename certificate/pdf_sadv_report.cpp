@@ -13,8 +13,11 @@ namespace qorgen {
 namespace {
 constexpr const char *kEncoding = "ISO8859-15";
 
-bool WriteReport(const PROJECT &project, const std::string &file) {
+// False when the report could not be written; `error` then holds the
+// system's error number of its file, when that was the cause.
+bool WriteReport(const PROJECT &project, const std::string &file, OutputSet &outputs, int &error) {
   SadvWork work;
+  error = 0;
   if (!work.doc.Create(file, PdfLayout{HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT}))
     return false;
   work.regular = DocumentFont(work.doc, "Helvetica", kEncoding);
@@ -33,7 +36,8 @@ bool WriteReport(const PROJECT &project, const std::string &file) {
   info.subject = project.store.Vtext(project.general_index, "C-REG-NUMBER");
   info.keywords = "Advisory Report Energy Performance Certificate";
   std::string saved;
-  const bool ok = FinishReport(work.doc, info, saved);
+  const bool ok = FinishReport(work.doc, info, saved, &outputs);
+  error = work.doc.FileError();
   work.doc.Discard();
   return ok;
 }
@@ -42,8 +46,9 @@ bool WriteReport(const PROJECT &project, const std::string &file) {
 void PROJECT::PDF_SADV_Report(const std::string &inputFile) {
   const std::string file = ReportFileName(inputFile, ReportKind::Supplementary);
   // Nothing is written after a report that could not be saved.
-  if (!WriteReport(*this, file))
-    EndUnwrittenReport("supplementary report", file);
+  int error = 0;
+  if (!WriteReport(*this, file, outputs, error))
+    EndUnwrittenReport("supplementary report", file, error);
   const int q = qors.front().object_index;
   store.ModKey(q, "REC-REP-TITLE", "Building Advisory Report");
   store.ModKey(q, "REC-REP-REFERENCE", "Insert Unique Reference here");

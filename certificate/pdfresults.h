@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "outputset.h"
 #include "pdfdoc.h"
 #include "xml_b64.h"
 
@@ -53,8 +54,8 @@ public:
   // Writes the certificate page to the file, encrypted, and returns the
   // digest of the key followed by the bytes saved (empty when none were).
   // A document that cannot be created or saved ends the run with the
-  // already-open stop.
-  std::string PDF_QOR_Report(std::string key, const char *file);
+  // already-open stop. A held output set takes the file (see FinishReport).
+  std::string PDF_QOR_Report(std::string key, const char *file, OutputSet *outputs = nullptr);
   // The same with an empty key, the digest discarded.
   void PDF_QOR_Report(const char *file);
 

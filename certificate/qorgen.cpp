@@ -108,6 +108,8 @@ int QORgen(const int argc, char **argv) {
 void Run(const RunSettings &run, PROJECT &project) {
   SetFileLog(run.logDirectory + "QORgen.log");
   WriteLog();
+  // The run's results, reports and message take their names together.
+  project.outputs.Hold();
 
   const std::string defaultsLibrary = run.installDirectory + "LUMBALib\\QORgenlibraryDef.lib";
   const std::string tablesLibrary = run.installDirectory + "LUMBALib\\QORgenlibraryTab.lib";
@@ -149,6 +151,7 @@ void Run(const RunSettings &run, PROJECT &project) {
         project.defaults.Value("dVERSION") > 0 && project.tables.Value("tVERSION", 1, 1) > 0)
       project.XML_Report_IR(run.inputFile);
   }
+  project.outputs.Commit();
   SendLog("OK\n");
   WriteLog();
 }

@@ -48,7 +48,7 @@ void WriteLines(WholeFile &out, const std::string &text) { out.Write(InsertCR(te
 
 void PROJECT::Results_IR(const std::string &inputFile) {
   const std::string name = DerivedName(inputFile, ".csv");
-  WholeFile out(name);
+  WholeFile &out = outputs.Add(name);
   if (!out.Good())
     assure_committed(out);
 
@@ -63,7 +63,7 @@ void PROJECT::Results_IR(const std::string &inputFile) {
   WriteLines(out, Report_QOR_IR());
   WriteLines(out, Report_adv());
   WriteLines(out, "\n\n");
-  assure_committed(out);
+  outputs.Done(out);
 }
 
 } // namespace qorgen

@@ -2,7 +2,6 @@
 // the closing keyed digest.
 #include "PROJECT.h"
 #include "auxiliar.h"
-#include "filetext.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
@@ -52,8 +51,9 @@ void PROJECT::XML_Report_IR(const std::string &inputFile) {
   const std::string onDisk = PROJECTObject::md5ready(document);
   const std::string digest = ZULD5::keyhash(keys.keysQORgen[kMessageKey], onDisk);
 
-  WriteFileText(file,
-                onDisk + "<!-- Removing this line, QOR message secure hash: " + digest + " -->");
+  WholeFile &out = outputs.Add(file);
+  out.Write(onDisk + "<!-- Removing this line, QOR message secure hash: " + digest + " -->");
+  outputs.Done(out);
   SendLog(" OK\n");
 }
 

@@ -14,10 +14,6 @@ namespace tolvek {
 
 namespace {
 
-constexpr const char *kAlreadyOpen =
-    "Unable to create PDF file because it is already open. Please close all relevant PDF files "
-    "related to this project and run the calculation again.";
-
 // Report name and key-file name of one run.
 struct ReportNames {
   std::string input;
@@ -94,14 +90,15 @@ void PROJECT::PDF_Report(const std::string &inputPath) {
   key.Write(ReportKeyFileText());
   std::string saved;
   const bool ok = doc.SaveFile(saved, &key);
-  const bool openRefused = doc.ErrorNo() == HPDF_FILE_OPEN_ERROR;
   doc.Discard();
   if (ok)
     return;
   if (!key.Good())
     assure_committed(key);
-  if (openRefused)
-    EndFailedSave(kAlreadyOpen, store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
+  // A name the system refuses or a full disk: its own cause, console and log.
+  if (FailedOnFile(doc))
+    EndUnwrittenReport("compliance report", doc,
+                       store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
   AbandonReport(names);
 }
 

@@ -1,12 +1,13 @@
 #include "filestop.h"
 
+#include "platform/nativepath.h"
 #include "platform/wholefile.h"
 
 namespace {
 
 [[noreturn]] void StopOnFault(const WholeFile &file) {
   StopOnFile(file.Fault() == FileFault::kOpen ? "Could not open file" : "Could not write file",
-             file.Path());
+             NativePath(file.Path()), file.Error());
 }
 
 } // namespace
@@ -17,6 +18,10 @@ void assure_committed(WholeFile &file) {
 }
 
 void assure_committed_all(std::initializer_list<WholeFile *> files) {
+  assure_committed_all(std::vector<WholeFile *>(files));
+}
+
+void assure_committed_all(const std::vector<WholeFile *> &files) {
   if (const WholeFile *failed = CommitAll(files))
     StopOnFault(*failed);
 }

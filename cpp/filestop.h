@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class WholeFile;
 
@@ -9,11 +10,14 @@ bool LogIsOpen();
 
 // Ends the program after a failed file: "<what> <name>" and a line end on the
 // error stream and, where a log is open and the file is not the log itself,
-// in the log as well; exit code 1.
-[[noreturn]] void StopOnFile(const char *what, const std::string &name);
+// in the log as well; exit code 1. A known system error number puts the
+// system's words for it on a line before: "ERROR: <name>: <cause>".
+[[noreturn]] void StopOnFile(const char *what, const std::string &name, int error = 0);
 
 // Commits the file (or all the files, all or none) and ends the program with
 // "Could not open file %s\n" when the final name could not be taken, or
-// "Could not write file %s\n" when a write, flush or close failed.
+// "Could not write file %s\n" when a write, flush or close failed, the file
+// by its native path after the system's cause.
 void assure_committed(WholeFile &file);
 void assure_committed_all(std::initializer_list<WholeFile *> files);
+void assure_committed_all(const std::vector<WholeFile *> &files);

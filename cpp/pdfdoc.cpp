@@ -153,8 +153,7 @@ bool PdfDoc::SaveFile(std::string &saved, WholeFile *companion) {
     return false;
   // The library neither flushes nor checks the close of its file, so a full
   // disk would pass for a saved report: the bytes are written whole and
-  // checked here, and a failure goes to the error callback as the library's
-  // own.
+  // checked here.
   std::string bytes = SaveMemory();
   if (Failed())
     return false;
@@ -163,12 +162,38 @@ bool PdfDoc::SaveFile(std::string &saved, WholeFile *companion) {
   const WholeFile *failed =
       companion != nullptr ? CommitAll({&file, companion}) : (file.Commit() ? nullptr : &file);
   if (failed == &file)
-    PdfErrorHandler(file.Fault() == FileFault::kOpen ? HPDF_FILE_OPEN_ERROR : HPDF_FILE_IO_ERROR,
-                    static_cast<HPDF_STATUS>(file.Error()), &state_);
+    FailOnFile(file);
   if (failed != nullptr)
     return false;
   saved = std::move(bytes);
   return true;
+}
+
+bool PdfDoc::SaveInto(WholeFile &file, std::string &saved) {
+  saved.clear();
+  if (state_.doc == nullptr || Failed())
+    return false;
+  std::string bytes = SaveMemory();
+  if (Failed())
+    return false;
+  file.Write(bytes);
+  if (!file.Finish()) {
+    FailOnFile(file);
+    return false;
+  }
+  saved = std::move(bytes);
+  return true;
+}
+
+// A failed file is recorded as the library's file error, without its line:
+// the caller names the file and the system's cause.
+void PdfDoc::FailOnFile(const WholeFile &file) {
+  if (Failed())
+    return;
+  state_.failed = true;
+  state_.errorNo = file.Fault() == FileFault::kOpen ? HPDF_FILE_OPEN_ERROR : HPDF_FILE_IO_ERROR;
+  state_.detailNo = static_cast<HPDF_STATUS>(file.Error());
+  state_.fileError = file.Error() != 0 ? file.Error() : EIO;
 }
 
 std::string PdfDoc::SaveMemory() {

@@ -76,6 +76,10 @@ public:
   HPDF_Doc Handle() const { return state_.doc; }
   // The library's number of the first error (HPDF_OK when none).
   HPDF_STATUS ErrorNo() const { return state_.errorNo; }
+  // The system's error number of a save that failed on the file itself (0
+  // when the save did not fail so); such a failure prints nothing, its
+  // caller tells the cause.
+  int FileError() const { return state_.fileError; }
   // Document information (empty texts left out) and encryption as Close.
   void Seal(const PdfDocInfo &info);
   // Saves to the native path of the output, written whole under a temporary
@@ -90,6 +94,9 @@ public:
   // its name together with the report, both or neither; a failed companion
   // is no library error and is told by its own fault.
   bool SaveFile(std::string &saved, WholeFile *companion);
+  // The same, into a file that the caller commits (with others, all or
+  // none): written and finished here, not yet under its name.
+  bool SaveInto(WholeFile &file, std::string &saved);
   // The bytes of the document saved to a memory stream; empty on an error.
   std::string SaveMemory();
   // Releases the document; pages take no more calls.
@@ -100,6 +107,7 @@ private:
   void SetInfo(const PdfDocInfo &info);
   void Encrypt();
   void Release();
+  void FailOnFile(const WholeFile &file);
 
   PdfState state_;
   PdfLayout layout_{};

@@ -12,6 +12,9 @@ struct PdfState {
   bool failed = false;
   HPDF_STATUS errorNo = HPDF_OK;
   HPDF_STATUS detailNo = 0;
+  // The system's error number when the save failed on the file itself (it
+  // could not be made, written or put under its name); 0 otherwise.
+  int fileError = 0;
   std::string report;
 
   bool Failed() const { return failed; }

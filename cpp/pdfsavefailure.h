@@ -10,10 +10,21 @@
 [[noreturn]] void EndFailedSave(const std::string &message, bool pause);
 
 // The stop of a report that was made but could not be written whole (a full
-// disk, a name the system refuses): "ERROR: The <what> <file> could not be
-// written" on the console and in the run log, then exit code 1.
-[[noreturn]] void EndUnwrittenReport(const std::string &what, const std::string &file);
+// disk, a name the system refuses): the system's cause, "ERROR: <file>:
+// <cause>", when its error number is known, then "ERROR: The <what> <file>
+// could not be written", the file by its native path, on the console and in
+// the run log; exit code 1.
+[[noreturn]] void EndUnwrittenReport(const std::string &what, const std::string &file,
+                                     int error = 0);
 
-// True when the document's save failed in writing its bytes, not in taking
-// the file's name.
-bool FailedInWriting(const PdfDoc &doc);
+// The same for a document whose save failed on its file, with the console
+// pause after the message when asked for.
+[[noreturn]] void EndUnwrittenReport(const std::string &what, const PdfDoc &doc,
+                                     bool pause = false);
+
+// The text of that stop, from its first line end to its last.
+std::string UnwrittenReportText(const std::string &what, const std::string &file, int error);
+
+// True when the document's save failed on its file (it could not be made,
+// written or put under its name), not in the library.
+bool FailedOnFile(const PdfDoc &doc);

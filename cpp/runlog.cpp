@@ -1,7 +1,12 @@
 #include "runlog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -10,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/openwrite.h"
 #include "platform/textfile.h"
 
 namespace runlog {
@@ -43,18 +49,20 @@ bool OnlyGrown(const std::string &text) {
 // The line goes to the error stream and, where a log is open and the file is
 // not the log itself, into the log too. A log that cannot be written then
 // stops here again, with the log's own name.
-void StopOnFile(const char *what, const std::string &name) {
+void StopOnFile(const char *what, const std::string &name, int error) {
   static bool stopping = false;
   std::cout.flush();
-  std::fprintf(stderr, "%s %s\n", what, name.c_str());
+  const std::string cause =
+      error != 0 ? "ERROR: " + name + ": " + std::strerror(error) + "\n" : std::string();
+  std::fprintf(stderr, "%s%s %s\n", cause.c_str(), what, name.c_str());
   std::fflush(stderr);
-  if (!stopping && LogIsOpen() && name != runlog::fileLOG) {
+  if (!stopping && LogIsOpen() && name != NativePath(runlog::fileLOG) && name != runlog::fileLOG) {
     stopping = true;
     // On a line of its own, also after a progress text without a line end.
     const std::string sent = runlog::os.str();
     if (!sent.empty() && sent.back() != '\n')
       runlog::os << "\n";
-    runlog::os << what << " " << name << "\n";
+    runlog::os << cause << what << " " << name << "\n";
     WriteLog();
   }
   std::exit(1);
@@ -77,12 +85,27 @@ void WriteLog() {
   if (append && text.size() == written.text.size())
     return;
   const std::string added = InsertCR(append ? text.substr(written.text.size()) : text);
-  std::ofstream out(NativePath(runlog::fileLOG),
-                    std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-  assure(out, runlog::fileLOG);
-  out << added;
+  // Opened without waiting: a pipe at the log's name that no program reads
+  // is a log that cannot be opened, not a run that hangs.
+  const std::string native = NativePath(runlog::fileLOG);
+  const int fd = OpenForWriting(native, O_CREAT | (append ? O_APPEND : O_TRUNC));
+  std::FILE *const out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+  if (out == nullptr) {
+    const int error = errno;
+    if (fd >= 0)
+      ::close(fd);
+    StopOnFile("Could not open file", native, error);
+  }
   written.path.clear(); // until the file is known to be whole
-  assure_closed(out, runlog::fileLOG);
+  bool whole = std::fwrite(added.data(), 1, added.size(), out) == added.size() &&
+               std::fflush(out) == 0 && !std::ferror(out);
+  int error = errno;
+  if (std::fclose(out) != 0 && whole) {
+    whole = false;
+    error = errno;
+  }
+  if (!whole)
+    StopOnFile("Could not write file", native, error);
   written.size = (append ? written.size : 0) + added.size();
   written.text = text;
   written.path = runlog::fileLOG;

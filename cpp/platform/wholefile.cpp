@@ -4,39 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
+#include "platform/dirlock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/openwrite.h"
+#include "platform/pendingfiles.h"
 
 namespace {
 
 constexpr int kNameTries = 100;
 
-// Temporaries not yet committed or removed; the exit handler removes them,
-// so that a run ended by a stop leaves none behind. Never destroyed, as
-// the handler may run after static destructors.
-std::vector<std::string> &Pending() {
-  static std::vector<std::string> *const pending = [] {
-    auto *const list = new std::vector<std::string>;
-    std::atexit([] {
-      for (const std::string &name : Pending())
-        ::unlink(name.c_str());
-    });
-    return list;
-  }();
-  return *pending;
-}
-
-void Forget(const std::string &temporary) {
-  std::vector<std::string> &pending = Pending();
-  const auto at = std::find(pending.begin(), pending.end(), temporary);
-  if (at != pending.end())
-    pending.erase(at);
-}
+FinalRename finalRename = ::rename;
 
 // The directory part of a native path, with its slash; empty for a bare name.
 std::string DirectoryOf(const std::string &native) {
@@ -44,13 +26,16 @@ std::string DirectoryOf(const std::string &native) {
   return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
 }
 
-// A short name of its own in the directory, so that a final name near the
-// length limit is judged by the rename, not by its temporary.
-int OpenTemporary(const std::string &directory, std::string &temporary) {
+// A short name of the process's own in the directory, so that a final name
+// near the length limit is judged by the rename, not by its temporary.
+std::string NextName(const std::string &directory) {
   static unsigned counter = 0;
+  return directory + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+int OpenTemporary(const std::string &directory, std::string &temporary) {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    temporary =
-        directory + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    temporary = NextName(directory);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST)
       return fd;
@@ -70,6 +55,10 @@ std::string LinkTarget(const std::string &native) {
 
 } // namespace
 
+void SetFinalRenameForTesting(FinalRename rename) {
+  finalRename = rename != nullptr ? rename : ::rename;
+}
+
 WholeFile::WholeFile(const std::string &path) : path_(path), native_(NativePath(path)) {
   if (NamesDirectory(path_)) {
     Fail(FileFault::kOpen, EISDIR);
@@ -79,8 +68,7 @@ WholeFile::WholeFile(const std::string &path) : path_(path), native_(NativePath(
   const bool exists = ::stat(native_.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
     // A device or a pipe is written in place: it is never replaced.
-    const int fd = ::open(native_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    OpenStream(fd);
+    OpenStream(OpenForWriting(native_, O_TRUNC));
     return;
   }
   struct stat link {};
@@ -91,7 +79,7 @@ WholeFile::WholeFile(const std::string &path) : path_(path), native_(NativePath(
     Fail(FileFault::kOpen, errno);
     return;
   }
-  Pending().push_back(temporary_);
+  AddPendingFile(temporary_);
   OpenStream(fd);
 }
 
@@ -141,16 +129,21 @@ bool WholeFile::Commit() {
     return true;
   if (!Finish())
     return false;
+  return Rename();
+}
+
+bool WholeFile::Rename() {
   if (temporary_.empty()) { // written in place
     committed_ = true;
     return true;
   }
-  if (::rename(temporary_.c_str(), native_.c_str()) != 0) {
+  if (finalRename(temporary_.c_str(), native_.c_str()) != 0) {
     Fail(FileFault::kOpen, errno);
     return false;
   }
-  Forget(temporary_);
+  ForgetPendingFile(temporary_);
   committed_ = true;
+  renamed_ = true;
   return true;
 }
 
@@ -161,7 +154,7 @@ void WholeFile::Abandon() {
   }
   if (!temporary_.empty() && !committed_) {
     ::unlink(temporary_.c_str());
-    Forget(temporary_);
+    ForgetPendingFile(temporary_);
     temporary_.clear();
   }
 }
@@ -174,26 +167,95 @@ void WholeFile::Fail(FileFault fault, int error) {
   Abandon();
 }
 
-void WholeFile::Uncommit() {
-  if (!committed_ || temporary_.empty())
-    return;
-  ::unlink(native_.c_str());
-  committed_ = false;
+// A second link to the earlier file keeps it under its final name meanwhile;
+// where the file system has no links it is moved aside.
+bool WholeFile::KeepEarlier() {
+  struct stat status {};
+  if (temporary_.empty() || ::lstat(native_.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return true;
+  const std::string directory = DirectoryOf(native_);
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    earlier_ = NextName(directory);
+    if (::link(native_.c_str(), earlier_.c_str()) == 0)
+      return true;
+    if (errno == EEXIST)
+      continue;
+    struct stat taken {};
+    if (::lstat(earlier_.c_str(), &taken) == 0)
+      continue;
+    if (::rename(native_.c_str(), earlier_.c_str()) == 0) {
+      earlierMoved_ = true;
+      return true;
+    }
+    break;
+  }
+  earlier_.clear();
+  Fail(FileFault::kOpen, errno);
+  return false;
 }
 
-const WholeFile *CommitAll(std::initializer_list<WholeFile *> files) {
+void WholeFile::RestoreEarlier() {
+  if (renamed_) {
+    if (!earlier_.empty())
+      ::rename(earlier_.c_str(), native_.c_str());
+    else
+      ::unlink(native_.c_str());
+    renamed_ = false;
+    committed_ = false;
+    temporary_.clear();
+  } else if (!earlier_.empty()) {
+    if (earlierMoved_)
+      ::rename(earlier_.c_str(), native_.c_str());
+    else
+      ::unlink(earlier_.c_str());
+  }
+  earlier_.clear();
+  earlierMoved_ = false;
+}
+
+void WholeFile::DropEarlier() {
+  if (!earlier_.empty())
+    ::unlink(earlier_.c_str());
+  earlier_.clear();
+  earlierMoved_ = false;
+}
+
+const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
   const WholeFile *failed = nullptr;
   for (WholeFile *file : files)
     if (failed == nullptr && !file->Finish())
       failed = file;
-  for (WholeFile *file : files)
-    if (failed == nullptr && !file->Commit())
-      failed = file;
+  if (failed == nullptr) {
+    std::vector<std::string> directories;
+    for (const WholeFile *file : files)
+      if (!file->temporary_.empty())
+        directories.push_back(DirectoryOf(file->native_));
+    const DirectoryLock lock(directories);
+    const SignalHold hold;
+    // Files committed before this call keep their names whatever happens.
+    std::vector<WholeFile *> open;
+    for (WholeFile *file : files)
+      if (!file->committed_)
+        open.push_back(file);
+    for (WholeFile *file : open)
+      if (failed == nullptr && !file->KeepEarlier())
+        failed = file;
+    for (WholeFile *file : open)
+      if (failed == nullptr && !file->Rename())
+        failed = file;
+    for (WholeFile *file : open)
+      if (failed == nullptr)
+        file->DropEarlier();
+      else
+        file->RestoreEarlier();
+  }
   if (failed == nullptr)
     return nullptr;
-  for (WholeFile *file : files) {
-    file->Uncommit();
+  for (WholeFile *file : files)
     file->Abandon();
-  }
   return failed;
+}
+
+const WholeFile *CommitAll(std::initializer_list<WholeFile *> files) {
+  return CommitAll(std::vector<WholeFile *>(files));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // What kept a file from its final name: the temporary could not be made or
 // the final name could not be taken (kOpen), or a write, flush or close
@@ -13,12 +14,14 @@ enum class FileFault { kNone, kOpen, kWrite };
 // final name and renamed to that name only when all of it was written and
 // closed, so that a failed write never leaves a cut file under the final
 // name. A temporary that is not committed is removed: by Abandon, by the
-// destructor, or at exit when the program ends before either.
+// destructor, or at exit or on SIGTERM or SIGINT when the program ends
+// before either.
 class WholeFile {
 public:
   // Opens the temporary at once for the program path given; a path that
   // names a directory fails as an open would. A link is followed (the
-  // link stays); a device or pipe at the path is written in place.
+  // link stays); a device or pipe at the path is written in place, opened
+  // without waiting (a pipe that no program reads is an open fault).
   explicit WholeFile(const std::string &path);
   ~WholeFile();
   WholeFile(const WholeFile &) = delete;
@@ -47,9 +50,14 @@ public:
 private:
   void Fail(FileFault fault, int error);
   void OpenStream(int fd);
-  // Takes the final name again from a committed file (all-or-none commits).
-  void Uncommit();
-  friend const WholeFile *CommitAll(std::initializer_list<WholeFile *> files);
+  // The steps of an all-or-none commit: a second name for the file under
+  // the final name (the earlier one), the rename, and then either the
+  // earlier file back under its name or its second name dropped.
+  bool KeepEarlier();
+  bool Rename();
+  void RestoreEarlier();
+  void DropEarlier();
+  friend const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 
   std::string path_;
   std::string native_;
@@ -58,9 +66,23 @@ private:
   FileFault fault_ = FileFault::kNone;
   int error_ = 0;
   bool committed_ = false;
+  bool renamed_ = false; // put under the final name by a rename
+  // The earlier file's second name while a commit of several runs, and
+  // whether it was moved there (not linked) so that the final name is free.
+  std::string earlier_;
+  bool earlierMoved_ = false;
 };
 
 // Finishes every file, then commits them in order, all or none: when one
-// fails, the files committed before it are removed again and the rest
-// abandoned. The file that failed, or null when all are under their names.
+// fails, every final name holds again what it held before (the earlier
+// file, or nothing) and the rest are abandoned. The commit holds a lock on
+// the files' directories, so that two runs into one directory never mix
+// their files, and holds SIGTERM and SIGINT back until all names are set.
+// The file that failed, or null when all are under their names.
+const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 const WholeFile *CommitAll(std::initializer_list<WholeFile *> files);
+
+// The rename that puts a finished file under its final name; tests give one
+// that fails or is interrupted, null restores the system's.
+using FinalRename = int (*)(const char *from, const char *to);
+void SetFinalRenameForTesting(FinalRename rename);

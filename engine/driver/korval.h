@@ -26,6 +26,10 @@ public:
   static std::string show_help();
   // Removes the files an earlier run left under names derived from the input.
   void fDeleteDevFiles() const;
+  // Removes the hand-off files and key files of an earlier run of this
+  // input, saying so in the log, so that a run that stops leaves none that a
+  // receiver would take for its own; one that cannot be removed ends the run.
+  void RemoveEarlierHandoffFiles() const;
 
   // First pass: reads the user's building into the actual project, builds its
   // tree and calculates it once.

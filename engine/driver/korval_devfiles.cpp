@@ -1,8 +1,15 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
+#include "filestop.h"
 #include "korval.h"
 #include "korval_commandline.h"
+#include "platform/dirlock.h"
 #include "platform/nativepath.h"
+#include "runlog.h"
 
 namespace {
 
@@ -14,7 +21,33 @@ constexpr const char *kDevFileSuffixes[] = {
     "_tolvek_inpkey.txt", "_tolvek.bdl",     "_tolvek.err", ".bdl",     ".err",
 };
 
+// The hand-off files with their key files, each file before its key file.
+constexpr const char *kHandoffSuffixes[] = {"_qor.inp", "_qor_inpkey.txt", "_tolvek.inp",
+                                            "_tolvek_inpkey.txt"};
+
 } // namespace
+
+// Only plain files are removed: a link, device or directory at the name is
+// left to the writer, which reports what it cannot write.
+void KORVAL::RemoveEarlierHandoffFiles() const {
+  if (!HasExtension(inputFile_))
+    return;
+  // Not between the two renames of a run that puts its pair in place.
+  const std::string input = NativePath(inputFile_);
+  const std::string::size_type slash = input.rfind('/');
+  const DirectoryLock lock(std::vector<std::string>{
+      slash == std::string::npos ? std::string() : input.substr(0, slash + 1)});
+  for (const char *suffix : kHandoffSuffixes) {
+    const std::string native = NativePath(DerivedFileName(inputFile_, suffix));
+    struct stat status {};
+    if (::lstat(native.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+      continue;
+    if (::unlink(native.c_str()) != 0 && errno != ENOENT)
+      StopOnFile("Could not remove file", native, errno);
+    SendLog("Removed the earlier run's file " + native + "\n");
+  }
+  WriteLog();
+}
 
 void KORVAL::fDeleteDevFiles() const {
   if (!HasExtension(inputFile_))

@@ -27,6 +27,7 @@ int KORVAL::Run(int argc, char **argv) {
   // Every store of the run shares one reading of the definitions file.
   const RunDefinitions definitions;
   Init(argc, argv);
+  RemoveEarlierHandoffFiles();
   // The secrets of the seal checks and key lists, from the installation.
   LoadSettings(libraryDirectory_);
   Defaults();

@@ -37,7 +37,7 @@ void CloseReport(PdfDoc &doc, const ReportFrame &frame, const RUVO &store, int g
                            "Output report", "Energy Performance Buildings"};
   if (doc.Close(frame.numbering, info))
     return;
-  if (FailedInWriting(doc))
-    EndUnwrittenReport("report", doc.Output());
+  if (FailedOnFile(doc))
+    EndUnwrittenReport("report", doc, store.Vcod(generalIndex, "PAUSE-KNOWN-ERRORS") == "YES");
   EndFailedReport(store, generalIndex);
 }

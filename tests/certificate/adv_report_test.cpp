@@ -187,30 +187,34 @@ TEST(AdvReport, AddressWithoutGaps) {
   EXPECT_EQ(between, 4) << "the four address lines alone";
 }
 
-// A directory where the file should go: the library's error line, the
-// already-open message and exit code 1.
+// A directory where the file should go: the system's cause and the message
+// naming the file, on the console and in the run log; exit code 1.
 TEST(AdvReportDeathTest, DirectoryAtTheOutputPath) {
   ADVIR record;
   Report r;
   Fill(record, "", r);
   std::filesystem::create_directories(r.pdf);
   const std::string out = r.dir + "stdout.txt";
+  const std::string log = r.dir + "QORgen.log";
   EXPECT_EXIT(
       {
         if (std::freopen(out.c_str(), "w", stdout) == nullptr)
           std::exit(99);
+        runlog::os.str("");
+        SetFileLog(log);
+        SendLog("run\n");
+        WriteLog();
         record.PDF_ADV_Report(r.key, r.pdf.c_str());
         std::exit(0);
       },
       ::testing::ExitedWithCode(1), "");
-  const std::string shown = FileBytes(out);
-  EXPECT_TRUE(
-      std::regex_search(shown, std::regex("^ERROR: error_no=[0-9A-F]{4}, detail_no=[0-9]+\n")))
-      << shown;
-  EXPECT_TRUE(Has(shown,
-                  "\nUnable to create PDF file because it is already open. Please, close all "
-                  "relevant PDF files related to this project and run the calculation "
-                  "again\n\n"))
-      << shown;
+  const std::string message = "\nERROR: " + r.pdf +
+                              ": Is a directory\nERROR: The advisory report " + r.pdf +
+                              " could not be written\n";
+  EXPECT_EQ(FileBytes(out), "run\n" + message);
+  std::string logged = message;
+  for (std::size_t at = 0; (at = logged.find('\n', at)) != std::string::npos; at += 2)
+    logged.insert(at, "\r");
+  EXPECT_EQ(FileBytes(log), "run\r\n" + logged);
   EXPECT_TRUE(std::filesystem::is_directory(r.pdf));
 }

@@ -368,8 +368,8 @@ TEST(CertPdfTest, ProvisionalWithAllOverlays) {
   EXPECT_FALSE(Has(images, "rgb")) << images;
 }
 
-// A directory where the file should go: the library's error line, an empty
-// line, the message, an empty line; exit code 1; the pause only when asked.
+// A directory where the file should go: an empty line, the system's cause
+// and the message naming the file; exit code 1; the pause only when asked.
 TEST(CertPdfDeathTest, DirectoryAtOutput) {
   const std::string dir = WorkDir();
   const std::string pdf = dir + "case[qor].pdf";
@@ -399,16 +399,12 @@ TEST(CertPdfDeathTest, DirectoryAtOutput) {
       },
       ::testing::ExitedWithCode(1), "");
   const std::string withPause = RunTool("cat " + Quoted(paused)).output;
-  const std::string tail = "again\n\npaused\n";
+  const std::string tail = "could not be written\npaused\n";
   ASSERT_GE(withPause.size(), tail.size());
   EXPECT_EQ(withPause.substr(withPause.size() - tail.size()), tail) << withPause;
   const std::string printed = RunTool("cat " + Quoted(out)).output;
-  EXPECT_EQ(printed.substr(0, printed.find('\n') + 1).rfind("ERROR: error_no=1017, detail_no=", 0),
-            0u)
-      << printed;
-  EXPECT_EQ(printed.substr(printed.find('\n') + 1),
-            "\nUnable to create PDF file because it is already open. Please, close all relevant "
-            "PDF files related to this project and run the calculation again\n\n");
+  EXPECT_EQ(printed, "\nERROR: " + pdf + ": Is a directory\nERROR: The certificate " + pdf +
+                         " could not be written\n");
 }
 
 // A printed number that is not finite (a number beyond the double range

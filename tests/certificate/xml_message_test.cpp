@@ -315,8 +315,11 @@ TEST(XmlMessageDeath, UncreatableFileStops) {
   const std::string dir = WorkDir();
   qorgen::PROJECT project;
   LoadMessage(project, dir);
+  // The native path, with the system's cause.
+  const std::string message = dir + "missing/012345.Smith & Sons' Shop.xml";
   EXPECT_EXIT(project.XML_Report_IR(dir + "missing/case_qor.inp"), ::testing::ExitedWithCode(1),
-              "Could not open file .*missing\\\\012345.Smith & Sons' Shop.xml");
+              "ERROR: " + message + ": No such file or directory\nCould not open file " + message +
+                  "\n$");
 }
 
 TEST(XmlMessageDeath, WriteErrorIsNotOk) {

@@ -28,20 +28,22 @@ done
 tr -d ' \n' <text.txt | grep -q 'ONLYFORILLUSTRATION' || fail "no illustration overlay"
 
 # A directory where the certificate goes; the first run's advisory report
-# is removed, so any found after the stop was written by it.
+# is removed, so any found after the stop was written by it, and its results
+# CSV must stay as it was: the run's outputs are one set.
 rm -f "$pdf" "${example}_qor[adv].pdf"
+cp "${example}_qor.csv" earlier.csv
 mkdir "$pdf"
 "$qorgen" /I QORgen.ini >stop.txt 2>&1
 code=$?
 [ "$code" -eq 1 ] || fail "exit code $code with a directory at the output"
-# The last four lines: the library's error line, an empty line, the message
-# and an empty line.
-tail -n 4 stop.txt >stop_tail.txt
-head -n 1 stop_tail.txt | grep -q '^ERROR: error_no=1017, detail_no=' || fail "no library error line"
-printf '%s\n\n%s\n\n' "$(head -n 1 stop_tail.txt)" \
-  'Unable to create PDF file because it is already open. Please, close all relevant PDF files related to this project and run the calculation again' \
+# The system's cause and the certificate named, on the console and in the
+# log, after an empty line.
+printf '\nERROR: %s: Is a directory\nERROR: The certificate %s could not be written\n' "$pdf" "$pdf" \
   >stop_expected.txt
-cmp -s stop_tail.txt stop_expected.txt || fail "the stop does not read as expected: $(cat stop_tail.txt)"
-grep -q 'Unable to create PDF' QORgen.log && fail "the message reached the run log"
+tail -n 3 stop.txt | cmp -s - stop_expected.txt || fail "the stop does not read as expected: $(tail -n 3 stop.txt)"
+tr -d '\r' <QORgen.log | tail -n 2 | cmp -s - <(tail -n 2 stop_expected.txt) ||
+  fail "the log does not end with the cause and the certificate named"
+grep -q 'Unable to create PDF' stop.txt && fail "the already-open message for a directory"
 [ -e "${example}_qor[adv].pdf" ] && fail "an advisory report after the stop"
+cmp -s "${example}_qor.csv" earlier.csv || fail "the results CSV of the stopped run took its name"
 echo "PASS: certificate_pdf $example"

@@ -3,9 +3,11 @@
 # written. A first run on a small tmpfs gives the outputs in the order they
 # were written and their sizes; then, for each output in turn, the tmpfs is
 # filled so that the outputs before it fit and it does not (one page short,
-# so part of it is written): exit code 1, the failure named on the console
-# and in the log, no file under its final name, no temporary left and
-# nothing written after it. Skips (exit 77) where no tmpfs can be mounted.
+# so part of it is written): exit code 1, the failure and the system's cause
+# named on the console and in the log, no file under its final name, no
+# temporary left and nothing written after it. The certificate program's
+# outputs are one set: its runs start beside an earlier run's set, which
+# must stay whole and alone. Skips (exit 77) where no tmpfs can be mounted.
 #
 #   full_disk_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 #
@@ -106,6 +108,11 @@ message_for() { # path
   esac
 }
 
+# The cause that the system gives for a full disk, naming the file.
+cause_for() { # path
+  echo "ERROR: $1: No space left on device"
+}
+
 # The whole run: its outputs in the order written (name and size).
 run_on_disk
 [ "$code" -eq 0 ] || fail "the whole run ended with $code"
@@ -130,6 +137,15 @@ awk '{ key[NR] = ($2 ~ /_(inp|pdf)key\.txt$/); line[NR] = $0; name[NR] = $2 }
 input_pages=0
 for f in "${inputs[@]}"; do input_pages=$((input_pages + $(pages "$(stat -c %s "inputs/$f")"))); done
 
+# The certificate program's earlier set: the whole run's results CSV, PDFs
+# and register message, each marked so that a file of the new run is told
+# from it. (Its input listing and error file are no part of the set.)
+mkdir -p earlier
+in_set() { [ "$program" = certificate ] && [[ $1 == *.csv || $1 == *.pdf || $1 == *.xml ]]; }
+while read -r _ name; do
+  in_set "$name" && { cat "$disk/$name" && echo "earlier run"; } >"earlier/$name"
+done <outputs.txt
+
 mapfile -t outputs <outputs.txt
 before=0
 for ((i = 0; i < ${#outputs[@]}; i++)); do
@@ -138,26 +154,37 @@ for ((i = 0; i < ${#outputs[@]}; i++)); do
   # Room for the inputs, the outputs before this one and all but one page of
   # it; the inputs go in after the filler.
   find "$disk" -mindepth 1 -delete
+  cp earlier/. "$disk/" -r
   leave_free $((input_pages + before + need - 1))
   for f in "${inputs[@]}"; do cp "inputs/$f" "$disk/"; done
   rm -f "$log"
   "$binary" /I "$ini" >stdout.txt 2>stderr.txt
   code=$?
-  # The register message is named with a backslash after its directory.
-  case $name in
-  *.xml) message=$(message_for "$disk\\$name") ;;
-  *) message=$(message_for "$disk/$name") ;;
-  esac
+  # Beside an earlier register message the new one takes the next version.
+  written=$name
+  [ "$program:${name##*.}" = certificate:xml ] && written=${name%.xml}_v1.xml
+  message=$(message_for "$disk/$written")
+  cause=$(cause_for "$disk/$written")
   [ "$code" -eq 1 ] || fail "$name: exit code $code on a full disk"
-  grep -qxF "$message" stdout.txt stderr.txt || fail "$name: no \"$message\" on the console"
-  tr -d '\r' <"$log" | grep -qxF "$message" || fail "$name: no \"$message\" in the log"
+  for line in "$cause" "$message"; do
+    grep -qxF "$line" stdout.txt stderr.txt || fail "$name: no \"$line\" on the console"
+    tr -d '\r' <"$log" | grep -qxF "$line" || fail "$name: no \"$line\" in the log"
+  done
   tr -d '\r' <"$log" | tail -n 1 | grep -qx 'OK' && fail "$name: the log ends with OK"
-  [ ! -e "$disk/$name" ] || fail "$name: a file under the final name"
+  if in_set "$name"; then
+    # Every file of the set is the earlier run's, and no other was added.
+    for output in earlier/*; do
+      cmp -s "$disk/${output#earlier/}" "$output" || fail "$name: $output is not the earlier run's"
+    done
+    [ "$written" = "$name" ] || [ ! -e "$disk/$written" ] || fail "$name: $written was written"
+  else
+    [ ! -e "$disk/$name" ] || fail "$name: a file under the final name"
+  fi
   leftovers=$(find "$disk" -name '.~*' | wc -l)
   [ "$leftovers" -eq 0 ] || fail "$name: $leftovers temporary files left"
   for ((j = i + 1; j < ${#outputs[@]}; j++)); do
     read -r _ later <<<"${outputs[j]}"
-    [ ! -e "$disk/$later" ] || fail "$name: $later was written after the failure"
+    [ -e "earlier/$later" ] || [ ! -e "$disk/$later" ] || fail "$name: $later was written after the failure"
   done
   case $name in
   *_inpkey.txt) partner=${name%_inpkey.txt}.inp ;;

@@ -8,8 +8,6 @@
 # Exit code 0 when the case passes; the reason is printed otherwise.
 . "$(dirname "$0")/e2e_lib.sh" "$@"
 
-failed_message="Unable to create PDF file because it is already open. Please, close all relevant PDF files related to this project and run the calculation again"
-
 # The owner password of the development settings, for qpdf's password file.
 owner_password_file() { # bytes file
   grep '^PDF-OWNER-PASSWORD=' "$dev_settings" | cut -d= -f2- | base64 -d | head -c "$1" >"$2"
@@ -190,16 +188,19 @@ expect_reports_of() { # input name without extension
   expect_report "$1_dr.pdf" "KORVALIE Data Reflection Report" "1190.55 x 841.89 pts \(A3\)" 6
 }
 
-# The run stopped at a report that could not be saved: the library's line,
-# the message between its line ends on the console only, exit code 1 and
+# The run stopped at a report whose name is a directory: the system's cause
+# and the report named, on the console and in the log, exit code 1 and
 # nothing written after the report.
-expect_failed_save() { # [library line: default an open refused on a directory]
+expect_failed_save() { # report
   expect_code 1
-  printf '%s\n\n%s\n\n\n' "${1:-ERROR: error_no=1017, detail_no=21}" "$failed_message" >expected_tail.txt
+  printf '\nERROR: %s: Is a directory\nERROR: The report %s could not be written\n' "$1" "$1" \
+    >expected_tail.txt
   tail -c "$(wc -c <expected_tail.txt)" stdout.txt | cmp -s - expected_tail.txt ||
-    fail "the console does not end with the library line and the failed-save message"
+    fail "the console does not end with the cause and the report named"
+  lf_text KORVALIE.log | tail -n 2 | cmp -s - <(tail -n 2 expected_tail.txt) ||
+    fail "the log does not end with the cause and the report named"
   ! grep -qF "Done!" stdout.txt || fail "the run went on after the failed save"
-  ! lf_text KORVALIE.log | grep -qF "Unable to create PDF file" || fail "the message went to the log"
+  ! grep -qF "Unable to create PDF file" stdout.txt || fail "the already-open message on a directory"
   [ ! -e "${example}_qor.inp" ] || fail "${example}_qor.inp was written"
   [ ! -e "${example}_inpkey.txt" ] || fail "${example}_inpkey.txt was written"
 }
@@ -259,7 +260,7 @@ failed_save_data_reflection)
   example_with_codes CERTIFICATE NONE
   mkdir "${example}_dr.pdf"
   run /F "$example.inp"
-  expect_failed_save
+  expect_failed_save "${example}_dr.pdf"
   [ ! -e "${example}_korval.pdf" ] || fail "the main output was written after the failed save"
   [ ! -e "${example}_ref.inp" ] || fail "the 2017 reference building was made after the failed save"
   ;;
@@ -267,7 +268,7 @@ failed_save_main_output)
   example_with_codes CERTIFICATE NONE
   mkdir "${example}_korval.pdf"
   run /F "$example.inp"
-  expect_failed_save
+  expect_failed_save "${example}_korval.pdf"
   [ -s "${example}_dr.pdf" ] || fail "the data-reflection report before it was not written"
   [ ! -e "${example}_not.inp" ] || fail "the rating's notional building was made after the failed save"
   ;;
@@ -304,14 +305,14 @@ failed_save_pauses_when_asked)
   mkdir "${example}_dr.pdf"
   run_on_terminal /F "$example.inp"
   grep -qF "Press Enter to continue" stdout.txt || fail "no console pause"
-  grep -qF "$failed_message" stdout.txt || fail "no failed-save message"
+  grep -qF "ERROR: The report ${example}_dr.pdf could not be written" stdout.txt || fail "no failed-save message"
   ;;
 failed_save_without_pause)
   example_with_codes CERTIFICATE NONE
   example_with_pause NO
   mkdir "${example}_dr.pdf"
   run_on_terminal /F "$example.inp"
-  grep -qF "$failed_message" stdout.txt || fail "no failed-save message"
+  grep -qF "ERROR: The report ${example}_dr.pdf could not be written" stdout.txt || fail "no failed-save message"
   ! grep -qF "Press Enter to continue" stdout.txt || fail "the console paused"
   ;;
 *)

@@ -106,11 +106,12 @@ mkdir "$pdf"
 "$qorgen" /I QORgen.ini >stop.txt 2>&1
 code=$?
 [ "$code" -eq 1 ] || fail "exit code $code with a directory at the output"
-grep -q '^ERROR: error_no=1017, detail_no=[0-9]*$' stop.txt || fail "no library error line"
 grep -q 'Unable to create PDF' stop.txt && fail "the already-open message for this report"
-message="ERROR: The supplementary report ${example}_qor[sadv].pdf could not be written"
-grep -qxF "$message" stop.txt || fail "no \"$message\" on the console"
-tr -d '\r' <QORgen.log | grep -qxF "$message" || fail "no \"$message\" in the log"
+for message in "ERROR: ${example}_qor[sadv].pdf: Is a directory" \
+  "ERROR: The supplementary report ${example}_qor[sadv].pdf could not be written"; do
+  grep -qxF "$message" stop.txt || fail "no \"$message\" on the console"
+  tr -d '\r' <QORgen.log | grep -qxF "$message" || fail "no \"$message\" in the log"
+done
 messages=(*.xml)
 [ "${#messages[@]}" -eq 0 ] || fail "a register message after the failed report"
 grep -qF 'Producing xml message' stop.txt && fail "the run went on after the failed report"

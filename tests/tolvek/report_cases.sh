@@ -140,8 +140,9 @@ sed -n 3p "$key" |
   fail "example: key line 3"
 pdftoppm -r 50 -png "$pdf" "$dir/page" || fail "example: pdftoppm cannot render the report"
 
-# --- The report cannot be created (its name is a directory): the message
-# between empty lines, no log of the stop, the earlier key file kept, exit 1.
+# --- The report cannot be created (its name is a directory): the system's
+# cause and the report named, on the console and in the log, the earlier key
+# file kept, exit 1.
 prepare open
 dir=$work/open
 mkdir "$dir/example_tolvek.pdf"
@@ -149,11 +150,13 @@ printf 'earlier\r\n' >"$dir/example_tolvek_pdfkey.txt"
 sed -i 's/^\( *PAUSE-KNOWN-ERRORS *= *\).*/\1YES/' "$dir/example_tolvek.inp"
 status=$(run open)
 [ "$status" = 1 ] || fail "open: exit code $status"
-grep -qE '^ERROR: error_no=1017, detail_no=[0-9]+$' "$dir/out.txt" || fail "open: no library error line"
-message="Unable to create PDF file because it is already open. Please close all relevant PDF files related to this project and run the calculation again."
-printf '\n\n%s\n\n\n' "$message" >"$dir/expected.txt"
+printf '\nERROR: %s: Is a directory\nERROR: The compliance report %s could not be written\n' \
+  "$dir/example_tolvek.pdf" "$dir/example_tolvek.pdf" >"$dir/expected.txt"
 tail -c "$(wc -c <"$dir/expected.txt")" "$dir/out.txt" | cmp -s - "$dir/expected.txt" ||
-  fail "open: not an empty line, the message and two empty lines: $(tail -n 4 "$dir/out.txt")"
+  fail "open: not an empty line, the cause and the report named: $(tail -n 4 "$dir/out.txt")"
+tr -d '\r' <"$dir/TOLVEK.log" | tail -n 2 | cmp -s - <(tail -n 2 "$dir/expected.txt") ||
+  fail "open: the log does not end with the cause and the report named"
+grep -qF "Unable to create PDF file" "$dir/out.txt" && fail "open: the already-open message"
 [ "$(cat "$dir/example_tolvek_pdfkey.txt")" = $'earlier\r' ] || fail "open: the key file changed"
 tr -d '\r' <"$dir/TOLVEK.log" | grep -qx "OK" && fail "open: OK in the log"
 
@@ -174,7 +177,8 @@ if [ -w /dev/full ]; then
   ln -s /dev/full "$dir/example_tolvek.pdf"
   status=$(run full)
   [ "$status" = 1 ] || fail "full: exit code $status"
-  grep -qE '^ERROR: error_no=[0-9A-F]{4}, detail_no=[0-9]+$' "$dir/out.txt" || fail "full: no library error"
+  grep -qxF "ERROR: $dir/example_tolvek.pdf: No space left on device" "$dir/out.txt" ||
+    fail "full: no cause naming the report"
   # A device at the report's name is written in place, never replaced.
   [ -L "$dir/example_tolvek.pdf" ] || fail "full: the link to the device was replaced"
   [ -e "$dir/example_tolvek_pdfkey.txt" ] && fail "full: a key file"

@@ -229,9 +229,11 @@ TEST_F(PdfLayer, SaveThatCannotOpenItsFileFails) {
   const bool saved = doc.Close(kNumbering, kInfo);
   const std::string console = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(saved);
-  EXPECT_EQ(console, "ERROR: error_no=1017, detail_no=" + std::to_string(EISDIR) + "\n");
-  // The password is never shown.
-  EXPECT_FALSE(Has(console, PdfOwnerPassword().substr(0, 8)));
+  // No library line: the caller tells the system's cause.
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(doc.ErrorNo(), static_cast<HPDF_STATUS>(HPDF_FILE_OPEN_ERROR));
+  EXPECT_EQ(doc.FileError(), EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(pdf));
 }
 
 // The child's console goes to its error stream, where the death test reads it.

@@ -78,7 +78,8 @@ TEST_F(RunLog, AhoraUsesTheClock) {
 }
 
 TEST_F(RunLog, WriteLogWithoutFileStopsThroughTheGuard) {
-  EXPECT_EXIT(WriteLog(), testing::ExitedWithCode(1), "^Could not open file \n$");
+  EXPECT_EXIT(WriteLog(), testing::ExitedWithCode(1),
+              "^ERROR: : No such file or directory\nCould not open file \n$");
 }
 
 // The guard's line goes into the log too, after what was sent before it.

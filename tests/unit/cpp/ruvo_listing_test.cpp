@@ -150,7 +150,8 @@ TEST_F(StoreListing, StopReportOfAStoreBuiltInCodeEndsThroughTheGuard) {
   store_test::PrepareFree(store);
   Serror error;
   store.errors.errors.push_back(error);
-  EXPECT_EXIT(store.Parar(), testing::ExitedWithCode(1), "^Could not open file \n$");
+  EXPECT_EXIT(store.Parar(), testing::ExitedWithCode(1),
+              "^ERROR: : No such file or directory\nCould not open file \n$");
 }
 
 } // namespace

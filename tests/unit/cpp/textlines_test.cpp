@@ -72,7 +72,7 @@ TEST(FileTextDeathTest, MissingFileOrFailedWriteEndsTheProgram) {
   EXPECT_EXIT(ReadFileText("no\\such\\file.txt"), testing::ExitedWithCode(1),
               "^Could not open file no\\\\such\\\\file.txt\n$");
   EXPECT_EXIT(WriteFileText("/dev/full", "text"), testing::ExitedWithCode(1),
-              "^Could not write file /dev/full\n$");
+              "^ERROR: /dev/full: No space left on device\nCould not write file /dev/full\n$");
 }
 
 } // namespace

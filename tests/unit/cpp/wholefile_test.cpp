@@ -162,10 +162,15 @@ TEST(WholeFile, FailedCommitStopsWithItsMessageOnTheErrorStreamAndInTheLog) {
         LimitFileSize(4096);
         WriteFileText(dir + "big.txt", std::string(10000, 'b'));
       },
-      testing::ExitedWithCode(1), "^Could not write file " + dir + "big.txt\n$");
-  EXPECT_EQ(ReadFile(dir + "run.log"), "before\r\nCould not write file " + dir + "big.txt\r\n");
+      testing::ExitedWithCode(1),
+      "^ERROR: " + dir + "big.txt: File too large\nCould not write file " + dir + "big.txt\n$");
+  EXPECT_EQ(ReadFile(dir + "run.log"), "before\r\nERROR: " + dir +
+                                           "big.txt: File too large\r\nCould not write file " +
+                                           dir + "big.txt\r\n");
   EXPECT_EXIT(WriteFilePair(dir + "a.inp", "a", dir + "sub/a_key.txt", "k"),
-              testing::ExitedWithCode(1), "^Could not open file " + dir + "sub/a_key.txt\n$");
+              testing::ExitedWithCode(1),
+              "^ERROR: " + dir + "sub/a_key.txt: No such file or directory\nCould not open file " +
+                  dir + "sub/a_key.txt\n$");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"run.log"});
   SetFileLog("");
 }

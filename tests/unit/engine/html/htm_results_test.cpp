@@ -263,7 +263,8 @@ TEST_F(HtmResults, AMonthlyListOfFewerThanTwelveValuesStops) {
 
 TEST_F(HtmResults, AReportThatCannotBeCreatedOrWrittenEndsTheRun) {
   EXPECT_EXIT(Write(WorkDir() + "no such directory/office.inp"), ::testing::ExitedWithCode(1),
-              "^Could not open file .*no such directory/office_output\\.htm\n$");
+              "^ERROR: .*no such directory/office_output\\.htm: No such file or directory\n"
+              "Could not open file .*no such directory/office_output\\.htm\n$");
   // A full device takes the file but none of its bytes.
   const std::string full = WorkDir() + TestName() + "_full.inp";
   const std::string report = full.substr(0, full.size() - 4) + "_output.htm";

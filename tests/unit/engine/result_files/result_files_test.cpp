@@ -47,9 +47,11 @@ TEST(ResultFiles, SectionsReachTheFileWithCrLf) {
 
 TEST(ResultFilesDeathTest, AFileThatCannotBeCreatedEndsTheRun) {
   const std::string name = WorkDir() + "no such directory/office.sim";
-  EXPECT_EXIT({ ResultFile out(name); }, ::testing::ExitedWithCode(1),
-              "^Could not open file " + std::string(WorkDir()) +
-                  "no such directory/office\\.sim\n$");
+  EXPECT_EXIT(
+      { ResultFile out(name); }, ::testing::ExitedWithCode(1),
+      "^ERROR: " + std::string(WorkDir()) +
+          "no such directory/office\\.sim: No such file or directory\nCould not open file " +
+          std::string(WorkDir()) + "no such directory/office\\.sim\n$");
 }
 
 TEST(ResultFilesDeathTest, AFailedWriteEndsTheRun) {

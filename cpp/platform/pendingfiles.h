@@ -1,0 +1,23 @@
+#pragma once
+#include <csignal>
+#include <string>
+
+// Temporaries not yet committed or removed. They are removed at exit and on
+// SIGTERM or SIGINT (the signal then ends the program as it would have), so
+// that a run ended by a stop or a signal leaves none behind.
+void AddPendingFile(const std::string &name);
+void ForgetPendingFile(const std::string &name);
+
+// Holds SIGTERM and SIGINT back while it lives: one that comes meanwhile
+// takes effect when the hold ends, so that the steps in between are never
+// cut by it.
+class SignalHold {
+public:
+  SignalHold();
+  ~SignalHold();
+  SignalHold(const SignalHold &) = delete;
+  SignalHold &operator=(const SignalHold &) = delete;
+
+private:
+  sigset_t previous_;
+};
