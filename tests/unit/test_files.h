@@ -1,9 +1,12 @@
 #pragma once
 // File helpers shared by the tests: whole-file reading and writing, md5sum as
 // the outside reference for digests, and the development settings.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/textfile.h"
 #include "settings.h"
@@ -21,6 +24,22 @@ inline std::string ReadFile(const std::string &path) {
 inline void WriteFile(const std::string &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
+}
+
+// A fresh directory of the test's own, with a slash at its end.
+inline std::string FreshDir(const std::string &name) {
+  std::filesystem::remove_all(name);
+  std::filesystem::create_directories(name);
+  return name + "/";
+}
+
+// The names in the directory, sorted.
+inline std::vector<std::string> Names(const std::string &dir) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // md5sum of the file: the outside reference for the digest.

@@ -23,22 +23,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::Names;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
 std::string FreshDir(const std::string &name) {
-  const std::string dir = "wholefile_faults_" + name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir + "/";
-}
-
-std::vector<std::string> Names(const std::string &dir) {
-  std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
+  return test_files::FreshDir("wholefile_faults_" + name);
 }
 
 // Renames of the commit under test: the one numbered `faultAt` (from 1)

@@ -18,25 +18,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::Names;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
-// A fresh directory of the test's own.
-std::string FreshDir(const std::string &name) {
-  const std::string dir = "wholefile_" + name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir + "/";
-}
-
-// The names in the directory, sorted.
-std::vector<std::string> Names(const std::string &dir) {
-  std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::string FreshDir(const std::string &name) { return test_files::FreshDir("wholefile_" + name); }
 
 // Files may grow to `limit` bytes only, as on a disk with that much room;
 // a write past it fails with EFBIG instead of a signal.
