@@ -149,13 +149,11 @@ bool PdfDoc::SaveFile(std::string &saved) { return SaveFile(saved, nullptr); }
 
 bool PdfDoc::SaveFile(std::string &saved, WholeFile *companion) {
   saved.clear();
-  if (state_.doc == nullptr || Failed())
-    return false;
   // The library neither flushes nor checks the close of its file, so a full
   // disk would pass for a saved report: the bytes are written whole and
   // checked here.
-  std::string bytes = SaveMemory();
-  if (Failed())
+  std::string bytes;
+  if (!BytesToSave(bytes))
     return false;
   WholeFile file(state_.report);
   file.Write(bytes);
@@ -171,10 +169,8 @@ bool PdfDoc::SaveFile(std::string &saved, WholeFile *companion) {
 
 bool PdfDoc::SaveInto(WholeFile &file, std::string &saved) {
   saved.clear();
-  if (state_.doc == nullptr || Failed())
-    return false;
-  std::string bytes = SaveMemory();
-  if (Failed())
+  std::string bytes;
+  if (!BytesToSave(bytes))
     return false;
   file.Write(bytes);
   if (!file.Finish()) {
@@ -183,6 +179,14 @@ bool PdfDoc::SaveInto(WholeFile &file, std::string &saved) {
   }
   saved = std::move(bytes);
   return true;
+}
+
+// The document's bytes, false when there is no document or the library failed.
+bool PdfDoc::BytesToSave(std::string &bytes) {
+  if (state_.doc == nullptr || Failed())
+    return false;
+  bytes = SaveMemory();
+  return !Failed();
 }
 
 // A failed file is recorded as the library's file error, without its line:

@@ -108,6 +108,7 @@ private:
   void Encrypt();
   void Release();
   void FailOnFile(const WholeFile &file);
+  bool BytesToSave(std::string &bytes);
 
   PdfState state_;
   PdfLayout layout_{};
