@@ -3,6 +3,7 @@
 // exhaust and destratification fans and fanned convectors. The AE- values on
 // the way are per m2 of floor.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -29,11 +30,19 @@ constexpr int kFebruary = 1;
 constexpr int kNoCentralFans = 0;
 constexpr int kLastCandidate = 4;
 
-// The run kinds of the step: the user's building, a generated one, and the
-// full-rules case (the user's building or the 2017 reference building).
-struct RunKind {
+// The zone as the step sees it: its record and system, the run kinds (the
+// user's building, a generated one, and the full-rules case: the user's
+// building or the 2017 reference building), and the flags several parts read.
+struct AuxiliaryZone {
+  int zone = 0;
+  int system = 0;
+  int type = 0; // the system's TYPE
+  BuildingKind building = BuildingKind::kActual;
   bool actual = false;
   bool fullRules = false;
+  double area = 0; // m2
+  bool terminalReheat = false;
+  bool mechanical = false;
 };
 
 double PerArea(const double value, const double area) { return area != 0 ? value / area : 0; }
@@ -66,181 +75,269 @@ void WriteNoAuxiliaryEnergy(RUVO &ruvo, const int zone) {
   WriteMonthly(ruvo, zone, "Q-AUX-M", MonthlyValues{});
 }
 
-} // namespace
+// 1. Peak internal, lighting and solar gains, W/m2.
+double PeakCoolingGains(const RUVO &ruvo, const int zone) {
+  return ruvo.Vnum(zone, "AE-PIG") + ruvo.Vnum(zone, "AE-PLG") + ruvo.Vnum(zone, "AE-PSG");
+}
 
-void ZONE::fAUX_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
-  const int zone = ObjectIndex();
-  const int system = ParentIndex();
-  const int general = HeaderGeneral(*this, ruvo);
-  const BuildingKind building = KindOfBuilding(ruvo, general, zone);
-  RunKind run;
-  run.actual = building == BuildingKind::kActual;
-  run.fullRules = building != BuildingKind::kRating;
-  const int type = ruvo.Vcodid(system, "TYPE");
-  const double area = ruvo.Vnum(zone, "AREA"); // m2
-  if (!(area > 0)) {
-    WriteNoAuxiliaryEnergy(ruvo, zone);
-    return;
-  }
-  const bool terminalReheat = ruvo.Vcodid(zone, "TERMINAL-REHEAT-NOT") == kTerminalReheat;
-  const bool mechanical = ruvo.Vcodid(zone, "Q-V-TYPE") == kMechanicalVentilation;
-
-  // 1. Peak internal, lighting and solar gains, W/m2.
-  const double peakCooling =
-      ruvo.Vnum(zone, "AE-PIG") + ruvo.Vnum(zone, "AE-PLG") + ruvo.Vnum(zone, "AE-PSG");
-  Write(ruvo, zone, "AE-PSC", peakCooling);
-
-  // 2. Metering and duct leakage of the system's ventilation.
+// 2. Metering and duct leakage factors of the system's ventilation.
+struct AirLeakage {
   double metering = 1;
   double duct = 1;
-  if (run.fullRules && ruvo.Vcodid(zone, "VENT-ZONE-HVAC") == kVentilatedBySystem && mechanical) {
-    metering = ruvo.Vnum(system, "METERING");
-    if (run.actual)
-      duct = 1 + ruvo.Vnum(system, "DUCT-LEAKAGE-PC") / kPercent;
-    else if (terminalReheat)
-      duct = 1 + defaults.Value("dNOT_DUCT_LEAK_PC") / kPercent;
-  }
+};
 
-  // 3. Peak heating load W/m2 at the winter design temperature, February values.
+AirLeakage SystemAirLeakage(const PROJECTDefaults &defaults, const RUVO &ruvo,
+                            const AuxiliaryZone &z) {
+  AirLeakage leakage;
+  if (z.fullRules && ruvo.Vcodid(z.zone, "VENT-ZONE-HVAC") == kVentilatedBySystem && z.mechanical) {
+    leakage.metering = ruvo.Vnum(z.system, "METERING");
+    if (z.actual)
+      leakage.duct = 1 + ruvo.Vnum(z.system, "DUCT-LEAKAGE-PC") / kPercent;
+    else if (z.terminalReheat)
+      leakage.duct = 1 + defaults.Value("dNOT_DUCT_LEAK_PC") / kPercent;
+  }
+  return leakage;
+}
+
+// 3. Peak heating load W/m2 at the winter design temperature, February values.
+struct PeakHeating {
+  double fabric = 0;       // W/m2
+  double ventilation = 0;  // W/m2
+  double infiltration = 0; // W/m2
+  double factor = 0;       // pre-heat factor
+  double load = 0;         // W/m2
+};
+
+PeakHeating PeakHeatingLoad(const PROJECTDefaults &defaults, const RUVO &ruvo,
+                            const AuxiliaryZone &z) {
+  PeakHeating peak;
+  const int zone = z.zone;
   const double dT = February(ruvo, zone, "HEAT-SET-POINT") - defaults.Value("dAux_Min_Heat_Temp");
-  const double fabric = PerArea(dT * ruvo.Vnum(zone, "H-TR"), area);
-  const double ventilation = PerArea(dT * February(ruvo, zone, "H-VENT-HEAT"), area);
-  const double infiltration = PerArea(dT * February(ruvo, zone, "H-INF-HEAT"), area);
+  peak.fabric = PerArea(dT * ruvo.Vnum(zone, "H-TR"), z.area);
+  peak.ventilation = PerArea(dT * February(ruvo, zone, "H-VENT-HEAT"), z.area);
+  peak.infiltration = PerArea(dT * February(ruvo, zone, "H-INF-HEAT"), z.area);
   // Pre-heat factor: time constant over the daily heating hours, within limits.
   const double heatingHours =
       February(ruvo, zone, "SYS-HEAT-T-END") - February(ruvo, zone, "SYS-HEAT-T-START");
-  double peakFactor = heatingHours > 0 ? February(ruvo, zone, "TAU-HEAT") / heatingHours : 0;
-  if (peakFactor < defaults.Value("dAux_PRF_Min"))
-    peakFactor = defaults.Value("dAux_PRF_Min");
-  if (peakFactor > defaults.Value("dAux_PRF_Max"))
-    peakFactor = defaults.Value("dAux_PRF_Max");
-  const double peakHeating = (fabric + ventilation + infiltration) * peakFactor;
-  Write(ruvo, zone, "AE-PRF", peakFactor);
-  Write(ruvo, zone, "AE-PFL", fabric);
-  Write(ruvo, zone, "AE-PVL", ventilation);
-  Write(ruvo, zone, "AE-PIL", infiltration);
-  Write(ruvo, zone, "AE-PSH", peakHeating);
+  peak.factor = heatingHours > 0 ? February(ruvo, zone, "TAU-HEAT") / heatingHours : 0;
+  if (peak.factor < defaults.Value("dAux_PRF_Min"))
+    peak.factor = defaults.Value("dAux_PRF_Min");
+  if (peak.factor > defaults.Value("dAux_PRF_Max"))
+    peak.factor = defaults.Value("dAux_PRF_Max");
+  peak.load = (peak.fabric + peak.ventilation + peak.infiltration) * peak.factor;
+  return peak;
+}
 
-  // 4. Supply air rate l/(s m2) for the larger peak load the system meets.
+// 4. Supply air rate l/(s m2) for the larger peak load the system meets.
+double SupplyAirRate(const PROJECTTables &tables, const AuxiliaryZone &z, const double peakHeating,
+                     const double peakCooling) {
   double peak = peakHeating;
-  if (peakCooling > peakHeating && SystemTypeHas(tables, "tSYS_COOL", type))
+  if (peakCooling > peakHeating && SystemTypeHas(tables, "tSYS_COOL", z.type))
     peak = peakCooling;
-  const double supplyRate = peak / kPeakLoadPerAirRate;
-  Write(ruvo, zone, "AE-SCR", supplyRate);
+  return peak / kPeakLoadPerAirRate;
+}
 
-  // 5. Fresh-air rate l/(s m2) over the occupied hours.
+// 5. Fresh-air rate l/(s m2) over the occupied hours.
+double FreshAirRate(const RUVO &ruvo, const int zone) {
   const bool designFlow = ruvo.Vcodid(zone, "F-CTRL-VENT-DEM") != kNoDemandControl &&
                           ruvo.Vcodid(zone, "FLOW-REGU-TYPE") == kFlowBySpeedControl;
   const double occupiedHours = February(ruvo, zone, "OCC-T-HOURS");
-  const double freshAir =
-      occupiedHours > 0
-          ? February(ruvo, zone, designFlow ? "OA-FLOW-PERS-DES" : "OA-FLOW-PERS") / occupiedHours
-          : 0;
-  Write(ruvo, zone, "AE-FAR", freshAir);
+  return occupiedHours > 0
+             ? February(ruvo, zone, designFlow ? "OA-FLOW-PERS-DES" : "OA-FLOW-PERS") /
+                   occupiedHours
+             : 0;
+}
 
-  // 6. Fan power candidates W/m2, by specific fan power W/(l/s).
-  const double sfp = run.actual ? ruvo.Vnum(system, "SFP") : ruvo.Vnum(zone, "VENT-SFP");
-  double candidates[kLastCandidate] = {
-      sfp * freshAir * duct + ruvo.Vnum(zone, "SFP-TU") * supplyRate,
+// 6. Fan power candidates W/m2, by specific fan power W/(l/s).
+using FanCandidates = std::array<double, kLastCandidate>;
+
+FanCandidates FanPowerCandidates(const RUVO &ruvo, const AuxiliaryZone &z, const double freshAir,
+                                 const double supplyRate, const double duct) {
+  const double sfp = z.actual ? ruvo.Vnum(z.system, "SFP") : ruvo.Vnum(z.zone, "VENT-SFP");
+  FanCandidates candidates = {
+      sfp * freshAir * duct + ruvo.Vnum(z.zone, "SFP-TU") * supplyRate,
       sfp * duct * std::max(supplyRate, freshAir),
       sfp * duct * std::max(supplyRate / 5, freshAir),
       sfp * freshAir * duct,
   };
-  if (run.actual && !(sfp > 0))
-    std::fill(std::begin(candidates), std::end(candidates), 0);
-  if (!run.actual)
+  if (z.actual && !(sfp > 0))
+    candidates.fill(0);
+  if (!z.actual)
     candidates[2] = candidates[3] = 0;
-  const char *const candidateKeywords[] = {"AE-FPS1", "AE-FPS2", "AE-FPS3", "AE-FPS4"};
-  for (int i = 0; i < kLastCandidate; ++i)
-    Write(ruvo, zone, candidateKeywords[i], candidates[i]);
+  return candidates;
+}
 
-  // 7. The fan power of the system type.
-  const int fanType = tables.Vint("tFPStype", 1, type);
+// 7. The fan power of the system type, W/m2.
+double SystemFanPower(const PROJECTDefaults &defaults, const PROJECTTables &tables,
+                      const RUVO &ruvo, const AuxiliaryZone &z, const FanCandidates &candidates,
+                      const double freshAir) {
+  const int fanType = tables.Vint("tFPStype", 1, z.type);
   const bool listedType = fanType >= 1 && fanType <= kLastCandidate;
   double fanPower = candidates[1];
-  if (run.actual) {
+  if (z.actual) {
     if (fanType == kNoCentralFans)
       fanPower = 0;
     else if (listedType)
       fanPower = candidates[fanType - 1];
-  } else if (!terminalReheat && !IsProcessZone(defaults, ruvo, zone)) {
+  } else if (!z.terminalReheat && !IsProcessZone(defaults, ruvo, z.zone)) {
     if (fanType == kNoCentralFans)
       fanPower = 0;
     else if (listedType)
       fanPower = std::min(candidates[0], candidates[1]);
-    if (building == BuildingKind::kReference2017 && ruvo.Vcod(system, "MIXED-MODE") == "YES")
+    if (z.building == BuildingKind::kReference2017 && ruvo.Vcod(z.system, "MIXED-MODE") == "YES")
       fanPower = 0;
   }
-  if (ruvo.Vcod(zone, "Q-V-TYPE") == kMechanicalVentilation.word && fanType == kNoCentralFans)
-    fanPower += ruvo.Vnum(zone, "VENT-SFP") * freshAir;
-  Write(ruvo, zone, "AE-FPS", fanPower);
+  if (ruvo.Vcod(z.zone, "Q-V-TYPE") == kMechanicalVentilation.word && fanType == kNoCentralFans)
+    fanPower += ruvo.Vnum(z.zone, "VENT-SFP") * freshAir;
+  return fanPower;
+}
 
-  // 8. Fan energy kWh/m2 over the system hours (the generated rating
-  // buildings: over the outdoor-air rates of a mechanically ventilated zone).
+// 8. Fan energy kWh/m2 over the system hours (the generated rating
+// buildings: over the outdoor-air rates of a mechanically ventilated zone).
+MonthlyValues FanEnergy(const RUVO &ruvo, const AuxiliaryZone &z, const double fanPower,
+                        const double metering) {
   MonthlyValues fans{};
-  if (run.fullRules) {
-    const MonthlyValues hours = ReadMonthly(ruvo, zone, "SYS-T-HOURS");
+  if (z.fullRules) {
+    const MonthlyValues hours = ReadMonthly(ruvo, z.zone, "SYS-T-HOURS");
     for (std::size_t m = 0; m < fans.size(); ++m)
       fans[m] = fanPower * hours[m] / kWattHoursPerKWh;
-  } else if (mechanical) {
-    const double ventSfp = ruvo.Vnum(zone, "VENT-SFP");
-    const MonthlyValues outdoorAir = ReadMonthly(ruvo, zone, "OA-FLOW-PERS");
+  } else if (z.mechanical) {
+    const double ventSfp = ruvo.Vnum(z.zone, "VENT-SFP");
+    const MonthlyValues outdoorAir = ReadMonthly(ruvo, z.zone, "OA-FLOW-PERS");
     for (std::size_t m = 0; m < fans.size(); ++m)
       fans[m] = ventSfp * outdoorAir[m] / kWattHoursPerKWh;
   }
   for (double &fan : fans)
     fan *= metering;
-  WriteMonthly(ruvo, zone, "AE-FAN", fans);
+  return fans;
+}
 
-  // 9. Pumps and fans, kWh/m2: a generated air-conditioned zone takes the larger.
-  MonthlyValues total = ReadMonthly(ruvo, zone, "KWH-PUMP-AUX-M");
+// 9. Pumps and fans, kWh/m2: a generated air-conditioned zone takes the larger.
+MonthlyValues PumpsAndFans(const RUVO &ruvo, const AuxiliaryZone &z, const MonthlyValues &fans) {
+  MonthlyValues total = ReadMonthly(ruvo, z.zone, "KWH-PUMP-AUX-M");
   const bool larger =
-      !run.fullRules && ruvo.Vint(zone, "SERVICE-STRATEGY") == kAirConditionedStrategy;
+      !z.fullRules && ruvo.Vint(z.zone, "SERVICE-STRATEGY") == kAirConditionedStrategy;
   for (std::size_t m = 0; m < total.size(); ++m)
     total[m] = larger ? std::max(total[m], fans[m]) : total[m] + fans[m];
+  return total;
+}
 
-  // 10. Night-cooling fans.
-  if (run.actual && ruvo.Vcod(zone, "NIGHT-COOLING") == "YES") {
-    const double sfpNight = ruvo.Vnum(zone, "SFP-NC");
-    const double nightHours = ruvo.Vnum(zone, "MAX-HOURS-NC");
-    const MonthlyValues flow = ReadMonthly(ruvo, zone, "OPT-FLOW-NC");
+// 10. The monthly totals with the night-cooling fans, kWh/m2.
+MonthlyValues WithNightCoolingFans(MonthlyValues total, const RUVO &ruvo, const AuxiliaryZone &z) {
+  if (z.actual && ruvo.Vcod(z.zone, "NIGHT-COOLING") == "YES") {
+    const double sfpNight = ruvo.Vnum(z.zone, "SFP-NC");
+    const double nightHours = ruvo.Vnum(z.zone, "MAX-HOURS-NC");
+    const MonthlyValues flow = ReadMonthly(ruvo, z.zone, "OPT-FLOW-NC");
     for (std::size_t m = 0; m < total.size(); ++m)
       total[m] += sfpNight * flow[m] * nightHours / kWattHoursPerKWh;
   }
-  // 11. Mechanical exhaust over the system hours.
+  return total;
+}
+
+// 11. The monthly totals with the mechanical exhaust over the system hours.
+MonthlyValues WithMechanicalExhaust(MonthlyValues total, const RUVO &ruvo, const int zone) {
   if (ruvo.Vcodid(zone, "VENT-MECH-EXH") == kMechanicalExhaust) {
     const double exhaust = ruvo.Vnum(zone, "VENT-SFP-EXH") * ruvo.Vnum(zone, "Q-V-M-EXH");
     const MonthlyValues hours = ReadMonthly(ruvo, zone, "SYS-T-HOURS");
     for (std::size_t m = 0; m < total.size(); ++m)
       total[m] += exhaust * hours[m] / kWattHoursPerKWh;
   }
-  // 12. Destratification fans, less the solar air collectors' fan energy.
-  if (run.actual && ruvo.Vcod(zone, "DESTRAT-FAN") == "YES") {
+  return total;
+}
+
+// 12. The monthly totals with the destratification fans, less the solar air
+// collectors' fan energy.
+MonthlyValues WithDestratificationFans(MonthlyValues total, const PROJECTDefaults &defaults,
+                                       const RUVO &ruvo, const AuxiliaryZone &z) {
+  if (z.actual && ruvo.Vcod(z.zone, "DESTRAT-FAN") == "YES") {
     const double destratification = defaults.Value("dDESTRAT_AUX") / kMJPerKWh;
-    const MonthlyValues collectors = ReadMonthly(ruvo, zone, "SC-KWH-AUX");
+    const MonthlyValues collectors = ReadMonthly(ruvo, z.zone, "SC-KWH-AUX");
     for (std::size_t m = 0; m < total.size(); ++m)
       total[m] += std::max(0.0, destratification - collectors[m]);
   }
-  // 13. Fanned convectors: W per kW of the heating energy.
-  if (run.actual && (type == kTypeHeaterFans ||
-                     (type == kTypeConvectorFansAsked &&
-                      ruvo.Vcodid(system, "FANNED-CONVECTORS") == kFannedConvectors))) {
-    const double fanPerKW = ruvo.Vnum(system, "FAN-POWER-W/KW");
-    const MonthlyValues heating = ReadMonthly(ruvo, zone, "KWH-HEAT-M");
-    for (std::size_t m = 0; m < total.size(); ++m)
-      total[m] += PerArea(fanPerKW * heating[m], area * kWattHoursPerKWh);
-  }
+  return total;
+}
 
-  // 14. The zone's auxiliary energy.
-  double sum = 0;
-  MonthlyValues kwh{}, mj{};
-  for (std::size_t m = 0; m < total.size(); ++m) {
-    sum += total[m];
-    kwh[m] = total[m] * area;
-    mj[m] = kMJPerKWh * total[m] * area;
+// 13. The monthly totals with the fanned convectors: W per kW of the heating energy.
+MonthlyValues WithFannedConvectors(MonthlyValues total, const RUVO &ruvo, const AuxiliaryZone &z) {
+  if (z.actual && (z.type == kTypeHeaterFans ||
+                   (z.type == kTypeConvectorFansAsked &&
+                    ruvo.Vcodid(z.system, "FANNED-CONVECTORS") == kFannedConvectors))) {
+    const double fanPerKW = ruvo.Vnum(z.system, "FAN-POWER-W/KW");
+    const MonthlyValues heating = ReadMonthly(ruvo, z.zone, "KWH-HEAT-M");
+    for (std::size_t m = 0; m < total.size(); ++m)
+      total[m] += PerArea(fanPerKW * heating[m], z.area * kWattHoursPerKWh);
   }
-  Write(ruvo, zone, "Q-AUX", kMJPerKWh * sum * area);
-  Write(ruvo, zone, "KWH-AUX", sum * area);
-  WriteMonthly(ruvo, zone, "KWH-AUX-M", kwh);
-  WriteMonthly(ruvo, zone, "Q-AUX-M", mj);
+  return total;
+}
+
+// 14. The zone's auxiliary energy: the year's kWh/m2 and the months' kWh and MJ.
+struct AuxiliaryTotals {
+  double sum = 0; // kWh/m2
+  MonthlyValues kwh{};
+  MonthlyValues mj{};
+};
+
+AuxiliaryTotals ZoneTotals(const MonthlyValues &total, const double area) {
+  AuxiliaryTotals totals;
+  for (std::size_t m = 0; m < total.size(); ++m) {
+    totals.sum += total[m];
+    totals.kwh[m] = total[m] * area;
+    totals.mj[m] = kMJPerKWh * total[m] * area;
+  }
+  return totals;
+}
+
+} // namespace
+
+void ZONE::fAUX_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
+  AuxiliaryZone z;
+  z.zone = ObjectIndex();
+  z.system = ParentIndex();
+  z.building = KindOfBuilding(ruvo, HeaderGeneral(*this, ruvo), z.zone);
+  z.actual = z.building == BuildingKind::kActual;
+  z.fullRules = z.building != BuildingKind::kRating;
+  z.type = ruvo.Vcodid(z.system, "TYPE");
+  z.area = ruvo.Vnum(z.zone, "AREA");
+  const int zone = z.zone;
+  if (!(z.area > 0)) {
+    WriteNoAuxiliaryEnergy(ruvo, zone);
+    return;
+  }
+  z.terminalReheat = ruvo.Vcodid(zone, "TERMINAL-REHEAT-NOT") == kTerminalReheat;
+  z.mechanical = ruvo.Vcodid(zone, "Q-V-TYPE") == kMechanicalVentilation;
+
+  const double peakCooling = PeakCoolingGains(ruvo, zone);
+  Write(ruvo, zone, "AE-PSC", peakCooling);
+  const AirLeakage leakage = SystemAirLeakage(defaults, ruvo, z);
+  const PeakHeating peakHeating = PeakHeatingLoad(defaults, ruvo, z);
+  Write(ruvo, zone, "AE-PRF", peakHeating.factor);
+  Write(ruvo, zone, "AE-PFL", peakHeating.fabric);
+  Write(ruvo, zone, "AE-PVL", peakHeating.ventilation);
+  Write(ruvo, zone, "AE-PIL", peakHeating.infiltration);
+  Write(ruvo, zone, "AE-PSH", peakHeating.load);
+  const double supplyRate = SupplyAirRate(tables, z, peakHeating.load, peakCooling);
+  Write(ruvo, zone, "AE-SCR", supplyRate);
+  const double freshAir = FreshAirRate(ruvo, zone);
+  Write(ruvo, zone, "AE-FAR", freshAir);
+
+  const FanCandidates candidates = FanPowerCandidates(ruvo, z, freshAir, supplyRate, leakage.duct);
+  const char *const candidateKeywords[] = {"AE-FPS1", "AE-FPS2", "AE-FPS3", "AE-FPS4"};
+  for (int i = 0; i < kLastCandidate; ++i)
+    Write(ruvo, zone, candidateKeywords[i], candidates[i]);
+  const double fanPower = SystemFanPower(defaults, tables, ruvo, z, candidates, freshAir);
+  Write(ruvo, zone, "AE-FPS", fanPower);
+  const MonthlyValues fans = FanEnergy(ruvo, z, fanPower, leakage.metering);
+  WriteMonthly(ruvo, zone, "AE-FAN", fans);
+
+  MonthlyValues total = PumpsAndFans(ruvo, z, fans);
+  total = WithNightCoolingFans(total, ruvo, z);
+  total = WithMechanicalExhaust(total, ruvo, zone);
+  total = WithDestratificationFans(total, defaults, ruvo, z);
+  total = WithFannedConvectors(total, ruvo, z);
+  const AuxiliaryTotals totals = ZoneTotals(total, z.area);
+  Write(ruvo, zone, "Q-AUX", kMJPerKWh * totals.sum * z.area);
+  Write(ruvo, zone, "KWH-AUX", totals.sum * z.area);
+  WriteMonthly(ruvo, zone, "KWH-AUX-M", totals.kwh);
+  WriteMonthly(ruvo, zone, "Q-AUX-M", totals.mj);
 }
