@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../unit/definition_classes.h"
 #include "../unit/pdf_tools.h"
 #include "definitions.h"
 #include "runlog.h"
@@ -39,31 +40,10 @@ const std::map<std::string, std::string> kExpected = {
     {"DHW", "HOT-WATER"},         {"VENTILATION", "AUXILIARY"},
 };
 
-std::vector<Objeto> Classes(const std::string &file) {
-  std::ifstream in(file, std::ios::binary);
-  EXPECT_TRUE(in) << file;
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
-  return classes;
-}
-
-// The code words of a keyword of a class, in file order.
-std::vector<std::string> CodeWords(const std::vector<Objeto> &classes, const std::string &cls,
-                                   const std::string &keyword) {
-  std::vector<std::string> words;
-  for (const Objeto &c : classes)
-    if (c.name == cls)
-      for (const Propiedad &k : c.props)
-        if (k.name == keyword)
-          for (const Codigo &code : k.codes)
-            words.push_back(code.name);
-  return words;
-}
-
 std::vector<std::string> CertificateWords() {
-  return CodeWords(Classes(Install() + "csv/QORgen.csv"), "RECOMMENDATION", "CATEGORY");
+  const definition_classes::DefinitionClasses classes(Install() + "csv/QORgen.csv");
+  EXPECT_TRUE(classes.opened) << classes.path;
+  return classes.CodeWords("RECOMMENDATION", "CATEGORY");
 }
 
 std::string Box(const std::string &word, int n) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "../unit/definition_classes.h"
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "code_ids.h"
@@ -23,31 +24,15 @@ std::string FileText(const std::string &path) {
   return lf;
 }
 
-// The id of the code word under the class's keyword in the sample definitions; 0 when absent.
-int DefinedCodeId(const std::vector<Objeto> &classes, const CodeWord &code) {
-  for (const Objeto &cls : classes)
-    if (cls.name == code.classword)
-      for (const Propiedad &key : cls.props)
-        if (key.name == code.keyword)
-          for (const Codigo &c : key.codes)
-            if (c.name == code.word)
-              return c.id;
-  return 0;
-}
-
 } // namespace
 
 // Each code id the program compares carries its word in the sample definitions,
 // and each of those words is one the engine writes into the compliance file.
 TEST(TolvekSampleData, CodeIdsAreThoseTheProgramCompares) {
-  std::ifstream in(TOLVEK_SOURCE_DIR "/data/csv/tolvek.csv", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+  const definition_classes::DefinitionClasses classes(TOLVEK_SOURCE_DIR "/data/csv/tolvek.csv");
+  ASSERT_TRUE(classes.opened);
   for (const CodeWord &code : kTolvekCodeIds)
-    EXPECT_EQ(DefinedCodeId(classes, code), code.id)
+    EXPECT_EQ(classes.CodeId(code.classword, code.keyword, code.word), code.id)
         << code.classword << " " << code.keyword << " " << code.word;
   const std::string golden = FileText(TOLVEK_SOURCE_DIR "/tests/e2e/golden/building1_tolvek.inp");
   for (const CodeWord &code : {kTolvekFromEngine, kTolvekCoolingElectricity})

@@ -12,40 +12,29 @@
 #include <vector>
 
 // The store's headers come before gtest's.
+#include "definition_classes.h"
 #include "definitions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using definition_classes::DefinitionClasses;
+
 const std::string kCsv = std::string(KORVAL_BINARY_DIR) + "/install/csv/";
 
-std::vector<Objeto> ReadClasses(const std::string &file) {
-  std::ifstream in(kCsv + file, std::ios::binary);
-  EXPECT_TRUE(in) << kCsv + file;
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+DefinitionClasses ReadClasses(const std::string &file) {
+  DefinitionClasses classes(kCsv + file);
+  EXPECT_TRUE(classes.opened) << kCsv + file;
   return classes;
-}
-
-const Propiedad *FindKeyword(const std::vector<Objeto> &classes, std::string_view cls,
-                             std::string_view keyword) {
-  for (const Objeto &c : classes)
-    if (c.name == cls)
-      for (const Propiedad &key : c.props)
-        if (key.name == keyword)
-          return &key;
-  return nullptr;
 }
 
 // The words of a code keyword by id (position id - 1); ids the keyword skips
 // hold an empty word, and the result is empty when the keyword is missing.
-std::vector<std::string> Words(const std::vector<Objeto> &classes, std::string_view cls,
+std::vector<std::string> Words(const DefinitionClasses &classes, std::string_view cls,
                                std::string_view keyword) {
   std::vector<std::string> words;
-  const Propiedad *key = FindKeyword(classes, cls, keyword);
+  const Propiedad *key = classes.Keyword(cls, keyword);
   if (key == nullptr)
     return words;
   for (const Codigo &c : key->codes) {
@@ -59,8 +48,8 @@ std::vector<std::string> Words(const std::vector<Objeto> &classes, std::string_v
   return words;
 }
 
-std::string WordAt(const std::vector<Objeto> &classes, std::string_view cls,
-                   std::string_view keyword, int id) {
+std::string WordAt(const DefinitionClasses &classes, std::string_view cls, std::string_view keyword,
+                   int id) {
   const std::vector<std::string> words = Words(classes, cls, keyword);
   if (id < 1 || id > static_cast<int>(words.size()))
     return "(no id " + std::to_string(id) + ")";
@@ -170,7 +159,7 @@ const Meaning kMeanings[] = {
 
 TEST(CodeMeanings, SampleWordsCarryTheIdsTheProgramsCompare) {
   for (const char *file : {"korvalie.csv", "QORgen.csv", "tolvek.csv"}) {
-    const std::vector<Objeto> classes = ReadClasses(file);
+    const DefinitionClasses classes = ReadClasses(file);
     for (const Meaning &m : kMeanings)
       if (std::string_view(m.file) == file)
         EXPECT_EQ(WordAt(classes, m.cls, m.keyword, m.id), m.word)
@@ -252,7 +241,7 @@ const Compared kComparedWords[] = {
 
 TEST(CodeMeanings, ComparedWordsAreWordsOfTheirKeywords) {
   for (const char *file : {"korvalie.csv", "QORgen.csv", "tolvek.csv"}) {
-    const std::vector<Objeto> classes = ReadClasses(file);
+    const DefinitionClasses classes = ReadClasses(file);
     for (const Compared &c : kComparedWords) {
       if (std::string_view(c.file) != file)
         continue;
@@ -294,10 +283,10 @@ std::vector<SourceComparison> ComparisonsIn(const std::string &directory) {
 
 // The code keywords of that name in any class: their words, and whether any is
 // a code keyword at all.
-bool IsWordOfKeyword(const std::vector<Objeto> &classes, const std::string &keyword,
+bool IsWordOfKeyword(const DefinitionClasses &classes, const std::string &keyword,
                      const std::string &word, bool &coded) {
   coded = false;
-  for (const Objeto &c : classes)
+  for (const Objeto &c : classes.classes)
     for (const Propiedad &key : c.props)
       if (key.name == keyword && !key.codes.empty()) {
         coded = true;
@@ -318,7 +307,7 @@ TEST(CodeMeanings, WordsComparedInTheSourcesAreWordsOfTheirKeywords) {
                               {"tolvek.csv", {"compliance"}}};
   int walked = 0;
   for (const Program &program : programs) {
-    const std::vector<Objeto> classes = ReadClasses(program.definitions);
+    const DefinitionClasses classes = ReadClasses(program.definitions);
     for (const char *directory : program.directories)
       for (const SourceComparison &c : ComparisonsIn(directory)) {
         bool coded = false;

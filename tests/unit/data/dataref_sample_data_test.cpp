@@ -9,6 +9,7 @@
 // TEST members.
 #include "PROJECTLibraryTab.h"
 #include "code_ids.h"
+#include "definition_classes.h"
 #include "definitions.h"
 #include "sentinels.h"
 #include "settings.h"
@@ -17,26 +18,14 @@
 
 namespace {
 
+using definition_classes::DefinitionClasses;
+
 const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
 
-std::vector<Objeto> InstalledClasses() {
-  std::ifstream in(kInstall + "csv/korvalie.csv", std::ios::binary);
-  EXPECT_TRUE(in);
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+DefinitionClasses InstalledClasses() {
+  DefinitionClasses classes(kInstall + "csv/korvalie.csv");
+  EXPECT_TRUE(classes.opened);
   return classes;
-}
-
-const Propiedad *Keyword(const std::vector<Objeto> &classes, const std::string &word,
-                         const std::string &keyword) {
-  for (const Objeto &cls : classes)
-    if (cls.name == word)
-      for (const Propiedad &key : cls.props)
-        if (key.name == keyword)
-          return &key;
-  return nullptr;
 }
 
 // Every keyword the sections read, by class: values, tests and derived rows.
@@ -176,16 +165,16 @@ const struct {
 };
 
 TEST(DataReflectionSampleData, EveryKeywordTheSectionsReadIsDeclaredInItsClass) {
-  const std::vector<Objeto> classes = InstalledClasses();
+  const DefinitionClasses classes = InstalledClasses();
   for (const auto &c : kRead)
     for (const char *keyword : c.keywords)
-      EXPECT_NE(Keyword(classes, c.classword, keyword), nullptr) << c.classword << " " << keyword;
+      EXPECT_NE(classes.Keyword(c.classword, keyword), nullptr) << c.classword << " " << keyword;
 }
 
 TEST(DataReflectionSampleData, CodeIdsTheSectionsCompare) {
-  const std::vector<Objeto> classes = InstalledClasses();
+  const DefinitionClasses classes = InstalledClasses();
   for (const CodeWord &c : kDataReflectionCodeIds) {
-    const Propiedad *key = Keyword(classes, c.classword, c.keyword);
+    const Propiedad *key = classes.Keyword(c.classword, c.keyword);
     ASSERT_NE(key, nullptr) << c.classword << " " << c.keyword;
     int id = 0;
     for (const Codigo &code : key->codes)
@@ -201,8 +190,8 @@ TEST(DataReflectionSampleData, SystemTypeFlagTablesHaveAColumnPerType) {
   LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
   PROJECTTables tables;
   tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
-  const std::vector<Objeto> classes = InstalledClasses();
-  const Propiedad *type = Keyword(classes, "HVAC-SYSTEM", "TYPE");
+  const DefinitionClasses classes = InstalledClasses();
+  const Propiedad *type = classes.Keyword("HVAC-SYSTEM", "TYPE");
   ASSERT_NE(type, nullptr);
   int none = 0;
   for (const Codigo &code : type->codes)
@@ -222,7 +211,7 @@ TEST(DataReflectionSampleData, SystemTypeFlagTablesHaveAColumnPerType) {
 // The HTML page reads the calculation's peak power, the envelope keywords of
 // its element sections, and links through three reference keywords.
 TEST(DataReflectionSampleData, KeywordsAndReferencesOnlyThePageReads) {
-  const std::vector<Objeto> classes = InstalledClasses();
+  const DefinitionClasses classes = InstalledClasses();
   const struct {
     const char *classword;
     std::vector<const char *> keywords;
@@ -243,7 +232,7 @@ TEST(DataReflectionSampleData, KeywordsAndReferencesOnlyThePageReads) {
   };
   for (const auto &c : read)
     for (const char *keyword : c.keywords)
-      EXPECT_NE(Keyword(classes, c.classword, keyword), nullptr) << c.classword << " " << keyword;
+      EXPECT_NE(classes.Keyword(c.classword, keyword), nullptr) << c.classword << " " << keyword;
   constexpr int kReference = 3;
   const struct {
     const char *classword, *keyword;
@@ -252,12 +241,12 @@ TEST(DataReflectionSampleData, KeywordsAndReferencesOnlyThePageReads) {
                {"DOOR", "CONSTRUCTION"},
                {"WINDOW", "GLASS"}};
   for (const auto &l : links) {
-    const Propiedad *key = Keyword(classes, l.classword, l.keyword);
+    const Propiedad *key = classes.Keyword(l.classword, l.keyword);
     ASSERT_NE(key, nullptr) << l.classword << " " << l.keyword;
     EXPECT_EQ(key->type, kReference) << l.classword << " " << l.keyword;
   }
   // The construction's thermal mass is the second number of a number list.
-  const Propiedad *cm = Keyword(classes, "CONSTRUCTION", "CM");
+  const Propiedad *cm = classes.Keyword("CONSTRUCTION", "CM");
   ASSERT_NE(cm, nullptr);
   EXPECT_EQ(cm->type, 5);
 }

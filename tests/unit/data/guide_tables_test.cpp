@@ -11,6 +11,7 @@
 
 // The store's headers come before gtest's.
 #include "PROJECTLibraryTab.h"
+#include "definition_classes.h"
 #include "definitions.h"
 #include "settings.h"
 
@@ -27,21 +28,14 @@ protected:
     tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
     guide.Init(kInstall + "LUMBALib/LUMBAIElibraryTabHVG.lib", 1);
     standards.Init(kInstall + "LUMBALib/TOLVEKlibraryTab.lib", 1);
-    std::ifstream in(kInstall + "csv/korvalie.csv", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::vector<CSVLINE> lines;
-    ReadDefinitionLines(in, lines);
-    GroupDefinitions(lines, classes);
+    ASSERT_TRUE(classes.opened);
   }
 
   std::vector<int> Ids(std::string_view cls, std::string_view keyword) const {
     std::vector<int> ids;
-    for (const Objeto &c : classes)
-      if (c.name == cls)
-        for (const Propiedad &key : c.props)
-          if (key.name == keyword)
-            for (const Codigo &code : key.codes)
-              ids.push_back(code.id);
+    if (const Propiedad *key = classes.Keyword(cls, keyword))
+      for (const Codigo &code : key->codes)
+        ids.push_back(code.id);
     EXPECT_FALSE(ids.empty()) << cls << " " << keyword;
     return ids;
   }
@@ -71,7 +65,7 @@ protected:
   }
 
   PROJECTTables tables, guide, standards;
-  std::vector<Objeto> classes;
+  const definition_classes::DefinitionClasses classes{kInstall + "csv/korvalie.csv"};
 };
 
 std::string Name(const char *stem, std::initializer_list<int> ids) {

@@ -1,11 +1,11 @@
 // The class words that tell the three programs' inputs apart: each is a class
 // of its own program's sealed definitions and of no other's, so that the
 // certificate and compliance programs refuse the right files and only those.
-#include <fstream>
 #include <set>
 #include <string>
 
 // The store's headers come before gtest's.
+#include "definition_classes.h"
 #include "definitions.h"
 #include "inputowner.h"
 
@@ -14,14 +14,11 @@
 namespace {
 
 std::set<std::string> ClassWords(const std::string &file) {
-  std::ifstream in(std::string(KORVAL_BINARY_DIR) + "/install/csv/" + file, std::ios::binary);
-  EXPECT_TRUE(in) << file;
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+  const definition_classes::DefinitionClasses classes(std::string(KORVAL_BINARY_DIR) +
+                                                      "/install/csv/" + file);
+  EXPECT_TRUE(classes.opened) << file;
   std::set<std::string> words;
-  for (const Objeto &c : classes)
+  for (const Objeto &c : classes.classes)
     words.insert(c.name);
   return words;
 }

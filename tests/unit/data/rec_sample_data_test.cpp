@@ -11,6 +11,7 @@
 // TEST members.
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
+#include "definition_classes.h"
 #include "definitions.h"
 #include "settings.h"
 
@@ -18,26 +19,14 @@
 
 namespace {
 
+using definition_classes::DefinitionClasses;
+
 const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
 
-std::vector<Objeto> Classes(const std::string &file) {
-  std::ifstream in(kInstall + "csv/" + file, std::ios::binary);
-  EXPECT_TRUE(in) << file;
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+DefinitionClasses Classes(const std::string &file) {
+  DefinitionClasses classes(kInstall + "csv/" + file);
+  EXPECT_TRUE(classes.opened) << file;
   return classes;
-}
-
-const Propiedad *Keyword(const std::vector<Objeto> &classes, const std::string &word,
-                         const std::string &keyword) {
-  for (const Objeto &cls : classes)
-    if (cls.name == word)
-      for (const Propiedad &key : cls.props)
-        if (key.name == keyword)
-          return &key;
-  return nullptr;
 }
 
 // 1-based place of a code word, 0 when the keyword lacks it.
@@ -59,8 +48,8 @@ protected:
   }
   PROJECTDefaults defaults;
   PROJECTTables tables;
-  std::vector<Objeto> engine = Classes("korvalie.csv");
-  std::vector<Objeto> certificate = Classes("QORgen.csv");
+  DefinitionClasses engine = Classes("korvalie.csv");
+  DefinitionClasses certificate = Classes("QORgen.csv");
 };
 
 TEST_F(RecSampleData, KeyTablesNameCodeListsOfTheirClasses) {
@@ -71,16 +60,16 @@ TEST_F(RecSampleData, KeyTablesNameCodeListsOfTheirClasses) {
   } tablesOf[] = {{"tREC_Key_PROJECT", "REC-PROJECT", 41},
                   {"tREC_Key_HVAC", "HVAC-SYSTEM", 19},
                   {"tREC_Key_DHW", "DHW-GENERATOR", 4}};
-  const Propiedad *userCode = Keyword(engine, "REC-USER", "CODE");
-  const Propiedad *userCategory = Keyword(engine, "REC-USER", "CATEGORY");
-  const Propiedad *receiverCode = Keyword(certificate, "RECOMMENDATION", "CODE");
-  const Propiedad *receiverCategory = Keyword(certificate, "RECOMMENDATION", "CATEGORY");
+  const Propiedad *userCode = engine.Keyword("REC-USER", "CODE");
+  const Propiedad *userCategory = engine.Keyword("REC-USER", "CATEGORY");
+  const Propiedad *receiverCode = certificate.Keyword("RECOMMENDATION", "CODE");
+  const Propiedad *receiverCategory = certificate.Keyword("RECOMMENDATION", "CATEGORY");
   for (const auto &t : tablesOf) {
     ASSERT_EQ(tables.nRows(t.table), t.rows) << t.table;
     for (int r = 1; r <= t.rows; ++r) {
       const std::string code = tables.TValue(t.table, r, 1);
       const std::string category = tables.TValue(t.table, r, 2);
-      const Propiedad *list = Keyword(engine, t.classword, code);
+      const Propiedad *list = engine.Keyword(t.classword, code);
       ASSERT_NE(list, nullptr) << t.classword << " " << code;
       EXPECT_EQ(list->type, 5) << code;
       EXPECT_EQ(list->defval, "{ 2 }") << code;
@@ -102,21 +91,21 @@ TEST_F(RecSampleData, AssessorsWordsHaveTheIdsTheEngineCompares) {
                {"CO2-SAVE-POUND", {"GOOD", "FAIR", "POOR"}},
                {"PAY-BACK", {"SHORT", "MEDIUM", "LONG"}}};
   for (const auto &c : cases) {
-    const Propiedad *keyword = Keyword(engine, "REC-USER", c.keyword);
+    const Propiedad *keyword = engine.Keyword("REC-USER", c.keyword);
     ASSERT_NE(keyword, nullptr) << c.keyword;
     ASSERT_EQ(keyword->codes.size(), 4u) << c.keyword; // the fourth: not stated
     for (std::size_t i = 0; i < c.words.size(); ++i)
       EXPECT_EQ(CodeId(keyword, c.words[i]), static_cast<int>(i) + 1) << c.keyword;
     // The receiver knows every word the engine hands over for the keyword.
-    const Propiedad *received = Keyword(certificate, "RECOMMENDATION", c.keyword);
+    const Propiedad *received = certificate.Keyword("RECOMMENDATION", c.keyword);
     for (const char *word : c.words)
       EXPECT_GT(CodeId(received, word), 0) << c.keyword << " " << word;
   }
-  EXPECT_GT(CodeId(Keyword(certificate, "RECOMMENDATION", "PAY-BACK"),
-                   Keyword(engine, "REC-USER", "PAY-BACK")->codes[3].name),
+  EXPECT_GT(CodeId(certificate.Keyword("RECOMMENDATION", "PAY-BACK"),
+                   engine.Keyword("REC-USER", "PAY-BACK")->codes[3].name),
             0);
-  EXPECT_EQ(Keyword(engine, "REC-USER", "PAY-BACK-NUM")->defval, "-5555");
-  const Propiedad *reference = Keyword(engine, "REC-USER", "REF-OBJECT");
+  EXPECT_EQ(engine.Keyword("REC-USER", "PAY-BACK-NUM")->defval, "-5555");
+  const Propiedad *reference = engine.Keyword("REC-USER", "REF-OBJECT");
   ASSERT_NE(reference, nullptr);
   EXPECT_TRUE(reference->refbykey);
   EXPECT_EQ(reference->refclass, "REF-OBJECT-TYPE");
@@ -127,7 +116,7 @@ TEST_F(RecSampleData, RatingsObjectIsDeclaredOnBothSides) {
     for (const char *what : {"ENERGY", "CO2", "SYSTEM-ENERGY", "SYSTEM-CO2"}) {
       const std::string name = std::string("PERF-") + use + "-" + what;
       for (const auto *classes : {&engine, &certificate}) {
-        const Propiedad *keyword = Keyword(*classes, "REC-PROJECT", name);
+        const Propiedad *keyword = classes->Keyword("REC-PROJECT", name);
         ASSERT_NE(keyword, nullptr) << name;
         EXPECT_EQ(CodeId(keyword, "GOOD"), 1) << name;
         EXPECT_EQ(CodeId(keyword, "NOT APPLICABLE"), 4) << name;
@@ -135,13 +124,13 @@ TEST_F(RecSampleData, RatingsObjectIsDeclaredOnBothSides) {
     }
   for (const char *name :
        {"CHP-PERCENT-CO2", "HEAT-PERCENT-ENERGY", "F-PAYBACK-HEAT", "LIGHT-PERCENT-CO2"}) {
-    const Propiedad *keyword = Keyword(engine, "REC-PROJECT", name);
+    const Propiedad *keyword = engine.Keyword("REC-PROJECT", name);
     ASSERT_NE(keyword, nullptr) << name;
     EXPECT_EQ(keyword->type, 1) << name;
     EXPECT_EQ(keyword->defval, "0") << name;
   }
   // The envelope rules write the building's solar-gain flag as a word.
-  const Propiedad *solar = Keyword(engine, "REC-PROJECT", "SOLAR-GAIN-OVER-LIMIT");
+  const Propiedad *solar = engine.Keyword("REC-PROJECT", "SOLAR-GAIN-OVER-LIMIT");
   ASSERT_NE(solar, nullptr);
   EXPECT_EQ(CodeId(solar, "YES"), 1);
   EXPECT_EQ(CodeId(solar, "NO"), 2);
@@ -149,11 +138,11 @@ TEST_F(RecSampleData, RatingsObjectIsDeclaredOnBothSides) {
 
 TEST_F(RecSampleData, RuleSetsFindTheirWordsAndValues) {
   // Code ids the hot-water, lighting and envelope rules compare.
-  EXPECT_EQ(CodeId(Keyword(engine, "WALL", "CAVITY-WALL"), "UNFILLED"), 1);
-  EXPECT_EQ(CodeId(Keyword(engine, "WALL", "CAVITY-WALL"), "SOLID"), 2);
-  EXPECT_EQ(CodeId(Keyword(engine, "WALL", "LOFT-ACCESS"), "YES"), 1);
-  EXPECT_EQ(CodeId(Keyword(engine, "ZONE", "LIGHT-TYPE"), "LED-LINEAR"), 17);
-  EXPECT_EQ(CodeId(Keyword(engine, "DHW-GENERATOR", "SEC-CIRC-TS"), "NO"), 2);
+  EXPECT_EQ(CodeId(engine.Keyword("WALL", "CAVITY-WALL"), "UNFILLED"), 1);
+  EXPECT_EQ(CodeId(engine.Keyword("WALL", "CAVITY-WALL"), "SOLID"), 2);
+  EXPECT_EQ(CodeId(engine.Keyword("WALL", "LOFT-ACCESS"), "YES"), 1);
+  EXPECT_EQ(CodeId(engine.Keyword("ZONE", "LIGHT-TYPE"), "LED-LINEAR"), 17);
+  EXPECT_EQ(CodeId(engine.Keyword("DHW-GENERATOR", "SEC-CIRC-TS"), "NO"), 2);
   for (const char *name :
        {"REC_DEF1",  "REC_DEF1a", "REC_DEF2", "REC_DEF2a", "REC_DEF12", "REC_DEF13", "REC_DEF14",
         "REC_DEF24", "dEPC_W1",   "dEPC_W2",  "dEPC_W3",   "dEPC_W4",   "dEPC_L1",   "dEPC_L2",

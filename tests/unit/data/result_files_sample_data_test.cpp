@@ -11,6 +11,7 @@
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
 #include "code_ids.h"
+#include "definition_classes.h"
 #include "definitions.h"
 #include "object_kinds.h"
 #include "settings.h"
@@ -19,30 +20,21 @@
 
 namespace {
 
+using definition_classes::DefinitionClasses;
+
 const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
 
-std::vector<Objeto> ReadClasses() {
-  std::ifstream in(kInstall + "csv/korvalie.csv", std::ios::binary);
-  EXPECT_TRUE(in);
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+DefinitionClasses ReadClasses() {
+  DefinitionClasses classes(kInstall + "csv/korvalie.csv");
+  EXPECT_TRUE(classes.opened);
   return classes;
 }
 
-const Objeto *FindClass(const std::vector<Objeto> &classes, const std::string &word) {
-  for (const Objeto &cls : classes)
-    if (cls.name == word)
-      return &cls;
-  return nullptr;
-}
-
 // The keyword definitions of that name in the class.
-std::vector<const Propiedad *> Keywords(const std::vector<Objeto> &classes, const std::string &word,
+std::vector<const Propiedad *> Keywords(const DefinitionClasses &classes, const std::string &word,
                                         const std::string &keyword) {
   std::vector<const Propiedad *> found;
-  if (const Objeto *cls = FindClass(classes, word))
+  if (const Objeto *cls = classes.Class(word))
     for (const Propiedad &key : cls->props)
       if (key.name == keyword)
         found.push_back(&key);
@@ -144,7 +136,7 @@ std::vector<ReadKeyword> KeywordsRead() {
 }
 
 TEST(ResultFilesSampleData, EveryKeywordReadIsDeclaredOnceWithItsType) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   for (const ReadKeyword &k : KeywordsRead()) {
     const std::vector<const Propiedad *> found = Keywords(classes, k.cls, k.keyword);
     ASSERT_EQ(found.size(), 1u) << k.cls << " " << k.keyword;
@@ -153,7 +145,7 @@ TEST(ResultFilesSampleData, EveryKeywordReadIsDeclaredOnceWithItsType) {
 }
 
 TEST(ResultFilesSampleData, StoredAndIdentifierKeywordsHaveNoLimits) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   const struct {
     const char *cls, *keyword, *defval;
   } cases[] = {
@@ -174,7 +166,7 @@ TEST(ResultFilesSampleData, StoredAndIdentifierKeywordsHaveNoLimits) {
 // The words the sections compare as text, the bridge classes by position and
 // the nine orientation codes of the azimuth table.
 TEST(ResultFilesSampleData, ComparedWordsAndClassesExist) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   const struct {
     const char *cls, *keyword, *word;
   } words[] = {
@@ -205,7 +197,7 @@ TEST(ResultFilesSampleData, ComparedWordsAndClassesExist) {
                  {"WINDOW-TM-BRIDGE", kKindWindowBridge},
                  {"DOOR-TM-BRIDGE", kKindDoorBridge}};
   for (const auto &b : bridges) {
-    const Objeto *cls = FindClass(classes, b.word);
+    const Objeto *cls = classes.Class(b.word);
     ASSERT_NE(cls, nullptr) << b.word;
     EXPECT_EQ(cls->id, b.id) << b.word;
   }
@@ -231,7 +223,7 @@ TEST(ResultFilesSampleData, LibrariesHoldTheFuelFactorsAndLimits) {
   for (int column = 1; column <= 13; ++column)
     EXPECT_GT(tables.Value("tKWH_PRIM_IR_2022", 1, column), 0) << column;
   EXPECT_EQ(tables.Value("tKWH_PRIM_IR_2022", 1, 14), -5555);
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   const std::vector<const Propiedad *> factor = Keywords(classes, "GENERAL", "ELEC-POWER-FACTOR");
   ASSERT_EQ(factor.size(), 1u);
   const int codes = static_cast<int>(factor.front()->codes.size());

@@ -17,6 +17,7 @@
 #include "activity/activity_keywords.h"
 #include "auxiliar.h"
 #include "code_ids.h"
+#include "definition_classes.h"
 #include "definitions.h"
 #include "libraryline.h"
 #include "platform/numtext.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+using definition_classes::DefinitionClasses;
+
 const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
 const std::string kDefinitions = kInstall + "csv/korvalie.csv";
 const std::string kDefaults = kInstall + "LUMBALib/LUMBAIElibraryDef.lib";
@@ -43,44 +46,10 @@ void LoadDevelopmentSettings() {
   LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
 }
 
-std::vector<Objeto> ReadClasses() {
-  std::ifstream in(kDefinitions, std::ios::binary);
-  EXPECT_TRUE(in) << kDefinitions;
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+DefinitionClasses ReadClasses() {
+  DefinitionClasses classes(kDefinitions);
+  EXPECT_TRUE(classes.opened) << kDefinitions;
   return classes;
-}
-
-const Objeto *FindClass(const std::vector<Objeto> &classes, std::string_view word) {
-  for (const Objeto &cls : classes)
-    if (cls.name == word)
-      return &cls;
-  return nullptr;
-}
-
-const Propiedad *FindKeyword(const std::vector<Objeto> &classes, std::string_view word,
-                             std::string_view keyword) {
-  const Objeto *cls = FindClass(classes, word);
-  if (cls == nullptr)
-    return nullptr;
-  for (const Propiedad &key : cls->props)
-    if (key.name == keyword)
-      return &key;
-  return nullptr;
-}
-
-// The id of a code word of a keyword; 0 when the class, keyword or word is missing.
-int CodeId(const std::vector<Objeto> &classes, std::string_view word, std::string_view keyword,
-           std::string_view code) {
-  const Propiedad *key = FindKeyword(classes, word, keyword);
-  if (key == nullptr)
-    return 0;
-  for (const Codigo &c : key->codes)
-    if (c.name == code)
-      return c.id;
-  return 0;
 }
 
 // The class words of ids 1 to 28, in id order.
@@ -147,14 +116,14 @@ TEST(SampleData, LibrariesLoadAsReleasedEditions) {
 // ------------------------------------------------------------ definitions
 
 TEST(SampleData, DefinitionsHoldTheClassesInIdOrder) {
-  const std::vector<Objeto> classes = ReadClasses();
-  ASSERT_EQ(classes.size(), kClassWords.size());
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    EXPECT_EQ(classes[i].id, static_cast<int>(i) + 1);
-    EXPECT_EQ(classes[i].name, kClassWords[i]);
+  const DefinitionClasses classes = ReadClasses();
+  ASSERT_EQ(classes.classes.size(), kClassWords.size());
+  for (std::size_t i = 0; i < classes.classes.size(); ++i) {
+    EXPECT_EQ(classes.classes[i].id, static_cast<int>(i) + 1);
+    EXPECT_EQ(classes.classes[i].name, kClassWords[i]);
   }
   for (const char *singleton : {"GENERAL", "COMPLIANCE"}) {
-    const Objeto *cls = FindClass(classes, singleton);
+    const Objeto *cls = classes.Class(singleton);
     ASSERT_NE(cls, nullptr);
     EXPECT_EQ(cls->mincount, 1) << singleton;
     EXPECT_EQ(cls->maxcount, 1) << singleton;
@@ -163,7 +132,8 @@ TEST(SampleData, DefinitionsHoldTheClassesInIdOrder) {
 
 // One keyword line per name in a class; one code line per word and id in a keyword.
 TEST(SampleData, DefinitionsNameEachKeywordAndCodeOnce) {
-  for (const Objeto &cls : ReadClasses()) {
+  const DefinitionClasses classes = ReadClasses();
+  for (const Objeto &cls : classes.classes) {
     std::set<std::string> keywords;
     for (const Propiedad &key : cls.props) {
       EXPECT_TRUE(keywords.insert(key.name).second) << cls.name << " " << key.name;
@@ -197,13 +167,13 @@ template <std::size_t N> std::vector<CodeWord> CodeTable(const CodeWord (&table)
 
 // The code ids that the engine compares (its own tables), and the words it writes.
 TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   for (const auto &table :
        {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
         CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds), CodeTable(kEnergyCodeIds),
         CodeTable(kSolarCodeIds), CodeTable(kHandoffCodeIds), CodeTable(kDataReflectionCodeIds)})
     for (const CodeWord &c : table)
-      EXPECT_EQ(CodeId(classes, c.classword, c.keyword, c.word), c.id)
+      EXPECT_EQ(classes.CodeId(c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
   const CodeCase cases[] = {
       {"COMPLIANCE", "SHELL-AND-CORE", "YES", 1},
@@ -276,12 +246,12 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
       {"ZONE", "LIGHT-PHOTO-TYPE", "SWITCHING", 1},
   };
   for (const CodeCase &c : cases)
-    EXPECT_EQ(CodeId(classes, c.cls, c.keyword, c.word), c.id)
+    EXPECT_EQ(classes.CodeId(c.cls, c.keyword, c.word), c.id)
         << c.cls << " " << c.keyword << " " << c.word;
-  const Propiedad *buildingType = FindKeyword(classes, "GENERAL", "B-TYPE");
+  const Propiedad *buildingType = classes.Keyword("GENERAL", "B-TYPE");
   ASSERT_NE(buildingType, nullptr);
   EXPECT_EQ(buildingType->codes.size(), 24u);
-  const Propiedad *mainFuel = FindKeyword(classes, "GENERAL", "MAIN-FUEL-TYPE");
+  const Propiedad *mainFuel = classes.Keyword("GENERAL", "MAIN-FUEL-TYPE");
   ASSERT_NE(mainFuel, nullptr);
   EXPECT_EQ(mainFuel->codes.size(), 14u);
 }
@@ -295,7 +265,7 @@ struct WrittenCase {
 // Keywords that the engine writes into the store: each declared in its class
 // with its type, and those no input gives without limits (-6666).
 TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   const WrittenCase calculated[] = {
       {"GENERAL", "NOT-CASE", 1},
       {"GENERAL", "PATH-FILE-ENGINE", 2},
@@ -430,7 +400,7 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"WIND-GENERATOR", "KWH-DISP", 1},
   };
   for (const WrittenCase &c : calculated) {
-    const Propiedad *key = FindKeyword(classes, c.cls, c.keyword);
+    const Propiedad *key = classes.Keyword(c.cls, c.keyword);
     ASSERT_NE(key, nullptr) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->type, c.type) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->defval, "NC") << c.cls << " " << c.keyword;
@@ -445,7 +415,7 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
   } notAlwaysWritten[] = {{{"DHW-GENERATOR", "STORE-LOSS-DAY", 1}, "-6666"},
                           {{"ZONE", "SFP-LIST", 5}, "{ -6666 }"}};
   for (const auto &[c, defval] : notAlwaysWritten) {
-    const Propiedad *key = FindKeyword(classes, c.cls, c.keyword);
+    const Propiedad *key = classes.Keyword(c.cls, c.keyword);
     ASSERT_NE(key, nullptr) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->type, c.type) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->defval, defval) << c.cls << " " << c.keyword;
@@ -495,12 +465,12 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
       {"SOLAR-COLLECTOR", "ZONE-SET-POINT", 5},
   };
   for (const WrittenCase &c : alsoSet) {
-    const Propiedad *key = FindKeyword(classes, c.cls, c.keyword);
+    const Propiedad *key = classes.Keyword(c.cls, c.keyword);
     ASSERT_NE(key, nullptr) << c.cls << " " << c.keyword;
     EXPECT_EQ(key->type, c.type) << c.cls << " " << c.keyword;
   }
   // No CHP unit until one is set up.
-  const Propiedad *chp = FindKeyword(classes, "GENERAL", "CHP-POS");
+  const Propiedad *chp = classes.Keyword("GENERAL", "CHP-POS");
   ASSERT_NE(chp, nullptr);
   EXPECT_LT(ParseNumber(chp->defval), 1);
 }
@@ -508,7 +478,7 @@ TEST(SampleData, KeywordsTheEngineWritesAreDeclared) {
 // The envelope U-value statistics of the compliance pass: ten-position lists
 // without limits, and element indexes that no element has set yet (-6666).
 TEST(SampleData, EnvelopeStatisticsAreDeclaredOnTheComplianceObject) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   const char *const indexes[] = {
       "WALL-MAX",   "FLOOR-MAX",   "ROOF-MAX",   "P-ROOF-MAX", "F-ROOF-MAX", "WINROOF-MAX",
       "P-DOOR-MAX", "H-DOOR-MAX",  "V-DOOR-MAX", "S-VENT-MAX", "WALL-MIN",   "FLOOR-MIN",
@@ -526,13 +496,13 @@ TEST(SampleData, EnvelopeStatisticsAreDeclaredOnTheComplianceObject) {
       "ROOF-WIN-U-MAX"};
   EXPECT_EQ(std::size(indexes) + std::size(lists), 63u);
   for (const char *keyword : indexes) {
-    const Propiedad *key = FindKeyword(classes, "COMPLIANCE", keyword);
+    const Propiedad *key = classes.Keyword("COMPLIANCE", keyword);
     ASSERT_NE(key, nullptr) << keyword;
     EXPECT_EQ(key->type, 1) << keyword;
     EXPECT_EQ(key->defval, "-6666") << keyword;
   }
   for (const char *keyword : lists) {
-    const Propiedad *key = FindKeyword(classes, "COMPLIANCE", keyword);
+    const Propiedad *key = classes.Keyword("COMPLIANCE", keyword);
     ASSERT_NE(key, nullptr) << keyword;
     EXPECT_EQ(key->type, 5) << keyword;
     EXPECT_EQ(key->defval, "NC") << keyword;
@@ -544,8 +514,8 @@ TEST(SampleData, EnvelopeStatisticsAreDeclaredOnTheComplianceObject) {
 // The standard activity keywords, in the layout order of the activity library,
 // with the same types on the zone as on the activity.
 TEST(SampleData, ZonesAndActivitiesShareTheStandardActivityKeywords) {
-  const std::vector<Objeto> classes = ReadClasses();
-  const Objeto *activity = FindClass(classes, "ACTIVITY");
+  const DefinitionClasses classes = ReadClasses();
+  const Objeto *activity = classes.Class("ACTIVITY");
   ASSERT_NE(activity, nullptr);
   // ACTIVITY, ACTIVITY-NAME and the 54 in the engine's layout order, then the user values.
   ASSERT_GE(activity->props.size(), 56u);
@@ -564,18 +534,18 @@ TEST(SampleData, ZonesAndActivitiesShareTheStandardActivityKeywords) {
       const ActivityWordRule &rule = *keyword.rule;
       for (const char *word : {rule.firstWord, rule.secondWord, rule.otherWord})
         if (word != nullptr) {
-          EXPECT_NE(CodeId(classes, "ACTIVITY", keyword.name, word), 0) << word;
-          EXPECT_NE(CodeId(classes, "ZONE", keyword.name, word), 0) << word;
+          EXPECT_NE(classes.CodeId("ACTIVITY", keyword.name, word), 0) << word;
+          EXPECT_NE(classes.CodeId("ZONE", keyword.name, word), 0) << word;
         }
     }
   }
   for (std::size_t k = 1; k < 56; ++k) {
     const Propiedad &standard = activity->props[k];
-    const Propiedad *onZone = FindKeyword(classes, "ZONE", standard.name);
+    const Propiedad *onZone = classes.Keyword("ZONE", standard.name);
     ASSERT_NE(onZone, nullptr) << standard.name;
     EXPECT_EQ(onZone->type, standard.type) << standard.name;
   }
-  const Propiedad *reference = FindKeyword(classes, "ZONE", "ACTIVITY-REF");
+  const Propiedad *reference = classes.Keyword("ZONE", "ACTIVITY-REF");
   ASSERT_NE(reference, nullptr);
   EXPECT_EQ(reference->refclass, "ACTIVITY");
   EXPECT_EQ(reference->defval, "\" \""); // one blank between quotes: no reference
@@ -770,8 +740,8 @@ TEST(SampleData, TablesHaveTheShapeTheEngineIndexes) {
     days += tables.Vint("NJ", 1, m);
   EXPECT_EQ(days, 365);
   // One column of the system tables per TYPE code word.
-  const std::vector<Objeto> classes = ReadClasses();
-  const Propiedad *type = FindKeyword(classes, "HVAC-SYSTEM", "TYPE");
+  const DefinitionClasses classes = ReadClasses();
+  const Propiedad *type = classes.Keyword("HVAC-SYSTEM", "TYPE");
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(type->codes.size(), 29u);
 }
@@ -847,9 +817,9 @@ TEST(SampleData, LightingDataFitTheActivitiesAndCodes) {
         << name;
     EXPECT_NE(tables.Value("ACT_PDC_65", 3, driver + 1), -5555) << name;
   }
-  const std::vector<Objeto> classes = ReadClasses();
-  const Propiedad *lampType = FindKeyword(classes, "ZONE", "LIGHT-TYPE");
-  const Propiedad *sensor = FindKeyword(classes, "ZONE", "LIGHT-OCC-SENS-T");
+  const DefinitionClasses classes = ReadClasses();
+  const Propiedad *lampType = classes.Keyword("ZONE", "LIGHT-TYPE");
+  const Propiedad *sensor = classes.Keyword("ZONE", "LIGHT-OCC-SENS-T");
   ASSERT_NE(lampType, nullptr);
   ASSERT_NE(sensor, nullptr);
   EXPECT_EQ(ShapeInFile(kTables, "NOT_LIGHT_FACTORS").rows,
@@ -857,7 +827,7 @@ TEST(SampleData, LightingDataFitTheActivitiesAndCodes) {
   EXPECT_EQ(ShapeInFile(kTables, "LIGHT_FOC").columns, static_cast<int>(sensor->codes.size()));
   // Not given, as the controls read it: -6666.
   for (const char *keyword : {"LIGHT-PARAS-PW", "LIGHT-DF", "LIGHT-GAIN-F"}) {
-    const Propiedad *key = FindKeyword(classes, "ZONE", keyword);
+    const Propiedad *key = classes.Keyword("ZONE", keyword);
     ASSERT_NE(key, nullptr) << keyword;
     EXPECT_EQ(key->defval, "-6666") << keyword;
   }
@@ -866,17 +836,17 @@ TEST(SampleData, LightingDataFitTheActivitiesAndCodes) {
 // Library values that become code words of the store are words the definitions allow.
 TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
   LoadDevelopmentSettings();
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   PROJECTDefaults defaults;
   defaults.Init(kDefaults, 1);
   EXPECT_NE(
-      CodeId(classes, "DHW-GENERATOR", "STORE-INSULAT-TYPE", defaults.TValue("dNOT_HW_INSUL_TYPE")),
+      classes.CodeId("DHW-GENERATOR", "STORE-INSULAT-TYPE", defaults.TValue("dNOT_HW_INSUL_TYPE")),
       0);
   PROJECTTables tables;
   tables.Init(kTables, 1);
   for (int notCase = 1; notCase <= 5; ++notCase)
-    EXPECT_NE(CodeId(classes, "GENERAL", "ELEC-POWER-FACTOR",
-                     tables.TValue("Not_Elec_Power_Fac", 1, notCase)),
+    EXPECT_NE(classes.CodeId("GENERAL", "ELEC-POWER-FACTOR",
+                             tables.TValue("Not_Elec_Power_Fac", 1, notCase)),
               0)
         << notCase;
   for (const char *name :
@@ -905,7 +875,7 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
   for (const auto &w : wordTables)
     for (int row = 1; row <= w.rows; ++row)
       for (int column = 1; column <= w.columns; ++column)
-        EXPECT_NE(CodeId(classes, w.cls, w.keyword, tables.TValue(w.table, row, column)), 0)
+        EXPECT_NE(classes.CodeId(w.cls, w.keyword, tables.TValue(w.table, row, column)), 0)
             << w.table << " " << row << " " << column;
   const std::pair<const char *, const char *> wordDefaults[] = {
       {"dNOT_LIGHT_CTRL1", "LIGHT-CONTROL"},
@@ -914,9 +884,9 @@ TEST(SampleData, LibraryWordsAreCodeWordsOfTheDefinitions) {
       {"dNOT_LIGHT_PH_BACK", "LIGHT-PH-BACK"},
       {"dNOT_CONST_ILLUM", "CONSTANT-ILLUM"}};
   for (const auto &[name, keyword] : wordDefaults)
-    EXPECT_NE(CodeId(classes, "ZONE", keyword, defaults.TValue(name)), 0) << name;
+    EXPECT_NE(classes.CodeId("ZONE", keyword, defaults.TValue(name)), 0) << name;
   EXPECT_NE(
-      CodeId(classes, "DHW-GENERATOR", "SEC-CIRC-TS", defaults.TValue("dNOT_HW_SEC_CIRC_TIME")), 0);
+      classes.CodeId("DHW-GENERATOR", "SEC-CIRC-TS", defaults.TValue("dNOT_HW_SEC_CIRC_TIME")), 0);
   for (const char *name : {"dNOT_PARAS_PWR1", "dNOT_INF_AREA", "dNOT_HW_INSUL_THICK",
                            "dNOT_HW_SEC_CIRC_LOSS", "LIGHT_5"})
     EXPECT_GT(defaults.Value(name), 0) << name;
@@ -959,9 +929,9 @@ TEST(SampleData, EnvelopeDefaultsAndTablesFitTheirCodes) {
   EXPECT_EQ(defaults.Value("dSHAD_G2"), 10);
   EXPECT_EQ(defaults.Value("dSHAD_G3"), 30);
 
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   const auto codes = [&](const char *cls, const char *keyword) {
-    const Propiedad *key = FindKeyword(classes, cls, keyword);
+    const Propiedad *key = classes.Keyword(cls, keyword);
     return key == nullptr ? 0 : static_cast<int>(key->codes.size());
   };
   const int orientations = codes("WALL", "ORIENTATION");
@@ -986,7 +956,7 @@ TEST(SampleData, EnvelopeDefaultsAndTablesFitTheirCodes) {
     EXPECT_EQ(shape.columns, fit.columns) << fit.table;
   }
   // Every weather code has its climate tables.
-  const Propiedad *weather = FindKeyword(classes, "GENERAL", "WEATHER");
+  const Propiedad *weather = classes.Keyword("GENERAL", "WEATHER");
   ASSERT_NE(weather, nullptr);
   for (const Codigo &code : weather->codes)
     for (const char *stem : {"T010_", "tVinf_", "tF_shade_", "T003_"})
@@ -997,8 +967,8 @@ TEST(SampleData, EnvelopeDefaultsAndTablesFitTheirCodes) {
 // twelve cells for a monthly list, one for a number or a word.
 TEST(SampleData, ActivityLibraryLaysOutTheStandardKeywords) {
   LoadDevelopmentSettings();
-  const std::vector<Objeto> classes = ReadClasses();
-  const Objeto *activity = FindClass(classes, "ACTIVITY");
+  const DefinitionClasses classes = ReadClasses();
+  const Objeto *activity = classes.Class("ACTIVITY");
   ASSERT_NE(activity, nullptr);
   ASSERT_GE(activity->props.size(), 56u);
   const TableShape layout = ShapeInFile(kActivities, "CONF");
@@ -1204,9 +1174,9 @@ namespace {
 
 // A keyword that a calculation step writes: declared with its type, no
 // default and no limits.
-void ExpectWritten(const std::vector<Objeto> &classes, const std::string &cls,
+void ExpectWritten(const DefinitionClasses &classes, const std::string &cls,
                    const std::string &keyword, const int type) {
-  const Propiedad *key = FindKeyword(classes, cls, keyword);
+  const Propiedad *key = classes.Keyword(cls, keyword);
   ASSERT_NE(key, nullptr) << cls << " " << keyword;
   EXPECT_EQ(key->type, type) << cls << " " << keyword;
   EXPECT_EQ(key->defval, "NC") << cls << " " << keyword;
@@ -1217,7 +1187,7 @@ void ExpectWritten(const std::vector<Objeto> &classes, const std::string &cls,
 // The fuel families on the zones and the systems, KG-CO2-S on the zones only,
 // and the end-use results of both.
 TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   ASSERT_EQ(kDeliveredFuels.size(), 12u);
   for (const DeliveredFuel &fuel : kDeliveredFuels)
     for (const char *cls : {"ZONE", "HVAC-SYSTEM"}) {
@@ -1229,7 +1199,7 @@ TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
       if (std::string(cls) == "ZONE")
         ExpectWritten(classes, cls, FuelCo2Keyword(fuel), 1);
       else
-        EXPECT_EQ(FindKeyword(classes, cls, FuelCo2Keyword(fuel)), nullptr) << fuel.stem;
+        EXPECT_EQ(classes.Keyword(cls, FuelCo2Keyword(fuel)), nullptr) << fuel.stem;
     }
   const char *const both[] = {"Q-DEM-COOL-M", "Q-PRIM-COOL-M", "KWH-COOL-M", "Q-PRIM-EQUP-M",
                               "KWH-EQUP-M",   "Q-PRIM-LI-M",   "KWH-LI-M"};
@@ -1250,7 +1220,7 @@ TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
     ExpectWritten(classes, "HVAC-SYSTEM", keyword, 1);
   ExpectWritten(classes, "CCHP-GENERATOR", "KWH-HEATCOOL", 1);
   for (const char *keyword : {"BUILD-CHP-SCOOL", "COOL-SEER", "HEAT-SEER"}) {
-    const Propiedad *key = FindKeyword(classes, "CCHP-GENERATOR", keyword);
+    const Propiedad *key = classes.Keyword("CCHP-GENERATOR", keyword);
     ASSERT_NE(key, nullptr) << keyword;
     EXPECT_EQ(key->type, 1) << keyword;
   }
@@ -1260,12 +1230,12 @@ TEST(SampleData, FuelFamiliesAndEndUseResultsAreDeclared) {
 // recommendations read before any calculation default to 0), the fuels, the
 // renewable and displaced energy; and the CHP results the totals read.
 TEST(SampleData, BuildingTotalsAreDeclared) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   // Declared with its type and no limits; those that the recommendations and
   // the main output read before any calculation default to 0.
   const auto expectResult = [&](const std::string &cls, const std::string &keyword,
                                 const int type) {
-    const Propiedad *key = FindKeyword(classes, cls, keyword);
+    const Propiedad *key = classes.Keyword(cls, keyword);
     ASSERT_NE(key, nullptr) << cls << " " << keyword;
     EXPECT_EQ(key->type, type) << cls << " " << keyword;
     EXPECT_TRUE(key->defval == "NC" || key->defval == "0") << cls << " " << keyword;
@@ -1288,7 +1258,7 @@ TEST(SampleData, BuildingTotalsAreDeclared) {
     expectResult("GENERAL", FuelMJMonthlyKeyword(fuel), 5);
     expectResult("GENERAL", FuelMJHeatKeyword(fuel), 1);
     expectResult("GENERAL", FuelCo2Keyword(fuel), 1);
-    EXPECT_EQ(FindKeyword(classes, "GENERAL", FuelHeatKeyword(fuel)), nullptr) << fuel.stem;
+    EXPECT_EQ(classes.Keyword("GENERAL", FuelHeatKeyword(fuel)), nullptr) << fuel.stem;
   }
   for (const char *keyword :
        {"KWH-TOTAL", "Q-TOTAL", "Q-TOTAL-P-WEIGHTED", "KWH-CHP", "KWH-WIND", "KWH-PVS", "KWH-SES",
@@ -1304,7 +1274,7 @@ TEST(SampleData, BuildingTotalsAreDeclared) {
   for (const char *keyword : {"KG-CO2-M", "KWH-DISP-M", "KG-CO2-DISP-M"})
     expectResult("CCHP-GENERATOR", keyword, 5);
   // The CHP position of a building without CHP reads below 1.
-  const Propiedad *chp = FindKeyword(classes, "GENERAL", "CHP-POS");
+  const Propiedad *chp = classes.Keyword("GENERAL", "CHP-POS");
   ASSERT_NE(chp, nullptr);
   EXPECT_LT(ParseNumber(chp->defval), 1);
 }
@@ -1313,35 +1283,35 @@ TEST(SampleData, BuildingTotalsAreDeclared) {
 // one "Undefined"; the main fuels in fuel-type id order, as the hand-off files
 // read them.
 TEST(SampleData, EnvironmentAndMainFuelWordsByPosition) {
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   struct Case {
     const char *keyword;
     std::size_t words;
   };
   for (const Case &c : {Case{"BUILDING-ENVIRONMENT", 6}, Case{"MAIN-FUEL-TYPE", 14}}) {
-    const Propiedad *key = FindKeyword(classes, "GENERAL", c.keyword);
+    const Propiedad *key = classes.Keyword("GENERAL", c.keyword);
     ASSERT_NE(key, nullptr) << c.keyword;
     ASSERT_EQ(key->codes.size(), c.words) << c.keyword;
     for (std::size_t k = 0; k < key->codes.size(); ++k)
       EXPECT_EQ(key->codes[k].id, static_cast<int>(k) + 1) << c.keyword;
     EXPECT_EQ(key->codes.back().name, "Undefined") << c.keyword;
   }
-  const Propiedad *fuelType = FindKeyword(classes, "HVAC-SYSTEM", "FUEL-TYPE");
-  const Propiedad *mainFuel = FindKeyword(classes, "GENERAL", "MAIN-FUEL-TYPE");
+  const Propiedad *fuelType = classes.Keyword("HVAC-SYSTEM", "FUEL-TYPE");
+  const Propiedad *mainFuel = classes.Keyword("GENERAL", "MAIN-FUEL-TYPE");
   ASSERT_NE(fuelType, nullptr);
   for (std::size_t k = 0; k < fuelType->codes.size(); ++k)
     EXPECT_EQ(mainFuel->codes[k].name, fuelType->codes[k].name) << k;
   EXPECT_EQ(mainFuel->codes[2].name, "Biogas");
   EXPECT_EQ(mainFuel->codes[8].name, "Biomass");
   EXPECT_EQ(mainFuel->codes[11].name, "Waste Heat");
-  EXPECT_GT(CodeId(classes, "GENERAL", "NOT-FUEL", "GAS"), 0);
+  EXPECT_GT(classes.CodeId("GENERAL", "NOT-FUEL", "GAS"), 0);
 }
 
 // The fuel table follows the fuel-type ids: each stem's id is the code id of
 // the fuel's word, and that word maps back to the id; "DUELFUEL" as spelled.
 TEST(SampleData, FuelTableFollowsTheFuelTypeIds) {
-  const std::vector<Objeto> classes = ReadClasses();
-  const Propiedad *fuelType = FindKeyword(classes, "HVAC-SYSTEM", "FUEL-TYPE");
+  const DefinitionClasses classes = ReadClasses();
+  const Propiedad *fuelType = classes.Keyword("HVAC-SYSTEM", "FUEL-TYPE");
   ASSERT_NE(fuelType, nullptr);
   ASSERT_EQ(fuelType->codes.size(), 13u);
   int previous = 0;
@@ -1359,7 +1329,7 @@ TEST(SampleData, FuelTableFollowsTheFuelTypeIds) {
   for (const int none : {0, 11, 14, -5555})
     EXPECT_EQ(DeliveredFuelSlot(none), -1) << none;
   for (const CodeWord &pump : kHeatPumpCodeIds) {
-    EXPECT_EQ(CodeId(classes, pump.classword, pump.keyword, pump.word), pump.id) << pump.word;
+    EXPECT_EQ(classes.CodeId(pump.classword, pump.keyword, pump.word), pump.id) << pump.word;
     EXPECT_EQ(HeatSourceId(pump.word), pump.id) << pump.word;
   }
 }
@@ -1408,12 +1378,12 @@ TEST(SampleData, CoolingAndFuelStepsFindTheirLibraryValues) {
     EXPECT_EQ(shape.cells, 48) << name;
   }
   // Every FUEL-TYPE-COOL code has its cooling fuel.
-  const std::vector<Objeto> classes = ReadClasses();
-  const Propiedad *coolingFuel = FindKeyword(classes, "HVAC-SYSTEM", "FUEL-TYPE-COOL");
+  const DefinitionClasses classes = ReadClasses();
+  const Propiedad *coolingFuel = classes.Keyword("HVAC-SYSTEM", "FUEL-TYPE-COOL");
   ASSERT_NE(coolingFuel, nullptr);
   EXPECT_EQ(ShapeInFile(kTables, "tFUEL_TYPE_COOL").columns,
             static_cast<int>(coolingFuel->codes.size()));
-  const Propiedad *powerFactor = FindKeyword(classes, "GENERAL", "ELEC-POWER-FACTOR");
+  const Propiedad *powerFactor = classes.Keyword("GENERAL", "ELEC-POWER-FACTOR");
   ASSERT_NE(powerFactor, nullptr);
   EXPECT_EQ(ShapeInFile(kTables, "tPOWER_FACTOR").columns,
             static_cast<int>(powerFactor->codes.size()));
@@ -1464,16 +1434,16 @@ TEST(SampleData, RecommendationAndColdGeneratorValuesAreThere) {
                            "dCO2Save_Fair_Poor"})
     EXPECT_NE(defaults.Value(name), kMissingValue) << name;
   // The fuel switches' fuels are FUEL-TYPE code ids.
-  const std::vector<Objeto> classes = ReadClasses();
+  const DefinitionClasses classes = ReadClasses();
   EXPECT_EQ(defaults.Value("dGAS_CODID"),
-            CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas"));
-  EXPECT_EQ(defaults.Value("dLPG_CODID"), CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "LPG"));
-  EXPECT_EQ(defaults.Value("dOIL_CODID"), CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "Oil"));
+            classes.CodeId("HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas"));
+  EXPECT_EQ(defaults.Value("dLPG_CODID"), classes.CodeId("HVAC-SYSTEM", "FUEL-TYPE", "LPG"));
+  EXPECT_EQ(defaults.Value("dOIL_CODID"), classes.CodeId("HVAC-SYSTEM", "FUEL-TYPE", "Oil"));
   EXPECT_EQ(defaults.Value("dBIOMASS_CODID"),
-            CodeId(classes, "HVAC-SYSTEM", "FUEL-TYPE", "Biomass"));
+            classes.CodeId("HVAC-SYSTEM", "FUEL-TYPE", "Biomass"));
 
   const auto codeCount = [&](const char *word, const char *keyword) {
-    const Propiedad *key = FindKeyword(classes, word, keyword);
+    const Propiedad *key = classes.Keyword(word, keyword);
     EXPECT_NE(key, nullptr) << word << " " << keyword;
     return key == nullptr ? 0 : static_cast<int>(key->codes.size());
   };
@@ -1501,7 +1471,7 @@ TEST(SampleData, RecommendationAndColdGeneratorValuesAreThere) {
   for (const char *code : {"EPC-H1", "EPC-H2", "EPC-H3", "EPC-H4", "EPC-H5", "EPC-H6", "EPC-H7",
                            "EPC-H8", "EPC-R1", "EPC-R5", "EPC-F1", "EPC-F2", "EPC-F3", "EPC-F4",
                            "EPC-F5", "EPC-F6", "EPC-C1", "EPC-C2", "EPC-C3"}) {
-    const Propiedad *key = FindKeyword(classes, "HVAC-SYSTEM", code);
+    const Propiedad *key = classes.Keyword("HVAC-SYSTEM", code);
     ASSERT_NE(key, nullptr) << code;
     EXPECT_EQ(key->defval, "{ 2 }") << code;
   }

@@ -10,6 +10,7 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "definition_classes.h"
 #include "definitions.h"
 
 #include "energy_test_support.h"
@@ -229,22 +230,11 @@ TEST_F(ChpTest, SecondExampleCalculatesItsChpAndCollector) {
 // The sample data: the keywords the unit writes, declared as results; the
 // heat-to-power ratio kept above 0 by its error limit.
 TEST_F(ChpTest, SampleDataCarriesTheChpKeywords) {
-  std::ifstream in(envelope_test::Installed("csv/korvalie.csv"), std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
-  const Objeto *chp = nullptr;
-  for (const Objeto &object : classes)
-    if (object.name == "CCHP-GENERATOR")
-      chp = &object;
-  ASSERT_NE(chp, nullptr);
-  const auto keyword = [&](const std::string &name) -> const Propiedad * {
-    for (const Propiedad &key : chp->props)
-      if (key.name == name)
-        return &key;
-    return nullptr;
+  const definition_classes::DefinitionClasses classes(envelope_test::Installed("csv/korvalie.csv"));
+  ASSERT_TRUE(classes.opened);
+  ASSERT_NE(classes.Class("CCHP-GENERATOR"), nullptr);
+  const auto keyword = [&](const std::string &name) {
+    return classes.Keyword("CCHP-GENERATOR", name);
   };
   const struct {
     const char *name;

@@ -10,6 +10,7 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "definition_classes.h"
 #include "definitions.h"
 
 #include "envelope_test_support.h"
@@ -423,22 +424,11 @@ TEST_F(SolarCollectorTest, UnusableLinksStopNamingTheCollector) {
 // types it writes; the detail lists start not given; the tables it reads with
 // one cell per month or per code.
 TEST_F(SolarCollectorTest, SampleDataCarriesTheCollectorModel) {
-  std::ifstream in(envelope_test::Installed("csv/korvalie.csv"), std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
-  const Objeto *collector = nullptr;
-  for (const Objeto &object : classes)
-    if (object.name == "SOLAR-COLLECTOR")
-      collector = &object;
-  ASSERT_NE(collector, nullptr);
-  const auto keyword = [&](const std::string &name) -> const Propiedad * {
-    for (const Propiedad &key : collector->props)
-      if (key.name == name)
-        return &key;
-    return nullptr;
+  const definition_classes::DefinitionClasses classes(envelope_test::Installed("csv/korvalie.csv"));
+  ASSERT_TRUE(classes.opened);
+  ASSERT_NE(classes.Class("SOLAR-COLLECTOR"), nullptr);
+  const auto keyword = [&](const std::string &name) {
+    return classes.Keyword("SOLAR-COLLECTOR", name);
   };
   std::vector<std::string> lists(std::begin(kDetailLists), std::end(kDetailLists));
   lists.push_back("REP-Q-TSC");

@@ -8,6 +8,7 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "definition_classes.h"
 #include "definitions.h"
 
 #include "envelope_test_support.h"
@@ -274,19 +275,10 @@ TEST_F(ZoneCollectorTest, CollectorOnNoWallDeliversZeros) {
 // collector's two codes, a usage factor for every month and a cooling factor
 // for every CONTROL-TYPE code word, none past it.
 TEST_F(ZoneCollectorTest, SampleDataCarriesTheCollectorKeywordsAndTables) {
-  std::ifstream in(envelope_test::Installed("csv/korvalie.csv"), std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
-  const auto keyword = [&](const std::string &cls, const std::string &name) -> const Propiedad * {
-    for (const Objeto &object : classes)
-      if (object.name == cls)
-        for (const Propiedad &key : object.props)
-          if (key.name == name)
-            return &key;
-    return nullptr;
+  const definition_classes::DefinitionClasses classes(envelope_test::Installed("csv/korvalie.csv"));
+  ASSERT_TRUE(classes.opened);
+  const auto keyword = [&](const std::string &cls, const std::string &name) {
+    return classes.Keyword(cls, name);
   };
   for (const char *result : kResults) {
     const Propiedad *key = keyword("ZONE", result);

@@ -1,12 +1,12 @@
 // Every GENERAL keyword that the main calculation output reads is declared
 // in the sample definitions with the type the report reads it as; the totals
 // it charts carry no limits, so that no update of them is lost.
-#include <fstream>
 #include <string>
 #include <vector>
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "definition_classes.h"
 #include "definitions.h"
 #include "pdf_main_output/mainoutput_values.h"
 #include "zone_energy/fuel_table.h"
@@ -15,23 +15,10 @@
 
 namespace {
 
-const Propiedad *GeneralKeyword(const std::vector<Objeto> &classes, const std::string &keyword) {
-  for (const Objeto &cls : classes)
-    if (cls.name == "GENERAL")
-      for (const Propiedad &key : cls.props)
-        if (key.name == keyword)
-          return &key;
-  return nullptr;
-}
-
 TEST(MainOutputKeywords, DeclaredOnGeneralWithTheirTypes) {
   const std::string path = KORVAL_BINARY_DIR "/install/csv/korvalie.csv";
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path;
-  std::vector<CSVLINE> lines;
-  ReadDefinitionLines(in, lines);
-  std::vector<Objeto> classes;
-  GroupDefinitions(lines, classes);
+  const definition_classes::DefinitionClasses classes(path);
+  ASSERT_TRUE(classes.opened) << path;
 
   struct Case {
     std::string keyword;
@@ -54,7 +41,7 @@ TEST(MainOutputKeywords, DeclaredOnGeneralWithTheirTypes) {
     cases.push_back({FuelCo2Keyword(fuel), 1, true});
 
   for (const Case &c : cases) {
-    const Propiedad *key = GeneralKeyword(classes, c.keyword);
+    const Propiedad *key = classes.Keyword("GENERAL", c.keyword);
     ASSERT_NE(key, nullptr) << c.keyword;
     EXPECT_EQ(key->type, c.type) << c.keyword;
     if (!c.total)
@@ -63,7 +50,7 @@ TEST(MainOutputKeywords, DeclaredOnGeneralWithTheirTypes) {
       EXPECT_EQ(limit, -6666) << c.keyword;
   }
   // The note on renewables the engine does not calculate.
-  const Propiedad *renewable = GeneralKeyword(classes, "RENEWABLE-MAIN");
+  const Propiedad *renewable = classes.Keyword("GENERAL", "RENEWABLE-MAIN");
   ASSERT_NE(renewable, nullptr);
   bool other = false;
   for (const auto &word : renewable->codes)
