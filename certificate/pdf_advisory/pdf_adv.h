@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "outputset.h"
-#include "pdfdoc.h"
+#include "common/outputset.h"
+#include "pdf/pdfdoc.h"
 
 namespace qorgen {
 

@@ -1,9 +1,9 @@
 // The advisory report's first page: title, report number, rating, address,
 // MPRN, building types and the administrative table.
 #include "blank_text.h"
+#include "pdf/pdfdraw.h"
 #include "pdf_adv_texts.h"
 #include "pdf_adv_work.h"
-#include "pdfdraw.h"
 
 namespace qorgen {
 

@@ -1,9 +1,9 @@
 // The advisory report's page starts, its contents page and sections 1 and 2.
 #include <string>
 
+#include "pdf/pdfdraw.h"
 #include "pdf_adv_texts.h"
 #include "pdf_adv_work.h"
-#include "pdfdraw.h"
 
 namespace qorgen {
 

@@ -1,6 +1,6 @@
 // The advisory report's information, finishing, save check and digest.
 #include "pdf_adv_work.h"
-#include "pdf_finish.h"
+#include "pdf_shared/pdf_finish.h"
 
 namespace qorgen {
 

@@ -2,9 +2,9 @@
 // watermarks of the advisory report.
 #include <string>
 
+#include "pdf/pdfdraw.h"
+#include "pdf/pdftextfx.h"
 #include "pdf_adv_work.h"
-#include "pdfdraw.h"
-#include "pdftextfx.h"
 
 namespace qorgen {
 

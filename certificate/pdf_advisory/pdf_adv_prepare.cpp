@@ -4,12 +4,12 @@
 #include <deque>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "buildingtype.h"
+#include "common/auxiliar.h"
+#include "common/buildingtype.h"
 #include "pdf_adv.h"
 #include "pdf_adv_prepare.h"
 #include "pdf_adv_work.h"
-#include "pdf_finish.h"
+#include "pdf_shared/pdf_finish.h"
 
 namespace qorgen {
 

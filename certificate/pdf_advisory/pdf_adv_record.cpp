@@ -1,6 +1,6 @@
 // Setters and list appends of the advisory report record.
 #include "pdf_adv.h"
-#include "pdf_background.h"
+#include "pdf_shared/pdf_background.h"
 
 namespace qorgen {
 

@@ -1,9 +1,9 @@
 // Table rows of the advisory report: word wrap, page checks, row writer.
 #include <algorithm>
 
+#include "pdf/pdfdraw.h"
+#include "pdf/pdflinewrap.h"
 #include "pdf_adv.h"
-#include "pdfdraw.h"
-#include "pdflinewrap.h"
 
 namespace qorgen {
 

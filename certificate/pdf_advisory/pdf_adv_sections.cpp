@@ -2,10 +2,10 @@
 // steps and the glossary.
 #include <vector>
 
+#include "library/settings.h"
+#include "pdf/pdfdraw.h"
 #include "pdf_adv_texts.h"
 #include "pdf_adv_work.h"
-#include "pdfdraw.h"
-#include "settings.h"
 
 namespace qorgen {
 

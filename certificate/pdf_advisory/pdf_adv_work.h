@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "pdf/pdfdoc.h"
 #include "pdf_adv.h"
-#include "pdfdoc.h"
 
 namespace qorgen {
 

@@ -1,7 +1,7 @@
 // The rotated overlays of the certificate, each in its own graphics state.
+#include "pdf/pdftextfx.h"
+#include "pdf/pdftextstate.h"
 #include "pdf_qor_page.h"
-#include "pdftextfx.h"
-#include "pdftextstate.h"
 
 namespace qorgen {
 

@@ -2,10 +2,10 @@
 // finishing and the keyed digest of the bytes saved.
 #include "pdf_qor_page.h"
 
-#include "pdf_finish.h"
-#include "pdf_images.h"
-#include "pdfpaint.h"
-#include "pdftextstate.h"
+#include "pdf/pdfpaint.h"
+#include "pdf/pdftextstate.h"
+#include "pdf_shared/pdf_finish.h"
+#include "pdf_shared/pdf_images.h"
 #include "qor_bands.h"
 
 namespace qorgen {

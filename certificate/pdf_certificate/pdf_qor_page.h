@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "pdfdoc.h"
-#include "pdfresults.h"
+#include "pdf/pdfdoc.h"
+#include "pdf_shared/pdfresults.h"
 
 namespace qorgen {
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "buildingtype.h"
-#include "pdf_finish.h"
+#include "common/auxiliar.h"
+#include "common/buildingtype.h"
+#include "library/settings.h"
 #include "pdf_qor_prepare.h"
-#include "pdfresults.h"
+#include "pdf_shared/pdf_finish.h"
+#include "pdf_shared/pdfresults.h"
 #include "platform/fatal.h"
 #include "qor_stage.h"
-#include "settings.h"
 
 namespace qorgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "PROJECT.h"
-#include "pdfresults.h"
+#include "pdf_shared/pdfresults.h"
 
 namespace qorgen {
 

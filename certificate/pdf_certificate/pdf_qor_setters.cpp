@@ -1,6 +1,6 @@
 // The certificate record's text setters: each replaces its field with a copy
 // of the text (a null pointer gives the empty text).
-#include "pdfresults.h"
+#include "pdf_shared/pdfresults.h"
 
 namespace qorgen {
 

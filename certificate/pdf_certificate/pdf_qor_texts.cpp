@@ -3,9 +3,9 @@
 #include <array>
 
 #include "blank_text.h"
+#include "pdf/pdfdraw.h"
+#include "pdf/pdftextstate.h"
 #include "pdf_qor_page.h"
-#include "pdfdraw.h"
-#include "pdftextstate.h"
 #include "qor_bands.h"
 
 namespace qorgen {

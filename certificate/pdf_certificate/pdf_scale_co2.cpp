@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "pdf/pdfdraw.h"
+#include "pdf/pdfpaint.h"
 #include "pdf_scales.h"
-#include "pdfdraw.h"
-#include "pdfpaint.h"
-#include "pdfresults.h"
+#include "pdf_shared/pdfresults.h"
 
 namespace qorgen {
 

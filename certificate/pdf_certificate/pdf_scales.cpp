@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "auxiliar.h"
-#include "pdfpaint.h"
-#include "pdfresults.h"
+#include "common/auxiliar.h"
+#include "pdf/pdfpaint.h"
+#include "pdf_shared/pdfresults.h"
 
 namespace qorgen {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "pdfpage.h"
+#include "pdf/pdfpage.h"
 #include "qor_bands.h"
 
 namespace qorgen {

@@ -1,8 +1,8 @@
 #include "pdf_background.h"
 
-#include "pdfdraw.h"
-#include "pdfpaint.h"
-#include "pdftextfx.h"
+#include "pdf/pdfdraw.h"
+#include "pdf/pdfpaint.h"
+#include "pdf/pdftextfx.h"
 
 namespace qorgen {
 

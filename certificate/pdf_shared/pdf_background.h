@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 
 namespace qorgen {
 

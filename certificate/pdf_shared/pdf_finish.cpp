@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "filestop.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "known_error_pause.h"
-#include "pdfsavefailure.h"
+#include "library/zuld5.h"
+#include "pdf/pdfsavefailure.h"
 #include "platform/fatal.h"
-#include "runlog.h"
-#include "zuld5.h"
 
 namespace qorgen {
 

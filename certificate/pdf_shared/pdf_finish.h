@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "outputset.h"
-#include "pdfdoc.h"
+#include "common/outputset.h"
+#include "pdf/pdfdoc.h"
 
 namespace qorgen {
 

@@ -1,6 +1,6 @@
 #include "pdf_images.h"
 
-#include "pdfpaint.h"
+#include "pdf/pdfpaint.h"
 
 namespace qorgen {
 

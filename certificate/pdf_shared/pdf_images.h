@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "pdfdoc.h"
-#include "xml_b64.h"
+#include "pdf/pdfdoc.h"
+#include "register_message/xml_b64.h"
 
 namespace qorgen {
 

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "pdf/pdfdraw.h"
 #include "pdf_background.h"
-#include "pdfdraw.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace qorgen {
 

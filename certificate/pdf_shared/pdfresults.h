@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "outputset.h"
-#include "pdfdoc.h"
-#include "xml_b64.h"
+#include "common/outputset.h"
+#include "pdf/pdfdoc.h"
+#include "register_message/xml_b64.h"
 
 namespace qorgen {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 
 namespace qorgen {
 

@@ -1,6 +1,6 @@
 // The recommendation box of the supplementary report.
+#include "pdf/pdfdraw.h"
 #include "pdf_sadv.h"
-#include "pdfdraw.h"
 
 namespace qorgen {
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "auxiliar.h"
-#include "markertext.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
+#include "pdf/markertext.h"
 #include "pdf_sadv_work.h"
-#include "runlog.h"
 #include "sadv_category.h"
 
 namespace qorgen {

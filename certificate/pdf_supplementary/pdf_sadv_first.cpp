@@ -1,7 +1,7 @@
 // The supplementary report's first page: title, colour key, building.
-#include "buildingtype.h"
+#include "common/buildingtype.h"
+#include "pdf/pdfdraw.h"
 #include "pdf_sadv_work.h"
-#include "pdfdraw.h"
 
 namespace qorgen {
 

@@ -1,7 +1,7 @@
 // The supplementary report's text flow: word wrap, lines and heading bars.
+#include "pdf/pdfdraw.h"
+#include "pdf/pdflinewrap.h"
 #include "pdf_sadv.h"
-#include "pdfdraw.h"
-#include "pdflinewrap.h"
 
 namespace qorgen {
 

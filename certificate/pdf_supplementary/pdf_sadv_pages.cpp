@@ -1,10 +1,10 @@
 // The supplementary report's closing passes: watermark, then page numbers.
 #include <string>
 
+#include "pdf/pdfdraw.h"
+#include "pdf/pdftextfx.h"
+#include "pdf/pdftextstate.h"
 #include "pdf_sadv_work.h"
-#include "pdfdraw.h"
-#include "pdftextfx.h"
-#include "pdftextstate.h"
 
 namespace qorgen {
 

@@ -2,11 +2,11 @@
 // the rating object's report keywords.
 #include "PROJECT.h"
 #include "commandline.h"
-#include "pdf_finish.h"
+#include "common/runlog.h"
+#include "pdf/pdfsavefailure.h"
+#include "pdf/pdftextstate.h"
 #include "pdf_sadv_work.h"
-#include "pdfsavefailure.h"
-#include "pdftextstate.h"
-#include "runlog.h"
+#include "pdf_shared/pdf_finish.h"
 
 namespace qorgen {
 

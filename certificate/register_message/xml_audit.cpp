@@ -1,8 +1,8 @@
 // The message's summary of performance: the engine's audit objects repeated.
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
+#include "store/valuetext.h"
 #include "xml_lines.h"
 
 namespace qorgen {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "base64text.h"
-#include "filetext.h"
+#include "common/base64text.h"
 #include "platform/nativepath.h"
+#include "textformat/filetext.h"
 
 namespace qorgen {
 

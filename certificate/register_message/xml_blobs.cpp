@@ -5,15 +5,15 @@
 #include <system_error>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "gzipmemory.h"
+#include "common/auxiliar.h"
+#include "common/gzipmemory.h"
+#include "common/runlog.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "runlog.h"
 #include "xml_blobs.h"
 #include "xml_escape.h"
-#include "zuld5.h"
 
 namespace qorgen {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "PROJECT.h"
-#include "buildingtype.h"
-#include "valuetext.h"
+#include "common/buildingtype.h"
+#include "store/valuetext.h"
 #include "xml_escape.h"
 #include "xml_lines.h"
 

@@ -1,12 +1,12 @@
 // The register message beside the certificate input: outline, sections and
 // the closing keyed digest.
 #include "PROJECT.h"
-#include "auxiliar.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
 #include "xml_name.h"
-#include "zuld5.h"
 
 namespace qorgen {
 

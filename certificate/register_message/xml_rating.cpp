@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "sentinels.h"
+#include "common/auxiliar.h"
+#include "store/sentinels.h"
 #include "xml_lines.h"
 
 namespace qorgen {

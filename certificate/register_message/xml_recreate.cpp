@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "filetext.h"
 #include "message.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
+#include "textformat/filetext.h"
 #include "xml_b64.h"
 
 namespace qorgen {

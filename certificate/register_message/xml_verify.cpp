@@ -2,12 +2,12 @@
 #include <fstream>
 
 #include "commandline.h"
+#include "common/runlog.h"
+#include "library/zuld5.h"
+#include "library/zulkeys.h"
 #include "message.h"
 #include "platform/nativepath.h"
 #include "records.h"
-#include "runlog.h"
-#include "zuld5.h"
-#include "zulkeys.h"
 
 namespace qorgen {
 

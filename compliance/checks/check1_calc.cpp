@@ -2,9 +2,9 @@
 // building against their maximum permitted values, and its renewable energy
 // ratio against the minimum that the two coefficients select.
 #include "CHECK1.h"
-#include "PROJECTLibraryDef.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "library/PROJECTLibraryDef.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 #include "verdicts.h"
 
 namespace tolvek {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "CHECK2.h"
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 #include "verdicts.h"
 
 namespace tolvek {

@@ -5,8 +5,8 @@
 
 #include "CHECK2_CHP.h"
 #include "guide_standard.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 #include "verdicts.h"
 
 namespace tolvek {

@@ -2,8 +2,8 @@
 // compliance guide's minimum for its kind.
 #include "CHECK2_DHW.h"
 #include "guide_standard.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 #include "verdicts.h"
 
 namespace tolvek {

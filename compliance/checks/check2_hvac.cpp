@@ -3,8 +3,8 @@
 // compliance guide's standards of the system's kind.
 #include "CHECK2_HVAC.h"
 #include "guide_standard.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 #include "verdicts.h"
 
 namespace tolvek {

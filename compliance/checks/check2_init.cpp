@@ -1,5 +1,5 @@
 #include "CHECK2.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

@@ -6,8 +6,8 @@
 
 #include "CHECK2_ZONE.h"
 #include "guide_standard.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 #include "verdicts.h"
 
 namespace tolvek {

@@ -1,10 +1,10 @@
 #include "guide_standard.h"
 
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
-#include "sentinels.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "common/truncint.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "verdicts.h"
 
 namespace tolvek {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "report_draw.h"
 #include "report_wrap.h"
 #include "tolvek_version.h"

@@ -1,6 +1,6 @@
 #include "report_c1.h"
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 
 namespace tolvek {
 

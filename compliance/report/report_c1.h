@@ -2,9 +2,9 @@
 #include <string>
 
 #include "DATA.h"
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 #include "report_draw.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

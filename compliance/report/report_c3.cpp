@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "report_draw.h"
 
 namespace tolvek {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "DATA.h"
-#include "pdfdoc.h"
-#include "report_c2_cells.h"
-#include "ruvo.h"
+#include "pdf/pdfdoc.h"
+#include "report_criterion2/report_c2_cells.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

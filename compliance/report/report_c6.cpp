@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "platform/fatal.h"
 #include "report_draw.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "DATA.h"
-#include "pdfdoc.h"
-#include "ruvo.h"
+#include "pdf/pdfdoc.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

@@ -1,7 +1,7 @@
+#include "common/runlog.h"
 #include "report_admin.h"
 #include "report_draw.h"
 #include "report_pdf.h"
-#include "runlog.h"
 
 namespace tolvek {
 

@@ -1,11 +1,11 @@
 #include "report_draw.h"
 
-#include "markertext.h"
+#include "pdf/markertext.h"
 
 #include <cmath>
 
-#include "auxiliar.h"
-#include "sentinels.h"
+#include "common/auxiliar.h"
+#include "store/sentinels.h"
 
 namespace tolvek {
 

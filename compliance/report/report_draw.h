@@ -2,9 +2,9 @@
 #include <string>
 
 #include "DATA.h"
-#include "pdfcolour.h"
-#include "pdfdoc.h"
-#include "pdfdraw.h"
+#include "pdf/pdfcolour.h"
+#include "pdf/pdfdoc.h"
+#include "pdf/pdfdraw.h"
 
 namespace tolvek {
 

@@ -1,8 +1,8 @@
 #include "report_files.h"
 
+#include "common/runlog.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
 #include "tolvek_version.h"
 
 namespace tolvek {

@@ -1,5 +1,5 @@
 #pragma once
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 
 namespace tolvek {
 

@@ -1,13 +1,13 @@
 #include "report_pdf.h"
 
-#include "filestop.h"
-#include "pdfsavefailure.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
+#include "pdf/pdfsavefailure.h"
 #include "platform/fatal.h"
 #include "platform/wholefile.h"
 #include "report_admin.h"
 #include "report_c1.h"
 #include "report_files.h"
-#include "runlog.h"
 #include "tolvek_version.h"
 
 namespace tolvek {

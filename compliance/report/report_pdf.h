@@ -2,7 +2,7 @@
 #include <hpdf.h>
 
 #include "PROJECT.h"
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 
 namespace tolvek {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "pdfdraw.h"
+#include "common/auxiliar.h"
+#include "pdf/pdfdraw.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "report_draw.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "BUILDING_DATA.h"
-#include "PROJECTLibraryDef.h"
-#include "pdfdoc.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "pdf/pdfdoc.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

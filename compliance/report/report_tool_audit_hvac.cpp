@@ -1,10 +1,10 @@
 // The technical data sheet's HVAC panel and its key to terms.
 #include <vector>
 
-#include "auxiliar.h"
-#include "code_ids.h"
-#include "pdfdraw.h"
-#include "pdflinewrap.h"
+#include "common/auxiliar.h"
+#include "pdf/pdfdraw.h"
+#include "pdf/pdflinewrap.h"
+#include "records/code_ids.h"
 #include "report_draw.h"
 #include "report_tool_audit.h"
 #include "report_wrap.h"

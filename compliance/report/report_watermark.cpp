@@ -1,4 +1,4 @@
-#include "pdftextfx.h"
+#include "pdf/pdftextfx.h"
 #include "report_draw.h"
 #include "report_pdf.h"
 

@@ -1,6 +1,6 @@
 #include "report_wrap.h"
 
-#include "pdflinewrap.h"
+#include "pdf/pdflinewrap.h"
 
 namespace tolvek {
 

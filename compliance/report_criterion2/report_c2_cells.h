@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "pdfcolour.h"
+#include "pdf/pdfcolour.h"
 
 namespace tolvek {
 

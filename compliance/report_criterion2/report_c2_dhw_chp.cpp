@@ -1,11 +1,11 @@
 #include "report_c2_dhw_chp.h"
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
+#include "common/truncint.h"
 #include "platform/fatal.h"
+#include "report/report_draw.h"
 #include "report_c2_cells.h"
 #include "report_c2_services.h"
-#include "report_draw.h"
-#include "truncint.h"
 
 namespace tolvek {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "DATA.h"
-#include "pdfdoc.h"
-#include "ruvo.h"
+#include "pdf/pdfdoc.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

@@ -1,8 +1,8 @@
 #include "report_c2_fabric.h"
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
+#include "report/report_draw.h"
 #include "report_c2_cells.h"
-#include "report_draw.h"
 
 namespace tolvek {
 

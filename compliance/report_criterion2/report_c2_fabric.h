@@ -1,7 +1,7 @@
 #pragma once
 #include "DATA.h"
 #include "PROJECT.h"
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 
 namespace tolvek {
 

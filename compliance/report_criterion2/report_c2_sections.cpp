@@ -1,10 +1,10 @@
 // The fabric, air-permeability and building-services sections of the report.
+#include "report/report_draw.h"
+#include "report/report_page_break.h"
+#include "report/report_pdf.h"
 #include "report_c2_dhw_chp.h"
 #include "report_c2_fabric.h"
 #include "report_c2_services.h"
-#include "report_draw.h"
-#include "report_page_break.h"
-#include "report_pdf.h"
 
 namespace tolvek {
 

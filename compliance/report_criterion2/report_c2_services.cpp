@@ -1,9 +1,9 @@
 #include "report_c2_services.h"
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
+#include "common/truncint.h"
+#include "report/report_draw.h"
 #include "report_c2_cells.h"
-#include "report_draw.h"
-#include "truncint.h"
 
 namespace tolvek {
 

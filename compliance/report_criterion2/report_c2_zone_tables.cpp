@@ -1,7 +1,7 @@
 #include "report_c2_zone_tables.h"
 
-#include "auxiliar.h"
-#include "report_draw.h"
+#include "common/auxiliar.h"
+#include "report/report_draw.h"
 
 namespace tolvek {
 

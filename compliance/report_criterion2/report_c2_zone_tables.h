@@ -1,6 +1,6 @@
 #pragma once
 #include "DATA.h"
-#include "pdfdoc.h"
+#include "pdf/pdfdoc.h"
 
 namespace tolvek {
 

@@ -1,10 +1,10 @@
 #include "report_c2_zones.h"
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "report_draw.h"
-#include "sentinels.h"
-#include "truncint.h"
+#include "common/auxiliar.h"
+#include "common/truncint.h"
+#include "report/report_draw.h"
+#include "store/sentinels.h"
 
 namespace tolvek {
 

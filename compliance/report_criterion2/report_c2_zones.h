@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "DATA.h"
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

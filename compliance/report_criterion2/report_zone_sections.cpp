@@ -1,10 +1,10 @@
 // The zone ventilation and lighting blocks of the building-services part.
-#include "code_ids.h"
+#include "records/code_ids.h"
+#include "report/report_draw.h"
+#include "report/report_page_break.h"
+#include "report/report_pdf.h"
 #include "report_c2_zone_tables.h"
 #include "report_c2_zones.h"
-#include "report_draw.h"
-#include "report_page_break.h"
-#include "report_pdf.h"
 
 namespace tolvek {
 

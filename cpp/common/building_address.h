@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The building's address as one text: the given lines of B-ADDRESS-0 to
 // B-ADDRESS-3 of the GENERAL object, without their double quotes, joined by

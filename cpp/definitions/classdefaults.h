@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "definitions.h"
-#include "internedtext.h"
-#include "keywordvalue.h"
+#include "store/internedtext.h"
+#include "store/keywordvalue.h"
 
 // The value a keyword of a class receives when an object lacks it: the
 // definition's default text ("NC" and "EXP" as the undefined text " ") parsed

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 // One line of a definitions file, parsed: a comment, class, keyword or
 // code-word line. The fields are the texts before each comma (the text after

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "definitions.h"
-#include "internedtext.h"
-#include "keywordslots.h"
+#include "store/internedtext.h"
+#include "store/keywordslots.h"
 
 // Lookups by name into a store's class definitions, built once when the
 // definitions are grouped, so that no reader or query scans the definitions.

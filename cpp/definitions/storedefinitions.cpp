@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "filetext.h"
-#include "libraryseal.h"
-#include "textlines.h"
+#include "library/libraryseal.h"
+#include "textformat/filetext.h"
+#include "textformat/textlines.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <memory>
 
-#include "filetext.h"
 #include "libraryline.h"
 #include "libraryseal.h"
 #include "platform/numtext.h"
+#include "textformat/filetext.h"
 
 void PROJECTDefaults::Init(const std::string &path, int /*platform*/) {
   // One reading: the lines parsed, the digest and the seal all come from these bytes.

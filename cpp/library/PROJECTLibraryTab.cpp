@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "filetext.h"
 #include "libraryline.h"
 #include "libraryseal.h"
+#include "textformat/filetext.h"
 
 void PROJECTTables::Init(const std::string &path, int /*platform*/) {
   // One reading: the lines parsed, the digest and the seal all come from these bytes.

@@ -2,7 +2,7 @@
 
 #include "PROJECTLibraryDef.h"
 #include "PROJECTLibraryTab.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zuld5.h"
 
 std::string StampSeedText(const double edition, const std::string_view label, const double co2PerM2,

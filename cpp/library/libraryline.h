@@ -1,13 +1,13 @@
 #pragma once
-#include "truncint.h"
+#include "common/truncint.h"
 #include <climits>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "sentinels.h"
-#include "textlines.h"
+#include "store/sentinels.h"
+#include "textformat/textlines.h"
 
 // What the library readers give for a text, table or cell they do not hold:
 // kMissingValue, or as text this.

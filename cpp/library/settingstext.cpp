@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "base64text.h"
+#include "common/base64text.h"
 #include "platform/textfile.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <iostream>
 
-#include "filetext.h"
 #include "md5.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "settings.h"
-#include "textlines.h"
+#include "textformat/filetext.h"
+#include "textformat/textlines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "markertext.h"
 
 #include "platform/numtext.h"
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 namespace {
 

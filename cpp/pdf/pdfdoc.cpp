@@ -6,10 +6,10 @@
 #include <iostream>
 #include <utility>
 
+#include "library/settings.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "settings.h"
 
 namespace {
 

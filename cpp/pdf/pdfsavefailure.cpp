@@ -3,11 +3,11 @@
 #include <cstring>
 #include <iostream>
 
-#include "filestop.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "platform/console.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
 
 std::string UnwrittenReportText(const std::string &what, const std::string &file, int error) {
   const std::string native = NativePath(file);

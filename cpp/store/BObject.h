@@ -2,7 +2,7 @@
 #include <string>
 
 #include "keywordmap.h"
-#include "objectlines.h"
+#include "textformat/objectlines.h"
 
 // One object of a store: its header's name and class, its keyword values and
 // its lines (header, then every comment, keyword and continuation line up to

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "classdefaults.h"
-#include "definitions.h"
+#include "definitions/classdefaults.h"
+#include "definitions/definitions.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
 
 void RUVO::DefProceso() {
   auto grouped = std::make_shared<StoreDefinitions>();

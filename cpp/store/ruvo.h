@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "BObject.h"
-#include "cvline.h"
-#include "definitionindex.h"
-#include "definitions.h"
+#include "definitions/cvline.h"
+#include "definitions/definitionindex.h"
+#include "definitions/definitions.h"
+#include "definitions/storedefinitions.h"
 #include "keywordvalue.h"
 #include "objectnameindex.h"
 #include "ruvoerror.h"
-#include "sline.h"
-#include "storedefinitions.h"
+#include "textformat/sline.h"
 
 // The object store of one file in the keyword/object text format: the
 // program's definitions, the input lines, the objects with their keyword

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <utility>
 
-#include "runlog.h"
+#include "common/runlog.h"
 #include "ruvo.h"
 #include "sentinels.h"
 

@@ -1,4 +1,4 @@
-#include "runlog.h"
+#include "common/runlog.h"
 #include "ruvo.h"
 
 // The defaults are not copied: a filled object reads every class keyword it

@@ -1,14 +1,14 @@
-#include "filetext.h"
+#include "textformat/filetext.h"
 #include <cmath>
 #include <fstream>
 #include <iostream>
 
-#include "inputfindings.h"
+#include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "runlog.h"
 #include "ruvo.h"
+#include "textformat/inputfindings.h"
 
 int NumberWidth(const std::size_t x) {
   if (x == 0)

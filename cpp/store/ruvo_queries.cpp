@@ -1,7 +1,7 @@
+#include "common/truncint.h"
 #include "platform/fatal.h"
 #include "ruvo.h"
 #include "sentinels.h"
-#include "truncint.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <memory>
 #include <utility>
 
-#include "filetext.h"
-#include "linepasses.h"
-#include "runlog.h"
+#include "common/runlog.h"
 #include "ruvo.h"
-#include "textlines.h"
+#include "textformat/filetext.h"
+#include "textformat/linepasses.h"
+#include "textformat/textlines.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <cstddef>
 #include <string>
 
-#include "filetext.h"
+#include "common/runlog.h"
 #include "platform/textfile.h"
-#include "runlog.h"
 #include "ruvo.h"
+#include "textformat/filetext.h"
 
 namespace {
 

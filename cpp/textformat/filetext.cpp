@@ -4,11 +4,11 @@
 #include <fstream>
 #include <system_error>
 
-#include "filestop.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
-#include "runlog.h"
 
 std::string ReadFileText(const std::string &path) {
   std::ifstream in(NativePath(path), std::ios::binary);

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "ruvo.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // input order, then its zones, each beside its compliance-guide value.
 #include <string>
 
-#include "code_ids.h"
-#include "compliance.h"
-#include "handoff/handoff_object.h"
+#include "building/compliance.h"
+#include "handoff_object.h"
 #include "hvac/system_type_flags.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 #include "zone/shell_and_core.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // when it is at some risk.
 #include <string>
 
-#include "code_ids.h"
-#include "compliance.h"
-#include "handoff/handoff_object.h"
+#include "building/compliance.h"
+#include "handoff_object.h"
+#include "records/code_ids.h"
 
 namespace {
 constexpr int kOverLimitPercent = 4; // SOLAR-GAIN-LIMITS: the signed excess over the limit, %

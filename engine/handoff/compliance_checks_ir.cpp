@@ -1,8 +1,8 @@
 // The CHECK1, CHECK4, CHECK5 and CHECK6 objects of the compliance program's
 // input file.
-#include "compliance.h"
-#include "handoff/handoff_file.h"
-#include "handoff/handoff_object.h"
+#include "building/compliance.h"
+#include "handoff_file.h"
+#include "handoff_object.h"
 
 std::string COMPLIANCE::fCHECK1_IR(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   const int G = GeneralIndex();

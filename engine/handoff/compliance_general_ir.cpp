@@ -1,10 +1,10 @@
 // The GENERAL object "TOLVEK-PROJECT" and the COMPLIANCE object "KORVALIE"
 // of the compliance program's input file.
-#include "compliance.h"
+#include "building/compliance.h"
 #include "driver/korval.h"
-#include "editionstamp.h"
-#include "handoff/handoff_file.h"
-#include "handoff/handoff_object.h"
+#include "handoff_file.h"
+#include "handoff_object.h"
+#include "library/editionstamp.h"
 
 std::string COMPLIANCE::fINIT_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   const int G = GeneralIndex();

@@ -1,6 +1,6 @@
 // The compliance program's input file "_tolvek.inp" with its key file.
-#include "compliance.h"
-#include "handoff/handoff_file.h"
+#include "building/compliance.h"
+#include "handoff_file.h"
 
 void COMPLIANCE::fWriteInputFile_IR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                                     const std::string &fileName, const std::string &actualAudit,

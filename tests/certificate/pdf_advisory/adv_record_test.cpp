@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "adv_fixture.h"
-#include "buildingtype.h"
-#include "pdf_adv_prepare.h"
-#include "runlog.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
+#include "pdf_advisory/pdf_adv_prepare.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

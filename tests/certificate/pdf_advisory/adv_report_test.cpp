@@ -7,13 +7,13 @@
 #include <iterator>
 #include <regex>
 
-#include "../unit/pdf_tools.h"
 #include "adv_fixture.h"
-#include "pdf_adv_prepare.h"
-#include "runlog.h"
-#include "settings.h"
+#include "common/runlog.h"
+#include "library/settings.h"
+#include "library/zuld5.h"
+#include "pdf_advisory/pdf_adv_prepare.h"
 #include "text_checks.h"
-#include "zuld5.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

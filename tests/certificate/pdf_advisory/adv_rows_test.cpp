@@ -4,8 +4,8 @@
 #include <regex>
 #include <vector>
 
-#include "../unit/pdf_tools.h"
-#include "pdf_adv.h"
+#include "pdf_advisory/pdf_adv.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -2,9 +2,9 @@
 // the arrows' tips, the two-decimal form, band labels and fills' families.
 #include <string>
 
-#include "pdf_background.h"
-#include "pdf_scales.h"
-#include "pdfresults.h"
+#include "pdf_certificate/pdf_scales.h"
+#include "pdf_shared/pdf_background.h"
+#include "pdf_shared/pdfresults.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "pdf_images.h"
-#include "xml_b64.h"
+#include "pdf_shared/pdf_images.h"
+#include "register_message/xml_b64.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -11,18 +11,18 @@
 #include <thread>
 #include <vector>
 
-#include "../unit/pdf_tools.h"
-#include "auxiliar.h"
-#include "buildingtype.h"
+#include "common/auxiliar.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
 #include "known_error_pause.h"
-#include "pdf_finish.h"
+#include "library/settings.h"
+#include "pdf_certificate/pdf_qor_page.h"
+#include "pdf_certificate/pdf_qor_prepare.h"
 #include "pdf_owner_check.h"
-#include "pdf_qor_page.h"
-#include "pdf_qor_prepare.h"
-#include "pdfresults.h"
-#include "runlog.h"
-#include "settings.h"
+#include "pdf_shared/pdf_finish.h"
+#include "pdf_shared/pdfresults.h"
 #include "text_checks.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

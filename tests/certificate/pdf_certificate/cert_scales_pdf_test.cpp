@@ -9,16 +9,16 @@
 #include <unistd.h>
 #include <vector>
 
-#include "../unit/pdf_tools.h"
-#include "pdf_images.h"
-#include "pdf_scales.h"
-#include "pdfdoc.h"
-#include "pdfpaint.h"
-#include "pdfresults.h"
+#include "common/runlog.h"
+#include "pdf/pdfdoc.h"
+#include "pdf/pdfpaint.h"
+#include "pdf_certificate/pdf_scales.h"
+#include "pdf_shared/pdf_images.h"
+#include "pdf_shared/pdfresults.h"
 #include "qor_bands.h"
 #include "qorgen_fixture.h"
-#include "runlog.h"
 #include "text_checks.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../unit/pdf_tools.h"
-#include "definitions.h"
-#include "runlog.h"
-#include "sadv_category.h"
+#include "common/runlog.h"
+#include "definitions/definitions.h"
+#include "pdf_supplementary/sadv_category.h"
 #include "text_checks.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../unit/pdf_content.h"
-#include "../unit/pdf_tools.h"
-#include "pdf_sadv.h"
-#include "pdftextstate.h"
+#include "pdf/pdftextstate.h"
+#include "pdf_supplementary/pdf_sadv.h"
+#include "unit/pdf_content.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "../unit/pdf_content.h"
-#include "../unit/pdf_tools.h"
 #include "adv_fixture.h"
+#include "common/runlog.h"
+#include "library/settings.h"
 #include "pdf_owner_check.h"
-#include "runlog.h"
-#include "settings.h"
 #include "text_checks.h"
+#include "unit/pdf_content.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "filetext.h"
 #include "qorgen_fixture.h"
-#include "xml_b64.h"
+#include "register_message/xml_b64.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 using qorgen::B64;

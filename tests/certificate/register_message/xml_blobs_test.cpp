@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/runlog.h"
 #include "message_fixture.h"
-#include "runlog.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen_test;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "xml_escape.h"
+#include "register_message/xml_escape.h"
 #include "gtest/gtest.h"
 
 using qorgen::StripXMLQuotes;

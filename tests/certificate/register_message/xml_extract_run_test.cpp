@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "PROJECT.h"
-#include "base64text.h"
-#include "filetext.h"
+#include "common/base64text.h"
 #include "platform/textfile.h"
 #include "qorgen.h"
 #include "records.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen_test;

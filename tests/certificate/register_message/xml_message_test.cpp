@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "buildingtype.h"
-#include "filetext.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
 #include "message_fixture.h"
 #include "platform/clock.h"
-#include "runlog.h"
-#include "xml_name.h"
+#include "register_message/xml_name.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 namespace {

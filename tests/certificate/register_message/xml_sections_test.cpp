@@ -2,9 +2,9 @@
 #include <deque>
 #include <string>
 
+#include "common/runlog.h"
 #include "message_fixture.h"
 #include "recommendation_fixture.h"
-#include "runlog.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen_test;

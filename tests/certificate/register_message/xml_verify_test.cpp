@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "message.h"
+#include "common/runlog.h"
 #include "message_fixture.h"
 #include "platform/clock.h"
-#include "runlog.h"
+#include "register_message/message.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen_test;

@@ -3,14 +3,14 @@
 // wrong size.
 #include "tolvek_test_support.h"
 
-#include "../unit/pdf_content.h"
-#include "../unit/pdf_tools.h"
-#include "report_c2_cells.h"
-#include "report_c2_dhw_chp.h"
-#include "report_c2_fabric.h"
-#include "report_c2_services.h"
-#include "report_draw.h"
-#include "report_pdf.h"
+#include "report/report_draw.h"
+#include "report/report_pdf.h"
+#include "report_criterion2/report_c2_cells.h"
+#include "report_criterion2/report_c2_dhw_chp.h"
+#include "report_criterion2/report_c2_fabric.h"
+#include "report_criterion2/report_c2_services.h"
+#include "unit/pdf_content.h"
+#include "unit/pdf_tools.h"
 
 #include <functional>
 

@@ -2,14 +2,14 @@
 // Helvetica metrics, the criterion 1 rows and sentence, the key file.
 #include "tolvek_test_support.h"
 
-#include "pdfdraw.h"
+#include "pdf/pdfdraw.h"
 #include "platform/clock.h"
-#include "report_admin.h"
-#include "report_c1.h"
-#include "report_draw.h"
-#include "report_files.h"
-#include "report_pdf.h"
-#include "report_wrap.h"
+#include "report/report_admin.h"
+#include "report/report_c1.h"
+#include "report/report_draw.h"
+#include "report/report_files.h"
+#include "report/report_pdf.h"
+#include "report/report_wrap.h"
 
 #include <hpdf.h>
 
@@ -110,9 +110,7 @@ void Criterion1Record(DATA &record, const std::vector<std::string> &verdicts) {
   record.texts.push_back("The compliance criteria in the TGD-L have been met.");
 }
 
-bool SameColour(const Rgb &a, const Rgb &b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b;
-}
+bool SameColour(const Rgb &a, const Rgb &b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 TEST(ReportCriterion1, ValuesShownToTheirDecimalsWithUnits) {
   DATA record;

@@ -2,7 +2,7 @@
 // ones, read in PDF points (origin at the lower left).
 #include "report_reader.h"
 
-#include "report_tool_audit.h"
+#include "report/report_tool_audit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 
 namespace {
 

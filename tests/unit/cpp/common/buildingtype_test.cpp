@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "buildingtype.h"
+#include "common/buildingtype.h"
 
 TEST(BuildingTypeText, ByCodeIdAndEmptyOutsideTheTable) {
   const struct {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/runlog.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
-#include "runlog.h"
 
 namespace {
 

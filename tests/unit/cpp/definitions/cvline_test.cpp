@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cvline.h"
-#include "definitions.h"
+#include "definitions/cvline.h"
+#include "definitions/definitions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "definitionindex.h"
+#include "definitions/definitionindex.h"
 
 #include <gtest/gtest.h>
 

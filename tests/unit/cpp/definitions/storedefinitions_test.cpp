@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ruvo_test_support.h"
-#include "storedefinitions.h"
-#include "zuld5.h"
+#include "cpp/store/ruvo_test_support.h"
+#include "definitions/storedefinitions.h"
+#include "library/zuld5.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // digests worked out with Python's hashlib, and what moves each stamp.
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "editionstamp.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/editionstamp.h"
 #include "project_test_support.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "settings.h"
-#include "zuld5.h"
+#include "library/settings.h"
+#include "library/zuld5.h"
 
 #include <gtest/gtest.h>
 

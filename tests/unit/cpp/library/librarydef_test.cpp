@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/settings.h"
 #include "library_seal_support.h"
-#include "settings.h"
 
 namespace {
 

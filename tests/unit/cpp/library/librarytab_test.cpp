@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "PROJECTLibraryTab.h"
+#include "common/runlog.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
 #include "library_seal_support.h"
 #include "platform/textfile.h"
-#include "runlog.h"
-#include "settings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "md5.h"
+#include "library/md5.h"
+#include "library/zuld5.h"
 #include "settings_fixture.h"
-#include "zuld5.h"
 
 namespace {
 

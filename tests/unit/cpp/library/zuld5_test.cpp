@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "library/zuld5.h"
 #include "platform/textfile.h"
 #include "settings_fixture.h"
-#include "zuld5.h"
 
 namespace {
 

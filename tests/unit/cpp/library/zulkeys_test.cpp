@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "library/zulkeys.h"
 #include "settings_fixture.h"
-#include "zulkeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the pages for people show for a stored value that holds a marker.
 #include <gtest/gtest.h>
 
-#include "markertext.h"
+#include "pdf/markertext.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/runlog.h"
+#include "pdf/pdfdoc.h"
+#include "pdf/pdfdraw.h"
+#include "pdf/pdfsavefailure.h"
 #include "pdf_tools.h"
-#include "pdfdoc.h"
-#include "pdfdraw.h"
-#include "pdfsavefailure.h"
 #include "platform/clock.h"
-#include "runlog.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/runlog.h"
 #include "platform/wholefile.h"
-#include "runlog.h"
 #include "test_files.h"
 
 namespace {

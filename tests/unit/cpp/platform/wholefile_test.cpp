@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "filestop.h"
-#include "filetext.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "platform/wholefile.h"
-#include "runlog.h"
 #include "test_files.h"
+#include "textformat/filetext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "keywordmap.h"
+#include "store/keywordmap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 namespace {
 

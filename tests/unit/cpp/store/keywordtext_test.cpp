@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "keywordtext.h"
-#include "keywordvalue.h"
+#include "store/keywordtext.h"
+#include "store/keywordvalue.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "keywordvalue.h"
-#include "valuetext.h"
+#include "store/keywordvalue.h"
+#include "store/valuetext.h"
 
 namespace {
 

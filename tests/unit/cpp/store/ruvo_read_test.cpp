@@ -5,10 +5,10 @@
 
 #include "ruvo_test_support.h"
 
-#include "linepasses.h"
+#include "textformat/linepasses.h"
 
-#include "settings.h"
-#include "zuld5.h"
+#include "library/settings.h"
+#include "library/zuld5.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "runlog.h"
-#include "ruvo.h"
-#include "settings.h"
+#include "common/runlog.h"
+#include "library/settings.h"
+#include "store/ruvo.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ruvo_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

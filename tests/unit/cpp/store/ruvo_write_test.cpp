@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "ruvo_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

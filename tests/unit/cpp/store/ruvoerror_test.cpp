@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ruvoerror.h"
+#include "store/ruvoerror.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <utility>
 
-#include "BObject.h"
-#include "definitions.h"
-#include "internedtext.h"
-#include "keywordvalue.h"
-#include "nodepool.h"
-#include "valuelist.h"
+#include "definitions/definitions.h"
+#include "store/BObject.h"
+#include "store/internedtext.h"
+#include "store/keywordvalue.h"
+#include "store/nodepool.h"
+#include "store/valuelist.h"
 
 #include <gtest/gtest.h>
 

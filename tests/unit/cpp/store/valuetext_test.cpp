@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "keywordvalue.h"
 #include "platform/numtext.h"
-#include "valuetext.h"
+#include "store/keywordvalue.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "ruvo_test_support.h"
+#include "cpp/store/ruvo_test_support.h"
 
-#include "inputowner.h"
+#include "textformat/inputowner.h"
 
 namespace {
 

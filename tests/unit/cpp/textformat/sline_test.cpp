@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "linepasses.h"
-#include "sline.h"
+#include "textformat/linepasses.h"
+#include "textformat/sline.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "filetext.h"
 #include "platform/textfile.h"
-#include "textlines.h"
+#include "textformat/filetext.h"
+#include "textformat/textlines.h"
 
 namespace {
 
