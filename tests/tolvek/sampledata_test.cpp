@@ -7,11 +7,11 @@
 #include <set>
 #include <sstream>
 
-#include "../unit/definition_classes.h"
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
-#include "definitions.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/code_ids.h"
+#include "unit/definition_classes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 namespace definition_classes {
 

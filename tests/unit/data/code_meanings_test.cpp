@@ -13,7 +13,7 @@
 
 // The store's headers come before gtest's.
 #include "definition_classes.h"
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 #include <gtest/gtest.h>
 

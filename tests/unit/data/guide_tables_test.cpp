@@ -10,10 +10,10 @@
 #include <vector>
 
 // The store's headers come before gtest's.
-#include "PROJECTLibraryTab.h"
 #include "definition_classes.h"
-#include "definitions.h"
-#include "settings.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
 
 #include <gtest/gtest.h>
 

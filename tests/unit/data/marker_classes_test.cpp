@@ -6,8 +6,8 @@
 
 // The store's headers come before gtest's.
 #include "definition_classes.h"
-#include "definitions.h"
-#include "inputowner.h"
+#include "definitions/definitions.h"
+#include "textformat/inputowner.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
 #include "definition_classes.h"
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 #include "energy_test_support.h"
 
