@@ -14,12 +14,13 @@ namespace tolvek {
 
 namespace {
 
-// Fan-power limits and verdicts, one per element of the zone's SFP list:
-// with one guide row per element the limits of the rows above 0 (0 for the
-// others); with lists of other lengths no limit and every verdict FAIL.
+// Display lighting: the lamp efficacy, lm/W, against the guide's minimum.
 const GuideCriterion kDisplayLightingCriterion{"HVACGUIDE-DSP-LIGHT", "DISP-LIGHT-EFF-MIN",
                                                "DISP-LIGHT-PASS-FAIL", false};
 
+// Fan-power limits and verdicts, one per element of the zone's SFP list:
+// with one guide row per element the limits of the rows above 0 (0 for the
+// others); with lists of other lengths no limit and every verdict FAIL.
 void CheckFanPowers(const PROJECTTables &tables, RUVO &store, const int zone,
                     const std::deque<double> &sfp) {
   std::vector<double> limits(sfp.size(), 0.0);

@@ -6,9 +6,11 @@
 
 namespace tolvek {
 
-// The library's error callback of the report: records the first error in the
-// document's state and prints "ERROR: error_no=%04X, detail_no=%u\n"; it
-// returns to the library, and the report checks the state after each call.
+// The report's name for PdfErrorHandler, the error callback that every
+// PdfDoc (the report's too) is created with; no document takes this one. It
+// records the first error in the document's state and prints
+// "ERROR: error_no=%04X, detail_no=%u\n" for that one only; it returns to the
+// library, and the report checks the state after each call.
 void error_handler_IR(HPDF_STATUS error_no, HPDF_STATUS detail_no, void *user_data);
 
 // The report's page size: A4 portrait.
@@ -36,7 +38,7 @@ double ZoneSection(const PROJECT &project, PdfDoc &doc, double y);
 double SolarGainSection(const PROJECT &project, PdfDoc &doc, double y);
 double OverheatingSection(const PROJECT &project, PdfDoc &doc, double y);
 double RenewablesSection(const PROJECT &project, PdfDoc &doc, double y);
-// The technical data sheet pages, appended after the watermark.
+// The technical data sheet pages, appended after the watermark, so they never carry it.
 void pHPDF_Add_ToolAudit(const PROJECT &project, PdfDoc &doc);
 
 } // namespace tolvek
