@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "pdfdoc.h"
 #include "pdfdraw.h"
 #include "pdfsavefailure.h"
+#include "pdftextobject.h"
 #include "platform/clock.h"
 #include "runlog.h"
 #include "settings_fixture.h"
@@ -181,6 +184,59 @@ TEST_F(PdfLayer, TextObjectGivesItsEndPosition) {
   EXPECT_NEAR(bold.x, 50 + 47.8, 1e-3);
   EXPECT_NEAR(bold.y, 60, 1e-3);
   EXPECT_TRUE(doc.Close(kNumbering, kInfo));
+}
+
+// Many texts in one text object: each placed by a line move or a line below
+// the last, as pdftotext finds them; the font set once for texts that share
+// it; the page's leading set back when the object ends.
+TEST_F(PdfLayer, TextObjectPlacesManyTextsByLineMoves) {
+  const std::string pdf = dir + "object.pdf";
+  PdfDoc doc;
+  ASSERT_TRUE(doc.Create(pdf, kA4));
+  const PdfPage page = doc.LastPage();
+  {
+    PdfTextObject text(page);
+    text.Font(doc.Regular(), 10);
+    text.At(100, 700, "Alpha");
+    text.Font(doc.Regular(), 10);
+    text.Below(20, "Beta");
+    text.Below(20, "");
+    text.Below(20, "Delta");
+    text.At(300, 650, "Gamma");
+    // Helvetica widths G 778, a 556, m 833 (per 1000 units of the size).
+    EXPECT_NEAR(text.EndOfText().x, 300 + 35.56, 1e-3);
+    EXPECT_NEAR(text.EndOfText().y, 650, 1e-3);
+  }
+  EXPECT_EQ(HPDF_Page_GetTextLeading(page.Handle()), 0);
+  ASSERT_TRUE(doc.Close(kNumbering, kInfo));
+
+  const auto count = [](const std::string &stream, const std::string &op) {
+    std::istringstream in(stream);
+    int n = 0;
+    for (std::string token; in >> token;)
+      n += token == op ? 1 : 0;
+    return n;
+  };
+  const std::string content = pdf_tools::ContentText(pdf, 1);
+  // The texts' object and the page number's.
+  EXPECT_EQ(count(content, "BT"), 2);
+  EXPECT_EQ(count(content, "Tf"), 2);
+  // The leading set for the lines below and set back.
+  EXPECT_EQ(count(content, "TL"), 2);
+
+  std::map<std::string, pdf_tools::WordBox> words;
+  for (const pdf_tools::WordBox &w : pdf_tools::Words(pdf, 1))
+    words[w.text] = w;
+  ASSERT_EQ(
+      words.count("Alpha") + words.count("Beta") + words.count("Delta") + words.count("Gamma"), 4u);
+  EXPECT_NEAR(words["Beta"].xMin, 100, 0.01);
+  EXPECT_NEAR(words["Delta"].xMin, 100, 0.01);
+  EXPECT_NEAR(words["Gamma"].xMin, 300, 0.01);
+  // Top-down distances between baselines: 20, then 40 past the empty line;
+  // Gamma 50 below Alpha.
+  EXPECT_NEAR(words["Beta"].yMax - words["Alpha"].yMax, 20, 0.01);
+  EXPECT_NEAR(words["Delta"].yMax - words["Beta"].yMax, 40, 0.01);
+  EXPECT_NEAR(words["Gamma"].yMax - words["Alpha"].yMax, 50, 0.01);
 }
 
 TEST_F(PdfLayer, TextInRectanglePlacesWhatFits) {
