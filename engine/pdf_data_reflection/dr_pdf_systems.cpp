@@ -3,10 +3,10 @@
 // generators and the notes box.
 #include <algorithm>
 
-#include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_system_cells.h"
 #include "dr_pdf_tables.h"
+#include "records/code_ids.h"
 
 namespace {
 

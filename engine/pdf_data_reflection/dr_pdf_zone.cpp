@@ -6,9 +6,9 @@
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "dr_pdf_zone_cells.h"
-#include "markertext.h"
-#include "pdfdraw.h"
-#include "pdftextobject.h"
+#include "pdf/markertext.h"
+#include "pdf/pdfdraw.h"
+#include "pdf/pdftextobject.h"
 
 namespace {
 
