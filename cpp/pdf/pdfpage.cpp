@@ -26,6 +26,10 @@ bool FiniteForLibrary(double value) {
 
 float F(double value) { return static_cast<float>(value); }
 
+bool SameColour(const HPDF_RGBColor &now, double r, double g, double b) {
+  return now.r == F(r) && now.g == F(g) && now.b == F(b);
+}
+
 } // namespace
 
 void PdfErrorHandler(HPDF_STATUS error_no, HPDF_STATUS detail_no, void *user_data) {
@@ -51,9 +55,16 @@ bool PdfPage::Ready(const char *drawing, std::initializer_list<double> values) c
   return !state_->Failed() && state_->doc != nullptr;
 }
 
+// The font, colours and line width are part of the page's graphics state,
+// which the library keeps (across text objects and saved states alike): the
+// same value again is not written.
 void PdfPage::SetFontAndSize(HPDF_Font font, double size) const {
-  if (Ready("SetFontAndSize", {size}))
-    HPDF_Page_SetFontAndSize(handle_, font, F(size));
+  if (!Ready("SetFontAndSize", {size}))
+    return;
+  if (font != nullptr && HPDF_Page_GetCurrentFont(handle_) == font &&
+      HPDF_Page_GetCurrentFontSize(handle_) == F(size))
+    return;
+  HPDF_Page_SetFontAndSize(handle_, font, F(size));
 }
 
 void PdfPage::BeginText() const {
@@ -96,18 +107,29 @@ void PdfPage::SetWordSpace(double space) const {
 }
 
 void PdfPage::SetRGBFill(double r, double g, double b) const {
-  if (Ready("SetRGBFill", {r, g, b}))
-    HPDF_Page_SetRGBFill(handle_, F(r), F(g), F(b));
+  if (!Ready("SetRGBFill", {r, g, b}))
+    return;
+  if (HPDF_Page_GetFillingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
+      SameColour(HPDF_Page_GetRGBFill(handle_), r, g, b))
+    return;
+  HPDF_Page_SetRGBFill(handle_, F(r), F(g), F(b));
 }
 
 void PdfPage::SetRGBStroke(double r, double g, double b) const {
-  if (Ready("SetRGBStroke", {r, g, b}))
-    HPDF_Page_SetRGBStroke(handle_, F(r), F(g), F(b));
+  if (!Ready("SetRGBStroke", {r, g, b}))
+    return;
+  if (HPDF_Page_GetStrokingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
+      SameColour(HPDF_Page_GetRGBStroke(handle_), r, g, b))
+    return;
+  HPDF_Page_SetRGBStroke(handle_, F(r), F(g), F(b));
 }
 
 void PdfPage::SetLineWidth(double width) const {
-  if (Ready("SetLineWidth", {width}))
-    HPDF_Page_SetLineWidth(handle_, F(width));
+  if (!Ready("SetLineWidth", {width}))
+    return;
+  if (HPDF_Page_GetLineWidth(handle_) == F(width))
+    return;
+  HPDF_Page_SetLineWidth(handle_, F(width));
 }
 
 void PdfPage::SetLineJoin(HPDF_LineJoin join) const {

@@ -42,6 +42,8 @@ public:
   // failed; stops the run, naming the drawing, when a value is not finite.
   bool Ready(const char *drawing, std::initializer_list<double> values) const;
 
+  // The font and size, the colours and the line width reach the page only
+  // when they differ from its graphics state's.
   void SetFontAndSize(HPDF_Font font, double size) const;
   void BeginText() const;
   void EndText() const;

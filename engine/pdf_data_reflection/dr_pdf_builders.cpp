@@ -37,28 +37,28 @@ void HPDF_table_Services(const PdfPage &page, double x, double y, double sx, dou
 }
 
 void HPDF_table_Constructions(const PdfPage &page, double x, double y, double sx, double sy,
-                              HPDF_Font font, double size, const DATA &data, int row, int count) {
-  DrawRowTable(page, x, y, sx, sy, font, size, data, row, count, DrLayout(DrTable::kConstructions));
+                              HPDF_Font font, double size, const std::vector<DATA> &rows) {
+  DrawRowTable(page, x, y, sx, sy, font, size, rows, DrLayout(DrTable::kConstructions));
 }
 
 void HPDF_table_Glazings(const PdfPage &page, double x, double y, double sx, double sy,
-                         HPDF_Font font, double size, const DATA &data, int row, int count) {
-  DrawRowTable(page, x, y, sx, sy, font, size, data, row, count, DrLayout(DrTable::kGlazings));
+                         HPDF_Font font, double size, const std::vector<DATA> &rows) {
+  DrawRowTable(page, x, y, sx, sy, font, size, rows, DrLayout(DrTable::kGlazings));
 }
 
 void HPDF_table_HWS(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                    double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count, DrLayout(DrTable::kHws));
+                    double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kHws));
 }
 
 void HPDF_table_SES(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                    double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count, DrLayout(DrTable::kSes));
+                    double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kSes));
 }
 
 void HPDF_table_PVS(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                    double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count, DrLayout(DrTable::kPvs));
+                    double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kPvs));
 }
 
 void HPDF_table_CHP(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
@@ -67,14 +67,13 @@ void HPDF_table_CHP(const PdfPage &page, double x, double y, double sx, double s
 }
 
 void HPDF_table_WindGens(const PdfPage &page, double x, double y, double sx, double sy,
-                         HPDF_Font font, double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count,
-                  DrLayout(DrTable::kWindGens));
+                         HPDF_Font font, double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kWindGens));
 }
 
 void HPDF_table_HVAC(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                     double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count, DrLayout(DrTable::kHvac));
+                     double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kHvac));
 }
 
 void HPDF_table_Zone_Vent(const PdfPage &page, double x, double y, double sx, double sy,
@@ -111,17 +110,16 @@ void HPDF_table_Zone_ThermalBridges(const PdfPage &page, double x, double y, dou
 }
 
 void HPDF_table_Envelopes(const PdfPage &page, double x, double y, double sx, double sy,
-                          HPDF_Font font, double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count,
-                  DrLayout(DrTable::kEnvelopes));
+                          HPDF_Font font, double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kEnvelopes));
 }
 
 void HPDF_table_Windows(const PdfPage &page, double x, double y, double sx, double sy,
-                        HPDF_Font font, double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count, DrLayout(DrTable::kWindows));
+                        HPDF_Font font, double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kWindows));
 }
 
 void HPDF_table_Doors(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                      double size, const DATA &data, int column, int count) {
-  DrawColumnTable(page, x, y, sx, sy, font, size, data, column, count, DrLayout(DrTable::kDoors));
+                      double size, const std::vector<DATA> &columns) {
+  DrawColumnTable(page, x, y, sx, sy, font, size, columns, DrLayout(DrTable::kDoors));
 }

@@ -2,7 +2,7 @@
 
 #include "common/auxiliar.h"
 #include "pdf/markertext.h"
-#include "pdf/pdfdraw.h"
+#include "pdf/pdftextobject.h"
 
 namespace {
 
@@ -21,17 +21,23 @@ void Pen(const PdfPage &page) {
 double RowTop(double y, double sy, int r) { return y - kRowHeight * sy * r; }
 double Baseline(double y, double sy, int r) { return y - kBaseline * sy - kRowHeight * sy * r; }
 
+// A rule of the table's path; the path is stroked once, when the grid is whole.
+void Rule(const PdfPage &page, double x1, double y1, double x2, double y2) {
+  page.MoveTo(x1, y1);
+  page.LineTo(x2, y2);
+}
+
 // Horizontal rules from x to right at the tops of rows 0 to rows (the last
 // one the bottom rule), leaving out those inside a merged block.
 void RowRules(const PdfPage &page, double x, double right, double y, double sy, int rows,
               int mergeFirst = -1, int mergeLast = -1) {
   for (int r = 0; r <= rows; ++r)
     if (r <= mergeFirst || r > mergeLast)
-      HPDF_draw_line(page, x, RowTop(y, sy, r), right, RowTop(y, sy, r));
+      Rule(page, x, RowTop(y, sy, r), right, RowTop(y, sy, r));
 }
 
 void VerticalRule(const PdfPage &page, double at, double y, double sy, int rows) {
-  HPDF_draw_line(page, at, y, at, RowTop(y, sy, rows));
+  Rule(page, at, y, at, RowTop(y, sy, rows));
 }
 
 // The rules of a table whose column rules lie at x and at the layout's rules.
@@ -41,17 +47,23 @@ void FixedColumnGrid(const PdfPage &page, double x, double y, double sx, double 
   VerticalRule(page, x, y, sy, rows);
   for (const double rule : layout.rules)
     VerticalRule(page, x + rule * sx, y, sy, rows);
-}
-
-void Text(const PdfPage &page, HPDF_Font font, double size, double sx, double x, double y,
-          const char *text) {
-  ShowTextAt(page, font, size * sx, x, y, text);
+  page.Stroke();
 }
 
 // A cell's text: a stored value that holds only a marker shows as "-".
-void Cell(const PdfPage &page, HPDF_Font font, double size, double sx, double x, double y,
-          const std::string &text) {
-  Text(page, font, size, sx, x, y, ShownValue(text).c_str());
+std::string Cell(const std::string &text) { return ShownValue(text); }
+
+// The texts of one column from row `first` down, one row apart: the first
+// placed by a move, the others each a row below the one before.
+template <typename TextOf>
+void TextColumn(PdfTextObject &text, double x, double y, double sy, int first, std::size_t n,
+                TextOf textOf) {
+  for (std::size_t r = 0; r < n; ++r) {
+    if (r == 0)
+      text.At(x, Baseline(y, sy, first), textOf(r));
+    else
+      text.Below(kRowHeight * sy, textOf(r));
+  }
 }
 
 // The text start of column c: the label column (c 0) or the layout's rule c - 1.
@@ -69,66 +81,89 @@ void DrawLabelValueTable(const PdfPage &page, double x, double y, double sx, dou
   const bool headed = layout.kind == DrTableKind::kHeadedLabelValue;
   FixedColumnGrid(page, x, y, sx, sy, rows, layout, layout.mergeFirst, layout.mergeLast);
 
+  PdfTextObject text(page);
   const int first = headed ? 1 : 0; // the first row of labels and cells
+  const std::size_t cellRows = static_cast<std::size_t>(rows - first);
+  if (headed) {
+    text.Font(bold, size * sx);
+    text.At(x + kIndent * sx, Baseline(y, sy, 0), layout.labels[0]);
+  }
+  text.Font(font, size * sx);
+  const auto label = [&](std::size_t r) {
+    return std::string(layout.labels[r + static_cast<std::size_t>(first)]);
+  };
   if (headed)
-    Text(page, bold, size, sx, x + kIndent * sx, Baseline(y, sy, 0), layout.labels[0]);
-  for (int r = first; r < rows; ++r)
-    Text(page, font, size, sx, x + kIndent * sx, Baseline(y, sy, r),
-         layout.labels[static_cast<std::size_t>(r)]);
+    for (std::size_t r = 0; r < cellRows; ++r)
+      text.Below(kRowHeight * sy, label(r));
+  else
+    TextColumn(text, x + kIndent * sx, y, sy, 0, cellRows, label);
 
   const std::size_t columns = layout.rules.size() - 1;
-  const std::size_t cellRows = static_cast<std::size_t>(rows - first);
   for (std::size_t v = 0; v < columns; ++v) {
     const double start = ColumnStart(layout, x, sx, v + 1);
-    if (headed)
-      Text(page, bold, size, sx, start, Baseline(y, sy, 0),
-           layout.labels[static_cast<std::size_t>(rows) + v]);
+    if (headed) {
+      text.Font(bold, size * sx);
+      text.At(start, Baseline(y, sy, 0), layout.labels[static_cast<std::size_t>(rows) + v]);
+      text.Font(font, size * sx);
+    }
     // With the counts first, the texts fill the columns after it.
     const bool counts = layout.countsFirst && v == 0;
     const std::size_t base = (layout.countsFirst && !counts ? v - 1 : v) * cellRows;
-    for (std::size_t r = 0; r < cellRows; ++r) {
-      const double baseline = Baseline(y, sy, static_cast<int>(r) + first);
-      if (counts)
-        Text(page, font, size, sx, start, baseline, num2string(data.counts[r], 0).c_str());
-      else
-        Cell(page, font, size, sx, start, baseline, data.texts[base + r]);
-    }
+    const auto cell = [&](std::size_t r) {
+      return counts ? num2string(data.counts[r], 0) : Cell(data.texts[base + r]);
+    };
+    if (headed)
+      for (std::size_t r = 0; r < cellRows; ++r)
+        text.Below(kRowHeight * sy, cell(r));
+    else
+      TextColumn(text, start, y, sy, 0, cellRows, cell);
   }
 }
 
 void DrawColumnTable(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                     double size, const DATA &data, int column, int count,
-                     const DrTableLayout &layout) {
+                     double size, const std::vector<DATA> &columns, const DrTableLayout &layout) {
+  if (columns.empty())
+    return;
   Pen(page);
   const int rows = layout.rows;
+  const int count = static_cast<int>(columns.size());
   const double L = layout.labelWidth;
   const double C = layout.columnWidth;
-  if (column == 0) {
-    RowRules(page, x, x + (L + count * C) * sx, y, sy, rows);
-    VerticalRule(page, x, y, sy, rows);
-    VerticalRule(page, x + L * sx, y, sy, rows);
-    for (int j = 1; j < count; ++j)
-      VerticalRule(page, x + (L + j * C) * sx, y, sy, rows);
-    VerticalRule(page, x + (L + count * C) * sx, y, sy, rows);
-    for (int r = 0; r < rows; ++r)
-      Text(page, font, size, sx, x + kIndent * sx, Baseline(y, sy, r),
-           layout.labels[static_cast<std::size_t>(r)]);
+  RowRules(page, x, x + (L + count * C) * sx, y, sy, rows);
+  VerticalRule(page, x, y, sy, rows);
+  VerticalRule(page, x + L * sx, y, sy, rows);
+  for (int j = 1; j < count; ++j)
+    VerticalRule(page, x + (L + j * C) * sx, y, sy, rows);
+  VerticalRule(page, x + (L + count * C) * sx, y, sy, rows);
+  page.Stroke();
+
+  PdfTextObject text(page);
+  text.Font(font, size * sx);
+  const std::size_t n = static_cast<std::size_t>(rows);
+  TextColumn(text, x + kIndent * sx, y, sy, 0, n,
+             [&](std::size_t r) { return std::string(layout.labels[r]); });
+  for (int k = 0; k < count; ++k) {
+    const std::vector<std::string> &cells = columns[static_cast<std::size_t>(k)].texts;
+    TextColumn(text, x + (L + kIndent + k * C) * sx, y, sy, 0, n,
+               [&](std::size_t r) { return Cell(cells[r]); });
   }
-  const double start = x + (L + kIndent + column * C) * sx;
-  for (int r = 0; r < rows; ++r)
-    Cell(page, font, size, sx, start, Baseline(y, sy, r), data.texts[static_cast<std::size_t>(r)]);
 }
 
 void DrawRowTable(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                  double size, const DATA &data, int row, int count, const DrTableLayout &layout) {
+                  double size, const std::vector<DATA> &rows, const DrTableLayout &layout) {
+  if (rows.empty())
+    return;
   Pen(page);
   const std::size_t columns = layout.rules.size();
-  if (row == 1) {
-    FixedColumnGrid(page, x, y, sx, sy, count, layout, -1, -1);
-    for (std::size_t c = 0; c < columns; ++c)
-      Text(page, font, size, sx, ColumnStart(layout, x, sx, c), Baseline(y, sy, 0),
-           layout.labels[c]);
-  }
+  FixedColumnGrid(page, x, y, sx, sy, static_cast<int>(rows.size()) + 1, layout, -1, -1);
+
+  // Row by row, left to right, as the rows are read.
+  PdfTextObject text(page);
+  text.Font(font, size * sx);
   for (std::size_t c = 0; c < columns; ++c)
-    Cell(page, font, size, sx, ColumnStart(layout, x, sx, c), Baseline(y, sy, row), data.texts[c]);
+    text.At(ColumnStart(layout, x, sx, c), Baseline(y, sy, 0), layout.labels[c]);
+  for (std::size_t m = 0; m < rows.size(); ++m)
+    for (std::size_t c = 0; c < columns; ++c)
+      text.At(ColumnStart(layout, x, sx, c), Baseline(y, sy, static_cast<int>(m) + 1),
+              Cell(rows[m].texts[c]));
 }

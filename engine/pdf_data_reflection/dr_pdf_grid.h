@@ -9,7 +9,8 @@
 // The ruled tables of the data-reflection report. Units are PDF points, y
 // upwards; a table stands below and right of its upper-left corner (x, y).
 // Rows are 16 sy high; every text of row r stands on y - 11 sy - 16 sy r,
-// 2 sx right of its column's left rule, in the font at size sx.
+// 2 sx right of its column's left rule, in the font at size sx. A table is
+// drawn whole: its rules as one path, its texts in one text object.
 
 enum class DrTableKind {
   kLabelValue,       // fixed rows, one label and one cell each
@@ -41,12 +42,11 @@ struct DrTableLayout {
 void DrawLabelValueTable(const PdfPage &page, double x, double y, double sx, double sy,
                          HPDF_Font font, HPDF_Font bold, double size, const DATA &data,
                          const DrTableLayout &layout);
-// Column table: column k (from 0) of count value columns; k 0 draws the grid
-// and the labels as well.
+// Column table: the labels and one value column per record, left to right;
+// nothing without records.
 void DrawColumnTable(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                     double size, const DATA &data, int column, int count,
-                     const DrTableLayout &layout);
-// Row table: row m (from 1) of count rows, the heading row included; m 1
-// draws the grid for all rows and the headings as well.
+                     double size, const std::vector<DATA> &columns, const DrTableLayout &layout);
+// Row table: the heading row and one row per record, top down; nothing
+// without records.
 void DrawRowTable(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                  double size, const DATA &data, int row, int count, const DrTableLayout &layout);
+                  double size, const std::vector<DATA> &rows, const DrTableLayout &layout);

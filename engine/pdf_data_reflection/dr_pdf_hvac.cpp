@@ -39,19 +39,21 @@ void DrHvacPages(DrReport &report, const PROJECTTables &tables) {
     Title(first, bold, kTitle);
   Notes(first, bold);
 
-  for (int k = 0; k < n; ++k) {
-    DATA cells;
-    cells.texts =
-        DrHvacCells(report.Store(), tables, listed[static_cast<std::size_t>(k)]->ObjectIndex(),
-                    report.Compliance());
-    const int p = k / kPerPage;
-    const int c = k % kPerPage;
-    if (k >= kPerPage && c == 0) {
+  // Three systems to a table, a table to a page.
+  for (int p = 0; p * kPerPage < n; ++p) {
+    if (p > 0) {
       const PdfPage next = report.doc.AddPage();
       Title(next, bold, std::string(kTitle) + " - continued");
       Notes(next, bold);
     }
+    std::vector<DATA> columns;
+    for (int k = p * kPerPage; k < std::min(n, (p + 1) * kPerPage); ++k) {
+      columns.emplace_back();
+      columns.back().texts =
+          DrHvacCells(report.Store(), tables, listed[static_cast<std::size_t>(k)]->ObjectIndex(),
+                      report.Compliance());
+    }
     HPDF_table_HVAC(report.doc.LastPage(), 25, 799, kDrScale, kDrScale, report.doc.Regular(),
-                    kDrTextSize, cells, c, std::min(kPerPage, n - kPerPage * p));
+                    kDrTextSize, columns);
   }
 }

@@ -16,7 +16,7 @@ constexpr double kGlazingNoteY = 113;
 
 using RowCells = void (*)(DrReport &, int object, DATA &);
 using RowBuilder = void (*)(const PdfPage &, double, double, double, double, HPDF_Font, double,
-                            const DATA &, int, int);
+                            const std::vector<DATA> &);
 
 void ConstructionCells(DrReport &report, const int object, DATA &row) {
   const RUVO &ruvo = report.Store();
@@ -40,18 +40,18 @@ template <typename Records>
 void UsedRows(DrReport &report, const Records &records, const CodeWord &used, int shown, double x,
               RowCells cells, RowBuilder builder) {
   const RUVO &ruvo = report.Store();
-  int n = 0;
+  std::vector<DATA> rows;
   for (const auto &record : records) {
     const int object = record.ObjectIndex();
     if (!DrIsUsed(ruvo, object, used))
       continue;
-    if (++n > shown)
-      return;
-    DATA row;
-    cells(report, object, row);
-    builder(report.doc.LastPage(), x, 491, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize,
-            row, n, shown + 1);
+    if (static_cast<int>(rows.size()) == shown)
+      break;
+    rows.emplace_back();
+    cells(report, object, rows.back());
   }
+  builder(report.doc.LastPage(), x, 491, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize,
+          rows);
 }
 
 } // namespace

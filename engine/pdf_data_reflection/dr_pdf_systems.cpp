@@ -1,6 +1,8 @@
 // The systems page of the data reflection: hot-water generators with their
 // solar thermal systems, photovoltaic systems, the first CHP generator, wind
 // generators and the notes box.
+#include <algorithm>
+
 #include "dr_pdf_report.h"
 #include "dr_pdf_system_cells.h"
 #include "dr_pdf_tables.h"
@@ -50,24 +52,20 @@ void HotWater(DrReport &report, const PdfPage &page) {
     DrBand(page, bold, 25, 817, kHwsLabel + kHwsColumn * count, "Hot water systems");
   }
 
-  int k = 0;
+  // Up to five columns in the upper table, the rest in the lower one.
+  std::vector<DATA> columns;
   for (const DHW_GENERATOR &generator : report.project.dhwGenerators) {
-    if (k == count)
+    if (static_cast<int>(columns.size()) == count)
       break;
-    if (!Activated(ruvo, generator))
-      continue;
-    const DATA cells = Record(DrHwsCells(ruvo, generator.ObjectIndex()));
-    if (count <= kGeneratorsPerRow)
-      HPDF_table_HWS(page, 25, 799, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, cells, k,
-                     count);
-    else if (k < kGeneratorsPerRow)
-      HPDF_table_HWS(page, 25, 799, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, cells, k,
-                     kGeneratorsPerRow);
-    else
-      HPDF_table_HWS(page, 25, 570, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, cells,
-                     k - kGeneratorsPerRow, count - kGeneratorsPerRow);
-    ++k;
+    if (Activated(ruvo, generator))
+      columns.push_back(Record(DrHwsCells(ruvo, generator.ObjectIndex())));
   }
+  const std::size_t upper = std::min(columns.size(), static_cast<std::size_t>(kGeneratorsPerRow));
+  const std::vector<DATA> lower(columns.begin() + static_cast<std::ptrdiff_t>(upper),
+                                columns.end());
+  columns.resize(upper);
+  HPDF_table_HWS(page, 25, 799, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, columns);
+  HPDF_table_HWS(page, 25, 570, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, lower);
 }
 
 void Solar(DrReport &report, const PdfPage &page) {
@@ -85,19 +83,17 @@ void Solar(DrReport &report, const PdfPage &page) {
   if (count < 1)
     return;
   DrBand(page, bold, 568, 359, kSesLabel + kSesColumn * count, "Solar energy systems");
-  int k = 0;
+  std::vector<DATA> columns;
   for (const DHW_GENERATOR &generator : report.project.dhwGenerators) {
     if (!Activated(ruvo, generator))
       continue;
     for (const SES &system : generator.solarSystems) {
-      if (k == count)
-        return;
-      const DATA cells = Record(DrSesCells(ruvo, system.ObjectIndex(), generator.ObjectIndex()));
-      HPDF_table_SES(page, 568, 341, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, cells,
-                     k, count);
-      ++k;
+      if (static_cast<int>(columns.size()) == count)
+        break;
+      columns.push_back(Record(DrSesCells(ruvo, system.ObjectIndex(), generator.ObjectIndex())));
     }
   }
+  HPDF_table_SES(page, 568, 341, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, columns);
 }
 
 void Photovoltaic(DrReport &report, const PdfPage &page) {
@@ -111,12 +107,11 @@ void Photovoltaic(DrReport &report, const PdfPage &page) {
   if (count < 1)
     return;
   DrBand(page, report.doc.Bold(), 25, 359, kPvsLabel + kPvsColumn * count, "Photovoltaic systems");
-  for (int i = 0; i < count; ++i) {
-    const DATA cells =
-        Record(DrPvsCells(report.Store(), systems[static_cast<std::size_t>(i)].ObjectIndex()));
-    HPDF_table_PVS(page, 25, 341, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, cells, i,
-                   count);
-  }
+  std::vector<DATA> columns;
+  for (int i = 0; i < count; ++i)
+    columns.push_back(
+        Record(DrPvsCells(report.Store(), systems[static_cast<std::size_t>(i)].ObjectIndex())));
+  HPDF_table_PVS(page, 25, 341, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize, columns);
 }
 
 // The first CHP generator only; the others are not mentioned.
@@ -141,12 +136,12 @@ void Wind(DrReport &report, const PdfPage &page) {
   if (count < 1)
     return;
   DrBand(page, report.doc.Bold(), 554, 194, kWindLabel + kWindColumn * count, "Wind generators");
-  for (int i = 0; i < count; ++i) {
-    const DATA cells =
-        Record(DrWindCells(report.Store(), generators[static_cast<std::size_t>(i)].ObjectIndex()));
-    HPDF_table_WindGens(page, 554, 176, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize,
-                        cells, i, count);
-  }
+  std::vector<DATA> columns;
+  for (int i = 0; i < count; ++i)
+    columns.push_back(
+        Record(DrWindCells(report.Store(), generators[static_cast<std::size_t>(i)].ObjectIndex())));
+  HPDF_table_WindGens(page, 554, 176, kDrScale, kDrScale, report.doc.Regular(), kDrTextSize,
+                      columns);
 }
 
 } // namespace

@@ -38,9 +38,8 @@ enum class DrTable {
 const DrTableLayout &DrLayout(DrTable table);
 
 // The builders: each draws its table at (x, y) with the cell texts of the
-// record (and, in the summary, its counts). Column tables take the column
-// (from 0) and the number of value columns; row tables the row (from 1) and
-// the number of rows with the heading row.
+// record (and, in the summary, its counts). Column tables take one record per
+// value column, row tables one record per row below the heading row.
 void HPDF_table_General(const PdfPage &page, double x, double y, double sx, double sy,
                         HPDF_Font font, double size, const DATA &data);
 void HPDF_table_Assessor(const PdfPage &page, double x, double y, double sx, double sy,
@@ -56,21 +55,21 @@ void HPDF_table_Summary(const PdfPage &page, double x, double y, double sx, doub
 void HPDF_table_Services(const PdfPage &page, double x, double y, double sx, double sy,
                          HPDF_Font font, double size, const DATA &data);
 void HPDF_table_Constructions(const PdfPage &page, double x, double y, double sx, double sy,
-                              HPDF_Font font, double size, const DATA &data, int row, int count);
+                              HPDF_Font font, double size, const std::vector<DATA> &rows);
 void HPDF_table_Glazings(const PdfPage &page, double x, double y, double sx, double sy,
-                         HPDF_Font font, double size, const DATA &data, int row, int count);
+                         HPDF_Font font, double size, const std::vector<DATA> &rows);
 void HPDF_table_HWS(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                    double size, const DATA &data, int column, int count);
+                    double size, const std::vector<DATA> &columns);
 void HPDF_table_SES(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                    double size, const DATA &data, int column, int count);
+                    double size, const std::vector<DATA> &columns);
 void HPDF_table_PVS(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                    double size, const DATA &data, int column, int count);
+                    double size, const std::vector<DATA> &columns);
 void HPDF_table_CHP(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
                     double size, const DATA &data);
 void HPDF_table_WindGens(const PdfPage &page, double x, double y, double sx, double sy,
-                         HPDF_Font font, double size, const DATA &data, int column, int count);
+                         HPDF_Font font, double size, const std::vector<DATA> &columns);
 void HPDF_table_HVAC(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                     double size, const DATA &data, int column, int count);
+                     double size, const std::vector<DATA> &columns);
 void HPDF_table_Zone_Vent(const PdfPage &page, double x, double y, double sx, double sy,
                           HPDF_Font font, double size, const DATA &data);
 void HPDF_table_Zone_Light(const PdfPage &page, double x, double y, double sx, double sy,
@@ -84,8 +83,8 @@ void HPDF_table_Zone_Shell(const PdfPage &page, double x, double y, double sx, d
 void HPDF_table_Zone_ThermalBridges(const PdfPage &page, double x, double y, double sx, double sy,
                                     HPDF_Font font, HPDF_Font font2, double size, const DATA &data);
 void HPDF_table_Envelopes(const PdfPage &page, double x, double y, double sx, double sy,
-                          HPDF_Font font, double size, const DATA &data, int column, int count);
+                          HPDF_Font font, double size, const std::vector<DATA> &columns);
 void HPDF_table_Windows(const PdfPage &page, double x, double y, double sx, double sy,
-                        HPDF_Font font, double size, const DATA &data, int column, int count);
+                        HPDF_Font font, double size, const std::vector<DATA> &columns);
 void HPDF_table_Doors(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font font,
-                      double size, const DATA &data, int column, int count);
+                      double size, const std::vector<DATA> &columns);

@@ -8,6 +8,7 @@
 #include "dr_pdf_zone_cells.h"
 #include "pdf/markertext.h"
 #include "pdf/pdfdraw.h"
+#include "pdf/pdftextobject.h"
 
 namespace {
 
@@ -15,10 +16,13 @@ constexpr std::size_t kZoneNameLength = 50;
 constexpr double kValueGap = 5; // points between a header label and its value
 
 // A bold label and, 5 points after its end, the value in the regular font.
-void HeaderField(DrReport &report, const PdfPage &page, double x, double y, double size,
+void HeaderField(DrReport &report, PdfTextObject &text, double x, double y, double size,
                  const std::string &label, const std::string &value) {
-  const HPDF_Point end = ShowTextAt(page, report.doc.Bold(), size, x, y, label);
-  ShowTextAt(page, report.doc.Regular(), size, end.x + kValueGap, y, ShownValue(value));
+  text.Font(report.doc.Bold(), size);
+  text.At(x, y, label);
+  const HPDF_Point end = text.EndOfText();
+  text.Font(report.doc.Regular(), size);
+  text.At(end.x + kValueGap, y, ShownValue(value));
 }
 
 void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
@@ -32,13 +36,14 @@ void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
     HPDF_draw_line(page, 25, y, 1167, y);
 
   const RUVO &ruvo = report.Store();
-  HeaderField(report, page, 27, 802, 14,
+  PdfTextObject text(page);
+  HeaderField(report, text, 27, 802, 14,
               "Zone name:", DrCutName(ruvo.ObjectAt(zone).name, kZoneNameLength));
-  HeaderField(report, page, 423, 802, 12, "Activity:", ZoneActivityName(report.project, zone));
-  HeaderField(report, page, 876, 802, 12, "Multiplier:", ruvo.Vtext(zone, "MULTIPLIER"));
-  HeaderField(report, page, 27, 780, 12, "Area [m2]:", ruvo.Vtext(zone, "AREA"));
-  HeaderField(report, page, 423, 780, 12, "Height [m]:", ruvo.Vtext(zone, "HEIGHT"));
-  HeaderField(report, page, 876, 780, 12,
+  HeaderField(report, text, 423, 802, 12, "Activity:", ZoneActivityName(report.project, zone));
+  HeaderField(report, text, 876, 802, 12, "Multiplier:", ruvo.Vtext(zone, "MULTIPLIER"));
+  HeaderField(report, text, 27, 780, 12, "Area [m2]:", ruvo.Vtext(zone, "AREA"));
+  HeaderField(report, text, 423, 780, 12, "Height [m]:", ruvo.Vtext(zone, "HEIGHT"));
+  HeaderField(report, text, 876, 780, 12,
               "Air permeability @ 50pa [m3/hm2]:", ruvo.Vtext(zone, "Q50-INF"));
 }
 

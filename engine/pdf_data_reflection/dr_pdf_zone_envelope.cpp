@@ -74,10 +74,16 @@ Totals Envelopes(DrReport &report, const ZONE &zone) {
     Title(report.doc.LastPage(), bold, "Envelopes");
 
   Totals totals;
-  for (int i = 0; i < static_cast<int>(zone.walls.size()); ++i) {
-    const WALL &wall = zone.walls[static_cast<std::size_t>(i)];
+  for (const WALL &wall : zone.walls)
     Count(wall, totals);
+  // Ten columns on the zone page, the rest up to the twentieth on one
+  // continuation page.
+  std::vector<DATA> columns;
+  for (int i = 0; i < walls; ++i) {
     if (i == kWallsPerPage) {
+      HPDF_table_Envelopes(report.doc.LastPage(), 25, 442, kDrScale, kDrScale, report.doc.Regular(),
+                           kDrTextSize, columns);
+      columns.clear();
       const PdfPage next = report.doc.AddPage();
       Title(next, bold, "Envelopes - continued");
       if (walls > kMostWalls) {
@@ -86,14 +92,11 @@ Totals Envelopes(DrReport &report, const ZONE &zone) {
         walls = kMostWalls;
       }
     }
-    if (i >= walls)
-      continue;
-    const DATA cells = Record(DrEnvelopeCells(ruvo, wall.ObjectIndex()));
-    const bool first = i < kWallsPerPage;
-    HPDF_table_Envelopes(report.doc.LastPage(), 25, 442, kDrScale, kDrScale, report.doc.Regular(),
-                         kDrTextSize, cells, first ? i : i - kWallsPerPage,
-                         first ? std::min(walls, kWallsPerPage) : walls - kWallsPerPage);
+    columns.push_back(
+        Record(DrEnvelopeCells(ruvo, zone.walls[static_cast<std::size_t>(i)].ObjectIndex())));
   }
+  HPDF_table_Envelopes(report.doc.LastPage(), 25, 442, kDrScale, kDrScale, report.doc.Regular(),
+                       kDrTextSize, columns);
   return totals;
 }
 
@@ -112,29 +115,25 @@ int Heading(DrReport &report, int total, int most, double noticeY, double bandTo
 }
 
 void Windows(DrReport &report, const ZONE &zone, int total) {
-  int n = 0;
+  std::vector<DATA> columns;
   for (const WALL &wall : zone.walls)
-    for (const WINDOW &window : wall.windows) {
-      if (n == total)
-        return;
-      const DATA cells =
-          Record(DrWindowCells(report.Store(), window.ObjectIndex(), wall.ObjectIndex()));
-      HPDF_table_Windows(report.doc.LastPage(), 25, 309, kDrScale, kDrScale, report.doc.Regular(),
-                         kDrTextSize, cells, n++, total);
-    }
+    for (const WINDOW &window : wall.windows)
+      if (static_cast<int>(columns.size()) < total)
+        columns.push_back(
+            Record(DrWindowCells(report.Store(), window.ObjectIndex(), wall.ObjectIndex())));
+  HPDF_table_Windows(report.doc.LastPage(), 25, 309, kDrScale, kDrScale, report.doc.Regular(),
+                     kDrTextSize, columns);
 }
 
 void Doors(DrReport &report, const ZONE &zone, int total) {
-  int n = 0;
+  std::vector<DATA> columns;
   for (const WALL &wall : zone.walls)
-    for (const DOOR &door : wall.doors) {
-      if (n == total)
-        return;
-      const DATA cells =
-          Record(DrDoorCells(report.Store(), door.ObjectIndex(), wall.ObjectIndex()));
-      HPDF_table_Doors(report.doc.LastPage(), 25, 128, kDrScale, kDrScale, report.doc.Regular(),
-                       kDrTextSize, cells, n++, total);
-    }
+    for (const DOOR &door : wall.doors)
+      if (static_cast<int>(columns.size()) < total)
+        columns.push_back(
+            Record(DrDoorCells(report.Store(), door.ObjectIndex(), wall.ObjectIndex())));
+  HPDF_table_Doors(report.doc.LastPage(), 25, 128, kDrScale, kDrScale, report.doc.Regular(),
+                   kDrTextSize, columns);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ expect_data_reflection_text() { # pdf input
   ! grep -qF '"' dr1.txt || fail "$1: a name keeps its quotes"
   # pdftotext shows the label's two blanks as one; the page stream holds them.
   qpdf --show-object="$(first_content_object "$1")" --filtered-stream-data "$1" |
-    grep -qaF "(Employer  name) Tj" || fail "$1: no \"Employer  name\" label"
+    grep -qaE "\(Employer  name\) (Tj|')" || fail "$1: no \"Employer  name\" label"
   # Walls 80 + 80 + 250 + 80 + 250 + 24 x 2 + 20 x 2; windows 2.4 x (4 + 3 + 5) + 1.5 x 6
   # + 2.4 x 2 x 2; zones 250 + 250 + 40 x 2.
   local row

@@ -1,6 +1,7 @@
 #pragma once
 // The rules and texts of a decompressed PDF content stream: every stroked
-// one-segment path and every text object's start, font size and text.
+// segment (a path may hold several, each begun by m) and every text's start,
+// font size and text.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -75,13 +76,16 @@ inline Content Parse(const std::string &stream) {
       continue;
     }
     if (token == "m" && operands.size() >= 2) {
-      path.assign(1, {operands[operands.size() - 2], operands.back(), 0, 0});
+      path.push_back({operands[operands.size() - 2], operands.back(), 0, 0});
     } else if (token == "l" && operands.size() >= 2 && !path.empty()) {
       path.back().x2 = operands[operands.size() - 2];
       path.back().y2 = operands.back();
     } else if (token == "S") {
       content.rules.insert(content.rules.end(), path.begin(), path.end());
       path.clear();
+    } else if (token == "f" || token == "F" || token == "f*" || token == "B" || token == "B*" ||
+               token == "b" || token == "b*" || token == "s" || token == "n") {
+      path.clear(); // a filled or unpainted path holds no rule
     } else if (token == "Tf" && !operands.empty()) {
       size = operands.back();
       font = name;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -13,7 +15,10 @@
 #include "common/runlog.h"
 #include "pdf/pdfdoc.h"
 #include "pdf/pdfdraw.h"
+#include "pdf/pdfpaint.h"
 #include "pdf/pdfsavefailure.h"
+#include "pdf/pdftextfx.h"
+#include "pdf/pdftextobject.h"
 #include "pdf_tools.h"
 #include "platform/clock.h"
 #include "settings_fixture.h"
@@ -181,6 +186,99 @@ TEST_F(PdfLayer, TextObjectGivesItsEndPosition) {
   EXPECT_NEAR(bold.x, 50 + 47.8, 1e-3);
   EXPECT_NEAR(bold.y, 60, 1e-3);
   EXPECT_TRUE(doc.Close(kNumbering, kInfo));
+}
+
+// The number of times an operator stands in a page stream.
+int Operators(const std::string &stream, const std::string &op) {
+  std::istringstream in(stream);
+  int n = 0;
+  for (std::string token; in >> token;)
+    n += token == op ? 1 : 0;
+  return n;
+}
+
+// Many texts in one text object: each placed by a line move or a line below
+// the last, as pdftotext finds them; the font set once for texts that share
+// it; the page's leading set back when the object ends.
+TEST_F(PdfLayer, TextObjectPlacesManyTextsByLineMoves) {
+  const std::string pdf = dir + "object.pdf";
+  PdfDoc doc;
+  ASSERT_TRUE(doc.Create(pdf, kA4));
+  const PdfPage page = doc.LastPage();
+  {
+    PdfTextObject text(page);
+    text.Font(doc.Regular(), 10);
+    text.At(100, 700, "Alpha");
+    text.Font(doc.Regular(), 10);
+    text.Below(20, "Beta");
+    text.Below(20, "");
+    text.Below(20, "Delta");
+    text.At(300, 650, "Gamma");
+    // Helvetica widths G 778, a 556, m 833 (per 1000 units of the size).
+    EXPECT_NEAR(text.EndOfText().x, 300 + 35.56, 1e-3);
+    EXPECT_NEAR(text.EndOfText().y, 650, 1e-3);
+  }
+  EXPECT_EQ(HPDF_Page_GetTextLeading(page.Handle()), 0);
+  ASSERT_TRUE(doc.Close(kNumbering, kInfo));
+
+  const std::string content = pdf_tools::ContentText(pdf, 1);
+  // The texts' object and the page number's.
+  EXPECT_EQ(Operators(content, "BT"), 2);
+  EXPECT_EQ(Operators(content, "Tf"), 2);
+  // The leading set for the lines below and set back.
+  EXPECT_EQ(Operators(content, "TL"), 2);
+
+  std::map<std::string, pdf_tools::WordBox> words;
+  for (const pdf_tools::WordBox &w : pdf_tools::Words(pdf, 1))
+    words[w.text] = w;
+  ASSERT_EQ(
+      words.count("Alpha") + words.count("Beta") + words.count("Delta") + words.count("Gamma"), 4u);
+  EXPECT_NEAR(words["Beta"].xMin, 100, 0.01);
+  EXPECT_NEAR(words["Delta"].xMin, 100, 0.01);
+  EXPECT_NEAR(words["Gamma"].xMin, 300, 0.01);
+  // Top-down distances between baselines: 20, then 40 past the empty line;
+  // Gamma 50 below Alpha.
+  EXPECT_NEAR(words["Beta"].yMax - words["Alpha"].yMax, 20, 0.01);
+  EXPECT_NEAR(words["Delta"].yMax - words["Beta"].yMax, 40, 0.01);
+  EXPECT_NEAR(words["Gamma"].yMax - words["Alpha"].yMax, 50, 0.01);
+}
+
+// A font, colour or line width the page already has is not written again;
+// one that differs, or the same colour in another colour space, is. A
+// restored graphics state counts as the page's.
+TEST_F(PdfLayer, StateAlreadySetIsNotWrittenAgain) {
+  const std::string pdf = dir + "state.pdf";
+  PdfDoc doc;
+  ASSERT_TRUE(doc.Create(pdf, kA4));
+  const PdfPage page = doc.LastPage();
+  page.SetRGBFill(1, 0, 0);
+  page.SetRGBFill(1, 0, 0);
+  page.SetRGBStroke(0, 0, 1);
+  page.SetRGBStroke(0, 0, 1);
+  page.SetLineWidth(0.6);
+  page.SetLineWidth(0.6);
+  ShowTextAt(page, doc.Bold(), 12, 72, 700, "One");
+  ShowTextAt(page, doc.Bold(), 12, 72, 680, "Two");
+  ShowTextAt(page, doc.Bold(), 11, 72, 660, "Three");
+  SaveGraphicsState(page);
+  page.SetRGBFill(0, 1, 0);
+  RestoreGraphicsState(page);
+  page.SetRGBFill(1, 0, 0);
+  SetGrayFill(page, 0);
+  page.SetRGBFill(0, 0, 0);
+  ASSERT_TRUE(doc.Close({500, 16, 8, false}, kInfo));
+
+  const std::string content = pdf_tools::ContentText(pdf, 1);
+  // Red, green inside the saved state, black after the grey.
+  EXPECT_EQ(Operators(content, "rg"), 3) << content;
+  EXPECT_EQ(Operators(content, "g"), 1) << content;
+  EXPECT_EQ(Operators(content, "RG"), 1) << content;
+  EXPECT_EQ(Operators(content, "w"), 1) << content;
+  // Bold 12, bold 11, then the page number's regular 8.
+  EXPECT_EQ(Operators(content, "Tf"), 3) << content;
+  EXPECT_EQ(RunTool("qpdf --check " + Quoted(pdf) + " >/dev/null 2>&1").status, 0);
+  const std::string text = RunTool("pdftotext " + Quoted(pdf) + " -").output;
+  EXPECT_TRUE(Has(text, "One") && Has(text, "Two") && Has(text, "Three")) << text;
 }
 
 TEST_F(PdfLayer, TextInRectanglePlacesWhatFits) {

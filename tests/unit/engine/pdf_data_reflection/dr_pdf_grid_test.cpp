@@ -2,6 +2,7 @@
 // back from the decompressed content streams of a test document.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -209,18 +210,28 @@ TEST_F(DrGrid, HeadedTableWithoutCountsFillsItsColumnsFromTheTexts) {
   }
 }
 
-TEST_F(DrGrid, ColumnTablesDrawTheirGridOnlyForTheFirstColumn) {
-  // Photovoltaic table alone (count 1): no rule between value columns.
+TEST_F(DrGrid, ColumnTablesDrawTheirGridAndLabelsOnceAndEveryColumnBelowIt) {
+  // Photovoltaic table alone (one column): no rule between value columns.
   HPDF_table_PVS(doc.LastPage(), 25, 341, 1, 1, doc.Regular(), 9,
-                 Texts({"a", "b", "c", "d", "e", "f"}), 0, 1);
+                 {Texts({"a", "b", "c", "d", "e", "f"})});
   // Wind generators, three columns.
   doc.AddPage();
   HPDF_table_WindGens(doc.LastPage(), 554, 176, 1, 1, doc.Regular(), 9,
-                      Texts({"w0", "w1", "w2", "w3", "w4"}), 0, 3);
-  // Hot water column 2 of 5: its cells only.
+                      {Texts({"w0", "w1", "w2", "w3", "w4"}), Texts({"x0", "x1", "x2", "x3", "x4"}),
+                       Texts({"y0", "y1", "y2", "y3", "y4"})});
+  // Hot water, five columns of twelve rows: column k holds "k.r".
   doc.AddPage();
-  HPDF_table_HWS(doc.LastPage(), 25, 799, 1, 1, doc.Regular(), 9,
-                 Texts({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}), 2, 5);
+  std::vector<DATA> hwsColumns;
+  for (int k = 0; k < 5; ++k) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < 12; ++r)
+      texts.push_back(std::to_string(k) + "." + std::to_string(r));
+    hwsColumns.push_back(Texts(texts));
+  }
+  HPDF_table_HWS(doc.LastPage(), 25, 799, 1, 1, doc.Regular(), 9, hwsColumns);
+  // No records, no table.
+  doc.AddPage();
+  HPDF_table_Doors(doc.LastPage(), 25, 128, 1, 1, doc.Regular(), 9, {});
 
   const Content pv = Page(1);
   ExpectRules(pv.rules,
@@ -232,33 +243,59 @@ TEST_F(DrGrid, ColumnTablesDrawTheirGridOnlyForTheFirstColumn) {
   EXPECT_NEAR(pv.texts[5].y, 250, kTolerance);
   EXPECT_NEAR(pv.texts[6].x, 101, kTolerance);
   EXPECT_NEAR(pv.texts[6].y, 330, kTolerance);
+  EXPECT_EQ(pv.texts[11].text, "f");
+  EXPECT_NEAR(pv.texts[11].x, 101, kTolerance);
+  EXPECT_NEAR(pv.texts[11].y, 250, kTolerance);
 
   const Content wind = Page(2);
   ExpectRules(wind.rules,
               Join(Horizontal(554, 1167, {176, 160, 144, 128, 112, 96}),
                    Vertical(176, 96, {554, 651, 823, 995, 1167})),
               "wind");
+  // Label column at 556, value columns at 554 + 97 + 2 + 172 k.
+  std::vector<ExpectedText> windTexts;
+  const char *const windLabels[] = {"(Multiplier) Name", "Terrain Type", "Rotor swept area [m2]",
+                                    "Hub height [m]", "Power [kW]"};
+  for (int r = 0; r < 5; ++r)
+    windTexts.push_back({556, 165 - 16.0 * r, windLabels[r]});
+  for (int k = 0; k < 3; ++k)
+    for (int r = 0; r < 5; ++r)
+      windTexts.push_back(
+          {653 + 172.0 * k, 165 - 16.0 * r, std::string(1, "wxy"[k]) + std::to_string(r)});
+  ExpectTexts(wind, windTexts, 9, "wind");
 
   const Content hws = Page(3);
-  EXPECT_TRUE(hws.rules.empty());
-  std::vector<ExpectedText> cells;
-  for (int r = 0; r < 12; ++r)
-    cells.push_back({551, 788 - 16.0 * r, std::to_string(r)});
-  ExpectTexts(hws, cells, 9, "hot water column 2");
+  ExpectRules(
+      hws.rules,
+      Join(Horizontal(25, 1167, {799, 783, 767, 751, 735, 719, 703, 687, 671, 655, 639, 623, 607}),
+           Vertical(799, 607, {25, 137, 343, 549, 755, 961, 1167})),
+      "hot water");
+  // Twelve labels, then column 2 after columns 0 and 1 at 25 + 112 + 2 + 206 * 2.
+  ASSERT_EQ(hws.texts.size(), 72u);
+  for (int r = 0; r < 12; ++r) {
+    const pdf_content::Text &t = hws.texts[static_cast<std::size_t>(12 + 24 + r)];
+    EXPECT_EQ(t.text, "2." + std::to_string(r)) << r;
+    EXPECT_NEAR(t.x, 551, kTolerance) << r;
+    EXPECT_NEAR(t.y, 788 - 16.0 * r, kTolerance) << r;
+  }
+
+  const Content none = Page(4);
+  EXPECT_TRUE(none.rules.empty());
+  EXPECT_TRUE(none.texts.empty());
 }
 
-TEST_F(DrGrid, RowTableDrawsAllRowsWithItsFirstRow) {
+TEST_F(DrGrid, RowTableDrawsItsHeadingRowAndEveryRowLeftToRight) {
   HPDF_table_Glazings(doc.LastPage(), 753, 491, 1, 1, doc.Regular(), 9,
-                      Texts({"G1", "1.4", "0.45", "0.71"}), 1, 4);
+                      {Texts({"G1", "1.4", "0.45", "0.71"}), Texts({"G2", "", "0.4", "0.7"}),
+                       Texts({"G3", "2", "0.5", "0.6"})});
   doc.AddPage();
-  HPDF_table_Glazings(doc.LastPage(), 753, 491, 1, 1, doc.Regular(), 9,
-                      Texts({"G3", "2", "0.5", "0.6"}), 3, 4);
+  HPDF_table_Constructions(doc.LastPage(), 332, 491, 1, 1, doc.Regular(), 9, {});
 
   const Content first = Page(1);
   ExpectRules(first.rules,
               Join(Horizontal(753, 1167, {491, 475, 459, 443, 427}),
                    Vertical(491, 427, {753, 923, 997, 1082, 1167})),
-              "glazings row 1");
+              "glazings");
   ExpectTexts(first,
               {{755, 480, "Name"},
                {925, 480, "U-value [W/m2K]"},
@@ -267,13 +304,20 @@ TEST_F(DrGrid, RowTableDrawsAllRowsWithItsFirstRow) {
                {755, 464, "G1"},
                {925, 464, "1.4"},
                {999, 464, "0.45"},
-               {1084, 464, "0.71"}},
-              9, "glazings row 1");
+               {1084, 464, "0.71"},
+               {755, 448, "G2"},
+               {925, 448, ""},
+               {999, 448, "0.4"},
+               {1084, 448, "0.7"},
+               {755, 432, "G3"},
+               {925, 432, "2"},
+               {999, 432, "0.5"},
+               {1084, 432, "0.6"}},
+              9, "glazings");
 
-  const Content third = Page(2);
-  EXPECT_TRUE(third.rules.empty());
-  ExpectTexts(third, {{755, 432, "G3"}, {925, 432, "2"}, {999, 432, "0.5"}, {1084, 432, "0.6"}}, 9,
-              "glazings row 3");
+  const Content none = Page(2);
+  EXPECT_TRUE(none.rules.empty());
+  EXPECT_TRUE(none.texts.empty());
 }
 
 // A cell whose stored value holds only a marker shows "-" in every layout;
@@ -283,10 +327,10 @@ TEST_F(DrGrid, MarkerValuesShowAsDashes) {
                    Texts({"-6666", "-5555.0", "{ -5555, -5555 }", "-1111", "{ 3, -5555 }"}));
   doc.AddPage();
   HPDF_table_WindGens(doc.LastPage(), 554, 176, 1, 1, doc.Regular(), 9,
-                      Texts({"w0", "-6666", "-9999", "-66660", " -6666 "}), 0, 1);
+                      {Texts({"w0", "-6666", "-9999", "-66660", " -6666 "})});
   doc.AddPage();
   HPDF_table_Glazings(doc.LastPage(), 753, 491, 1, 1, doc.Regular(), 9,
-                      Texts({"G1", "-5555", "0.45", "{ -1111 }"}), 1, 2);
+                      {Texts({"G1", "-5555", "0.45", "{ -1111 }"})});
 
   const auto cells = [](const Content &c, std::size_t from) {
     std::vector<std::string> texts;
@@ -317,6 +361,61 @@ TEST_F(DrGrid, HorizontalScaleDoublesWidthsAndTextSizeButNotRows) {
                {240, 473, ""},
                {240, 457, "x"}},
               18, "software sx 2");
+}
+
+// The number of text objects in a page stream: its BT operators.
+std::size_t TextObjects(const std::string &stream) {
+  std::istringstream in(stream);
+  std::size_t n = 0;
+  for (std::string token; in >> token;)
+    n += token == "BT" ? 1 : 0;
+  return n;
+}
+
+// A table of any layout is one text object, however many cells it holds;
+// an empty page holds only the page number's.
+TEST_F(DrGrid, EveryTableIsOneTextObject) {
+  std::vector<std::string> summary(12, "1");
+  DATA counted = Texts(summary);
+  counted.counts.assign(12, 3);
+  const DATA wind = Texts({"w0", "w1", "w2", "w3", "w4"});
+  const DATA glazing = Texts({"G1", "1.4", "0.45", "0.71"});
+  const struct {
+    const char *table;
+    std::size_t texts; // shown, empty ones left out
+    void (*draw)(PdfDoc &, const DATA &, const DATA &, const DATA &);
+  } cases[] = {
+      {"client", 8,
+       [](PdfDoc &d, const DATA &, const DATA &, const DATA &) {
+         HPDF_table_Owner(d.LastPage(), 100, 700, 1, 1, d.Regular(), 9,
+                          Texts({"N", "T", "A1", "A2", "A3"}));
+       }},
+      {"summary", 39,
+       [](PdfDoc &d, const DATA &s, const DATA &, const DATA &) {
+         HPDF_table_Summary(d.LastPage(), 25, 406, 1, 1, d.Regular(), d.Bold(), 9, s);
+       }},
+      {"wind generators", 20,
+       [](PdfDoc &d, const DATA &, const DATA &w, const DATA &) {
+         HPDF_table_WindGens(d.LastPage(), 554, 176, 1, 1, d.Regular(), 9, {w, w, w});
+       }},
+      {"glazings", 16,
+       [](PdfDoc &d, const DATA &, const DATA &, const DATA &g) {
+         HPDF_table_Glazings(d.LastPage(), 753, 491, 1, 1, d.Regular(), 9, {g, g, g});
+       }},
+  };
+  for (const auto &c : cases) {
+    c.draw(doc, counted, wind, glazing);
+    doc.AddPage();
+  }
+  // The last page holds the page number alone.
+  const int empty = static_cast<int>(std::size(cases)) + 1;
+  EXPECT_TRUE(Page(empty).texts.empty());
+  ASSERT_EQ(TextObjects(pdf_tools::ContentText(pdf, empty)), 1u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    EXPECT_EQ(Page(n).texts.size(), cases[i].texts) << cases[i].table;
+    EXPECT_EQ(TextObjects(pdf_tools::ContentText(pdf, n)), 2u) << cases[i].table;
+  }
 }
 
 // Every table's rows, widths and labels: one label per row (and, in the

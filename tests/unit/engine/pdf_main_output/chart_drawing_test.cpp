@@ -547,7 +547,13 @@ TEST_F(ChartDrawing, PieWithNothingToShowIsAGreyDisc) {
   pHPDF_draw_annual_pie(Page(), 140, 1140, 0.65, Font(), zero, false);
   pHPDF_draw_annual_pie(Page(), 140, 1500, 0.65, Font(), onlyEquipment, true);
   Save();
-  EXPECT_EQ(Count(content, "0.9 0.9 0.9 rg\n"), 2u);
+  // The grey is set once; the second disc is filled in it as well, no other
+  // fill colour coming between.
+  EXPECT_EQ(Count(content, "0.9 0.9 0.9 rg\n"), 1u);
+  const std::size_t grey = content.find("0.9 0.9 0.9 rg\n") + 15;
+  const std::size_t secondFill = content.find("\nf\n", content.find("\nf\n", grey) + 1);
+  ASSERT_NE(secondFill, std::string::npos) << content;
+  EXPECT_EQ(content.substr(grey, secondFill - grey).find(" rg\n"), std::string::npos) << content;
   // Two circles of four curves each, filled; no outlines and no labels.
   EXPECT_EQ(Count(content, " c\n"), 8u);
   EXPECT_EQ(Count(content, "\nf\n"), 2u);
