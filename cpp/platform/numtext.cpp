@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -109,16 +110,24 @@ double ScaledToSixDigits(const double ax, const int e) {
   return k >= 0 ? ax * kPowersOfTen[k] : ax / kPowersOfTen[-k];
 }
 
-// Six significant digits of numbers from 1e-15 to 1e22 in magnitude by
-// scaling in floating point; false when the scaled value lies too near a
-// half for its rounding to be certain, or outside that range.
-bool QuickSixDigits(const double x, SixDigits &six) {
+// The binary exponent frexp gives for a normal number: |x| = m * 2^e, m in [0.5, 1).
+int BinaryExponent(const double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return static_cast<int>((bits >> 52) & 0x7ff) - 1022;
+}
+
+// The six significant digits of numbers from 1e-15 to 1e22 in magnitude, as
+// a whole number from 100000 to 999999 and the decimal exponent of its first
+// digit, by scaling in floating point; false when the scaled value lies too
+// near a half for its rounding to be certain, or outside that range.
+bool QuickSixDigitWhole(const double x, unsigned &whole, int &exponent) {
   const double ax = std::fabs(x);
   if (!(ax >= 1e-15 && ax < 1e22)) // the first estimate of e then lies from -16 to 21
     return false;
-  int e2 = 0;
-  std::frexp(ax, &e2);
-  int e = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  // floor(log10(2) * (e2 - 1)) within one, by 78913 / 2^18 (the shift floors negatives
+  // too); the scaling below mends an estimate one off.
+  int e = ((BinaryExponent(ax) - 1) * 78913) >> 18;
   double scaled = ScaledToSixDigits(ax, e);
   if (scaled < 1e5) {
     --e;
@@ -129,14 +138,25 @@ bool QuickSixDigits(const double x, SixDigits &six) {
   }
   if (e < -17 || e > 22 || scaled < 1e5 || scaled >= 1e6)
     return false;
-  const double whole = std::floor(scaled);
-  if (std::fabs(scaled - whole - 0.5) < 1e-6)
+  const double floored = static_cast<double>(static_cast<unsigned>(scaled)); // scaled > 0
+  if (std::fabs(scaled - floored - 0.5) < 1e-6)
     return false;
-  unsigned m = static_cast<unsigned>(whole) + (scaled - whole > 0.5 ? 1u : 0u);
+  unsigned m = static_cast<unsigned>(floored) + (scaled - floored > 0.5 ? 1u : 0u);
   if (m == 1000000) {
     m = 100000;
     ++e;
   }
+  whole = m;
+  exponent = e;
+  return true;
+}
+
+// QuickSixDigitWhole with the digits written out.
+bool QuickSixDigits(const double x, SixDigits &six) {
+  unsigned m = 0;
+  int e = 0;
+  if (!QuickSixDigitWhole(x, m, e))
+    return false;
   six.whole = m;
   int count = 6;
   for (int i = 5; i >= 0; --i, m /= 10)
@@ -250,14 +270,15 @@ std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize], do
 double SixDigitValue(const double x) {
   if (x > -1e6 && x < 1e6 && x == std::trunc(x))
     return x;
-  SixDigits six;
-  if (QuickSixDigits(x, six)) {
+  unsigned whole = 0;
+  int exponent = 0;
+  if (QuickSixDigitWhole(x, whole, exponent)) {
     // The six digits times an exact power of ten (exponent -22 to 17), rounded
     // once: the value of their text, trailing zeros or not.
-    const int k = six.exponent - 5;
-    const double m = static_cast<double>(six.whole);
+    const int k = exponent - 5;
+    const double m = static_cast<double>(whole);
     const double value = k >= 0 ? m * kPowersOfTen[k] : m / kPowersOfTen[-k];
-    return six.negative ? -value : value;
+    return x < 0 ? -value : value;
   }
   char buffer[kNumberTextSize];
   double readBack = 0;

@@ -25,6 +25,28 @@
 // which becomes a value of the object's own when it is asked for to write:
 // the non-const finders, operator[], at, try_emplace, the non-const walk and
 // WritableAt. Filling moves the values; nothing else does.
+//
+// Invariants:
+// - Not filled (`defaults` kNone): every value is a node of `tree`. Without
+//   `layout`, `slots` is empty; with it, `slots[s]` points at the tree's value
+//   of the class keyword at slot s, or is null when the tree lacks it, and
+//   `owned` counts the non-null slots. A lacking keyword reads as absent.
+// - Filled with raw defaults (kRaw): `tree` holds only names outside the
+//   class; `slots[s]` is a pooled value of the object's own, null (the class
+//   keyword reads as `layout`'s default, as the definitions give it) or the
+//   absent-value sentinel. `owned` counts the own values, `defaulted` the null
+//   slots; size() is the tree's size plus both.
+// - Filled with coded defaults (kWithCodes, after ResolveCodes): the same,
+//   except that a null slot reads as the default with the position of its
+//   code word resolved. A keyword removed and filled again gets an own copy
+//   of the raw default, since its code position is yet to be resolved.
+// - The absent-value sentinel, Absent(), marks a class keyword removed after
+//   the fill: it reads as lacking, walks skip it, a write lands in a fresh own
+//   value, and nothing ever reads or writes through it.
+// - Only clear() leaves the filled states, back to an empty map without
+//   `layout`; attached, `layout` changes only through clear(), and `slots`
+//   has one entry per slot of it. A fill from slots of another reading of the
+//   definitions copies their defaults into the tree and changes no state.
 class KeywordMap {
   using Tree = std::map<InternedText, KeywordValue, std::less<>,
                         PoolAllocator<std::pair<const InternedText, KeywordValue>>>;

@@ -43,6 +43,11 @@ public:
   void Init_NOT(const std::string &definitions);
   // Removes every object; the definitions stay.
   void ClearObjects();
+  // Frees the input lines, the input text they view and each object's view of
+  // its lines, once the listing and the error file are written: the queries,
+  // updates and model writers read none of them. A listing or error file
+  // written after this holds no input line.
+  void ReleaseInput();
 
   // Steps of the reading.
   void DefProceso();

@@ -105,6 +105,13 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   SendLog("  OK!\n");
 }
 
+void RUVO::ReleaseInput() {
+  for (BObject &object : objects)
+    object.lines.clear();
+  std::vector<SLINE>().swap(lines);
+  inputText.reset();
+}
+
 void RUVO::CheckPoint() {
   if (errors.errors.empty() && errors.warnings.empty() && errors.cwarnings.empty())
     return;

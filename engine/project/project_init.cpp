@@ -369,6 +369,7 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   ruvo.Init(input, definitions);
   if (!ruvo.IsOriginal())
     FatalStop("\nERROR: KORVALIE Matrix is corrupted. Please reinstall KORVALIE \n", false);
+  ruvo.ReleaseInput(); // the listing is written: nothing reads the input lines again
   SendLog("+OK\nCreating KORVAL Objects...");
 
   const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};

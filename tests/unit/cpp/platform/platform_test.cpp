@@ -131,6 +131,27 @@ TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {
   EXPECT_TRUE(std::isinf(ParseNumber("-1e400")));
 }
 
+TEST(SixDigitValue, RoundsToTheValueOfTheSixDigitText) {
+  // Worked by hand: the six significant digits, rounded half to even on the
+  // exact binary value, read as a decimal number.
+  const struct {
+    double x;
+    double expected;
+  } cases[] = {
+      {0.1 + 0.2, 0.3},
+      {2.0 / 3.0, 0.666667},
+      {1048576.4, 1048580}, // 2^20 and a bit: the exponent estimate's edge
+      {999999.5, 1000000},  // an exact tie below an odd digit rounds up to 1e6
+      {123456.75, 123457},
+      {-0.000123456789, -0.000123457},
+      {1.0 / 3072.0, 0.000325521},
+      {0.5 + 1.0 / 4096.0, 0.500244},
+      {6.02214076e23, 6.02214e23}, // above the scaled range
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(SixDigitValue(c.x), c.expected) << c.x;
+}
+
 TEST(SixDigitValue, TheLargestDoublesStayFinite) {
   // 1.7976931348623157e308 has the six digits 1.79769: below the largest double.
   for (const double x : {1.7976931348623157e308, -1.7976931348623157e308, 1.79769e308}) {

@@ -242,4 +242,45 @@ TEST_F(StoreAddObjects, ReferenceWithoutItsClassKeywordKeepsItsFindingsInLineOrd
   EXPECT_EQ(store.errors.errors[2].info, "Z");
 }
 
+TEST_F(StoreRead, ReleasedInputLeavesValuesQueriesUpdatesAndModelText) {
+  const std::string input = CopyToWork(SourcePath("examples/sample.inp"), "release.inp");
+  RUVO kept;
+  kept.Init(input, SourcePath("examples/sample.csv"));
+  RUVO released;
+  released.Init(input, SourcePath("examples/sample.csv"));
+  const BObject copied = released.objects[0]; // keeps its own lines and their text
+  released.ReleaseInput();
+
+  EXPECT_TRUE(released.lines.empty());
+  EXPECT_EQ(released.lines.capacity(), 0u);
+  for (const BObject &object : released.objects)
+    EXPECT_TRUE(object.lines.empty()) << object.name;
+  ASSERT_EQ(copied.lines.size(), 6u);
+  EXPECT_EQ(copied.lines[1].raw, "   INTERFACE-VERSION = \"1.0\"");
+  EXPECT_EQ(copied.lines[4].raw, "                    15.6, 15.3, 13.5, 10.8, 7.5, 6.0 )");
+
+  // Every value as read, and the model text written from them.
+  ASSERT_EQ(released.objects.size(), kept.objects.size());
+  for (std::size_t o = 0; o < kept.objects.size(); ++o)
+    for (const auto &[name, value] : std::as_const(kept.objects[o].keys)) {
+      const KeywordValue &other = std::as_const(released.objects[o].keys).at(name);
+      EXPECT_EQ(other.text, value.text) << name;
+      EXPECT_EQ(other.codpos, value.codpos) << name;
+      EXPECT_EQ(other.lrefid, value.lrefid) << name;
+    }
+  EXPECT_EQ(released.String_INP_MOD(), kept.String_INP_MOD());
+  EXPECT_EQ(released.Vcodid(3, "ACTIVITY"), 12);
+  EXPECT_EQ(released.Vrefid(4, "ZONE"), 3);
+
+  // Updates are checked as before: a code word, a reference and a number.
+  for (RUVO *store : {&kept, &released}) {
+    store->ModKey(4, "ZONE", "\"Office\"");
+    store->ModKey(3, "ACTIVITY", "CELLULAR");
+    store->ModKeyNumber(2, "U-VALUE", 1.0 / 3.0);
+  }
+  EXPECT_EQ(released.Vtext(2, "U-VALUE"), "0.333333");
+  EXPECT_EQ(released.errors.errors.size(), kept.errors.errors.size());
+  EXPECT_EQ(released.String_INP_MOD(), kept.String_INP_MOD());
+}
+
 } // namespace
