@@ -6,6 +6,7 @@
 #include "code_ids.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
+#include "monthly_values.h"
 #include "recommendation_records/rec_measure.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
@@ -13,7 +14,6 @@
 namespace {
 
 // Months of storage loss in a year.
-constexpr double kMonths = 12;
 // Payback factor of the hot-water measures.
 constexpr double kPaybackFactor = 10;
 

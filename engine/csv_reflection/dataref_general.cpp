@@ -2,6 +2,7 @@
 // GENERAL object.
 #include <sstream>
 
+#include "building_kind.h"
 #include "buildingtype.h"
 #include "code_ids.h"
 #include "dataref_general_rows.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr char kBlank[] = " ";
-constexpr char kActualWord[] = "ACT";
-constexpr int kBuildingNotTurned = 1; // BUILD-ORIENTATION of no turn
 
 } // namespace
 
@@ -61,14 +60,14 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   row("Controls correction for lighting systems for sub-metering and out-of-range alarms",
       FormatNumber(1 - ruvo.Vnum(object, "LIGHT-METERING")));
   std::string rotation;
-  if (ruvo.Vcod(generalIndex, "ACT-NOT") != kActualWord)
+  if (BuildingWord(ruvo, generalIndex) != kActualBuildingWord)
     rotation = "Any rotation already applied to orientations of walls";
   else if (ruvo.Vcodid(object, "BUILD-ORIENTATION") == kBuildingNotTurned)
     rotation = kBlank;
   else
     rotation = "Note impact of rotation on orientations of all walls";
   row("Building (clockwise) rotation [degrees]", ruvo.Vcod(object, "BUILD-ORIENTATION"), rotation);
-  if (text("ACT-NOT") == kActualWord) {
+  if (BuildingWord(ruvo, object) == kActualBuildingWord) {
     row("CO2 emission factor for district heating [kgCO2/kWh]", text("DH-CO2F"));
     row("Primary energy factor for district heating [kWh/kWh]", text("DH-PRIMF"));
   }

@@ -1,6 +1,7 @@
 // Zone section of the CSV data reflection: the inputs of one thermal zone in
 // seven groups, the ventilation rows chosen by the kind of building. The HTML
 // page's zone section writes the same rows.
+#include "building_kind.h"
 #include "code_ids.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
@@ -12,13 +13,12 @@ namespace {
 
 using namespace echo;
 
-constexpr char kGeneratedWord[] = "NOT";
 constexpr char kMechanical[] = "Mechanical";
 constexpr char kOwnVentilation[] = "ZONE";
 constexpr char kThisZone[] = "Applicable to this zone";
 
 bool GeneratedWord(const EchoSection &s) {
-  return s.Project().ruvo.Vcod(s.Project().generalIndex, "ACT-NOT") == kGeneratedWord;
+  return BuildingWord(s.Project().ruvo, s.Project().generalIndex) == kGeneratedBuildingWord;
 }
 
 bool FitOut(const EchoSection &s) { return s.ShellAndCoreId() == kShellAndCore; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PROJECT.h"
+#include "monthly_values.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "truncint.h"
@@ -17,8 +18,6 @@
 #include "zone/collector_of_zone.h"
 
 namespace {
-
-constexpr std::size_t kMonths = 12;
 
 // A value as the store holds it once written: rounded to its number text.
 // Sums built over several links round like the store's own read-back.

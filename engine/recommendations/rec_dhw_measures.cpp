@@ -6,6 +6,7 @@
 #include <string>
 
 #include "code_ids.h"
+#include "monthly_values.h"
 #include "project/LUMBAObject.h"
 #include "recommendation_records/rec_measure.h"
 #include "zone_energy/delivered_energy.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // Months of storage loss in a year.
-constexpr double kMonths = 12;
 // Payback factor of the hot-water measures.
 constexpr double kPaybackFactor = 10;
 
