@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The months of a year, and twelve monthly values, January first (index 0).
 inline constexpr int kMonths = 12;

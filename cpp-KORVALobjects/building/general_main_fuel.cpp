@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
-#include "code_ids.h"
 #include "general.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
 

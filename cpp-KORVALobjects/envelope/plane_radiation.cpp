@@ -1,5 +1,5 @@
 #include "plane_radiation.h"
-#include "code_ids.h"
+#include "records/code_ids.h"
 
 #include <array>
 #include <cstddef>

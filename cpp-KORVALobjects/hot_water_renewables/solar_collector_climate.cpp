@@ -3,13 +3,13 @@
 #include <deque>
 #include <string>
 
-#include "code_ids.h"
 #include "envelope/envelope_terms.h"
 #include "envelope/plane_radiation.h"
 #include "header_objects.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
 #include "solar_collector.h"
+#include "store/sentinels.h"
 #include "zone/zone_ventilation.h"
 
 CollectorClimate ClimateOfCollector(const SOLAR_COLLECTOR &collector, const PROJECTTables &tables,

@@ -1,8 +1,8 @@
 #include "fan.h"
 
-#include "code_ids.h"
 #include "notional_copy.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 namespace {
 

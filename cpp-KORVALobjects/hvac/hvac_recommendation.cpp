@@ -2,11 +2,11 @@
 // the measures whose triggers hold, each rated against the building totals.
 #include <string>
 
-#include "code_ids.h"
+#include "common/truncint.h"
 #include "header_objects.h"
 #include "hvac.h"
 #include "recommendation_records/rec_measure.h"
-#include "truncint.h"
+#include "records/code_ids.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"
 

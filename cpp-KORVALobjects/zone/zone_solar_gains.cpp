@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "code_ids.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
+#include "records/code_ids.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "activity_list.h"
 #include "building_kind.h"
-#include "code_ids.h"
 #include "handoff_object.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 
 namespace {

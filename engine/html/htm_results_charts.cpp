@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "htm_results.h"
+#include "library/settings.h"
 #include "monthly_values.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
-#include "settings.h"
 
 namespace {
 

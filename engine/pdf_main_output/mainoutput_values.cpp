@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "code_ids.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "zone_energy/fuel_table.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "charts.h"
 #include "chartscale.h"
 #include "monthly_values.h"
-#include "pdfdraw.h"
-#include "valuetext.h"
+#include "pdf/pdfdraw.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "PROJECT.h"
-#include "code_ids.h"
-#include "truncint.h"
+#include "common/truncint.h"
+#include "records/code_ids.h"
 
 namespace {
 

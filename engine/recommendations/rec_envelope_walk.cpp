@@ -1,7 +1,7 @@
 // The fabric rules of one surface and one zone: which measures its U-values,
 // construction and air permeability call for.
 #include "rec_envelope_walk.h"
-#include "code_ids.h"
+#include "records/code_ids.h"
 
 namespace {
 

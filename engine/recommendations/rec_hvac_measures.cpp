@@ -3,10 +3,10 @@
 // applies to their energy and CO2, and the figures of its payback.
 #include "rec_hvac_measures.h"
 
-#include "code_ids.h"
-#include "project/LUMBAObject.h"
+#include "common/truncint.h"
 #include "recommendation_records/rec_measure.h"
-#include "truncint.h"
+#include "records/LUMBAObject.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "code_ids.h"
+#include "records/code_ids.h"
 #include "zone_energy/fuel_split.h"
 
 namespace {

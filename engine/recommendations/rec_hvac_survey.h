@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "code_ids.h"
+#include "library/PROJECTLibraryDef.h"
 #include "rec_hvac_weighting.h"
+#include "records/code_ids.h"
 
 // The building-wide conditions that make an HVAC measure apply.
 enum class HvacFlag {

@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/code_ids.h"
+#include "store/ruvo.h"
 
 // What the whole-building HVAC recommendations read of one HVAC-SYSTEM object
 // and of the hot-water generators it serves.
