@@ -13,17 +13,11 @@
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 
-namespace {
-
-constexpr char kBlank[] = " ";
-
-} // namespace
-
 std::string PROJECT::Report_CSVdr_general(const int level, const int object, PROJECTDefaults &,
                                           PROJECTTables &) {
   std::ostringstream out;
   const auto row = [&](const std::string &label, const std::string &value,
-                       const std::string &comment = kBlank) {
+                       const std::string &comment = kBlankText) {
     out << Report_CSVdr_table_row(level, label, value, comment) << "\n";
   };
   const auto text = [&](const char *keyword) { return ruvo.Vtext(object, keyword); };
@@ -34,13 +28,13 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   const auto title = [&](const std::string &t) {
     out << Report_CSVdr_table_title(level, t) << "\n";
   };
-  const auto blankLine = [&] { out << kBlank << "\n"; };
+  const auto blankLine = [&] { out << kBlankText << "\n"; };
   const auto certificateRows = [&] {
     return ruvo.Vcodid(complianceIndex, "EPC-TYPE") != kNoCertificate;
   };
 
   row("Date", TitleDate(Ahora()));
-  row(kBlank, kBlank);
+  row(kBlankText, kBlankText);
   title("Project Details");
   rows(kProjectDetailRows);
   blankLine();
@@ -63,7 +57,7 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   if (BuildingWord(ruvo, generalIndex) != kActualBuildingWord)
     rotation = "Any rotation already applied to orientations of walls";
   else if (ruvo.Vcodid(object, "BUILD-ORIENTATION") == kBuildingNotTurned)
-    rotation = kBlank;
+    rotation = kBlankText;
   else
     rotation = "Note impact of rotation on orientations of all walls";
   row("Building (clockwise) rotation [degrees]", ruvo.Vcod(object, "BUILD-ORIENTATION"), rotation);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr char kBlank[] = " ";
 constexpr int kClientSpacerTabs = 1;
 constexpr int kClientSpacerSpaces = 11;
 
@@ -41,7 +40,7 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
                                           PROJECTTables &) {
   std::string out;
   const auto row = [&](const std::string &label, const std::string &value,
-                       const std::string &comment = kBlank) {
+                       const std::string &comment = kBlankText) {
     out += Report_HTMdr_table_row(level, label, value, comment, -1) + "\n";
   };
   const auto title = [&](const std::string &t) {
@@ -91,7 +90,7 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
   if (BuildingWord(ruvo, generalIndex) != kActualBuildingWord)
     rotation = "Any rotation already applied to orientations of walls";
   else if (ruvo.Vcodid(object, "BUILD-ORIENTATION") == kBuildingNotTurned)
-    rotation = kBlank;
+    rotation = kBlankText;
   else
     rotation = "Note impact of rotation on orientations of all walls";
   row("Building (clockwise) rotation [degrees]", code("BUILD-ORIENTATION"), rotation);
