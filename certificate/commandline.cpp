@@ -3,13 +3,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "common/derived_name.h"
 #include "platform/textfile.h"
 
 namespace qorgen {
 
 namespace {
-
-constexpr std::size_t kExtensionLength = 4;
 
 std::string Padded(const std::string &line, const std::size_t width) {
   std::string text = line;
@@ -71,10 +70,8 @@ char OptionLetter(const std::string &option) {
   return std::strchr("?FIVX", letter) != nullptr && letter != 0 ? letter : 0;
 }
 
-bool HasExtension(const std::string &name) { return name.size() >= kExtensionLength; }
-
 std::string DerivedName(const std::string &name, const std::string &suffix) {
-  return name.substr(0, name.size() - kExtensionLength) + suffix;
+  return ReplacedExtension(name, suffix, ShortName::kKept);
 }
 
 } // namespace qorgen

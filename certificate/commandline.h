@@ -2,6 +2,7 @@
 #include <istream>
 #include <string>
 
+#include "common/derived_name.h"
 #include "common/inilines.h"
 
 namespace qorgen {
@@ -20,8 +21,6 @@ const std::string &NoPassword();
 // The option letter, upper-cased, of "/" + one of "?FIVX"; 0 otherwise.
 char OptionLetter(const std::string &option);
 
-// True when the name has four characters to replace.
-bool HasExtension(const std::string &name);
 // The name with its last four characters replaced by the suffix.
 std::string DerivedName(const std::string &name, const std::string &suffix);
 

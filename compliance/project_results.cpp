@@ -1,4 +1,5 @@
 #include "PROJECT.h"
+#include "common/derived_name.h"
 #include "common/runlog.h"
 #include "textformat/filetext.h"
 #include "tolvek_version.h"
@@ -16,8 +17,7 @@ std::string Padded(std::string line) {
 } // namespace
 
 void PROJECT::Results(const std::string &inputPath) const {
-  const std::size_t keep = inputPath.size() >= 4 ? inputPath.size() - 4 : 0;
-  const std::string name = inputPath.substr(0, keep) + ".csv";
+  const std::string name = ReplacedExtension(inputPath, ".csv", ShortName::kDropped);
   const std::string rule(70, '*');
   WriteFileText(
       name, rule + "\n" + Padded("") +

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "PROJECT.h"
+#include "common/derived_name.h"
 #include "common/runlog.h"
 #include "library/settings.h"
 #include "platform/fatal.h"
@@ -50,7 +51,7 @@ int tolvek(const int argc, char **argv) {
   WriteLog();
 
   // An input name with no extension to replace leaves no key-file name.
-  if (places.inputFile.size() < 4)
+  if (!HasExtension(places.inputFile))
     FatalStop("\nERROR: Input file name \"" + places.inputFile +
                   "\" is too short to name its key file\n",
               true);

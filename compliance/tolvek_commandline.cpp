@@ -1,14 +1,9 @@
 #include <cctype>
 
+#include "common/derived_name.h"
 #include "tolvek.h"
 
 namespace tolvek {
-
-namespace {
-
-constexpr std::size_t kExtensionLength = 4;
-
-} // namespace
 
 char OptionLetter(const std::string &argument) {
   if (argument.size() != 2 || argument[0] != '/')
@@ -18,7 +13,7 @@ char OptionLetter(const std::string &argument) {
 }
 
 std::string KeyFileName(const std::string &inputFile) {
-  return inputFile.substr(0, inputFile.size() - kExtensionLength) + "_inpkey.txt";
+  return ReplacedExtension(inputFile, "_inpkey.txt", ShortName::kKept);
 }
 
 } // namespace tolvek

@@ -1,7 +1,11 @@
 #include "building_kind.h"
 
+std::string BuildingWord(const RUVO &ruvo, const int general) {
+  return ruvo.Vcod(general, kBuildingKindKeyword);
+}
+
 bool IsActualBuilding(const RUVO &ruvo, const int general) {
-  return ruvo.Vcod(general, "ACT-NOT") != kGeneratedBuildingWord;
+  return BuildingWord(ruvo, general) != kGeneratedBuildingWord;
 }
 
 BuildingKind KindOfBuilding(const RUVO &ruvo, const int general, const int zone) {

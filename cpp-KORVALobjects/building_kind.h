@@ -22,8 +22,14 @@ enum class BuildingKind {
   kReference2017, // ACT-NOT "NOT", NOT-CASE above 4: the 2017 reference building
 };
 
-// ACT-NOT code word of a generated building's GENERAL object.
+// The GENERAL object's keyword that tells the user's building from a
+// generated one, and its two code words.
+inline constexpr char kBuildingKindKeyword[] = "ACT-NOT";
+inline constexpr char kActualBuildingWord[] = "ACT";
 inline constexpr char kGeneratedBuildingWord[] = "NOT";
+
+// The ACT-NOT code word of a GENERAL object, as the store holds it.
+std::string BuildingWord(const RUVO &ruvo, int general);
 
 // The GENERAL object describes the user's building: its ACT-NOT is not "NOT".
 // `general` is a record's GENERAL object (HeaderGeneral).

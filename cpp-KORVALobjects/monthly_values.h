@@ -5,8 +5,12 @@
 
 #include "store/ruvo.h"
 
-// Twelve monthly values, January first (index 0).
-using MonthlyValues = std::array<double, 12>;
+// The months of a year, and twelve monthly values, January first (index 0).
+inline constexpr int kMonths = 12;
+using MonthlyValues = std::array<double, kMonths>;
+// The months' short names, January first, as the reports label them.
+inline constexpr std::array<const char *, kMonths> kMonthNames = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Elements 0 to 11 of a number list, each through the store's element query:
 // a list of fewer than twelve values stops the run with the store's list

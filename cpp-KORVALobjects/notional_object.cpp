@@ -3,13 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/sentinels.h"
 #include "store/valuetext.h"
-
-namespace {
-
-const char *const kUndefinedText = " ";
-
-} // namespace
 
 NotionalObject::NotionalObject(const std::string &name, const int classIndex,
                                const std::string &className) {
@@ -20,7 +15,7 @@ NotionalObject::NotionalObject(const std::string &name, const int classIndex,
 
 void NotionalObject::Add(const std::string &keyword, const KeywordType type,
                          const std::string &text) {
-  if (text == kUndefinedText)
+  if (text == kBlankText)
     return;
   KeywordValue value;
   value.Reset();

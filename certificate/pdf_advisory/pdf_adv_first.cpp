@@ -4,6 +4,7 @@
 #include "pdf/pdfdraw.h"
 #include "pdf_adv_texts.h"
 #include "pdf_adv_work.h"
+#include "store/sentinels.h"
 
 namespace qorgen {
 
@@ -30,7 +31,7 @@ void AdministrativeTable(const ADVIR &record, AdvWork &work) {
   work.row.Cells = {"", ""};
   work.row.X = kTableX;
   work.row.Y = kTableTop;
-  const std::string blank = " ";
+  const std::string blank = kBlankText;
   const std::string valid = record.VALID_DATE + " (*)";
   Row(record, work, record.BoldFont, 1, "ADMINISTRATIVE INFORMATION", &blank);
   Row(record, work, work.regular, kLabelShare, "Issue Date:", &record.ISSUE_DATE);

@@ -5,6 +5,7 @@
 #include "pdf/pdfdraw.h"
 #include "pdf/pdftextfx.h"
 #include "pdf_adv_work.h"
+#include "pdf_shared/pdf_watermark.h"
 
 namespace qorgen {
 
@@ -12,26 +13,20 @@ namespace {
 
 constexpr double kContentsY[5] = {248, 320, 392, 464, 536}; // virtual y
 
-// Single-precision cosine and sine of 45 degrees as the watermarks use them.
-constexpr float kCos45 = 0.70710689f, kSin45 = 0.70710665f;
-
-struct Mark {
-  float a, b, c, d;
-  double x, y; // virtual units
-  const char *text;
-};
-
-void Watermark(const ADVIR &record, const AdvWork &work, const PdfPage &page, double r, double g,
-               double b, const Mark (&marks)[2]) {
+// The lines turned anticlockwise (b = sin 45) or clockwise (b = -sin 45).
+void Watermark(const ADVIR &record, const AdvWork &work, const PdfPage &page,
+               const WatermarkRgb &colour, const bool anticlockwise,
+               const WatermarkLine (&lines)[2]) {
+  const float s = anticlockwise ? kWatermarkSin : -kWatermarkSin;
   SaveGraphicsState(page);
-  page.SetRGBFill(r, g, b);
-  SetFillOpacity(work.doc, page, 0.3);
-  page.SetFontAndSize(record.BoldFont, 90);
-  for (const Mark &m : marks) {
+  page.SetRGBFill(colour.r, colour.g, colour.b);
+  SetFillOpacity(work.doc, page, kWatermarkOpacity);
+  page.SetFontAndSize(record.BoldFont, kWatermarkFontSize);
+  for (const WatermarkLine &m : lines) {
     page.BeginText();
     if (page.Ready("SetTextMatrix", {m.x, m.y}))
-      HPDF_Page_SetTextMatrix(page.Handle(), m.a, m.b, m.c, m.d, static_cast<HPDF_REAL>(vX(m.x)),
-                              static_cast<HPDF_REAL>(vY(m.y)));
+      HPDF_Page_SetTextMatrix(page.Handle(), kWatermarkCos, s, -s, kWatermarkCos,
+                              static_cast<HPDF_REAL>(vX(m.x)), static_cast<HPDF_REAL>(vY(m.y)));
     page.ShowText(m.text);
     page.EndText();
   }
@@ -62,16 +57,12 @@ void AdvPagePass(const ADVIR &record, AdvWork &work) {
 }
 
 void AdvWatermarks(const ADVIR &record, AdvWork &work) {
-  const Mark illustration[2] = {{kCos45, kSin45, -kSin45, kCos45, 180, 1000, "ONLY   FOR"},
-                                {kCos45, kSin45, -kSin45, kCos45, 190, 1280, "ILLUSTRATION"}};
-  const Mark superseded[2] = {{kCos45, -kSin45, kSin45, kCos45, 100, 300, "QORgen Version"},
-                              {kCos45, -kSin45, kSin45, kCos45, 100, 680, "SUPERSEDED"}};
   if (record.Illustration)
     for (const PdfPage &page : work.doc.Pages())
-      Watermark(record, work, page, 1, 0, 0, illustration);
+      Watermark(record, work, page, kIllustrationColour, true, kIllustrationLines);
   if (record.Superseded)
     for (const PdfPage &page : work.doc.Pages())
-      Watermark(record, work, page, 0, 0, 1, superseded);
+      Watermark(record, work, page, kSupersededColour, false, kSupersededLines);
 }
 
 } // namespace qorgen

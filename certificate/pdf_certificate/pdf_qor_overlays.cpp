@@ -2,24 +2,19 @@
 #include "pdf/pdftextfx.h"
 #include "pdf/pdftextstate.h"
 #include "pdf_qor_page.h"
+#include "pdf_shared/pdf_watermark.h"
 
 namespace qorgen {
 
 namespace {
 
-// 45 degrees in single precision as the page has always carried it.
-constexpr double kCos45 = 0.70710689;
-constexpr double kSin45 = 0.70710665;
-
-constexpr double kOverlayAlpha = 0.3;
-
 // One text object placing the text with its baseline turned by 45 degrees,
 // anticlockwise or clockwise, at a virtual position.
 void Turned(const QORIR &rec, const PdfPage &page, bool anticlockwise, double x, double y,
             const char *text) {
-  const double s = anticlockwise ? kSin45 : -kSin45;
+  const double s = anticlockwise ? kWatermarkSin : -kWatermarkSin;
   page.BeginText();
-  SetTextMatrix(page, kCos45, s, -s, kCos45, rec.vX(x), rec.vY(y));
+  SetTextMatrix(page, kWatermarkCos, s, -s, kWatermarkCos, rec.vX(x), rec.vY(y));
   page.ShowText(text);
   page.EndText();
 }
@@ -28,24 +23,20 @@ void Turned(const QORIR &rec, const PdfPage &page, bool anticlockwise, double x,
 
 void DrawCertOverlays(const QORIR &rec, const PdfDoc &doc, const PdfPage &page) {
   const HPDF_Font bold = doc.Bold();
-  if (rec.Illustration) {
+  const auto watermark = [&](const WatermarkRgb &colour, const bool anticlockwise,
+                             const WatermarkLine(&lines)[2]) {
     SaveGraphicsState(page);
-    SetFillOpacity(doc, page, kOverlayAlpha);
-    page.SetRGBFill(1, 0, 0);
-    page.SetFontAndSize(bold, 90);
-    Turned(rec, page, true, 180, 1000, "ONLY   FOR");
-    Turned(rec, page, true, 190, 1280, "ILLUSTRATION");
+    SetFillOpacity(doc, page, kWatermarkOpacity);
+    page.SetRGBFill(colour.r, colour.g, colour.b);
+    page.SetFontAndSize(bold, kWatermarkFontSize);
+    for (const WatermarkLine &line : lines)
+      Turned(rec, page, anticlockwise, line.x, line.y, line.text);
     RestoreGraphicsState(page);
-  }
-  if (rec.Superseded) {
-    SaveGraphicsState(page);
-    SetFillOpacity(doc, page, kOverlayAlpha);
-    page.SetRGBFill(0, 0, 1);
-    page.SetFontAndSize(bold, 90);
-    Turned(rec, page, false, 100, 300, "QORgen Version");
-    Turned(rec, page, false, 100, 680, "SUPERSEDED");
-    RestoreGraphicsState(page);
-  }
+  };
+  if (rec.Illustration)
+    watermark(kIllustrationColour, true, kIllustrationLines);
+  if (rec.Superseded)
+    watermark(kSupersededColour, false, kSupersededLines);
   if (rec.Provisional) {
     SaveGraphicsState(page);
     ApplyNewExtGState(doc, page);

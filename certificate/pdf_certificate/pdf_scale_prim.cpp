@@ -52,8 +52,8 @@ void QORIR::pHPDF_draw_scale_prim(const PdfPage &page, double x0, double y0, dou
 
   for (std::size_t i = 0; i < kScaleBands.size(); ++i) {
     const ScaleBand &bar = kScaleBands[i];
-    pHPDF_SetCMYKColors(page, std::string(1, bar.family));
-    pHPDF_draw_band(page, x, y0 + bar.bottom * sy, bar.height * sy, bar.length * sx, bar.name,
+    pHPDF_SetCMYKColors(page, std::string(1, BarFamily(i)));
+    pHPDF_draw_band(page, x, y0 + bar.bottom * sy, bar.height * sy, bar.length * sx, BarName(i),
                     BandLabel(i), sx, sy, font2, SymbolFont);
   }
   pHPDF_draw_rating(page, x0, y0, QOR_BAND, KWH_PRIM, sx, sy, font1, font2);

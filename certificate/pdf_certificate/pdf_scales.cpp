@@ -11,23 +11,6 @@ namespace qorgen {
 
 namespace {
 
-constexpr bool SameText(const char *a, const char *b) {
-  while (*a != '\0' && *a == *b) {
-    ++a;
-    ++b;
-  }
-  return *a == *b;
-}
-
-constexpr bool BarsFollowBands() {
-  for (std::size_t i = 0; i < kBandCount; ++i)
-    if (!SameText(kScaleBands[i].name, kBandNames[kBandCount - 1 - i]) ||
-        kScaleBands[i].family != kBandNames[kBandCount - 1 - i][0])
-      return false;
-  return true;
-}
-static_assert(BarsFollowBands(), "the scale's bars are the rating bands, worst first");
-
 // Palette of the families A to G: CMYK and RGB (levels of 255), and the grey
 // levels of a provisional certificate.
 constexpr double kCMYK[7][4] = {{1, 0, 1, 0},   {0.7, 0, 1, 0}, {0.3, 0, 1, 0}, {0, 0, 1, 0},
@@ -64,9 +47,9 @@ std::string BandLabel(std::size_t i) {
 
 TipOffset BandTip(const std::string &band) {
   const std::string name = Unquoted(band);
-  for (const ScaleBand &bar : kScaleBands)
-    if (name == bar.name)
-      return {bar.tipX, bar.tipY};
+  for (std::size_t i = 0; i < kScaleBands.size(); ++i)
+    if (name == BarName(i))
+      return {kScaleBands[i].tipX, kScaleBands[i].tipY};
   return {kScaleBands[0].tipX, kScaleBands[0].tipY};
 }
 

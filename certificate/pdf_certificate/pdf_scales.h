@@ -11,8 +11,6 @@ namespace qorgen {
 // One bar of the energy scale: offsets from the frame's origin in points
 // before scaling (heights and y by sy, lengths and x by sx).
 struct ScaleBand {
-  const char *name;
-  char family;
   double height;
   double bottom;
   double length;
@@ -20,24 +18,29 @@ struct ScaleBand {
   double tipY;
 };
 
-// The fifteen bars in drawing order, worst (G, bottom) to best (A1, top).
+// The fifteen bars in drawing order, worst (G, bottom) to best (A1, top): bar
+// i is the band BarName(i).
 inline constexpr std::array<ScaleBand, kBandCount> kScaleBands = {{
-    {"G", 'G', 60, 20, 320, 340, 50},
-    {"F", 'F', 60, 80, 286, 340, 110},
-    {"E2", 'E', 30, 140, 263, 313, 155},
-    {"E1", 'E', 30, 170, 241, 291, 185},
-    {"D2", 'D', 30, 200, 221, 271, 215},
-    {"D1", 'D', 30, 230, 199, 249, 245},
-    {"C3", 'C', 22, 260, 185, 235, 271},
-    {"C2", 'C', 22, 282, 171, 221, 293},
-    {"C1", 'C', 22, 304, 156, 206, 315},
-    {"B3", 'B', 22, 326, 142, 192, 337},
-    {"B2", 'B', 22, 348, 128, 178, 359},
-    {"B1", 'B', 22, 370, 114, 164, 381},
-    {"A3", 'A', 22, 392, 100, 150, 403},
-    {"A2", 'A', 22, 414, 86, 136, 425},
-    {"A1", 'A', 22, 436, 72, 122, 447},
+    {60, 20, 320, 340, 50},
+    {60, 80, 286, 340, 110},
+    {30, 140, 263, 313, 155},
+    {30, 170, 241, 291, 185},
+    {30, 200, 221, 271, 215},
+    {30, 230, 199, 249, 245},
+    {22, 260, 185, 235, 271},
+    {22, 282, 171, 221, 293},
+    {22, 304, 156, 206, 315},
+    {22, 326, 142, 192, 337},
+    {22, 348, 128, 178, 359},
+    {22, 370, 114, 164, 381},
+    {22, 392, 100, 150, 403},
+    {22, 414, 86, 136, 425},
+    {22, 436, 72, 122, 447},
 }};
+
+// The band of the bar at position i of kScaleBands, and its family letter.
+constexpr const char *BarName(std::size_t i) { return kBandNames[kBandCount - 1 - i]; }
+constexpr char BarFamily(std::size_t i) { return BarName(i)[0]; }
 
 // The greater-or-equal sign in the KOI8-R encoding.
 inline constexpr char kGreaterOrEqual = '\x99';

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/derived_name.h"
 #include "common/filestop.h"
 #include "common/runlog.h"
 #include "known_error_pause.h"
@@ -32,8 +33,7 @@ const char *Suffix(ReportKind kind) {
 } // namespace
 
 std::string ReportFileName(const std::string &input, ReportKind kind) {
-  const std::size_t kept = input.size() >= 4 ? input.size() - 4 : 0;
-  return input.substr(0, kept) + Suffix(kind);
+  return ReplacedExtension(input, Suffix(kind), ShortName::kDropped);
 }
 
 bool FinishReport(PdfDoc &doc, const PdfDocInfo &info, std::string &saved, OutputSet *outputs) {

@@ -5,15 +5,17 @@
 #include "pdf/pdftextfx.h"
 #include "pdf/pdftextstate.h"
 #include "pdf_sadv_work.h"
+#include "pdf_shared/pdf_watermark.h"
 
 namespace qorgen {
 
 namespace {
-constexpr double kCos45 = 0.70710689, kSin45 = 0.70710665;
+// The illustration watermark's two lines, at points of the page.
+constexpr double kLineX[2] = {90, 95}, kLineY[2] = {341, 201};
 
 void Mark(const PdfPage &page, double x, double y, const char *text) {
   page.BeginText();
-  SetTextMatrix(page, kCos45, kSin45, -kSin45, kCos45, x, y);
+  SetTextMatrix(page, kWatermarkCos, kWatermarkSin, -kWatermarkSin, kWatermarkCos, x, y);
   page.ShowText(text);
   page.EndText();
 }
@@ -23,11 +25,11 @@ void SadvPagePasses(SadvWork &work) {
   const std::vector<PdfPage> pages = work.doc.Pages();
   for (const PdfPage &page : pages) {
     SaveGraphicsState(page);
-    page.SetRGBFill(1, 0, 0);
-    SetFillOpacity(work.doc, page, 0.3);
-    page.SetFontAndSize(work.bold, 90);
-    Mark(page, 90, 341, "ONLY   FOR");
-    Mark(page, 95, 201, "ILLUSTRATION");
+    page.SetRGBFill(kIllustrationColour.r, kIllustrationColour.g, kIllustrationColour.b);
+    SetFillOpacity(work.doc, page, kWatermarkOpacity);
+    page.SetFontAndSize(work.bold, kWatermarkFontSize);
+    for (std::size_t i = 0; i < 2; ++i)
+      Mark(page, kLineX[i], kLineY[i], kIllustrationLines[i].text);
     RestoreGraphicsState(page);
   }
   const std::string total = std::to_string(pages.size());

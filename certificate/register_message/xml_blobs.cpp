@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "PROJECT.h"
+#include "blank_text.h"
 #include "common/auxiliar.h"
 #include "common/gzipmemory.h"
 #include "common/runlog.h"
@@ -12,6 +13,7 @@
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
+#include "store/sentinels.h"
 #include "xml_blobs.h"
 #include "xml_escape.h"
 
@@ -19,7 +21,6 @@ namespace qorgen {
 
 namespace {
 
-constexpr const char *kNotGiven = "-5555";
 constexpr const char *kBlobStart = "  \t<Data-Blob>\n";
 constexpr const char *kBlobEnd = "  \t</Data-Blob>\n";
 constexpr const char *kDataStart = "         <Data>\n";
@@ -54,10 +55,10 @@ bool ReadRegularFile(const std::string &path, std::string &bytes) {
   return in && ReadAllText(in, bytes);
 }
 
-// "-5555", or a path of blanks only (the store's default for a path the
-// input did not give).
+// kMissingValueText, or a path of blanks only (the store's default for a path
+// the input did not give).
 bool PathNotGiven(const std::string &path) {
-  return path == kNotGiven || path.find_first_not_of(' ') == std::string::npos;
+  return path == kMissingValueText || IsBlankText(path);
 }
 
 bool IsProxyPasswordLine(const std::string &text, std::size_t begin) {

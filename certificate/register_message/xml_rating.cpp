@@ -4,6 +4,7 @@
 
 #include "PROJECT.h"
 #include "common/auxiliar.h"
+#include "qor_bands.h"
 #include "store/sentinels.h"
 #include "xml_lines.h"
 
@@ -14,12 +15,6 @@ namespace {
 constexpr const char *kT1 = "\t";
 constexpr const char *kT2 = "\t\t";
 constexpr const char *kT3 = "\t\t\t";
-constexpr int kScaleLimits = 14;
-
-// The bands whose upper number is limit k (k from 1), then the band whose
-// lower number it is.
-constexpr const char *kBands[kScaleLimits + 1] = {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2",
-                                                  "C3", "D1", "D2", "E1", "E2", "F",  "G"};
 
 // "Yes" when limit >= value; a NaN on either side fails the comparison.
 const char *Verdict(const double limit, const double value) {
@@ -61,11 +56,13 @@ std::string PROJECT::XML_Report_QOR() const {
   // A short limit list writes the missing limits as the absent-value number.
   const std::deque<double> limits = store.Vlnum(q, "QOR-BAND-LIMITS");
   XmlFrameLine(out, kT2, "QOR-Scale");
-  for (int k = 0; k < kScaleLimits; ++k) {
-    const double limit = k < static_cast<int>(limits.size()) ? limits[k] : kMissingValue;
+  // Limit k is the upper number of band k and the lower number of band k + 1.
+  for (std::size_t k = 0; k < kBandLimitCount; ++k) {
+    const double limit = k < limits.size() ? limits[k] : kMissingValue;
     const std::string text = num2string(limit, 2);
-    XmlValueLine(out, kT3, (std::string("Upper-Number-") + kBands[k] + "-Scale").c_str(), text);
-    XmlValueLine(out, kT3, (std::string("Lower-Number-") + kBands[k + 1] + "-Scale").c_str(), text);
+    XmlValueLine(out, kT3, (std::string("Upper-Number-") + kBandNames[k] + "-Scale").c_str(), text);
+    XmlValueLine(out, kT3, (std::string("Lower-Number-") + kBandNames[k + 1] + "-Scale").c_str(),
+                 text);
   }
   XmlFrameLine(out, kT2, "/QOR-Scale");
   out += XML_Report_Technical_Info(true);

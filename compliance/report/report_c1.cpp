@@ -1,6 +1,7 @@
 #include "report_c1.h"
 
 #include "common/auxiliar.h"
+#include "verdicts.h"
 
 namespace tolvek {
 
@@ -9,8 +10,8 @@ namespace {
 constexpr const char *kNotMet = "The compliance criteria in the TGD-L have not been met.";
 constexpr const char *kMet = "The compliance criteria in the TGD-L have been met.";
 
-// Value colour of a judged row: green only for exactly "PASS".
-Rgb JudgedColour(const std::string &verdict) { return verdict == "PASS" ? kPassGreen : kFailRed; }
+// Value colour of a judged row: green only for exactly kPass.
+Rgb JudgedColour(const std::string &verdict) { return verdict == kPass ? kPassGreen : kFailRed; }
 
 } // namespace
 
@@ -64,7 +65,7 @@ Criterion1Row Criterion1RowOf(const DATA &record, int row) {
 
 const std::string &Criterion1Sentence(const DATA &record, Rgb &colour) {
   for (int k = 0; k < 3; ++k)
-    if (record.texts[k] == "FAIL") {
+    if (record.texts[k] == kFail) {
       colour = kFailRed;
       return record.texts[3];
     }

@@ -23,7 +23,7 @@ struct Criterion1Row {
 Criterion1Row Criterion1RowOf(const DATA &record, int row); // row 1 to 10
 
 // The sentence the drawer shows: texts[3] when one of the three verdicts is
-// exactly "FAIL", otherwise texts[4]; its colour red or green.
+// exactly kFail, otherwise texts[4]; its colour red or green.
 const std::string &Criterion1Sentence(const DATA &record, Rgb &colour);
 
 // The criterion 1 table and its verdict sentence with the top-left corner at

@@ -6,10 +6,11 @@
 
 #include "common/auxiliar.h"
 #include "store/sentinels.h"
+#include "verdicts.h"
 
 namespace tolvek {
 
-Rgb VerdictColour(const std::string &verdict) { return verdict == "FAIL" ? kFailRed : kPassGreen; }
+Rgb VerdictColour(const std::string &verdict) { return verdict == kFail ? kFailRed : kPassGreen; }
 
 void SetFill(const PdfPage &page, const Rgb &colour) {
   page.SetRGBFill(colour.r, colour.g, colour.b);

@@ -18,7 +18,7 @@ inline constexpr Rgb kCoverBlue{0, 0, 1};
 // Line width of every table rule (points).
 inline constexpr double kRuleWidth = 0.6;
 
-// The colour of a verdict: exactly "FAIL" is red, any other text green.
+// The colour of a verdict: exactly kFail is red, any other text green.
 Rgb VerdictColour(const std::string &verdict);
 
 void SetFill(const PdfPage &page, const Rgb &colour);

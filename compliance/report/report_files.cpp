@@ -1,5 +1,6 @@
 #include "report_files.h"
 
+#include "common/derived_name.h"
 #include "common/runlog.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
@@ -8,14 +9,6 @@
 namespace tolvek {
 
 namespace {
-
-constexpr std::size_t kExtensionLength = 4;
-
-std::string Stem(const std::string &inputFile) {
-  const std::size_t keep =
-      inputFile.size() >= kExtensionLength ? inputFile.size() - kExtensionLength : 0;
-  return inputFile.substr(0, keep);
-}
 
 // Ahora's text with its line end as CR LF.
 std::string DateLine() {
@@ -27,10 +20,12 @@ std::string DateLine() {
 
 } // namespace
 
-std::string ReportPdfName(const std::string &inputFile) { return Stem(inputFile) + ".pdf"; }
+std::string ReportPdfName(const std::string &inputFile) {
+  return ReplacedExtension(inputFile, ".pdf", ShortName::kDropped);
+}
 
 std::string ReportKeyFileName(const std::string &inputFile) {
-  return Stem(inputFile) + "_pdfkey.txt";
+  return ReplacedExtension(inputFile, "_pdfkey.txt", ShortName::kDropped);
 }
 
 std::string ReportKeyFileText() {

@@ -2,13 +2,14 @@
 
 #include "common/auxiliar.h"
 #include "report/report_draw.h"
+#include "verdicts.h"
 
 namespace tolvek {
 
 TableCell FabricCell(double value, double average, const std::string &verdict) {
   if (IsMarker(value))
     return {"-", kHeadingGrey};
-  if (verdict == "FAIL")
+  if (verdict == kFail)
     return {num2string(value, 2), kFailRed};
   if (average == 0)
     return {"-", kHeadingGrey};
@@ -16,7 +17,7 @@ TableCell FabricCell(double value, double average, const std::string &verdict) {
 }
 
 Rgb ServicesValueColour(double standard, const std::string &verdict) {
-  return standard > 0 && verdict == "FAIL" ? kFailRed : kPassGreen;
+  return standard > 0 && verdict == kFail ? kFailRed : kPassGreen;
 }
 
 Rgb CoolingValueColour(double standard, const std::string &verdict) {

@@ -11,13 +11,13 @@ struct TableCell {
   Rgb colour;
 };
 
-// A calculated U-value of the fabric table: red on exactly "FAIL", a grey
+// A calculated U-value of the fabric table: red on exactly kFail, a grey
 // "-" when the row's average is 0 (no element of the kind) or the value a
 // marker, green otherwise.
 TableCell FabricCell(double value, double average, const std::string &verdict);
 
 // A measured services value against its standard: red only when the
-// standard is above 0 and the verdict exactly "FAIL", green otherwise.
+// standard is above 0 and the verdict exactly kFail, green otherwise.
 Rgb ServicesValueColour(double standard, const std::string &verdict);
 
 // The cooling value of an HVAC table: grey at a standard of 0 or below,

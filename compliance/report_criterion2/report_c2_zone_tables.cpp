@@ -2,6 +2,7 @@
 
 #include "common/auxiliar.h"
 #include "report/report_draw.h"
+#include "store/sentinels.h"
 
 namespace tolvek {
 
@@ -37,7 +38,7 @@ Grid Start(const PdfPage &page, double x, double y, double sx, double sy, double
 std::string Letter(int k) { return std::string(1, static_cast<char>('A' + k)); }
 
 double Entry(const std::deque<double> &list, std::size_t n) {
-  return n < list.size() ? list[n] : -6666;
+  return n < list.size() ? list[n] : kNotGiven;
 }
 std::string Entry(const std::deque<std::string> &list, std::size_t n) {
   return n < list.size() ? list[n] : std::string();

@@ -5,6 +5,7 @@
 #include "common/truncint.h"
 #include "report/report_draw.h"
 #include "store/sentinels.h"
+#include "verdicts.h"
 
 namespace tolvek {
 
@@ -43,7 +44,7 @@ void FillZoneSfpRecord(const PROJECTDefaults &defaults, const PROJECTTables &tab
   record.texts.push_back(store.objects[static_cast<std::size_t>(zoneIndex)].name);
   record.values.assign(kSystemTypes, kNotGiven);
   record.values2.assign(kSystemTypes, kNotGiven);
-  record.texts2.assign(kSystemTypes, "FAIL");
+  record.texts2.assign(kSystemTypes, kFail);
   const std::deque<double> sfp = store.Vlnum(zoneIndex, "SFP");
   const std::deque<std::string> verdicts = store.Vltext(zoneIndex, "SFP-PASS-FAIL");
   const std::deque<double> guides = store.Vlnum(zoneIndex, "HVACGUIDE-SFP");
@@ -71,7 +72,7 @@ void FillZoneSfpRecord(const PROJECTDefaults &defaults, const PROJECTTables &tab
 void FillZoneLightRecord(const PROJECTTables &tables, const RUVO &store, int zoneIndex,
                          DATA &record) {
   record.texts.push_back(store.objects[static_cast<std::size_t>(zoneIndex)].name);
-  record.texts2.assign(3, "FAIL");
+  record.texts2.assign(3, kFail);
   const double luminaire = store.Vnum(zoneIndex, "LIGHT-EFF-LUMIN");
   record.values.push_back(RoundedTo(luminaire, 0));
   record.values.push_back(RoundedTo(store.Vnum(zoneIndex, "LIGHT-EFF-LAMP"), 0));

@@ -6,11 +6,11 @@
 #include "activity_fill.h"
 #include "activity_keywords.h"
 #include "platform/fatal.h"
+#include "store/sentinels.h"
 
 namespace {
 
 // The text of a keyword that neither the input nor a default gives.
-const char *const kUndefined = " ";
 
 // Layout rows in the order in which an activity of id 0 is checked.
 constexpr std::array<int, kStandardActivityCount> kCheckOrder = {
@@ -22,14 +22,14 @@ constexpr std::array<int, kStandardActivityCount> kCheckOrder = {
 
 void ACTIVITY::FillUndefinedKeywords(const PROJECTTables &activity, RUVO &ruvo) const {
   for (int row = 1; row <= kStandardActivityCount; ++row)
-    if (ruvo.Vtext(ObjectIndex(), StandardActivityAt(row).name) == kUndefined)
+    if (ruvo.Vtext(ObjectIndex(), StandardActivityAt(row).name) == kBlankText)
       FillActivityKeyword(ruvo, ObjectIndex(), activity, row);
 }
 
 void ACTIVITY::RequireDefinedKeywords(const RUVO &ruvo) const {
   for (const int row : kCheckOrder) {
     const char *const keyword = StandardActivityAt(row).name;
-    if (ruvo.Vtext(ObjectIndex(), keyword) == kUndefined)
+    if (ruvo.Vtext(ObjectIndex(), keyword) == kBlankText)
       FatalStop(std::string("\n\nERROR: Keyword ") + keyword +
                     " has not been defined in ACTIVITY [" + ruvo.ObjectAt(ObjectIndex()).name +
                     "]\n",

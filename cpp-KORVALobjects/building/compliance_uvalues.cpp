@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kPositions = 10; // 0 the whole building, 1 to 9 the orientation code ids
+constexpr int kPositions = kOrientations + 1; // 0 the whole building, then the orientation code ids
 using PositionList = std::array<double, kPositions>;
 
 constexpr double kHighestStart = 0; // a U-value of 0 or less is never a highest

@@ -6,16 +6,15 @@
 
 #include "general.h"
 #include "object_kinds.h"
+#include "records/code_ids.h"
 #include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
 
 namespace {
 
-// The code word written when no fuel has heating energy, and the building
-// environment that forces it.
-constexpr int kUndefinedMainFuel = 14;
-constexpr int kUndefinedEnvironment = 6;
+// The code word written when no fuel has heating energy (kUndefinedMainFuel),
+// and the building environment that forces it (kUndefinedEnvironment).
 
 // Main fuels whose notional building burns gas.
 bool NotionalBurnsGas(const std::string &mainFuel) {
@@ -32,7 +31,7 @@ void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   for (const DeliveredFuel &fuel : kDeliveredFuels)
     V[static_cast<std::size_t>(fuel.id - 1)] = ruvo.Vnum(general, FuelMJHeatKeyword(fuel));
   // The largest; a tie goes to the lower fuel-type id.
-  int n = kUndefinedMainFuel;
+  int n = kUndefinedMainFuel.id;
   double max = 0;
   for (std::size_t i = 0; i < V.size(); ++i)
     if (V[i] > max) {
@@ -40,7 +39,7 @@ void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
       n = static_cast<int>(i) + 1;
     }
   if (ruvo.Vcodid(general, "BUILDING-ENVIRONMENT") == kUndefinedEnvironment)
-    n = kUndefinedMainFuel;
+    n = kUndefinedMainFuel.id;
   ruvo.ModKey(general, "MAIN-FUEL-TYPE", ruvo.Vcod(general, "MAIN-FUEL-TYPE", n));
 
   // Heat-pump energy, kWh; for the notional fuel a heat pump on the main

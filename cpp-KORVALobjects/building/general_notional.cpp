@@ -25,7 +25,7 @@ void GENERAL::Notional(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, RUV
   const int notCase = ruvo.Vint(actual, "NOT-CASE");
 
   NotionalObject general("KORVALIE-PROJECT-NOTIONAL", kKindGeneral, "GENERAL");
-  general.AddCode("ACT-NOT", kGeneratedBuildingWord);
+  general.AddCode(kBuildingKindKeyword, kGeneratedBuildingWord);
   general.AddCode("WEATHER", ruvo.Vcod(actual, "WEATHER"));
   general.Add("P-NAME", kTypeTEXT, ruvo.Vtext(actual, "P-NAME"));
   general.AddCode("B-TYPE", ruvo.Vcod(actual, "B-TYPE"));

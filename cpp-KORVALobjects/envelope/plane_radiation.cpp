@@ -1,4 +1,5 @@
 #include "plane_radiation.h"
+#include "records/code_ids.h"
 
 #include <array>
 #include <cstddef>
@@ -10,7 +11,7 @@ constexpr int kRadiationNames = 12;
 // Radiation row of the wall ORIENTATION code ids 1 to 8: the rows run from
 // North the other way round (1 North, 2 North-East, ... 5 South, ... 8
 // North-West), so South (id 1) is row 5 and North (id 5) row 1.
-constexpr std::array<int, 8> kRowOfOrientation = {5, 4, 3, 2, 1, 8, 7, 6};
+constexpr std::array<int, kCompassOrientations> kRowOfOrientation = {5, 4, 3, 2, 1, 8, 7, 6};
 } // namespace
 
 double PlaneRadiation(const PROJECTTables &tables, const int weather, const int month,
@@ -20,7 +21,7 @@ double PlaneRadiation(const PROJECTTables &tables, const int weather, const int 
 }
 
 int RadiationRowOfOrientation(const int orientation) {
-  if (orientation < 1 || orientation > 8)
+  if (orientation < kFirstCompassOrientation || orientation > kCompassOrientations)
     return 0;
   return kRowOfOrientation[static_cast<std::size_t>(orientation - 1)];
 }

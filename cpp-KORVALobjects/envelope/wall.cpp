@@ -69,7 +69,7 @@ void WALL::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   if (a < 1 || a > kHorizontal)
     FatalStop("\nERROR: ORIENTATION of WALL [" + ruvo.ObjectAt(wall).name +
                   "] turned by BUILD-ORIENTATION gives code " + std::to_string(a) +
-                  ", outside the orientation codes 1 to 9\n",
+                  ", outside the orientation codes 1 to " + std::to_string(kOrientations) + "\n",
               true);
   ruvo.ModKey(wall, "ROOF-PITCH", pitchClass);
   ruvo.ModKeyNumber(wall, "PITCH", p);

@@ -37,7 +37,7 @@ constexpr const char *kDefaultedInputs[] = {"STORE-VOL",       "STORE-LOSS",    
                                             "SEC-LOOP-LENGTH", "SEC-CIRC-LOSS/M", "SEC-PUMP-POWER"};
 
 // Built on use: the library's marker is defined in another file.
-std::string NotGivenText() { return kLibraryMissingText; }
+std::string NotGivenText() { return kMissingValueText; }
 constexpr double kNotGivenNumber = kMissingValue;
 
 // A list the definitions could not give a default holds no entries: it counts

@@ -5,6 +5,7 @@
 
 #include "dhw_generator.h"
 #include "header_objects.h"
+#include "monthly_values.h"
 #include "recommendation_records/rec_measure.h"
 #include "records/code_ids.h"
 #include "zone_energy/delivered_energy.h"
@@ -13,7 +14,6 @@
 namespace {
 
 // Months of storage loss in a year.
-constexpr double kMonths = 12;
 // Payback factor of the hot-water measures.
 constexpr double kPaybackFactor = 10;
 

@@ -7,6 +7,7 @@
 #include "envelope/plane_radiation.h"
 #include "header_objects.h"
 #include "platform/fatal.h"
+#include "records/code_ids.h"
 #include "solar_collector.h"
 #include "store/sentinels.h"
 #include "zone/zone_ventilation.h"
@@ -45,7 +46,8 @@ double WallRadiation(const SOLAR_COLLECTOR &collector, const PROJECTTables &tabl
     const BObject &object = ruvo.ObjectAt(collector.ObjectIndex());
     FatalStop("\nERROR: " + object.classname + " \"" + object.name +
                   "\" is linked to a wall of ORIENTATION code " + std::to_string(wall.orientation) +
-                  ", outside the compass orientations 1 to 8 of the radiation tables\n",
+                  ", outside the compass orientations 1 to " +
+                  std::to_string(kCompassOrientations) + " of the radiation tables\n",
               true);
   }
   const int weather = ruvo.Vcodid(HeaderGeneral(collector, ruvo), "WEATHER");

@@ -8,6 +8,7 @@
 #include "records/code_ids.h"
 #include "solar_collector.h"
 #include "solar_collector_climate.h"
+#include "store/sentinels.h"
 #include "zone/zone_ventilation.h"
 #include "zone_energy/delivered_energy.h"
 
@@ -94,7 +95,7 @@ void SOLAR_COLLECTOR::fQtot(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo
   const MonthlyValues P = transpired ? ReadMonthly(ruvo, collector, "Q-TSC") : MonthlyValues{};
   const MonthlyValues N = transpired ? MonthlyValues{} : NonTranspiredHeat(ruvo, collector);
   const MonthlyValues X = ReadMonthly(ruvo, collector, "KWH-AUX");
-  const bool recoveryGiven = ruvo.Vtext(collector, "Q-HEAT-REC") != " ";
+  const bool recoveryGiven = ruvo.Vtext(collector, "Q-HEAT-REC") != kBlankText;
   const MonthlyValues H =
       recoveryGiven ? ReadMonthly(ruvo, collector, "Q-HEAT-REC") : MonthlyValues{};
   const MonthlyValues direct = MonthlyRow(tables, "tSC_HeatDirect");

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kMonths = 12;
-
 // Kelvin of an outdoor temperature in the radiation terms (273.5, as the model takes it).
 constexpr double kKelvinOfOutdoor = 273.5;
 // Added to a set point in C to give the target temperature of the flow adjustment.

@@ -1,19 +1,20 @@
 #include "bivalent_notional.h"
 
 #include "object_kinds.h"
+#include "store/sentinels.h"
 #include "store/valuetext.h"
 
 namespace {
 
 void WriteTextList(RUVO &ruvo, const int object, const std::string &keyword,
                    const std::deque<std::string> &entries) {
-  ruvo.ModKey(object, keyword, entries.empty() ? kUndefinedListText : TextListText(entries));
+  ruvo.ModKey(object, keyword, entries.empty() ? kBlankText : TextListText(entries));
 }
 
 void WriteNumberList(RUVO &ruvo, const int object, const std::string &keyword,
                      const std::deque<double> &entries) {
   if (entries.empty())
-    ruvo.ModKey(object, keyword, kUndefinedListText);
+    ruvo.ModKey(object, keyword, kBlankText);
   else
     ruvo.ModKeyNumbers(object, keyword, entries);
 }

@@ -15,14 +15,14 @@ constexpr double kLoadTolerance = 1e-9;
 [[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
 
 bool Undefined(const RUVO &ruvo, const int object, const std::string &keyword) {
-  return ruvo.Vtext(object, keyword) == kUndefinedListText;
+  return ruvo.Vtext(object, keyword) == kBlankText;
 }
 
 // The list, or the system's own entry alone when the list is not given.
 std::deque<std::string> TextsOr(const RUVO &ruvo, const int system, const std::string &keyword,
                                 const std::string &own) {
   std::deque<std::string> entries = TextEntries(ruvo, system, keyword);
-  if (entries.empty() || entries.front() == kLibraryMissingText)
+  if (entries.empty() || entries.front() == kMissingValueText)
     return {own};
   return entries;
 }

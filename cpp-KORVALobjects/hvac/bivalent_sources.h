@@ -3,6 +3,7 @@
 #include <string>
 
 #include "store/ruvo.h"
+#include "store/sentinels.h"
 
 // The bivalent heat sources of an HVAC system or a hot-water generator:
 // parallel lists, entry i of each describing one source.
@@ -14,9 +15,6 @@ struct BivalentSources {
   std::deque<double> generatorEfficiencies; // BH-HEAT-GEN-SEFF: HVAC systems only
   std::deque<double> loads;                 // BH-LOAD
 };
-
-// The text of a list that neither the input nor a step gave.
-inline constexpr char kUndefinedListText[] = " ";
 
 // A list as the object holds it: no entries for the undefined text (a list
 // that neither the input nor a step gave).

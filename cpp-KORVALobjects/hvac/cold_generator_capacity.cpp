@@ -2,12 +2,12 @@
 #include <string>
 
 #include "cold_generator.h"
+#include "store/sentinels.h"
 #include "store/valuetext.h"
 
 namespace {
 
 // GEN-COP as the input leaves it when not given.
-const std::string kCopNotGiven = " ";
 // The generator type whose default coefficient of performance is D045.
 constexpr int kTypeOwnDefaultCop = 5;
 // Types whose normalised capacity is the cooling output GEN-CAP x GEN-COP.
@@ -50,7 +50,7 @@ void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults &defaults, PROJECTTables &, R
   if (area == 0 || !KnownType(type))
     return;
   double cop = ruvo.Vnum(own, "GEN-COP");
-  if (ruvo.Vtext(own, "GEN-COP") == kCopNotGiven)
+  if (ruvo.Vtext(own, "GEN-COP") == kBlankText)
     cop = defaults.Value(type == kTypeOwnDefaultCop ? "D045" : "D043");
   ruvo.ModKeyNumber(own, "GEN-COP", cop);
   const double capacity = ruvo.Vnum(own, "GEN-CAP");

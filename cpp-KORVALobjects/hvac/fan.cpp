@@ -1,12 +1,11 @@
 #include "fan.h"
 
 #include "notional_copy.h"
+#include "records/code_ids.h"
 #include "store/valuetext.h"
 
 namespace {
 
-constexpr int kSinglePhase = 2;
-constexpr int kThreePhase = 3;
 constexpr double kSqrt3 = 1.7320508075688772;
 
 } // namespace
@@ -21,9 +20,9 @@ void FAN::fP_EFF_CONNECT(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
                                          ruvo.Vcodid(own, "FLOW-CTRL-TYPE"));
   double k = 1;
   const int fanType = ruvo.Vcodid(own, "FAN-TYPE");
-  if (fanType == kSinglePhase)
+  if (fanType == kFanSinglePhase)
     k = ruvo.Vnum(own, "POWER-FACTOR");
-  else if (fanType == kThreePhase)
+  else if (fanType == kFanThreePhase)
     k = ruvo.Vnum(own, "POWER-FACTOR") * kSqrt3;
   // Electrical power W and motor efficiency.
   const double shaft = ruvo.Vnum(own, "P-SHAFT");

@@ -30,7 +30,7 @@ std::deque<Entry> Given(std::deque<Entry> entries, const Entry &notGiven) {
 
 BivalentSources ReadGivenSources(const RUVO &ruvo, const int system) {
   BivalentSources lists;
-  const std::string missing = kLibraryMissingText;
+  const std::string missing = kMissingValueText;
   const double missingNumber = kMissingValue;
   lists.sources = Given(TextEntries(ruvo, system, "BH-HEAT-SOURCE"), missing);
   lists.fuels = Given(TextEntries(ruvo, system, "BH-FUEL-TYPE"), missing);

@@ -104,7 +104,7 @@ void HVAC::Init_fuel(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo, PROJECTDefa
     return;
   }
   const std::deque<std::string> fuels = ruvo.Vltext(system, "BH-FUEL-TYPE");
-  if (fuels.empty() || fuels.front() == kLibraryMissingText)
+  if (fuels.empty() || fuels.front() == kMissingValueText)
     return;
   for (const std::string &fuel : fuels)
     if (fuel == kFuelNaturalGas.word) {

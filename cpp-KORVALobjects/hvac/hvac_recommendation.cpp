@@ -6,23 +6,12 @@
 #include "header_objects.h"
 #include "hvac.h"
 #include "recommendation_records/rec_measure.h"
+#include "records/code_ids.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"
 
 namespace {
 
-// Code id of a control that is not fitted, and of an efficiency taken from
-// the defaults rather than given.
-constexpr int kNotFitted = 2;
-constexpr int kDefaultEfficiency = 1;
-// Fuel groups of the fuel switches, by FUEL-TYPE code id.
-constexpr int kGasFuel = 1;
-constexpr int kLpgFuel = 2;
-constexpr int kOilFuel = 4;
-constexpr int kCoalFuel = 5;
-// System types with ducted air distribution, whose leakage can be sealed.
-constexpr int kFirstDuctedType = 12;
-constexpr int kLastDuctedType = 23;
 // Duct leakage percent from which sealing is proposed, and from which the
 // second row of tDUCT_LEAK_CORR applies.
 constexpr double kLeakageProposed = 5;
@@ -131,18 +120,21 @@ void HVAC::RecommendHeating(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   holds.Set(Trigger::kElectric,
             fuel == ElectricityFuelId(defaults) && e < defaults.Value("REC_DEF7"));
   holds.Set(Trigger::kDefaultHeatEfficiency,
-            ruvo.Vcodid(own, "EFF-DEFAULT-HEAT") == kDefaultEfficiency);
-  const bool noCentralTime = ruvo.Vcodid(own, "CEN-TIME-CTRL") == kNotFitted;
-  const bool noRoomTime = ruvo.Vcodid(own, "ROOM-TIME-CTRL") == kNotFitted;
-  const bool noOptimumStart = ruvo.Vcodid(own, "OPTIMUM-START") == kNotFitted;
+            ruvo.Vcodid(own, kHeatEfficiencyFromDefaults.keyword) == kHeatEfficiencyFromDefaults);
+  const bool noCentralTime =
+      ruvo.Vcodid(own, kNoCentralTimeControl.keyword) == kNoCentralTimeControl;
+  const bool noRoomTime = ruvo.Vcodid(own, kNoRoomTimeControl.keyword) == kNoRoomTimeControl;
+  const bool noOptimumStart = ruvo.Vcodid(own, kNoOptimumStart.keyword) == kNoOptimumStart;
   holds.Set(Trigger::kControls, noCentralTime && noRoomTime && noOptimumStart);
   holds.Set(Trigger::kRoomTime, noRoomTime);
-  holds.Set(Trigger::kRoomTemperature, ruvo.Vcodid(own, "ROOM-TEMP-CTRL") == kNotFitted);
+  holds.Set(Trigger::kRoomTemperature,
+            ruvo.Vcodid(own, kNoRoomTemperatureControl.keyword) == kNoRoomTemperatureControl);
   holds.Set(Trigger::kOptimumStart, noOptimumStart);
-  holds.Set(Trigger::kWeatherCompensation, ruvo.Vcodid(own, "WEATHER-COMP") == kNotFitted);
-  holds.Set(Trigger::kLpgOrOil, fuel == kLpgFuel || fuel == kOilFuel);
-  holds.Set(Trigger::kCoal, fuel == kCoalFuel);
-  holds.Set(Trigger::kGas, fuel == kGasFuel);
+  holds.Set(Trigger::kWeatherCompensation,
+            ruvo.Vcodid(own, kNoWeatherCompensation.keyword) == kNoWeatherCompensation);
+  holds.Set(Trigger::kLpgOrOil, fuel == kFuelLpg || fuel == kFuelOil);
+  holds.Set(Trigger::kCoal, fuel == kFuelCoal);
+  holds.Set(Trigger::kGas, fuel == kFuelNaturalGas);
 
   for (const HeatingMeasure &measure : kHeatingMeasures) {
     if (!holds(measure.trigger))
@@ -204,12 +196,12 @@ void HVAC::RecommendCooling(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   };
   if (std::string(rating) != "GOOD")
     generation("EPC-C2");
-  if (ruvo.Vcodid(own, "EFF-DEFAULT-COOL") == kDefaultEfficiency)
+  if (ruvo.Vcodid(own, kCoolEfficiencyFromDefaults.keyword) == kCoolEfficiencyFromDefaults)
     generation("EPC-C1");
 
   const int type = ruvo.Vcodid(own, "TYPE");
   const double leakage = ruvo.Vnum(own, "DUCT-LEAKAGE-PC");
-  if (type >= kFirstDuctedType && type <= kLastDuctedType && leakage >= kLeakageProposed) {
+  if (type >= kTypeSingleDuctVav && type <= kLastDuctedType && leakage >= kLeakageProposed) {
     // Sealed ducts save the percentage L of the cooling energy.
     const double saved = tables.Value("tDUCT_LEAK_CORR", leakage < kLeakageHigh ? 1 : 2, type);
     const double kept = (100 - saved) / 100;

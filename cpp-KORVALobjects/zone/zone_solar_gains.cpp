@@ -7,13 +7,12 @@
 
 #include "monthly_values.h"
 #include "platform/fatal.h"
+#include "records/code_ids.h"
 #include "space.h"
 #include "store/valuetext.h"
 
 namespace {
 
-// ORIENTATION code ids: eight compass orientations, then horizontal.
-constexpr int kOrientations = 9;
 // Hours of the peak gain table, one column each.
 constexpr int kPeakHours = 13;
 
@@ -28,7 +27,8 @@ int Orientation(const RUVO &ruvo, const int wall) {
   const int orientation = ruvo.Vcodid(wall, "ORIENTATION");
   if (orientation < 1 || orientation > kOrientations)
     FatalStop("\n\nERROR: WALL [" + ruvo.ObjectAt(wall).name + "] has ORIENTATION code id " +
-                  std::to_string(orientation) + ", outside 1 to 9\n",
+                  std::to_string(orientation) + ", outside 1 to " + std::to_string(kOrientations) +
+                  "\n",
               true);
   return orientation;
 }

@@ -16,9 +16,9 @@ namespace {
 
 // Orientation slots: ORIENTATION code id - 1; the eight compass slots come
 // first in turning order, each 45 degrees from the next, then the horizontal.
-constexpr std::size_t kCompassSlots = 8;
-constexpr std::size_t kSlots = 9;
-constexpr std::size_t kHorizontalSlot = 8;
+constexpr std::size_t kCompassSlots = kCompassOrientations;
+constexpr std::size_t kSlots = kOrientations;
+constexpr std::size_t kHorizontalSlot = kHorizontal.id - 1;
 
 // Openings of the zone by orientation slot, and the envelope totals.
 struct Glazing {

@@ -2,6 +2,7 @@
 // size, ventilation and hot-water arrangement and activity, with the lighting,
 // heat recovery, fan power, infiltration, thermal bridges and U-value factor
 // of the notional tables and defaults at the notional column.
+#include "store/sentinels.h"
 #include "zone/zone.h"
 
 #include "building_kind.h"
@@ -12,8 +13,6 @@
 #include "store/valuetext.h"
 
 namespace {
-
-const char *const kUndefined = " "; // also the reference to no object
 
 // Activity values a zone of activity 0 carries itself: (written, read) pairs.
 struct Copied {
@@ -92,7 +91,7 @@ void AddActivity(NotionalObject &zone, const Source &s) {
     return;
   }
   for (const Copied &c : kCopiedNumbers)
-    if (s.ruvo.Vtext(s.zone, c.source) != kUndefined) // left undefined, as the actual's
+    if (s.ruvo.Vtext(s.zone, c.source) != kBlankText) // left undefined, as the actual's
       zone.AddNumber(c.keyword, s.ruvo.Vnum(s.zone, c.source));
   for (const Copied &c : kCopiedLists)
     zone.Add(c.keyword, kTypeLNUM, s.ruvo.Vtext(s.zone, c.source));
@@ -115,7 +114,7 @@ void AddSize(NotionalObject &zone, const Source &s) {
 // reference building.
 void AddHotWater(NotionalObject &zone, const Source &s) {
   const std::string generator = s.ruvo.Vref(s.zone, "DHW-GENERATOR");
-  if (generator == kUndefined)
+  if (generator == kBlankText)
     return;
   zone.Add("DHW-GENERATOR", kTypeREF, ReferenceText(generator));
   zone.AddCode("DHW-SYS-DIST", s.Code("DHW-SYS-DIST"));

@@ -71,7 +71,7 @@ std::string PROJECTDefaults::TValue(std::string_view name) const {
 
 std::string PROJECTDefaults::TValue(int position) const {
   if (position < 0 || position >= static_cast<int>(texts_.size()))
-    return kLibraryMissingText;
+    return kMissingValueText;
   return *texts_[static_cast<std::size_t>(position)];
 }
 

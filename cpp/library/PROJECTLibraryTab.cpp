@@ -94,7 +94,7 @@ std::string PROJECTTables::TValue(std::string_view name, int row, int column) co
 
 std::string PROJECTTables::TValue(int position, int row, int column) const {
   const Tabla *table = TextAt(position);
-  return table == nullptr ? std::string(kLibraryMissingText) : table->TValue(row, column);
+  return table == nullptr ? std::string(kMissingValueText) : table->TValue(row, column);
 }
 
 int PROJECTTables::nRows(std::string_view name) const {

@@ -10,8 +10,7 @@
 #include "textformat/textlines.h"
 
 // What the library readers give for a text, table or cell they do not hold:
-// kMissingValue, or as text this.
-inline constexpr const char *kLibraryMissingText = "-5555";
+// kMissingValue, or as text kMissingValueText.
 
 // Highest position a library line may give, and most cells a table line may
 // declare: a line beyond them is taken as broken and skipped, rather than

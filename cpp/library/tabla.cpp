@@ -90,7 +90,7 @@ double Tabla::Value(int row, int column) const {
 std::string Tabla::TValue(int row, int column) const {
   const long long flat = CellPosition(row, column);
   if (flat < 0)
-    return kLibraryMissingText;
+    return kMissingValueText;
   const std::vector<std::string> &texts = cells_->texts;
   if (flat < static_cast<long long>(texts.size()))
     return texts[static_cast<std::size_t>(flat)];

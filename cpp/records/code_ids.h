@@ -37,6 +37,8 @@ inline constexpr CodeWord kHtmlReports{"GENERAL", "HTML-DR-REPORTS", "YES", 1};
 inline constexpr CodeWord kInterfaceValidation{"GENERAL", "INTERFACE-VAL", "INTERFACE", 2};
 // The main renewable source is one the engine does not calculate.
 inline constexpr CodeWord kOtherRenewables{"GENERAL", "RENEWABLE-MAIN", "OTHER", 2};
+// BUILD-ORIENTATION of a building that is not turned.
+inline constexpr CodeWord kBuildingNotTurned{"GENERAL", "BUILD-ORIENTATION", "0", 1};
 
 inline constexpr CodeWord kRunCodeIds[] = {
     kNoCertificate,       kCertificateRun,     kComplianceRun,
@@ -44,7 +46,8 @@ inline constexpr CodeWord kRunCodeIds[] = {
     kSecondRatioPass,     kUserActivityValues, kQualifiedForGainLists,
     kCoolNormal,          kCoolOverheating,    kCoolMixedMode,
     kHeatModeCalc,        kIntermittentCalc,   kHtmlReports,
-    kInterfaceValidation, kOtherRenewables,    kStandardActivityValues};
+    kInterfaceValidation, kOtherRenewables,    kStandardActivityValues,
+    kBuildingNotTurned};
 
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};
@@ -67,6 +70,12 @@ inline constexpr CodeWord kFirstCompassOrientation{"WALL", "ORIENTATION", "South
 inline constexpr CodeWord kNorth{"WALL", "ORIENTATION", "North", 5};
 inline constexpr CodeWord kLastCompassOrientation{"WALL", "ORIENTATION", "South-West", 8};
 inline constexpr CodeWord kHorizontal{"WALL", "ORIENTATION", "Horizontal", 9};
+// The compass orientations are ids 1 to kCompassOrientations; ids 1 to
+// kOrientations are every orientation, horizontal last.
+inline constexpr int kCompassOrientations = kLastCompassOrientation.id;
+inline constexpr int kOrientations = kHorizontal.id;
+static_assert(kFirstCompassOrientation.id == 1 && kOrientations == kCompassOrientations + 1,
+              "the compass orientations count from 1, horizontal follows them");
 inline constexpr CodeWord kShadingOutside{"WINDOW", "SHADING-POSITION", "OUTSIDE", 1};
 inline constexpr CodeWord kShadingInside{"WINDOW", "SHADING-POSITION", "INSIDE", 2};
 inline constexpr CodeWord kBriseSoleil{"WINDOW", "BRISE-SOLEIL", "YES", 1};
@@ -77,6 +86,12 @@ inline constexpr CodeWord kVehicleDoor{"DOOR", "TYPE", "Vehicle Access Doors", 2
 inline constexpr CodeWord kHighUsageDoor{"DOOR", "TYPE", "High Usage Entrance Doors", 3};
 // The U-value of a floor on the ground is not corrected yet: the engine does it.
 inline constexpr CodeWord kGroundNotCorrected{"CONSTRUCTION", "U-VALUE-CORR", "NO", 2};
+
+// The fabric recommendations: a pitched roof's accessible loft, and the wall
+// constructions whose cavity can be filled or whose face insulated.
+inline constexpr CodeWord kLoftAccessible{"WALL", "LOFT-ACCESS", "YES", 1};
+inline constexpr CodeWord kUnfilledCavity{"WALL", "CAVITY-WALL", "UNFILLED", 1};
+inline constexpr CodeWord kSolidWall{"WALL", "CAVITY-WALL", "SOLID", 2};
 
 inline constexpr CodeWord kEnvelopeCodeIds[] = {kSurfaceWall,
                                                 kSurfaceRoof,
@@ -101,7 +116,10 @@ inline constexpr CodeWord kEnvelopeCodeIds[] = {kSurfaceWall,
                                                 kVehicleDoor,
                                                 kHighUsageDoor,
                                                 kGroundNotCorrected,
-                                                kOrdinaryWindow};
+                                                kOrdinaryWindow,
+                                                kLoftAccessible,
+                                                kUnfilledCavity,
+                                                kSolidWall};
 
 // ------------------------------------ HVAC-SYSTEM, DHW-GENERATOR, SOLAR-COLLECTOR
 inline constexpr CodeWord kPackagedCabinet{"HVAC-SYSTEM", "TYPE", "Indoor packaged cabinet (VAV)",
@@ -267,9 +285,13 @@ inline constexpr CodeWord kTypeConvectorFansAsked{"HVAC-SYSTEM", "TYPE",
                                                   "Central heating using water: convectors", 3};
 inline constexpr CodeWord kFannedConvectors{"HVAC-SYSTEM", "FANNED-CONVECTORS", "YES", 1};
 
-inline constexpr CodeWord kEnergyCodeIds[] = {kNoDemandControl,        kFlowBySpeedControl,
-                                              kConstantSpeedPumps,     kTypeHeaterFans,
-                                              kTypeConvectorFansAsked, kFannedConvectors};
+// A fan motor's supply: the two kinds with a power-factor formula.
+inline constexpr CodeWord kFanSinglePhase{"FAN", "FAN-TYPE", "SINGLE-PHASE", 2};
+inline constexpr CodeWord kFanThreePhase{"FAN", "FAN-TYPE", "THREE-PHASE", 3};
+
+inline constexpr CodeWord kEnergyCodeIds[] = {
+    kNoDemandControl,        kFlowBySpeedControl, kConstantSpeedPumps, kTypeHeaterFans,
+    kTypeConvectorFansAsked, kFannedConvectors,   kFanSinglePhase,     kFanThreePhase};
 // -------------------------------------------------------- heat pumps (fuel split)
 // The four heat pumps among an HVAC system's HEAT-SOURCE code ids; the same
 // ids that HeatSourceId gives their texts.
@@ -284,6 +306,36 @@ inline constexpr CodeWord kHeatPumpElectricGround{
 
 inline constexpr CodeWord kHeatPumpCodeIds[] = {kHeatPumpGasAir, kHeatPumpGasGround,
                                                 kHeatPumpElectricAir, kHeatPumpElectricGround};
+// ------------------------------------------------- HVAC recommendations
+// A control that is not fitted, one keyword each.
+inline constexpr CodeWord kNoCentralTimeControl{"HVAC-SYSTEM", "CEN-TIME-CTRL", "NO", 2};
+inline constexpr CodeWord kNoRoomTimeControl{"HVAC-SYSTEM", "ROOM-TIME-CTRL", "NO", 2};
+inline constexpr CodeWord kNoOptimumStart{"HVAC-SYSTEM", "OPTIMUM-START", "NO", 2};
+inline constexpr CodeWord kNoRoomTemperatureControl{"HVAC-SYSTEM", "ROOM-TEMP-CTRL", "NO", 2};
+inline constexpr CodeWord kNoWeatherCompensation{"HVAC-SYSTEM", "WEATHER-COMP", "NO", 2};
+// A generator efficiency taken from the defaults rather than given.
+inline constexpr CodeWord kHeatEfficiencyFromDefaults{"HVAC-SYSTEM", "EFF-DEFAULT-HEAT", "YES", 1};
+inline constexpr CodeWord kCoolEfficiencyFromDefaults{"HVAC-SYSTEM", "EFF-DEFAULT-COOL", "YES", 1};
+// The fuels of the fuel switches, besides kFuelNaturalGas.
+inline constexpr CodeWord kFuelLpg{"HVAC-SYSTEM", "FUEL-TYPE", "LPG", 2};
+inline constexpr CodeWord kFuelOil{"HVAC-SYSTEM", "FUEL-TYPE", "Oil", 4};
+inline constexpr CodeWord kFuelCoal{"HVAC-SYSTEM", "FUEL-TYPE", "Coal", 5};
+// The system types with ducted air distribution, whose leakage can be sealed:
+// kTypeSingleDuctVav up to this one.
+inline constexpr CodeWord kLastDuctedType{"HVAC-SYSTEM", "TYPE", "Active chilled beams", 23};
+
+inline constexpr CodeWord kHvacRecommendationCodeIds[] = {kNoCentralTimeControl,
+                                                          kNoRoomTimeControl,
+                                                          kNoOptimumStart,
+                                                          kNoRoomTemperatureControl,
+                                                          kNoWeatherCompensation,
+                                                          kHeatEfficiencyFromDefaults,
+                                                          kCoolEfficiencyFromDefaults,
+                                                          kFuelNaturalGas,
+                                                          kFuelLpg,
+                                                          kFuelOil,
+                                                          kFuelCoal,
+                                                          kLastDuctedType};
 // ------------------------------------------------ SES and its hot-water generator
 inline constexpr CodeWord kSesSeparateStore{"SES", "SES-PRE-HEAT-TYPE", "Separate solar cylinder",
                                             1};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/numtext.h"
+#include "sentinels.h"
 
 namespace {
 
@@ -81,10 +82,10 @@ bool ContinuesNumber(const char c) {
 } // namespace
 
 void KeywordValue::Reset() {
-  static const InternedText blank(" ");
+  static const InternedText blank(kBlankText);
   type = 0;
   num = 0.0;
-  text = " ";
+  text = kBlankText;
   ref = blank;
   refid = 0;
   cod = blank;

@@ -182,7 +182,7 @@ void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const in
   const Propiedad *definition = DefinitionAt(classes, classposition, row);
   if (definition == nullptr)
     return;
-  static const std::string kNoSubject = " ";
+  static const std::string kNoSubject(kBlankText);
   Findings findings(errors, 1, 1, line, kNoSubject);
   if (HoldsNonFinite(value)) { // out of range whatever the limits
     findings.Error(-5);

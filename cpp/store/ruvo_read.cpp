@@ -2,6 +2,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/derived_name.h"
 #include "common/runlog.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"
@@ -13,9 +14,7 @@ namespace {
 // The input path with its last four characters (its extension) replaced by the
 // suffix; a shorter path gets the suffix appended.
 std::string DerivedPath(const std::string &input, const std::string &suffix) {
-  if (input.size() < 4)
-    return input + suffix;
-  return input.substr(0, input.size() - 4) + suffix;
+  return ReplacedExtension(input, suffix, ShortName::kKept);
 }
 
 // One "." in the run log after every 41st object.

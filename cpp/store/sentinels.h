@@ -15,3 +15,8 @@ inline constexpr int kNoSetPoint = -9999;
 inline constexpr int kNoCode = -1111;
 // A compliance-guide cell of a criterion without a standard: the criterion passes.
 inline constexpr int kNoStandard = -9999;
+
+// kMissingValue as the text of a library cell, a list element or a path.
+inline constexpr char kMissingValueText[] = "-5555";
+// The text of a keyword or list element that holds no text: one blank.
+inline constexpr char kBlankText[] = " ";

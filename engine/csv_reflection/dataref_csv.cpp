@@ -2,14 +2,13 @@
 // case, one section per object, one empty line after every section.
 #include <string>
 
+#include "building_kind.h"
 #include "dataref_totals.h"
 #include "project/PROJECT.h"
 #include "result_files/result_file.h"
 
 namespace {
 
-constexpr char kActualWord[] = "ACT";
-constexpr char kGeneratedWord[] = "NOT";
 constexpr char kGeneratedNote[] =
     ",Please remember that for RoI extension '_ref' refers to the Reference building for "
     "compliance and '_not' refers to the Notional building for QORs\n";
@@ -28,7 +27,7 @@ void PROJECT::dataref_csv(const std::string &file, PROJECTDefaults &defaults,
       write(records[static_cast<std::size_t>(i)], i + 1, n);
   };
 
-  if (ruvo.Vcod(generalIndex, "ACT-NOT") == kGeneratedWord)
+  if (BuildingWord(ruvo, generalIndex) == kGeneratedBuildingWord)
     out.Write(kGeneratedNote);
   section(Report_CSVdr_general(0, generalIndex, defaults, tables));
   const ModelTotals totals = CountModel(*this);
@@ -40,7 +39,7 @@ void PROJECT::dataref_csv(const std::string &file, PROJECTDefaults &defaults,
   each(glasses, [&](const GLASS &r, int i, int n) {
     section(Report_CSVdr_glazing(1, r.ObjectIndex(), i, n, defaults, tables));
   });
-  const bool actual = ruvo.Vtext(generalIndex, "ACT-NOT") == kActualWord;
+  const bool actual = BuildingWord(ruvo, generalIndex) == kActualBuildingWord;
   each(dhwGenerators, [&](const DHW_GENERATOR &r, int i, int n) {
     if (!IsActiveHotWater(*this, r))
       return;
@@ -84,7 +83,7 @@ void PROJECT::dataref_csv(const std::string &file, PROJECTDefaults &defaults,
       });
     });
   });
-  section(ruvo.Vtext(generalIndex, "ACT-NOT") == kGeneratedWord
+  section(BuildingWord(ruvo, generalIndex) == kGeneratedBuildingWord
               ? Report_CSVdr_rating(0, complianceIndex, defaults, tables)
               : Report_CSVdr_rating_act(0, complianceIndex, defaults, tables));
   out.Close();

@@ -1,17 +1,12 @@
 // Row tables of the CSV data reflection's echo sections.
 #include "dataref_echo.h"
 
+#include "building_kind.h"
 #include "dataref_rows.h"
 
 #include "html/htmdr_escape.h"
 #include "html/htmdr_markup.h"
 #include "hvac/system_type_flags.h"
-
-namespace {
-
-constexpr char kActualWord[] = "ACT";
-
-} // namespace
 
 EchoSection::EchoSection(const PROJECT &project, PROJECTTables &tables, const EchoVariant variant,
                          const int level, const int object, const std::string &title)
@@ -104,7 +99,7 @@ double EchoSection::ListElementOf(const char *keyword, const int n) const {
 }
 
 bool EchoSection::ActualBuilding() const {
-  return project_.ruvo.Vcod(project_.generalIndex, "ACT-NOT") == kActualWord;
+  return BuildingWord(project_.ruvo, project_.generalIndex) == kActualBuildingWord;
 }
 
 int EchoSection::RunCertificateId() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "project/PROJECT.h"
+#include "store/sentinels.h"
 
 // Rows of the echo sections of the CSV data reflection and of the HTML page as
 // tables: each row names its label, how its value is shown, its comment and
@@ -52,7 +53,6 @@ constexpr EchoValue Omit() { return {EchoForm::kOmit}; }
 
 } // namespace echo
 
-inline constexpr char kEchoBlank[] = " ";
 // Words that several sections compare value texts with, exactly.
 inline constexpr char kNoHeatRecoveryText[] = "No Heat Recovery";
 inline constexpr char kYesText[] = "YES";
@@ -67,7 +67,7 @@ enum class EchoOutput { kCsv, kPage };
 struct EchoRow {
   const char *label;
   EchoValue value;                         // in the user's building
-  const char *comment = kEchoBlank;        // a single blank: no comment
+  const char *comment = kBlankText;        // a single blank: no comment
   EchoTest when = nullptr;                 // always written when none
   EchoValue generated = {EchoForm::kSame}; // in a generated building
   EchoPages pages = EchoPages::kBoth;

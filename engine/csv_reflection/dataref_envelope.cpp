@@ -34,7 +34,7 @@ constexpr EchoRow kEnvelope[] = {
     {"U-value for ground floor [W/m2K]", Text("U-VALUE"), kAdjusted, GroundFloor},
     {"Construction",
      Text("CONSTRUCTION"),
-     kEchoBlank,
+     kBlankText,
      nullptr,
      {},
      EchoPages::kBoth,
@@ -50,7 +50,7 @@ constexpr EchoRow kDoor[] = {
     {"Type", Text("TYPE")},
     {"Construction",
      Text("CONSTRUCTION"),
-     kEchoBlank,
+     kBlankText,
      nullptr,
      {},
      EchoPages::kBoth,
@@ -62,7 +62,7 @@ constexpr EchoRow kDoor[] = {
 constexpr EchoRow kWindow[] = {
     {"Name", Name()},
     {"Multiplier", Text("MULTIPLIER")},
-    {"Glazing Type", Text("GLASS"), kEchoBlank, nullptr, {}, EchoPages::kBoth, nullptr, "GLASS"},
+    {"Glazing Type", Text("GLASS"), kBlankText, nullptr, {}, EchoPages::kBoth, nullptr, "GLASS"},
     {"U-value for window inclination [W/m2K]", Text("U-VALUE"), kAdjusted},
     {"Area [m2]", Text("AREA")},
     {"Ratio between developed and projected area", Text("DEV-PROJ-RATIO")},
@@ -70,8 +70,8 @@ constexpr EchoRow kWindow[] = {
     {"Aspect ratio", Text("ASPECT-RATIO")},
     {"Display window", Text("DISP-WIND")},
     {"Shading position", Text("SHADING-POSITION")},
-    {"Shading colour", Text("SHADING-COLOUR"), kEchoBlank, ShadingDevice},
-    {"Shading translucency", Text("SHADING-TRANSLUCENCY"), kEchoBlank, ShadingDevice},
+    {"Shading colour", Text("SHADING-COLOUR"), kBlankText, ShadingDevice},
+    {"Shading translucency", Text("SHADING-TRANSLUCENCY"), kBlankText, ShadingDevice},
     {"Transmission factor", Text("SHADING-FACTOR")},
 };
 

@@ -2,6 +2,7 @@
 // GENERAL object.
 #include <sstream>
 
+#include "building_kind.h"
 #include "common/buildingtype.h"
 #include "common/runlog.h"
 #include "dataref_general_rows.h"
@@ -12,19 +13,11 @@
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 
-namespace {
-
-constexpr char kBlank[] = " ";
-constexpr char kActualWord[] = "ACT";
-constexpr int kBuildingNotTurned = 1; // BUILD-ORIENTATION of no turn
-
-} // namespace
-
 std::string PROJECT::Report_CSVdr_general(const int level, const int object, PROJECTDefaults &,
                                           PROJECTTables &) {
   std::ostringstream out;
   const auto row = [&](const std::string &label, const std::string &value,
-                       const std::string &comment = kBlank) {
+                       const std::string &comment = kBlankText) {
     out << Report_CSVdr_table_row(level, label, value, comment) << "\n";
   };
   const auto text = [&](const char *keyword) { return ruvo.Vtext(object, keyword); };
@@ -35,13 +28,13 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   const auto title = [&](const std::string &t) {
     out << Report_CSVdr_table_title(level, t) << "\n";
   };
-  const auto blankLine = [&] { out << kBlank << "\n"; };
+  const auto blankLine = [&] { out << kBlankText << "\n"; };
   const auto certificateRows = [&] {
     return ruvo.Vcodid(complianceIndex, "EPC-TYPE") != kNoCertificate;
   };
 
   row("Date", TitleDate(Ahora()));
-  row(kBlank, kBlank);
+  row(kBlankText, kBlankText);
   title("Project Details");
   rows(kProjectDetailRows);
   blankLine();
@@ -61,14 +54,14 @@ std::string PROJECT::Report_CSVdr_general(const int level, const int object, PRO
   row("Controls correction for lighting systems for sub-metering and out-of-range alarms",
       FormatNumber(1 - ruvo.Vnum(object, "LIGHT-METERING")));
   std::string rotation;
-  if (ruvo.Vcod(generalIndex, "ACT-NOT") != kActualWord)
+  if (BuildingWord(ruvo, generalIndex) != kActualBuildingWord)
     rotation = "Any rotation already applied to orientations of walls";
   else if (ruvo.Vcodid(object, "BUILD-ORIENTATION") == kBuildingNotTurned)
-    rotation = kBlank;
+    rotation = kBlankText;
   else
     rotation = "Note impact of rotation on orientations of all walls";
   row("Building (clockwise) rotation [degrees]", ruvo.Vcod(object, "BUILD-ORIENTATION"), rotation);
-  if (text("ACT-NOT") == kActualWord) {
+  if (BuildingWord(ruvo, object) == kActualBuildingWord) {
     row("CO2 emission factor for district heating [kgCO2/kWh]", text("DH-CO2F"));
     row("Primary energy factor for district heating [kWh/kWh]", text("DH-PRIMF"));
   }

@@ -5,10 +5,10 @@
 #include "dataref_totals.h"
 #include "project/PROJECT.h"
 #include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 
-constexpr char kBlank[] = " ";
 constexpr char kNoArea[] = "N/A";
 
 } // namespace
@@ -26,21 +26,22 @@ std::string PROJECT::Report_CSVdr_summary(const int level, const int object, con
     std::string area;
     std::string comment;
   } rows[] = {
-      {"Envelope/Door Constructions", counts[T::kConstructions], kNoArea, kBlank},
-      {"Window/Rooflight Constructions", counts[T::kGlazings], kNoArea, kBlank},
-      {"HW Systems", counts[T::kHotWaterSystems], kNoArea, kBlank},
+      {"Envelope/Door Constructions", counts[T::kConstructions], kNoArea, kBlankText},
+      {"Window/Rooflight Constructions", counts[T::kGlazings], kNoArea, kBlankText},
+      {"HW Systems", counts[T::kHotWaterSystems], kNoArea, kBlankText},
       {"SE Systems", counts[T::kSolarThermalSystems], num2string(areas[T::kSolarThermalArea], 3),
-       kBlank},
+       kBlankText},
       {"PV Systems", counts[T::kPhotovoltaicSystems], num2string(areas[T::kPhotovoltaicArea], 3),
-       kBlank},
-      {"Wind Generators", counts[T::kWindGenerators], kNoArea, kBlank},
-      {"CHP Generators", counts[T::kChpGenerators], kNoArea, kBlank},
-      {"HVAC Systems", counts[T::kHvacSystems], kNoArea, kBlank},
+       kBlankText},
+      {"Wind Generators", counts[T::kWindGenerators], kNoArea, kBlankText},
+      {"CHP Generators", counts[T::kChpGenerators], kNoArea, kBlankText},
+      {"HVAC Systems", counts[T::kHvacSystems], kNoArea, kBlankText},
       {"Zones", counts[T::kZones], num2string(calculated, 1), zoneComment},
-      {"Envelopes", counts[T::kWalls], num2string(areas[T::kWallArea], 3), kBlank},
-      {"Doors", counts[T::kDoors], num2string(areas[T::kDoorArea], 3), kBlank},
-      {"Windows & Rooflights", counts[T::kWindows], num2string(areas[T::kWindowArea], 3), kBlank},
-      {"Additional Thermal Bridges", counts[T::kThermalBridges], kNoArea, kBlank},
+      {"Envelopes", counts[T::kWalls], num2string(areas[T::kWallArea], 3), kBlankText},
+      {"Doors", counts[T::kDoors], num2string(areas[T::kDoorArea], 3), kBlankText},
+      {"Windows & Rooflights", counts[T::kWindows], num2string(areas[T::kWindowArea], 3),
+       kBlankText},
+      {"Additional Thermal Bridges", counts[T::kThermalBridges], kNoArea, kBlankText},
   };
   std::ostringstream out;
   out << Report_CSVdr_summary_title(level) << "\n";
@@ -54,14 +55,14 @@ std::string PROJECT::Report_CSVdr_rating_act(const int level, const int object, 
   std::ostringstream out;
   out << Report_CSVdr_table_title(level, "BR Compliance / EPC Generation / GD Assessment") << "\n";
   out << Report_CSVdr_table_row(level, "Analysis for Building Regulations Compliance",
-                                ruvo.Vtext(object, "BR-TYPE"), kBlank)
+                                ruvo.Vtext(object, "BR-TYPE"), kBlankText)
       << "\n";
   out << Report_CSVdr_table_row(level, "Analysis for Asset Rating", ruvo.Vtext(object, "EPC-TYPE"),
-                                kBlank)
+                                kBlankText)
       << "\n";
   if (ruvo.Vcodid(complianceIndex, "EPC-TYPE") == kCertificateRun)
     out << Report_CSVdr_table_row(level, "Stage of QOR Analysis", ruvo.Vtext(object, "QOR-STAGE"),
-                                  kBlank)
+                                  kBlankText)
         << "\n";
   return out.str();
 }
@@ -70,7 +71,8 @@ std::string PROJECT::Report_CSVdr_rating(const int level, const int object, PROJ
                                          PROJECTTables &) {
   std::ostringstream out;
   out << Report_CSVdr_table_title(level, "Compliance - CO2 Emissions Check") << "\n";
-  out << Report_CSVdr_table_row(level, "Relevant Compliance", ruvo.Vtext(object, "BR-TYPE"), kBlank)
+  out << Report_CSVdr_table_row(level, "Relevant Compliance", ruvo.Vtext(object, "BR-TYPE"),
+                                kBlankText)
       << "\n";
   return out.str();
 }

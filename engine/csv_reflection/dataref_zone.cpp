@@ -1,6 +1,7 @@
 // Zone section of the CSV data reflection: the inputs of one thermal zone in
 // seven groups, the ventilation rows chosen by the kind of building. The HTML
 // page's zone section writes the same rows.
+#include "building_kind.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "project/PROJECT.h"
@@ -12,13 +13,12 @@ namespace {
 
 using namespace echo;
 
-constexpr char kGeneratedWord[] = "NOT";
 constexpr char kMechanical[] = "Mechanical";
 constexpr char kOwnVentilation[] = "ZONE";
 constexpr char kThisZone[] = "Applicable to this zone";
 
 bool GeneratedWord(const EchoSection &s) {
-  return s.Project().ruvo.Vcod(s.Project().generalIndex, "ACT-NOT") == kGeneratedWord;
+  return BuildingWord(s.Project().ruvo, s.Project().generalIndex) == kGeneratedBuildingWord;
 }
 
 bool FitOut(const EchoSection &s) { return s.ShellAndCoreId() == kShellAndCore; }
@@ -96,8 +96,8 @@ constexpr EchoRow kZoneGeneral[] = {
     {"Area [m2]", Text("AREA")},
     {"Height [m]", Text("HEIGHT")},
     {"Air permeability at 50pa [m3/hm2]", Text("Q50-INF")},
-    {"Fit-out area", Text("SHELL-ASSUMED"), kEchoBlank, FitOut, {}, EchoPages::kCsvOnly},
-    {"Fit-out area", Code("SHELL-ASSUMED"), kEchoBlank, FitOut, {}, EchoPages::kPageOnly},
+    {"Fit-out area", Text("SHELL-ASSUMED"), kBlankText, FitOut, {}, EchoPages::kCsvOnly},
+    {"Fit-out area", Code("SHELL-ASSUMED"), kBlankText, FitOut, {}, EchoPages::kPageOnly},
 };
 
 constexpr EchoRow kServices[] = {
@@ -108,7 +108,7 @@ constexpr EchoRow kServices[] = {
      ReferenceServices},
     {"HWS",
      Text("DHW-GENERATOR"),
-     kEchoBlank,
+     kBlankText,
      nullptr,
      {},
      EchoPages::kBoth,
@@ -129,20 +129,20 @@ constexpr EchoRow kVentilation[] = {
     // Block A: the user's building.
     {kSupplyExtractFan,
      Text("VENT-SFP"),
-     kEchoBlank,
+     kBlankText,
      OwnMechanical,
      {},
      EchoPages::kBoth,
      kMechanicalSupplyExtractFan},
     {kDemandControlled,
      Code("F-CTRL-VENT-DEM"),
-     kEchoBlank,
+     kBlankText,
      OwnMechanical,
      {},
      EchoPages::kPageOnly},
-    {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kEchoBlank, OwnMechanical},
-    {"Heat recovery efficiency", Text("HEAT-REC-SEFF"), kEchoBlank, OwnMechanicalRecovery},
-    {"Variable heat recovery efficiency", Code("HEAT-REC-VAR-EFF"), kEchoBlank,
+    {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kBlankText, OwnMechanical},
+    {"Heat recovery efficiency", Text("HEAT-REC-SEFF"), kBlankText, OwnMechanicalRecovery},
+    {"Variable heat recovery efficiency", Code("HEAT-REC-VAR-EFF"), kBlankText,
      OwnMechanicalRecovery},
     // Block B: a generated building.
     {kSupplyExtractFan,
@@ -152,28 +152,28 @@ constexpr EchoRow kVentilation[] = {
      {},
      EchoPages::kBoth,
      kMechanicalSupplyExtractFan},
-    {kDemandControlled, Code("F-CTRL-VENT-DEM"), kEchoBlank, ReferenceMechanical},
-    {kFlowRegulation, Code("FLOW-REGU-TYPE"), kEchoBlank, ReferenceMechanical},
-    {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kEchoBlank, ReferenceMechanical},
-    {"Heat recovery efficiency", Text("HEAT-REC-SEFF"), kEchoBlank, ReferenceMechanicalRecovery},
-    {"Variable heat recovery efficiency", Code("HEAT-REC-VAR-EFF"), kEchoBlank,
+    {kDemandControlled, Code("F-CTRL-VENT-DEM"), kBlankText, ReferenceMechanical},
+    {kFlowRegulation, Code("FLOW-REGU-TYPE"), kBlankText, ReferenceMechanical},
+    {"Heat recovery system", Text("HEAT-REC-SYSTEM"), kBlankText, ReferenceMechanical},
+    {"Heat recovery efficiency", Text("HEAT-REC-SEFF"), kBlankText, ReferenceMechanicalRecovery},
+    {"Variable heat recovery efficiency", Code("HEAT-REC-VAR-EFF"), kBlankText,
      ReferenceMechanicalRecovery},
     // Both buildings.
     {"Specific fan power for terminal units [W/(l/s)]", Text("SFP-TU"),
      "Applicable in the case of fan coil or VAV systems", MechanicalText},
-    {kDemandControlled, Code("F-CTRL-VENT-DEM"), kEchoBlank, ZoneVentilation},
-    {kFlowRegulation, Code("FLOW-REGU-TYPE"), kEchoBlank, RegulatedFlow},
+    {kDemandControlled, Code("F-CTRL-VENT-DEM"), kBlankText, ZoneVentilation},
+    {kFlowRegulation, Code("FLOW-REGU-TYPE"), kBlankText, RegulatedFlow},
     {"Night cooling", Code("NIGHT-COOLING")},
-    {"Maximum hours of night cooling [hours/month]", Text("MAX-HOURS-NC"), kEchoBlank,
+    {"Maximum hours of night cooling [hours/month]", Text("MAX-HOURS-NC"), kBlankText,
      NightCooling},
-    {"Maximum air flow rate during night cooling hours [l/sm2]", Text("MAX-FLOW-NC"), kEchoBlank,
+    {"Maximum air flow rate during night cooling hours [l/sm2]", Text("MAX-FLOW-NC"), kBlankText,
      NightCooling},
-    {"Specific fan power for night cooling [W/(l/s)]", Text("SFP-NC"), kEchoBlank, NightCooling},
+    {"Specific fan power for night cooling [W/(l/s)]", Text("SFP-NC"), kBlankText, NightCooling},
     {"Mechanical exhaust", Text("VENT-MECH-EXH")},
-    {"Rate of mechanical exhaust [l/sm2]", Text("Q-V-M-EXH"), kEchoBlank, MechanicalExhaust},
-    {"Specific fan power for mechanical exhaust [W/(l/s)]", Text("VENT-SFP-EXH"), kEchoBlank,
+    {"Rate of mechanical exhaust [l/sm2]", Text("Q-V-M-EXH"), kBlankText, MechanicalExhaust},
+    {"Specific fan power for mechanical exhaust [W/(l/s)]", Text("VENT-SFP-EXH"), kBlankText,
      MechanicalExhaust},
-    {"Scope of extract system", Text("VENT-MECH-EXH-ZUL"), kEchoBlank, MechanicalExhaust},
+    {"Scope of extract system", Text("VENT-MECH-EXH-ZUL"), kBlankText, MechanicalExhaust},
     {"Destratification fans", Text("DESTRAT-FAN")},
     {"Activity requires high pressure drop air treatment", Text("HEPA-FILTER")},
 };
@@ -181,29 +181,29 @@ constexpr EchoRow kVentilation[] = {
 constexpr EchoRow kLighting[] = {
     {"Lighting (General)", Subtitle()},
     {"Lighting information", Text("LIGHT-CASE")},
-    {"Total Wattage [W]", Text("LIGHT-ACT-WATT"), kEchoBlank, DesignLighting},
-    {"Design Illuminance [Lux]", Text("LIGHT-LUX-DESIGN"), kEchoBlank, DesignLighting},
-    {"Lamp and ballast efficacy [Lumens/W]", Text("LAMP-BALLAST-EFF"), kEchoBlank, ChosenLighting},
-    {"Light output ratio (LOR)", Text("LIGHT-OUTPUT-RATIO"), kEchoBlank, ChosenLighting},
-    {"Lamp type", Text("LIGHT-TYPE"), kEchoBlank, LampType},
+    {"Total Wattage [W]", Text("LIGHT-ACT-WATT"), kBlankText, DesignLighting},
+    {"Design Illuminance [Lux]", Text("LIGHT-LUX-DESIGN"), kBlankText, DesignLighting},
+    {"Lamp and ballast efficacy [Lumens/W]", Text("LAMP-BALLAST-EFF"), kBlankText, ChosenLighting},
+    {"Light output ratio (LOR)", Text("LIGHT-OUTPUT-RATIO"), kBlankText, ChosenLighting},
+    {"Lamp type", Text("LIGHT-TYPE"), kBlankText, LampType},
     {"Efficient lamps for display lighting", Text("LIGHT-DISPLAY-EFF")},
     {"Lamp and ballast efficacy for display lighting [Lumens/W]", Text("LAMP-BALLAST-EFF-DL"),
-     kEchoBlank, DisplayEfficacy},
+     kBlankText, DisplayEfficacy},
     {"Air-extracting luminaires", Derived(AirExtracting)},
 };
 
 constexpr EchoRow kControls[] = {
     {"Lighting (Controls)", Subtitle()},
     {"Light controls", Text("LIGHT-CONTROL")},
-    {"Photoelectric options", Text("LIGHT-PHOTO-TYPE"), kEchoBlank, Photoelectric},
-    {"Photoelectric back sensor", Text("LIGHT-PH-BACK"), kEchoBlank, Photoelectric},
+    {"Photoelectric options", Text("LIGHT-PHOTO-TYPE"), kBlankText, Photoelectric},
+    {"Photoelectric back sensor", Text("LIGHT-PH-BACK"), kBlankText, Photoelectric},
     {"Photoelectric/Constant illuminance control parasitic power [W/m2]", Text("LIGHT-PARAS-PW"),
-     kEchoBlank, ParasiticPower},
+     kBlankText, ParasiticPower},
     {"Constant illuminance control", Text("CONSTANT-ILLUM")},
-    {"Automatic daylight zoning", Code("LIGHT-DL-AUT-ZONE"), kEchoBlank, DaylightControl},
-    {"Percentage area controlled [%]", Text("LIGHT-DL-AREA-PERC"), kEchoBlank, DaylightAreaGiven},
+    {"Automatic daylight zoning", Code("LIGHT-DL-AUT-ZONE"), kBlankText, DaylightControl},
+    {"Percentage area controlled [%]", Text("LIGHT-DL-AREA-PERC"), kBlankText, DaylightAreaGiven},
     {"Occupancy sensing", Text("LIGHT-OCC-SENS-T")},
-    {"Occupancy sensing parasitic power [W/m2]", Text("LIGHT-PARAS-PW-OCC"), kEchoBlank,
+    {"Occupancy sensing parasitic power [W/m2]", Text("LIGHT-PARAS-PW-OCC"), kBlankText,
      OccupancySensing},
     {"Time switching for display lighting", Text("LIGHT-TIME-SWITCH")},
 };

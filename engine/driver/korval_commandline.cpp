@@ -21,8 +21,6 @@ std::string IniRewriteText(const std::string &currentDirectory, const std::strin
   return directory + kCrLf + input + kCrLf + directory + kCrLf;
 }
 
-bool HasExtension(const std::string &inputFile) { return inputFile.size() >= 4; }
-
 std::string DerivedFileName(const std::string &inputFile, const std::string &suffix) {
-  return inputFile.substr(0, inputFile.size() - 4) + suffix;
+  return ReplacedExtension(inputFile, suffix, ShortName::kKept);
 }

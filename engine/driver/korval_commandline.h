@@ -2,6 +2,7 @@
 #include <istream>
 #include <string>
 
+#include "common/derived_name.h"
 #include "common/inilines.h"
 
 // The engine's command line, ini file and derived file names, as plain
@@ -19,9 +20,6 @@ int OptionIndex(const std::string &option);
 // and a backslash, that text and the input name as typed, and the first line
 // again, each line ended by CR LF.
 std::string IniRewriteText(const std::string &currentDirectory, const std::string &inputFile);
-
-// True when the name has four characters to replace by a suffix.
-bool HasExtension(const std::string &inputFile);
 
 // The input name with its last four characters replaced by the suffix; the
 // name must have them (HasExtension).

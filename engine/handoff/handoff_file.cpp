@@ -1,5 +1,6 @@
 #include "handoff_file.h"
 
+#include "common/derived_name.h"
 #include "common/runlog.h"
 #include "handoff_object.h"
 #include "library/zuld5.h"
@@ -10,7 +11,6 @@
 
 namespace {
 constexpr const char *kKeyFileSuffix = "_inpkey.txt";
-constexpr std::size_t kExtensionLength = 4;
 constexpr std::size_t kHandoffKeyPosition = 2;
 } // namespace
 
@@ -19,8 +19,7 @@ std::string HandoffBanner(const std::string &title) {
 }
 
 std::string HandoffKeyFileName(const std::string &file) {
-  const std::size_t keep = file.size() >= kExtensionLength ? file.size() - kExtensionLength : 0;
-  return file.substr(0, keep) + kKeyFileSuffix;
+  return ReplacedExtension(file, kKeyFileSuffix, ShortName::kDropped);
 }
 
 const std::string &HandoffKey(const std::deque<std::string> &receiverKeys) {

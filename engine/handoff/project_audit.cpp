@@ -5,7 +5,9 @@
 #include <string>
 
 #include "activity_list.h"
+#include "building_kind.h"
 #include "handoff_object.h"
+#include "monthly_values.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
 #include "records/code_ids.h"
@@ -20,7 +22,6 @@ constexpr HandoffFile kAuditFile = HandoffFile::Certificate;
 // The name every audit's building object carries, whatever the building.
 constexpr const char *kBuildingObject = "BUILDING_DATA";
 constexpr const char *kActual = "ACTUAL";
-constexpr int kMonths = 12;
 
 // BUILDING-DATA lines of GENERAL totals per m2 of floor area: line keyword,
 // GENERAL keyword (kWh).
@@ -65,7 +66,7 @@ constexpr const char *kSystemPerArea[] = {"MJ/M2-HEAT-DEM", "MJ/M2-COOL-DEM", "K
 // The actual building of a certificate run carries the U-value list.
 bool CarriesUValues(const RUVO &store, const int general, const int compliance) {
   return store.Vcodid(compliance, "EPC-TYPE") == kCertificateRun &&
-         store.Vcod(general, "ACT-NOT") == "ACT";
+         BuildingWord(store, general) == kActualBuildingWord;
 }
 
 // The sum of the first twelve values of a monthly list, kWh.

@@ -97,10 +97,10 @@ std::string PROJECT::fINIT_QOR(PROJECTDefaults &defaults, PROJECTTables &tables,
   raw("INTERFACE", "INTERFACE");
   raw("INTERFACE-VERSION", "INTERFACE-VERSION");
   const std::string interfacePath = store.Vtext(G, "PATH-FILE-INTERFACE");
-  if (StripQuotes(interfacePath) != "-5555")
+  if (StripQuotes(interfacePath) != kMissingValueText)
     general.Text("PATH-FILE-INTERFACE", HandedOnText(interfacePath));
   const std::string interfaceAdd = store.Vtext(G, "PATH-FILE-INT-ADD");
-  if (StripQuotes(interfaceAdd) != "-5555" && !IsEmptyText(interfaceAdd))
+  if (StripQuotes(interfaceAdd) != kMissingValueText && !IsEmptyText(interfaceAdd))
     general.Text("PATH-FILE-INT-ADD", interfaceAdd);
   general.Text("PATH-FILE-ENGINE", EnginePathText(store, G));
   code("PAUSE-KNOWN-ERRORS");

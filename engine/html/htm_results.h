@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "monthly_values.h"
 #include "project/PROJECT.h"
 
 // What the sections of the HTML results report "_output.htm" share.
@@ -47,4 +48,4 @@ double HtmBuildingArea(const PROJECT &project);
 
 // The twelve monthly values of a GENERAL keyword divided by the area, January
 // first; a list of fewer than twelve stops the run through the checked reader.
-std::array<double, 12> HtmMonthlyPerArea(const PROJECT &project, const char *keyword, double area);
+MonthlyValues HtmMonthlyPerArea(const PROJECT &project, const char *keyword, double area);

@@ -6,14 +6,11 @@
 
 #include "htm_results.h"
 #include "library/settings.h"
+#include "monthly_values.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
 
 namespace {
-
-constexpr int kMonths = 12;
-constexpr std::array<const char *, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Lines of a chart description: one element a line, indented by its level,
 // its markup escaped for the parameter value that holds it.

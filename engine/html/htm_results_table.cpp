@@ -6,13 +6,11 @@
 
 #include "common/auxiliar.h"
 #include "htm_results.h"
+#include "monthly_values.h"
 #include "project/PROJECT.h"
 
 namespace {
 
-constexpr int kMonths = 12;
-constexpr std::array<const char *, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::size_t kColumns = 7; // the six end uses and the total
 
 // The spreadsheet column letter of each value column, as the page has them.

@@ -1,11 +1,6 @@
 // Building area and values per m2 of the HTML results report.
 #include "htm_results.h"
-
-namespace {
-
-constexpr int kMonths = 12;
-
-} // namespace
+#include "monthly_values.h"
 
 double HtmTotal(const HtmEndUseValues &v) { return v[0] + v[1] + v[2] + v[4] + v[3]; }
 
@@ -17,13 +12,12 @@ double HtmBuildingArea(const PROJECT &project) {
   return area;
 }
 
-std::array<double, 12> HtmMonthlyPerArea(const PROJECT &project, const char *keyword,
-                                         const double area) {
+MonthlyValues HtmMonthlyPerArea(const PROJECT &project, const char *keyword, const double area) {
   const std::deque<double> list = project.ruvo.Vlnum_Div(project.generalIndex, keyword, area);
   // The checked reader stops the run on a list without a twelfth value.
   if (list.size() < static_cast<std::size_t>(kMonths))
     project.ruvo.V1lnum(project.generalIndex, keyword, kMonths - 1);
-  std::array<double, 12> months{};
+  MonthlyValues months{};
   for (int m = 0; m < kMonths; ++m)
     months[static_cast<std::size_t>(m)] = list[static_cast<std::size_t>(m)];
   return months;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "building_kind.h"
 #include "csv_reflection/dataref_rows.h"
 #include "csv_reflection/dataref_totals.h"
 #include "htmdr_totals.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr char kActualWord[] = "ACT";
-constexpr char kGeneratedWord[] = "NOT";
 constexpr std::size_t kAnchorEntries = 5; // levels 1 to 5 of a branch
 
 } // namespace
@@ -29,7 +28,7 @@ void PROJECT::dataref_htm(const std::string &file, PROJECTDefaults &defaults,
     for (int i = 0; i < n; ++i)
       write(records[static_cast<std::size_t>(i)], i + 1, n);
   };
-  const auto runText = [this] { return ruvo.Vtext(generalIndex, "ACT-NOT"); };
+  const auto runText = [this] { return BuildingWord(ruvo, generalIndex); };
 
   block(Report_HTMdr_init(defaults, tables));
   block(Report_HTMdr_general(0, generalIndex, defaults, tables));
@@ -61,7 +60,7 @@ void PROJECT::dataref_htm(const std::string &file, PROJECTDefaults &defaults,
     if (!IsActiveHotWater(*this, r))
       return; // keeps its place in the numbering
     titled(1, r.ObjectIndex(), i, n, " HWS");
-    block(runText() == kActualWord
+    block(runText() == kActualBuildingWord
               ? Report_HTMdr_dhw_generator(1, r.ObjectIndex(), defaults, tables)
               : Report_HTMdr_dhw_generator_not(1, r.ObjectIndex(), defaults, tables));
     each(r.solarSystems, [&](const SES &s, int j, int m) {
@@ -90,8 +89,9 @@ void PROJECT::dataref_htm(const std::string &file, PROJECTDefaults &defaults,
   };
   each(hvacs, [&](const HVAC &h, int i, int n) {
     titled(1, h.ObjectIndex(), i, n, " HVAC System");
-    block(runText() == kActualWord ? Report_HTMdr_hvac(1, h.ObjectIndex(), defaults, tables)
-                                   : Report_HTMdr_hvac_not(1, h.ObjectIndex(), defaults, tables));
+    block(runText() == kActualBuildingWord
+              ? Report_HTMdr_hvac(1, h.ObjectIndex(), defaults, tables)
+              : Report_HTMdr_hvac_not(1, h.ObjectIndex(), defaults, tables));
     each(h.zones, [&](const ZONE &z, int j, int m) {
       titled(2, z.ObjectIndex(), j, m, " Zone");
       block(Report_HTMdr_zone(2, z.ObjectIndex(), defaults, tables));
@@ -113,7 +113,7 @@ void PROJECT::dataref_htm(const std::string &file, PROJECTDefaults &defaults,
     });
   });
 
-  block(runText() == kGeneratedWord
+  block(runText() == kGeneratedBuildingWord
             ? Report_HTMdr_rating(0, complianceIndex, defaults, tables)
             : Report_HTMdr_rating_act(0, complianceIndex, defaults, tables));
   block(Report_HTMdr_end(defaults, tables));

@@ -3,6 +3,7 @@
 // GENERAL object.
 #include <string>
 
+#include "building_kind.h"
 #include "common/auxiliar.h"
 #include "common/buildingtype.h"
 #include "common/runlog.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr char kBlank[] = " ";
-constexpr char kActualWord[] = "ACT";
-constexpr char kGeneratedWord[] = "NOT";
-constexpr int kBuildingNotTurned = 1; // BUILD-ORIENTATION of no turn
 constexpr int kClientSpacerTabs = 1;
 constexpr int kClientSpacerSpaces = 11;
 
@@ -43,7 +40,7 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
                                           PROJECTTables &) {
   std::string out;
   const auto row = [&](const std::string &label, const std::string &value,
-                       const std::string &comment = kBlank) {
+                       const std::string &comment = kBlankText) {
     out += Report_HTMdr_table_row(level, label, value, comment, -1) + "\n";
   };
   const auto title = [&](const std::string &t) {
@@ -63,7 +60,7 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
   out +=
       "<body lang=EN-GB style='tab-interval:36.0pt'>\t\t\n\t\t\n<div class=Section1>\t\t\n\t\t\n";
   // A generated building takes the reference title, whatever its run codes.
-  out += ruvo.Vtext(object, "ACT-NOT") == kGeneratedWord ? kReferenceTitle : kActualTitle;
+  out += BuildingWord(ruvo, object) == kGeneratedBuildingWord ? kReferenceTitle : kActualTitle;
   out += "font-family:Arial'>" + Ahora() + "</span></p>\t\t\n";
   out += "\t\t\n<p class=MsoNormal><span style='font-family:Arial'><o:p>&nbsp;</o:p></span></p>"
          "\t\t\n\t\t\n";
@@ -90,14 +87,14 @@ std::string PROJECT::Report_HTMdr_general(const int level, const int object, PRO
   row("Controls correction for lighting systems for sub-metering and out-of-range alarms",
       FormatNumber(1 - ruvo.Vnum(object, "LIGHT-METERING")) + "\n");
   std::string rotation;
-  if (ruvo.Vcod(generalIndex, "ACT-NOT") != kActualWord)
+  if (BuildingWord(ruvo, generalIndex) != kActualBuildingWord)
     rotation = "Any rotation already applied to orientations of walls";
   else if (ruvo.Vcodid(object, "BUILD-ORIENTATION") == kBuildingNotTurned)
-    rotation = kBlank;
+    rotation = kBlankText;
   else
     rotation = "Note impact of rotation on orientations of all walls";
   row("Building (clockwise) rotation [degrees]", code("BUILD-ORIENTATION"), rotation);
-  if (ruvo.Vtext(object, "ACT-NOT") == kActualWord) {
+  if (BuildingWord(ruvo, object) == kActualBuildingWord) {
     row("CO2 emission factor for district heating [kgCO2/kWh]", text("DH-CO2F"));
     row("Primary energy factor for district heating [kWh/kWh]", text("DH-PRIMF"));
   }

@@ -6,10 +6,10 @@
 #include "htmdr_markup.h"
 #include "project/PROJECT.h"
 #include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 
-constexpr char kBlank[] = " ";
 constexpr int kRatingTabs = 2;
 constexpr int kRatingSpaces = 23;
 
@@ -23,7 +23,8 @@ std::string PROJECT::Report_HTMdr_rating_act(const int level, const int object, 
                                              PROJECTTables &) {
   std::string out = RatingOpening();
   const auto row = [&](const char *label, const char *keyword) {
-    out += Report_HTMdr_table_row(level, label, HtmlText(ruvo.Vtext(object, keyword)), kBlank, -1) +
+    out += Report_HTMdr_table_row(level, label, HtmlText(ruvo.Vtext(object, keyword)), kBlankText,
+                                  -1) +
            "\n";
   };
   out += Report_HTMdr_table_title(level, "BR Compliance / EPC Generation / GD Assessment") + "\n";
@@ -39,7 +40,7 @@ std::string PROJECT::Report_HTMdr_rating(const int level, const int object, PROJ
   std::string out = RatingOpening();
   out += Report_HTMdr_table_title(level, "Compliance - CO2 Emissions Check") + "\n";
   out += Report_HTMdr_table_row(level, "Relevant Compliance",
-                                HtmlText(ruvo.Vtext(object, "BR-TYPE")), kBlank, -1) +
+                                HtmlText(ruvo.Vtext(object, "BR-TYPE")), kBlankText, -1) +
          "\n";
   return out + HtmdrTableClosing();
 }

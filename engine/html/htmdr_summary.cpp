@@ -6,13 +6,13 @@
 #include "htmdr_markup.h"
 #include "htmdr_totals.h"
 #include "project/PROJECT.h"
+#include "store/sentinels.h"
 
 namespace {
 
 constexpr int kAreaDecimals = 1;
 constexpr int kSummaryTabs = 2;
 constexpr int kSummarySpaces = 23;
-constexpr char kBlank[] = " ";
 constexpr char kNoArea[] = "N/A";
 
 } // namespace
@@ -31,19 +31,21 @@ std::string PROJECT::Report_HTMdr_summary(const int level, const int general, co
     std::string area;
     std::string comment;
   } rows[] = {
-      {"Envelope/Door Constructions", counts[S::kConstructions], kNoArea, kBlank},
-      {"Window/Rooflight Constructions", counts[S::kGlazings], kNoArea, kBlank},
-      {"HW Systems", counts[S::kHotWaterSystems], kNoArea, kBlank},
-      {"SE Systems", counts[S::kSolarThermalSystems], area(areas[S::kSolarThermalArea]), kBlank},
-      {"PV Systems", counts[S::kPhotovoltaicSystems], area(areas[S::kPhotovoltaicArea]), kBlank},
-      {"Wind Generators", counts[S::kWindGenerators], kNoArea, kBlank},
-      {"CHP Generators", counts[S::kChpGenerators], kNoArea, kBlank},
-      {"HVAC Systems", counts[S::kHvacSystems], kNoArea, kBlank},
+      {"Envelope/Door Constructions", counts[S::kConstructions], kNoArea, kBlankText},
+      {"Window/Rooflight Constructions", counts[S::kGlazings], kNoArea, kBlankText},
+      {"HW Systems", counts[S::kHotWaterSystems], kNoArea, kBlankText},
+      {"SE Systems", counts[S::kSolarThermalSystems], area(areas[S::kSolarThermalArea]),
+       kBlankText},
+      {"PV Systems", counts[S::kPhotovoltaicSystems], area(areas[S::kPhotovoltaicArea]),
+       kBlankText},
+      {"Wind Generators", counts[S::kWindGenerators], kNoArea, kBlankText},
+      {"CHP Generators", counts[S::kChpGenerators], kNoArea, kBlankText},
+      {"HVAC Systems", counts[S::kHvacSystems], kNoArea, kBlankText},
       {"Zones", counts[S::kZones], area(calculated), zoneComment},
-      {"Envelopes", counts[S::kWalls], area(areas[S::kWallArea]), kBlank},
-      {"Doors", counts[S::kDoors], area(areas[S::kDoorArea]), kBlank},
-      {"Windows/Rooflights", counts[S::kWindows], area(areas[S::kWindowArea]), kBlank},
-      {"Additional Thermal Bridges", counts[S::kThermalBridges], kNoArea, kBlank},
+      {"Envelopes", counts[S::kWalls], area(areas[S::kWallArea]), kBlankText},
+      {"Doors", counts[S::kDoors], area(areas[S::kDoorArea]), kBlankText},
+      {"Windows/Rooflights", counts[S::kWindows], area(areas[S::kWindowArea]), kBlankText},
+      {"Additional Thermal Bridges", counts[S::kThermalBridges], kNoArea, kBlankText},
   };
   std::string out = HtmdrSpacerParagraph(kSummaryTabs, kSummarySpaces) + HtmdrTableOpening();
   out += Report_HTMdr_summary_title(level) + "\n";

@@ -6,6 +6,7 @@
 
 #include "dr_pdf_report.h"
 #include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ std::vector<std::string> DrZoneLightCells(const RUVO &ruvo, const int zone) {
   cells.push_back(TextIf(ruvo, z, chosen, "LAMP-BALLAST-EFF"));
   cells.push_back(TextIf(ruvo, z, chosen, "LIGHT-OUTPUT-RATIO"));
   cells.push_back(TextIf(ruvo, z, unknown, "LIGHT-TYPE"));
-  // -6666 marks a share not given: the luminaires extract the air.
-  cells.push_back(ruvo.Vnum(z, "LIGHT-GAIN-F") == -6666 ? "YES" : "NO");
+  // A share not given: the luminaires extract the air.
+  cells.push_back(ruvo.Vnum(z, "LIGHT-GAIN-F") == kNotGiven ? "YES" : "NO");
   cells.push_back(ruvo.Vtext(z, kPhotocell.keyword));
   const std::string control = ruvo.Vcod(z, kPhotocell.keyword);
   const bool photo = control == kPhotocell.word || control == kPhotocellAndManual.word;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "monthly_values.h"
 #include "records/code_ids.h"
 #include "zone_energy/fuel_table.h"
 
 namespace {
-
-constexpr std::size_t kMonths = 12;
 
 std::vector<double> DividedList(const RUVO &store, int general, const char *keyword, double area) {
   const std::deque<double> list = store.Vlnum_Div(general, keyword, area);
@@ -19,7 +18,7 @@ std::vector<double> DividedList(const RUVO &store, int general, const char *keyw
 double MonthlySumPerM2(const RUVO &store, int general, const char *keyword, double area) {
   const std::deque<double> list = store.Vlnum(general, keyword);
   double sum = 0;
-  for (std::size_t m = 0; m < std::min(kMonths, list.size()); ++m)
+  for (std::size_t m = 0; m < std::min<std::size_t>(kMonths, list.size()); ++m)
     sum += list[m] / area;
   return sum;
 }
@@ -58,5 +57,6 @@ MainOutputValues ReadMainOutputValues(const RUVO &store, const int general) {
 
 std::vector<double> FirstTwelve(const std::vector<double> &series) {
   return std::vector<double>(series.begin(),
-                             series.begin() + static_cast<long>(std::min(kMonths, series.size())));
+                             series.begin() +
+                                 static_cast<long>(std::min<std::size_t>(kMonths, series.size())));
 }

@@ -7,15 +7,13 @@
 #include "chartparts.h"
 #include "charts.h"
 #include "chartscale.h"
+#include "monthly_values.h"
 #include "pdf/pdfdraw.h"
 #include "store/valuetext.h"
 
 namespace {
 
-constexpr int kMonths = 12;
 constexpr int kDivisions = 5;
-constexpr std::array<const char *, kMonths> kMonthNames = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 struct LegendEntry {
   const char *label;

@@ -11,14 +11,13 @@
 
 #include "PROJECT.h"
 #include "common/truncint.h"
+#include "monthly_values.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "store/valuetext.h"
 #include "zone/collector_of_zone.h"
 
 namespace {
-
-constexpr std::size_t kMonths = 12;
 
 // A value as the store holds it once written: rounded to its number text.
 // Sums built over several links round like the store's own read-back.

@@ -6,6 +6,7 @@
 
 #include "PROJECT.h"
 #include "common/truncint.h"
+#include "records/code_ids.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ int EnvironmentPosition(const int strategy) {
 }
 
 // The code word written when no position has primary energy above 0.
-constexpr int kUndefinedEnvironment = 6;
 
 } // namespace
 
@@ -43,7 +43,7 @@ void PROJECT::fBUILDING_ENVIRONMENT(PROJECTDefaults &, PROJECTTables &, RUVO &st
             store.Vnum(zone, "KWH-PRIM") * store.Vnum(zone, "MULTIPLIER");
     }
   // The largest sum; a tie goes to the earlier position.
-  int n = S[0] > 0 ? 1 : kUndefinedEnvironment;
+  int n = S[0] > 0 ? 1 : kUndefinedEnvironment.id;
   double best = S[0] > 0 ? S[0] : 0;
   for (std::size_t k = 1; k < S.size(); ++k)
     if (S[k] > best) {

@@ -318,11 +318,10 @@ WALL &TreeBuilder::CurrentWall(const int object) const {
   return zone.walls.back();
 }
 
-// Openings belong to external walls (TYPE code id 1) only; bridges also to
-// walls on the ground (5).
+// Openings belong to external walls only; bridges also to walls on the ground.
 bool TreeBuilder::TakesChild(const WALL &wall, const bool bridge) const {
   const int type = ruvo_.Vcodid(wall.ObjectIndex(), "TYPE");
-  return type == 1 || (bridge && type == 5);
+  return type == kAdjacentOutside || (bridge && type == kAdjacentGround);
 }
 
 void TreeBuilder::WarnNotExternal(const char *label, const int object, const WALL &wall) const {

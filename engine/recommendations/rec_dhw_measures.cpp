@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "monthly_values.h"
 #include "recommendation_records/rec_measure.h"
 #include "records/LUMBAObject.h"
 #include "records/code_ids.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // Months of storage loss in a year.
-constexpr double kMonths = 12;
 // Payback factor of the hot-water measures.
 constexpr double kPaybackFactor = 10;
 

@@ -1,6 +1,7 @@
 // The fabric rules of one surface and one zone: which measures its U-values,
 // construction and air permeability call for.
 #include "rec_envelope_walk.h"
+#include "records/code_ids.h"
 
 namespace {
 
@@ -8,39 +9,25 @@ namespace {
 constexpr double kUValueLimit = 1.0;
 constexpr double kPermeabilityLimit = 14.0;
 
-// TYPE-ENV code ids.
-constexpr int kWall = 1;
-constexpr int kRoof = 2;
-constexpr int kFloor = 3;
-// TYPE code ids of surfaces the fabric rules leave out.
-constexpr int kConditionedAdjoining = 4;
-constexpr int kSameZone = 6;
-// ROOF-PITCH code ids up to this one are flat roofs.
-constexpr int kFlatPitch = 2;
-// LOFT-ACCESS code id of an accessible loft.
-constexpr int kLoftAccess = 1;
-// CAVITY-WALL code ids: an unfilled cavity, a solid wall.
-constexpr int kUnfilledCavity = 1;
-constexpr int kSolidWall = 2;
-
 void OpaqueTriggers(const RUVO &store, const int s, FabricTriggers &triggers) {
   const int type = store.Vcodid(s, "TYPE");
-  if (type == kConditionedAdjoining || type == kSameZone)
+  if (type == kAdjacentConditioned || type == kAdjacentSameZone)
     return;
   switch (store.Vcodid(s, "TYPE-ENV")) {
-  case kRoof:
-    if (store.Vcodid(s, "ROOF-PITCH") > kFlatPitch) {
-      if (store.Vcodid(s, "LOFT-ACCESS") == kLoftAccess && store.Vnum(s, "U-VALUE") > kUValueLimit)
+  case kSurfaceRoof.id:
+    if (store.Vcodid(s, "ROOF-PITCH") > kLastFlatRoofPitch) {
+      if (store.Vcodid(s, "LOFT-ACCESS") == kLoftAccessible &&
+          store.Vnum(s, "U-VALUE") > kUValueLimit)
         triggers.Set(FabricMeasure::kE6);
     } else if (store.Vnum(s, "U-VALUE") > kUValueLimit) {
       triggers.Set(FabricMeasure::kE2);
     }
     return;
-  case kFloor:
+  case kSurfaceFloor.id:
     if (store.Vnum(s, "U-VALUE") > kUValueLimit)
       triggers.Set(FabricMeasure::kE1);
     return;
-  case kWall: {
+  case kSurfaceWall.id: {
     const int cavity = store.Vcodid(s, "CAVITY-WALL");
     if (cavity != kUnfilledCavity && cavity != kSolidWall)
       return;

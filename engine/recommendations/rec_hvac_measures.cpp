@@ -6,11 +6,10 @@
 #include "common/truncint.h"
 #include "recommendation_records/rec_measure.h"
 #include "records/LUMBAObject.h"
+#include "records/code_ids.h"
 
 namespace {
 
-constexpr int kNotFitted = kControlNotFitted;
-constexpr int kFromDefaults = kEfficiencyFromDefaults;
 // Leakage, %, from which the second row of tDUCT_LEAK_CORR applies.
 constexpr double kLeakageHigh = 10.0;
 
@@ -44,22 +43,32 @@ bool FossilBelowGood(const HvacFacts &s, PROJECTDefaults &d) {
   return fossil && s.eta <= d.Value("REC_DEF3");
 }
 bool NotAboveFair(const HvacFacts &s, PROJECTDefaults &d) { return s.eta <= d.Value("REC_DEF4"); }
-bool DefaultHeat(const HvacFacts &s, PROJECTDefaults &) { return s.defaultHeat == kFromDefaults; }
-bool PoorElectric(const HvacFacts &s, PROJECTDefaults &d) { return IsPoorElectric(s, d); }
-bool NoCentralTime(const HvacFacts &s, PROJECTDefaults &) { return s.centralTime == kNotFitted; }
-bool NoRoomTime(const HvacFacts &s, PROJECTDefaults &) { return s.roomTime == kNotFitted; }
-bool NoRoomTemperature(const HvacFacts &s, PROJECTDefaults &) {
-  return s.roomTemperature == kNotFitted;
+bool DefaultHeat(const HvacFacts &s, PROJECTDefaults &) {
+  return s.defaultHeat == kHeatEfficiencyFromDefaults;
 }
-bool NoOptimumStart(const HvacFacts &s, PROJECTDefaults &) { return s.optimumStart == kNotFitted; }
-bool NoWeatherComp(const HvacFacts &s, PROJECTDefaults &) { return s.weatherComp == kNotFitted; }
+bool PoorElectric(const HvacFacts &s, PROJECTDefaults &d) { return IsPoorElectric(s, d); }
+bool NoCentralTime(const HvacFacts &s, PROJECTDefaults &) {
+  return s.centralTime == kNoCentralTimeControl;
+}
+bool NoRoomTime(const HvacFacts &s, PROJECTDefaults &) { return s.roomTime == kNoRoomTimeControl; }
+bool NoRoomTemperature(const HvacFacts &s, PROJECTDefaults &) {
+  return s.roomTemperature == kNoRoomTemperatureControl;
+}
+bool NoOptimumStart(const HvacFacts &s, PROJECTDefaults &) {
+  return s.optimumStart == kNoOptimumStart;
+}
+bool NoWeatherComp(const HvacFacts &s, PROJECTDefaults &) {
+  return s.weatherComp == kNoWeatherCompensation;
+}
 bool OnLpgOrOil(const HvacFacts &s, PROJECTDefaults &) { return IsLpgOrOilFuel(s.fuel); }
 bool OnCoal(const HvacFacts &s, PROJECTDefaults &) { return IsCoalFuel(s.fuel); }
 bool OnGas(const HvacFacts &s, PROJECTDefaults &) { return IsGasFuel(s.fuel); }
 bool EerNotAboveGood(const HvacFacts &s, PROJECTDefaults &d) {
   return s.eer <= d.Value("REC_DEF5a");
 }
-bool DefaultCool(const HvacFacts &s, PROJECTDefaults &) { return s.defaultCool == kFromDefaults; }
+bool DefaultCool(const HvacFacts &s, PROJECTDefaults &) {
+  return s.defaultCool == kCoolEfficiencyFromDefaults;
+}
 bool LeakingDucts(const HvacFacts &s, PROJECTDefaults &) {
   return s.ducted && s.leakage >= kLeakageProposed;
 }

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "records/code_ids.h"
 #include "zone_energy/fuel_split.h"
 
 namespace {
-
-constexpr int kNotFitted = kControlNotFitted;
-constexpr int kFromDefaults = kEfficiencyFromDefaults;
 
 void Add(SurveySums &sums, const Weighting &g, const double efficiency) {
   sums.P += g.P;
@@ -21,17 +19,18 @@ void Add(SurveySums &sums, const Weighting &g, const double efficiency) {
 void SetHeatingFlags(PROJECTDefaults &defaults, const HvacFacts &s, HvacFlags &flags) {
   if (IsPoorElectric(s, defaults))
     flags.Set(HvacFlag::kElectric);
-  if (s.centralTime == kNotFitted && s.roomTime == kNotFitted && s.optimumStart == kNotFitted)
+  if (s.centralTime == kNoCentralTimeControl && s.roomTime == kNoRoomTimeControl &&
+      s.optimumStart == kNoOptimumStart)
     flags.Set(HvacFlag::kTimeControl);
-  if (s.roomTime == kNotFitted)
+  if (s.roomTime == kNoRoomTimeControl)
     flags.Set(HvacFlag::kRoomTime);
-  if (s.roomTemperature == kNotFitted)
+  if (s.roomTemperature == kNoRoomTemperatureControl)
     flags.Set(HvacFlag::kRoomTemperature);
-  if (s.optimumStart == kNotFitted)
+  if (s.optimumStart == kNoOptimumStart)
     flags.Set(HvacFlag::kOptimumStart);
-  if (s.weatherComp == kNotFitted)
+  if (s.weatherComp == kNoWeatherCompensation)
     flags.Set(HvacFlag::kWeatherComp);
-  if (s.defaultHeat == kFromDefaults)
+  if (s.defaultHeat == kHeatEfficiencyFromDefaults)
     flags.Set(HvacFlag::kDefaultHeat);
   if (IsGasFuel(s.fuel) || IsLpgOrOilFuel(s.fuel))
     flags.Set(HvacFlag::kGasLpgOil);
@@ -84,7 +83,7 @@ SurveySums CoolingSurvey(const WeightingLibrary &library, const std::vector<Hvac
     if (s.ducted && s.leakage >= kLeakageProposed)
       flags.Set(HvacFlag::kDuct);
     Add(sums, CoolingWeighting(library, s), s.eer);
-    if (s.defaultCool == kFromDefaults)
+    if (s.defaultCool == kCoolEfficiencyFromDefaults)
       flags.Set(HvacFlag::kDefaultCool);
   }
   return sums;

@@ -3,6 +3,7 @@
 
 #include "library/PROJECTLibraryDef.h"
 #include "rec_hvac_weighting.h"
+#include "records/code_ids.h"
 
 // The building-wide conditions that make an HVAC measure apply.
 enum class HvacFlag {
@@ -56,14 +57,10 @@ SurveySums CoolingSurvey(const WeightingLibrary &library, const std::vector<Hvac
 void SetHeatingRatingFlags(const char *rating, HvacFlags &flags);
 void SetCoolingRatingFlags(const char *rating, HvacFlags &flags);
 
-// Code id of a control that is not fitted, and of an efficiency from the defaults.
-inline constexpr int kControlNotFitted = 2;
-inline constexpr int kEfficiencyFromDefaults = 1;
-
 // FUEL-TYPE code id groups of the fuel flags and switches.
-inline bool IsGasFuel(const int fuel) { return fuel == 1; }
-inline bool IsLpgOrOilFuel(const int fuel) { return fuel == 2 || fuel == 4; }
-inline bool IsCoalFuel(const int fuel) { return fuel == 5; }
+inline bool IsGasFuel(const int fuel) { return fuel == kFuelNaturalGas; }
+inline bool IsLpgOrOilFuel(const int fuel) { return fuel == kFuelLpg || fuel == kFuelOil; }
+inline bool IsCoalFuel(const int fuel) { return fuel == kFuelCoal; }
 
 // An electric heat generator (FUEL-TYPE the truncated dELEC_CODID) whose
 // efficiency is below REC_DEF7.

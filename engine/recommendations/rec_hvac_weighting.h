@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "library/PROJECTLibraryTab.h"
+#include "records/code_ids.h"
 #include "store/ruvo.h"
 
 // What the whole-building HVAC recommendations read of one HVAC-SYSTEM object
@@ -34,7 +35,9 @@ struct HvacFacts {
 };
 
 // A system type with ducted air distribution: TYPE code id 12 to 23.
-inline bool IsDuctedType(const int type) { return type >= 12 && type <= 23; }
+inline bool IsDuctedType(const int type) {
+  return type >= kTypeSingleDuctVav && type <= kLastDuctedType;
+}
 
 std::vector<HvacFacts> ReadHvacFacts(const PROJECTTables &tables, const RUVO &store,
                                      const std::vector<int> &objects);

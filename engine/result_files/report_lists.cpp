@@ -12,9 +12,8 @@ constexpr double kKelvinOffset = 273.5;
 
 } // namespace
 
-std::array<double, 12> MonthList(const RUVO &ruvo, const int object,
-                                 const std::string_view keyword) {
-  std::array<double, 12> values{};
+MonthlyValues MonthList(const RUVO &ruvo, const int object, const std::string_view keyword) {
+  MonthlyValues values{};
   for (int m = 0; m < 12; ++m)
     values[static_cast<std::size_t>(m)] = ruvo.V1lnum(object, keyword, m);
   return values;
@@ -32,10 +31,10 @@ int StoredObjectIndex(const RUVO &ruvo, const int object, const std::string_view
   return static_cast<int>(value);
 }
 
-std::array<double, 12> AmbientTemperatures(const PROJECT &project, const PROJECTTables &tables) {
+MonthlyValues AmbientTemperatures(const PROJECT &project, const PROJECTTables &tables) {
   const int general = project.generalIndex < 0 ? -1 : project.generalIndex;
   const std::string table = "T003" + WeatherSuffix(project.ruvo, general);
-  std::array<double, 12> values{};
+  MonthlyValues values{};
   for (int m = 0; m < 12; ++m)
     values[static_cast<std::size_t>(m)] = tables.Value(table, 1, m + 1) + kKelvinOffset;
   return values;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "monthly_values.h"
 #include "project/PROJECT.h"
 
 // Checked reads of the stored lists that the zone and collector sections of
@@ -10,7 +11,7 @@
 // run naming the object, the keyword and the position.
 
 // The twelve monthly values of a list, January first.
-std::array<double, 12> MonthList(const RUVO &ruvo, int object, std::string_view keyword);
+MonthlyValues MonthList(const RUVO &ruvo, int object, std::string_view keyword);
 
 // Positions in a collector's detail lists: twelve months per wall, and per
 // operating mode twelve months for each of its walls.
@@ -28,4 +29,4 @@ int StoredObjectIndex(const RUVO &ruvo, int object, std::string_view keyword, in
 
 // The outdoor temperatures of the project's climate, K: the table "T003"
 // with the weather suffix, plus 273.5.
-std::array<double, 12> AmbientTemperatures(const PROJECT &project, const PROJECTTables &tables);
+MonthlyValues AmbientTemperatures(const PROJECT &project, const PROJECTTables &tables);

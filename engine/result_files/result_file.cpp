@@ -1,19 +1,12 @@
 #include "result_file.h"
 
+#include "common/derived_name.h"
 #include "common/filestop.h"
 #include "common/runlog.h"
 #include "platform/textfile.h"
 
-namespace {
-
-constexpr std::string::size_type kExtensionLength = 4;
-
-} // namespace
-
 std::string ResultFileName(const std::string &path, const std::string &suffix) {
-  if (path.size() < kExtensionLength)
-    return path + suffix;
-  return path.substr(0, path.size() - kExtensionLength) + suffix;
+  return ReplacedExtension(path, suffix, ShortName::kKept);
 }
 
 ResultFile::ResultFile(const std::string &name, const OnOpenFailure onFailure)

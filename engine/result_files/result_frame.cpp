@@ -6,12 +6,6 @@
 #include "building_kind.h"
 #include "platform/numtext.h"
 
-namespace {
-
-constexpr char kActualWord[] = "ACT";
-
-} // namespace
-
 std::string RuleLine(const int width) {
   return std::string(static_cast<std::size_t>(width), '-') + "\n";
 }
@@ -36,11 +30,11 @@ const std::string &ObjectName(const PROJECT &project, const int object) {
 }
 
 bool IsActualCase(const PROJECT &project) {
-  return project.ruvo.Vcod(project.generalIndex, "ACT-NOT") == kActualWord;
+  return BuildingWord(project.ruvo, project.generalIndex) == kActualBuildingWord;
 }
 
 bool IsGeneratedCase(const PROJECT &project) {
-  return project.ruvo.Vcod(project.generalIndex, "ACT-NOT") == kGeneratedBuildingWord;
+  return BuildingWord(project.ruvo, project.generalIndex) == kGeneratedBuildingWord;
 }
 
 bool IsReference2017ResultCase(const PROJECT &project) {

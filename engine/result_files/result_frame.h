@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "monthly_values.h"
 #include "project/PROJECT.h"
 #include "zone_energy/fuel_table.h"
 
@@ -10,7 +11,7 @@
 // case that selects sections.
 
 // Labels of the twelve month rows, January first.
-inline constexpr std::array<const char *, 12> kMonthLabels = {
+inline constexpr std::array<const char *, kMonths> kMonthLabels = {
     "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 // Widths of the hyphen rule under a section title.

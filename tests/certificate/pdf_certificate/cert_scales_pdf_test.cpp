@@ -209,8 +209,8 @@ TEST(CertScalesPdf, PanelWordsKeepApartAndInsideTheirFrames) {
   std::vector<Case> cases;
   for (const double indicator : {0.0, 1.5, 2.9, 2.95, 3.0, 7.23, 24.9, 25.0, 99.9, 100.0})
     cases.push_back({"G", 1589, 7.32, 160, indicator});
-  for (const ScaleBand &bar : kScaleBands)
-    cases.push_back({bar.name, 1589, 1.05, 48, 0.857});
+  for (std::size_t i = 0; i < kScaleBands.size(); ++i)
+    cases.push_back({BarName(i), 1589, 1.05, 48, 0.857});
   cases.push_back({"G", 1e6, 1234.56, 99999, 1234.56});
   cases.push_back({"A1", 0, 0, 0, -0.4});
   for (const Case &c : cases) {

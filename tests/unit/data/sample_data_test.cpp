@@ -171,7 +171,8 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
   for (const auto &table :
        {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
         CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds), CodeTable(kEnergyCodeIds),
-        CodeTable(kSolarCodeIds), CodeTable(kHandoffCodeIds), CodeTable(kDataReflectionCodeIds)})
+        CodeTable(kSolarCodeIds), CodeTable(kHandoffCodeIds), CodeTable(kDataReflectionCodeIds),
+        CodeTable(kHvacRecommendationCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(classes.CodeId(c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;
