@@ -5,7 +5,7 @@
 // WEATHER code id and a month from 1 to 12: the cell (row, column) of that
 // month's radiation table, which the text table of names (one row per WEATHER
 // code id, one column per month) names. Rows are the orientations of the
-// radiation tables (1 South, 2 South-East, ... 5 North, ... 8 South-West),
+// radiation tables (1 North, 2 North-East, ... 5 South, ... 8 North-West),
 // columns the inclination classes 1 to 7 (0 to 90 degrees by 15).
 double PlaneRadiation(const PROJECTTables &tables, int weather, int month, int row, int column);
 
