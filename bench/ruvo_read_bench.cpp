@@ -22,12 +22,12 @@
 #include <system_error>
 #include <vector>
 
-#include "filetext.h"
+#include "common/runlog.h"
+#include "library/settings.h"
 #include "platform/heap.h"
-#include "runlog.h"
-#include "ruvo.h"
-#include "settings.h"
-#include "textlines.h"
+#include "store/ruvo.h"
+#include "textformat/filetext.h"
+#include "textformat/textlines.h"
 
 namespace {
 

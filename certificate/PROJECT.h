@@ -2,13 +2,13 @@
 #include <deque>
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "outputset.h"
+#include "common/outputset.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/zulkeys.h"
 #include "records.h"
-#include "ruvo.h"
-#include "xml_b64.h"
-#include "zulkeys.h"
+#include "register_message/xml_b64.h"
+#include "store/ruvo.h"
 
 namespace qorgen {
 

@@ -2,7 +2,7 @@
 #include <istream>
 #include <string>
 
-#include "inilines.h"
+#include "common/inilines.h"
 
 namespace qorgen {
 

@@ -3,14 +3,14 @@
 #include <deque>
 #include <string>
 
-#include "auxiliar.h"
 #include "blank_text.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
 #include "known_error_pause.h"
 #include "platform/fatal.h"
 #include "records.h"
-#include "runlog.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 
 namespace qorgen {
 

@@ -1,8 +1,8 @@
 #include "PROJECT.h"
 
+#include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
-#include "runlog.h"
 
 namespace qorgen {
 

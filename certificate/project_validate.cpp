@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "auxiliar.h"
-#include "editionstamp.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
+#include "library/editionstamp.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "runlog.h"
-#include "zuld5.h"
 
 namespace qorgen {
 

@@ -1,7 +1,7 @@
 // The rating record: code rewrites, watermark flags and the certificate
 // number check.
 #include "records.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 namespace qorgen {
 

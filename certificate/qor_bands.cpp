@@ -1,6 +1,6 @@
 #include "qor_bands.h"
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 
 namespace qorgen {
 

@@ -2,8 +2,8 @@
 #include "platform/fatal.h"
 #include "qor_bands.h"
 #include "records.h"
-#include "ruvo.h"
-#include "valuetext.h"
+#include "store/ruvo.h"
+#include "store/valuetext.h"
 
 namespace qorgen {
 

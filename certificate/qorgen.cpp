@@ -5,12 +5,12 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
-#include "inputowner.h"
-#include "message.h"
+#include "common/runlog.h"
+#include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
-#include "settings.h"
+#include "register_message/message.h"
+#include "textformat/inputowner.h"
 
 namespace qorgen {
 

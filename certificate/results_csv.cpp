@@ -5,10 +5,10 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
-#include "filestop.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
-#include "runlog.h"
 
 namespace qorgen {
 

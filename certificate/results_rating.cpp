@@ -5,8 +5,8 @@
 #include <string>
 
 #include "PROJECT.h"
-#include "building_address.h"
 #include "commandline.h"
+#include "common/building_address.h"
 #include "platform/numtext.h"
 #include "qor_bands.h"
 

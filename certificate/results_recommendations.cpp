@@ -3,9 +3,9 @@
 #include <string>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
+#include "common/auxiliar.h"
+#include "common/truncint.h"
 #include "platform/numtext.h"
-#include "truncint.h"
 
 namespace qorgen {
 

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "BUILDING_DATA.h"
-#include "CHECK1.h"
-#include "CHECK2.h"
-#include "CHECK3.h"
-#include "CHECK4.h"
-#include "CHECK5.h"
-#include "CHECK6.h"
 #include "COMPLIANCE.h"
 #include "GENERAL.h"
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
-#include "zulkeys.h"
+#include "checks/CHECK1.h"
+#include "checks/CHECK2.h"
+#include "checks/CHECK3.h"
+#include "checks/CHECK4.h"
+#include "checks/CHECK5.h"
+#include "checks/CHECK6.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/zulkeys.h"
+#include "store/ruvo.h"
 
 namespace tolvek {
 

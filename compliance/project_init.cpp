@@ -1,7 +1,7 @@
 #include "PROJECT.h"
+#include "common/runlog.h"
 #include "platform/fatal.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace tolvek {
 

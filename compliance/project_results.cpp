@@ -1,6 +1,6 @@
 #include "PROJECT.h"
-#include "filetext.h"
-#include "runlog.h"
+#include "common/runlog.h"
+#include "textformat/filetext.h"
 #include "tolvek_version.h"
 
 namespace tolvek {

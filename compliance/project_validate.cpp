@@ -1,13 +1,13 @@
 #include <fstream>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
-#include "code_ids.h"
-#include "editionstamp.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
+#include "library/editionstamp.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
-#include "zuld5.h"
+#include "records/code_ids.h"
 
 namespace tolvek {
 

@@ -2,11 +2,11 @@
 #include <iostream>
 
 #include "PROJECT.h"
-#include "inputowner.h"
+#include "common/runlog.h"
+#include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
-#include "settings.h"
+#include "textformat/inputowner.h"
 #include "tolvek.h"
 #include "tolvek_version.h"
 

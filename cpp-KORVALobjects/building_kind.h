@@ -1,5 +1,5 @@
 #pragma once
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // Which building a calculation works on: the user's building or one that the
 // engine generated, and the NOT-CASE numbers that name the generated ones.

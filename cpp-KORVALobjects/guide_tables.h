@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryTab.h"
 
 // Tables of the compliance-guide library, named by a stem and code ids.
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // The one way for a component record to reach the GENERAL and COMPLIANCE
 // objects that its header names; a new header object goes here. A record

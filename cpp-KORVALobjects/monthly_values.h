@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // Twelve monthly values, January first (index 0).
 using MonthlyValues = std::array<double, 12>;

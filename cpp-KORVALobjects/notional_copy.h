@@ -1,5 +1,5 @@
 #pragma once
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // What the notional copy of a record carries: its class and the one keyword
 // copied besides MULTIPLIER.

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "BObject.h"
-#include "keywordvalue.h"
-#include "ruvo.h"
+#include "store/BObject.h"
+#include "store/keywordvalue.h"
+#include "store/ruvo.h"
 
 // One object of a generated building, made in code: a new object with its
 // name and class, keyword values made from their value texts exactly as

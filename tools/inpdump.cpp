@@ -16,16 +16,16 @@
 #include <string_view>
 #include <vector>
 
-#include "definitions.h"
-#include "filetext.h"
+#include "common/runlog.h"
+#include "definitions/definitions.h"
 #include "inpdump_store.h"
-#include "linepasses.h"
 #include "platform/nativepath.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
-#include "runlog.h"
-#include "sline.h"
-#include "textlines.h"
+#include "textformat/filetext.h"
+#include "textformat/linepasses.h"
+#include "textformat/sline.h"
+#include "textformat/textlines.h"
 
 namespace {
 

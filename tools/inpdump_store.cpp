@@ -2,9 +2,9 @@
 
 #include <iostream>
 
+#include "common/runlog.h"
 #include "platform/numtext.h"
-#include "runlog.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 namespace {
 

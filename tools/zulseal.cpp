@@ -12,9 +12,9 @@
 #include <cstring>
 #include <iostream>
 
+#include "library/settings.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
-#include "settings.h"
-#include "zuld5.h"
 
 namespace {
 

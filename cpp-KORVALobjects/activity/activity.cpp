@@ -1,9 +1,9 @@
 #include "activity.h"
 
 #include "activity_fill.h"
-#include "code_ids.h"
+#include "common/truncint.h"
 #include "header_objects.h"
-#include "truncint.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // An activity: the 54 standard activity keywords of a use, filled from the
 // activity library and adjusted by the user's overrides and schedules. Every

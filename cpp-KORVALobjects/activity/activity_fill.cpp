@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity_keywords.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

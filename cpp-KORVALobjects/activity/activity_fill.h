@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 // The fill of standard activity keywords from the activity library, shared by
 // the ACTIVITY record (both modes) and the zone that names an activity id.

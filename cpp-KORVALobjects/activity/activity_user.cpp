@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 bool UserValueGiven(const RUVO &ruvo, const int object, const std::string_view keyword) {
   return ruvo.Vnum(object, keyword) != kMissingValue;

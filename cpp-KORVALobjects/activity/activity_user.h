@@ -2,9 +2,9 @@
 // Helpers shared by the user-value and user-schedule steps of ACTIVITY.
 #include <string_view>
 
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // A user value is given when it, or for a list its first value, differs from kMissingValue.
 bool UserValueGiven(const RUVO &ruvo, int object, std::string_view keyword);

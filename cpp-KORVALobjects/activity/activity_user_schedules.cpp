@@ -6,8 +6,8 @@
 
 #include "activity.h"
 #include "activity_user.h"
-#include "code_ids.h"
 #include "header_objects.h"
+#include "records/code_ids.h"
 
 namespace {
 

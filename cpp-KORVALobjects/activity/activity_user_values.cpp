@@ -4,7 +4,7 @@
 
 #include "activity.h"
 #include "activity_user.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

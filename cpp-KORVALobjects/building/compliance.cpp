@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "code_ids.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
-#include "zulkeys.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/zulkeys.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // The building's COMPLIANCE object: run types and regulation results.
 class COMPLIANCE : public LUMBAObject {

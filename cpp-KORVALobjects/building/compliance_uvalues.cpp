@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "code_ids.h"
 #include "platform/fatal.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string>
 
-#include "building_address.h"
-#include "code_ids.h"
+#include "common/building_address.h"
 #include "header_objects.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 
 namespace {

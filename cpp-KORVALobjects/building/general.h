@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "recommendation_records/improvement_measure.h"
-#include "ruvo.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // The building's GENERAL object: project data and the building totals.
 class GENERAL : public LUMBAObject {

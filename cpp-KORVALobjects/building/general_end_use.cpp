@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/runlog.h"
 #include "general.h"
 #include "general_sources.h"
 #include "monthly_values.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"

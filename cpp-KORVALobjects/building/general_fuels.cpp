@@ -6,7 +6,7 @@
 #include "general_sources.h"
 #include "monthly_values.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"

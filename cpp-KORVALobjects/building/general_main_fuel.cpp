@@ -6,7 +6,7 @@
 
 #include "general.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
 

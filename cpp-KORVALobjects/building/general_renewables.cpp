@@ -7,7 +7,7 @@
 
 #include "general.h"
 #include "monthly_values.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "monthly_values.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The building's auxiliary electricity outside the HVAC systems, kWh a month,
 // as the building totals count it: the secondary-circulation pumps of a

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "platform/fatal.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 void GENERAL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   fAREA(defaults, tables, ruvo);

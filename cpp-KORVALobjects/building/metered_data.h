@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "meter.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // Metered energy data with its meters. They are kept with the building and
 // change none of its results.

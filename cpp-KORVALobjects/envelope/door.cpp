@@ -3,7 +3,7 @@
 #include "building_kind.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 #include "tm_bridge.h"
 
 // A door of a wall, with its own thermal bridges. Its results describe one

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "ruvo.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/ruvo.h"
+#include "store/sentinels.h"
 
 // Terms shared by the steps of walls, windows and doors.
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryTab.h"
 
 // Monthly solar irradiation on an inclined plane, MJ/m2, for the climate of a
 // WEATHER code id and a month from 1 to 12: the cell (row, column) of that

@@ -1,5 +1,5 @@
 #pragma once
-#include "project/LUMBAObject.h"
+#include "records/LUMBAObject.h"
 
 // A smoke vent of a wall: the header only; no object kind makes one.
 class SMOKE_VENT : public LUMBAObject {};

@@ -1,6 +1,6 @@
 #include "tm_bridge.h"
 
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 void TM_BRIDGE::Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // A linear thermal bridge of a wall, a window or a door.
 class TM_BRIDGE : public LUMBAObject {

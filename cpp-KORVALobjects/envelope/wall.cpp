@@ -4,11 +4,11 @@
 #include <string>
 
 #include "building_kind.h"
+#include "common/runlog.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
 #include "platform/fatal.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
 #include "door.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
 #include "smoke_vent.h"
+#include "store/ruvo.h"
 #include "tm_bridge.h"
 #include "window.h"
 

@@ -6,7 +6,7 @@
 #include "envelope_terms.h"
 #include "header_objects.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "wall.h"
 
 namespace {

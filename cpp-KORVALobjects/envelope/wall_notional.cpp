@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
+#include "records/code_ids.h"
 #include "wall.h"
 
 namespace {

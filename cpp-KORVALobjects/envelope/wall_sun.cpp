@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "envelope_terms.h"
-#include "sentinels.h"
+#include "store/sentinels.h"
 #include "wall.h"
 
 namespace {

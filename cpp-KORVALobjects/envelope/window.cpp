@@ -1,10 +1,10 @@
 #include "window.h"
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 namespace {
 

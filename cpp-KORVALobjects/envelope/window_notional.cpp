@@ -1,10 +1,10 @@
 #include "window.h"
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "notional_names.h"
 #include "notional_object.h"
 #include "object_kinds.h"
+#include "records/code_ids.h"
 
 namespace {
 

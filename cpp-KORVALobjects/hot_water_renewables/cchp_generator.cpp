@@ -4,11 +4,11 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // A combined heat and power generator. The zones and hot-water generators it
 // serves add their CHP fuel to its monthly lists; the record turns them into

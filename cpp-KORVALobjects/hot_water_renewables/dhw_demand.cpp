@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "code_ids.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 
 namespace {

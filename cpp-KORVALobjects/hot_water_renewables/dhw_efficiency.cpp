@@ -6,15 +6,15 @@
 #include <deque>
 #include <string>
 
-#include "auxiliar.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
 #include "hvac/heat_pumps.h"
 #include "monthly_values.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"

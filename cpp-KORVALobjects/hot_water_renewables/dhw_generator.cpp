@@ -3,8 +3,8 @@
 #include "dhw_generator.h"
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
+#include "records/code_ids.h"
 
 void DHW_GENERATOR::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                          PROJECTTables &guide) {

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "recommendations/DATA_REC.h"
-#include "ruvo.h"
+#include "records/LUMBAObject.h"
 #include "ses.h"
+#include "store/ruvo.h"
 
 // A hot-water generator with the solar thermal systems that feed it.
 class DHW_GENERATOR : public LUMBAObject {

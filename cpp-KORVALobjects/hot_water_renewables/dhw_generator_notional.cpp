@@ -3,15 +3,15 @@
 // of the notional tables and defaults at column NOT-CASE.
 #include "dhw_generator.h"
 
-#include "auxiliar.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
 #include "header_objects.h"
 #include "hvac/bivalent_notional.h"
 #include "notional_object.h"
 #include "object_kinds.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "auxiliar.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
-#include "libraryline.h"
+#include "library/libraryline.h"
 #include "platform/fatal.h"
-#include "runlog.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

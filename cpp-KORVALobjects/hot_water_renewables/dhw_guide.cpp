@@ -2,10 +2,10 @@
 // generator type and fuel.
 #include <string>
 
-#include "code_ids.h"
 #include "dhw_generator.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 void DHW_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo,
                                    PROJECTTables &guide) {

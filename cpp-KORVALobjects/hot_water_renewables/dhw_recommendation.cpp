@@ -3,10 +3,10 @@
 // building totals.
 #include <string>
 
-#include "code_ids.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "recommendation_records/rec_measure.h"
+#include "records/code_ids.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
 

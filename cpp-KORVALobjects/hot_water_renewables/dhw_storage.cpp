@@ -6,15 +6,15 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "dhw_generator.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "object_kinds.h"
-#include "runlog.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "store_loss_factor.h"
-#include "valuetext.h"
 #include "zone_energy/delivered_energy.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "sentinels.h"
 #include "ses.h"
-#include "valuetext.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 void PVS::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {
   // The radiation step reads only the header, which has the same layout.

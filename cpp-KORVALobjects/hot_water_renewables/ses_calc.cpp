@@ -1,13 +1,13 @@
 #include <cmath>
 #include <string>
 
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "envelope/envelope_terms.h"
 #include "monthly_values.h"
-#include "runlog.h"
+#include "records/code_ids.h"
 #include "ses.h"
+#include "store/valuetext.h"
 #include "store_loss_factor.h"
-#include "valuetext.h"
 #include "zone/zone_ventilation.h"
 #include "zone_energy/delivered_energy.h"
 

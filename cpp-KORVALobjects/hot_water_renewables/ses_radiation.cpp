@@ -4,7 +4,7 @@
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "ses.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 // Monthly irradiation on the plane, MJ/m2: the climate's table of the month at
 // row SES-ORIENTATION, column SES-INCLINATION. The total is the sum of the

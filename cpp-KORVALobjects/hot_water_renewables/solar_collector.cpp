@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "solar_collector_climate.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // A solar air collector on the walls that the links name, supplying the zones
 // that take its air. The header is the whole record; every value lives on the

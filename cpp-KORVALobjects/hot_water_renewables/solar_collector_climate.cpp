@@ -7,8 +7,8 @@
 #include "envelope/plane_radiation.h"
 #include "header_objects.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
 #include "solar_collector.h"
+#include "store/sentinels.h"
 #include "zone/zone_ventilation.h"
 
 CollectorClimate ClimateOfCollector(const SOLAR_COLLECTOR &collector, const PROJECTTables &tables,

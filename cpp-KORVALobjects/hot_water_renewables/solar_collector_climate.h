@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 class SOLAR_COLLECTOR;
 

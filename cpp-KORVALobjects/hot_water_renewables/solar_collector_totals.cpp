@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "code_ids.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "solar_collector.h"
 #include "solar_collector_climate.h"
 #include "zone/zone_ventilation.h"

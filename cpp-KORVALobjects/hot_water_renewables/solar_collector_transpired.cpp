@@ -5,8 +5,8 @@
 #include <deque>
 #include <vector>
 
-#include "code_ids.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "solar_collector.h"
 #include "solar_collector_climate.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "code_ids.h"
+#include "records/code_ids.h"
 
 double StoreLossFactor(const PROJECTDefaults &defaults, const int insulationType,
                        double thickness) {

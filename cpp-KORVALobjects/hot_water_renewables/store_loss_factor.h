@@ -1,5 +1,5 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryDef.h"
 
 // Store loss factor, kWh per litre per day, by the code id of a store's
 // STORE-INSULAT-TYPE and its insulation thickness (negative taken as 0):

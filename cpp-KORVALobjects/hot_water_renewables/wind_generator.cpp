@@ -6,7 +6,7 @@
 #include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 int WindEfficiencyRow(const double speed) {
   if (!(speed >= 0) || speed >= 9)

@@ -1,7 +1,7 @@
 #include "bivalent_notional.h"
 
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bivalent_sources.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The bivalent heat sources that a generated building inherits from an actual
 // HVAC system or hot-water generator: parallel lists of heat source, fuel and

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "libraryline.h"
+#include "library/libraryline.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

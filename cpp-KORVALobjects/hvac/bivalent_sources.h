@@ -2,7 +2,7 @@
 #include <deque>
 #include <string>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The bivalent heat sources of an HVAC system or a hot-water generator:
 // parallel lists, entry i of each describing one source.

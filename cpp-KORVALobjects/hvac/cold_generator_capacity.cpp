@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cold_generator.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "fan.h"
 
 #include "notional_copy.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "heat_pumps.h"
 
-#include "code_ids.h"
+#include "records/code_ids.h"
 
 bool IsHeatPumpSource(const int heatSource) {
   for (const CodeWord &pump : kHeatPumpCodeIds)

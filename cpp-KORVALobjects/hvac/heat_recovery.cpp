@@ -1,7 +1,7 @@
 #include "heat_recovery.h"
 
-#include "code_ids.h"
-#include "runlog.h"
+#include "common/runlog.h"
+#include "records/code_ids.h"
 
 namespace {
 

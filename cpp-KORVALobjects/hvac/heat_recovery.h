@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // HEAT-REC-SYSTEM code ids 3 and 4 are no longer offered: the object's
 // HEAT-REC-SYSTEM becomes "Run around coil", with a warning that names the

@@ -2,11 +2,11 @@
 #include "hvac.h"
 
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 
 void HVAC::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,

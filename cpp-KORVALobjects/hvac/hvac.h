@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "recommendation_records/rec_code_list.h"
 #include "recommendations/DATA_REC.h"
-#include "ruvo.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 #include "zone/zone.h"
 
 // An HVAC system with the zones it serves.

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "auxiliar.h"
 #include "bivalent_sources.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
 #include "hvac.h"
-#include "libraryline.h"
+#include "library/libraryline.h"
 #include "platform/fatal.h"
-#include "runlog.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

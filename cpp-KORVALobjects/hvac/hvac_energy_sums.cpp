@@ -3,7 +3,7 @@
 // and of the lighting.
 #include "header_objects.h"
 #include "hvac.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_split.h"
 

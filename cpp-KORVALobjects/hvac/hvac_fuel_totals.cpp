@@ -6,7 +6,7 @@
 #include "header_objects.h"
 #include "hvac.h"
 #include "monthly_values.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/fuel_split.h"
 
 void HVAC::fFUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

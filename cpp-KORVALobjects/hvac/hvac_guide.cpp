@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "code_ids.h"
 #include "guide_tables.h"
 #include "hvac.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "system_type_flags.h"
-#include "valuetext.h"
 
 void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo,
                           PROJECTTables &guide) {

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "header_objects.h"
 #include "heat_recovery.h"
 #include "hvac.h"
-#include "libraryline.h"
+#include "library/libraryline.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
-#include "runlog.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // tables at column NOT-CASE.
 #include "hvac.h"
 
-#include "auxiliar.h"
 #include "bivalent_notional.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
 #include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the measures whose triggers hold, each rated against the building totals.
 #include <string>
 
+#include "common/truncint.h"
 #include "header_objects.h"
 #include "hvac.h"
 #include "recommendation_records/rec_measure.h"
-#include "truncint.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"
 

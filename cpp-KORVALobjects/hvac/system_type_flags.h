@@ -1,5 +1,5 @@
 #pragma once
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryTab.h"
 
 // The flag tables by HVAC system TYPE code id (row 1, one column per id):
 // tSYS_HEAT, tSYS_COOL, tSYS_VENT, tSYS_AUX and the like hold 1 for a type

@@ -1,5 +1,5 @@
 #pragma once
-#include "project/LUMBAObject.h"
+#include "records/LUMBAObject.h"
 
 // An improvement measure of a GENERAL record: the header is the whole record.
 class IMPROVEMENT_MEASURE : public LUMBAObject {};

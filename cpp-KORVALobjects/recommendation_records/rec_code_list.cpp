@@ -1,8 +1,8 @@
 #include "rec_code_list.h"
 
+#include "common/truncint.h"
 #include "platform/fatal.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 std::string MergedRecCodeList(std::deque<double> stored, const MeasureResult &result) {
   while (stored.size() < 5)

@@ -2,7 +2,7 @@
 #include <deque>
 #include <string>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // One measure's result as the engine rates it: energy and CO2 impact (1 HIGH
 // to 3 LOW), payback in years and carbon-saving grade (1 GOOD to 3 POOR).

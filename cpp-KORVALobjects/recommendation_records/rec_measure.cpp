@@ -1,6 +1,6 @@
 #include "rec_measure.h"
 
-#include "project/LUMBAObject.h"
+#include "records/LUMBAObject.h"
 #include "zone_energy/fuel_split.h"
 
 MeasureBase BuildingTotals(const RUVO &ruvo, const int general) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "rec_code_list.h"
 
 // The building totals before a measure and the end use that the measure

@@ -1,5 +1,5 @@
 #pragma once
-#include "project/LUMBAObject.h"
+#include "records/LUMBAObject.h"
 
 // The recommendation project object made by PROJECT::Create_RecProject: the header is the whole
 // record.

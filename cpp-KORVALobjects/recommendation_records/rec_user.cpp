@@ -5,8 +5,8 @@
 
 #include "platform/fatal.h"
 #include "rec_code_list.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // An assessor's recommendation (a REC-USER object): the header is the whole record.
 class REC_USER : public LUMBAObject {

@@ -2,7 +2,7 @@
 #include <deque>
 #include <string>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The solar air collectors that a zone names in its SC list, in list order;
 // none when SC is not given.

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "code_ids.h"
-#include "ruvo.h"
+#include "records/code_ids.h"
+#include "store/ruvo.h"
 
 // Which keywords a zone cooling step reads and writes, by the code id of the
 // GENERAL object's COOL-SET-POINT-MODE: 1 (normal) and 3 (mixed mode) the

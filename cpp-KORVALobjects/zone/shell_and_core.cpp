@@ -1,6 +1,6 @@
 #include "shell_and_core.h"
 
-#include "code_ids.h"
+#include "records/code_ids.h"
 
 bool ShellRuleApplies(const RUVO &store, const int compliance) {
   return store.Vcodid(compliance, "SHELL-AND-CORE") == kShellAndCore &&

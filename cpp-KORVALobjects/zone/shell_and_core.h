@@ -1,5 +1,5 @@
 #pragma once
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // Shell-and-core buildings at the "as built" stage: zones defined as a shell
 // with assumed services carry no services of their own and stay out of the

@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
 #include "envelope/wall.h"
 #include "hvac/fan.h"
-#include "project/LUMBAObject.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 #include "zone_night_cooling.h"
 
 // The part of a zone record that carries its envelope, its fans and the

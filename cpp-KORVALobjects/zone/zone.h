@@ -4,11 +4,11 @@
 #include <deque>
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "ruvo.h"
 #include "space.h"
+#include "store/ruvo.h"
 
 // A thermal zone served by an HVAC system.
 class ZONE : public SPACE {

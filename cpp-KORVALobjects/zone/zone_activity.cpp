@@ -3,11 +3,11 @@
 #include "activity/activity_fill.h"
 #include "activity/activity_keywords.h"
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone.h"
 
 namespace {

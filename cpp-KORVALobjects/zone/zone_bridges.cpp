@@ -9,9 +9,9 @@
 #include "building_kind.h"
 #include "envelope/envelope_terms.h"
 #include "header_objects.h"
-#include "sentinels.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "envelope/envelope_terms.h"
 #include "header_objects.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone.h"
 
 namespace {

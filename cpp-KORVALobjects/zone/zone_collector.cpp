@@ -5,9 +5,9 @@
 #include <deque>
 #include <string>
 
-#include "code_ids.h"
 #include "collector_of_zone.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "space.h"
 
 namespace {

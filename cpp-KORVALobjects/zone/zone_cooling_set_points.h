@@ -1,9 +1,9 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
 #include "cooling_case.h"
+#include "library/PROJECTLibraryDef.h"
 #include "monthly_values.h"
-#include "ruvo.h"
-#include "sentinels.h"
+#include "store/ruvo.h"
+#include "store/sentinels.h"
 
 // The cooling balance's modes and set points, shared by the zone's cooling steps.
 

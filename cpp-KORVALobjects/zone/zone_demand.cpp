@@ -10,7 +10,7 @@
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_cooling_set_points.h"
 #include "zone_radiant.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "header_objects.h"
 #include "hvac/heat_recovery.h"
 #include "platform/numtext.h"
-#include "runlog.h"
+#include "records/code_ids.h"
 #include "zone.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/truncint.h"
 #include "envelope/envelope_terms.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
 #include "space.h"
-#include "truncint.h"
 #include "zone_cooling_set_points.h"
 #include "zone_radiant.h"
 #include "zone_utilisation.h"

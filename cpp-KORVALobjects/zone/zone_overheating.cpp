@@ -1,8 +1,8 @@
 // The zone's overheating risk: its cooling steps rerun in the overheating
 // mode, then the two room cooling demands compared.
-#include "code_ids.h"
 #include "header_objects.h"
 #include "overheating_risk.h"
+#include "records/code_ids.h"
 #include "zone.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "monthly_values.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 double RadiantProportionTerm(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                              const int systemType) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 // Terms of the correction of a zone's room demand for radiant heat emission.
 

@@ -5,8 +5,8 @@
 #include "envelope/envelope_terms.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "sentinels.h"
 #include "space.h"
+#include "store/sentinels.h"
 
 namespace {
 

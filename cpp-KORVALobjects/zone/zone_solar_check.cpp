@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "envelope/envelope_terms.h"
 #include "zone.h"
 

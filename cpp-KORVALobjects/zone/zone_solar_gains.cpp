@@ -8,7 +8,7 @@
 #include "monthly_values.h"
 #include "platform/fatal.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

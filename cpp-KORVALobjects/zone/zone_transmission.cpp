@@ -3,7 +3,7 @@
 
 #include "envelope/envelope_terms.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

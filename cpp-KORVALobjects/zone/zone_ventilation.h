@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "ruvo.h"
+#include "records/code_ids.h"
+#include "store/ruvo.h"
 
 // Terms shared by the zone's ventilation, infiltration and night-cooling steps.
 

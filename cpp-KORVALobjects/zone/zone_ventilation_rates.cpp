@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "space.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_ventilation.h"
 
 void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {

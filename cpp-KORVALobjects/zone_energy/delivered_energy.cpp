@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 #include "zone/zone.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "monthly_values.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 class ZONE;
 

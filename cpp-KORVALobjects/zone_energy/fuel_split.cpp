@@ -1,8 +1,8 @@
 #include "fuel_split.h"
 
+#include "common/truncint.h"
 #include "delivered_energy.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 void FuelSplit::Charge(const int fuelId, const std::size_t m, const double v, const bool heating) {
   const int slot = DeliveredFuelSlot(fuelId);

@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
 #include "fuel_table.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "monthly_values.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // Energy charged to the delivered fuels, kWh: per fuel twelve monthly values,
 // the annual total and the annual heating share; and the heating delivered to

@@ -1,6 +1,6 @@
 #pragma once
-#include "PROJECTLibraryDef.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "store/ruvo.h"
 
 // The lighting controls of one zone as the lighting steps read them.
 

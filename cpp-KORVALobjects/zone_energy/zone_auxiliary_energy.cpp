@@ -7,12 +7,12 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
 #include "hvac/system_type_flags.h"
 #include "monthly_values.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/service_strategy.h"
 #include "zone/zone.h"
 

@@ -3,13 +3,13 @@
 #include <cstddef>
 
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/truncint.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/zone.h"
 
 namespace {

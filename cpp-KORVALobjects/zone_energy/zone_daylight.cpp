@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string>
 
-#include "code_ids.h"
 #include "envelope/envelope_terms.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "zone/zone.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <cstddef>
 #include <string>
 
-#include "auxiliar.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
+#include "common/truncint.h"
 #include "fuel_split.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
 #include "hvac/heat_pumps.h"
 #include "monthly_values.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 #include "zone/zone.h"
 

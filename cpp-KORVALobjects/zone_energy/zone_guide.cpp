@@ -5,8 +5,8 @@
 
 #include "envelope/envelope_terms.h"
 #include "guide_tables.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "zone/zone.h"
 
 namespace {

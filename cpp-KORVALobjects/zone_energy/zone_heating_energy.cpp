@@ -6,13 +6,13 @@
 #include <string>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
 #include "monthly_values.h"
 #include "platform/fatal.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/service_strategy.h"
 #include "zone/shell_and_core.h"
 #include "zone/zone.h"

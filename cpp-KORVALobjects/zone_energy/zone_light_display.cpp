@@ -1,8 +1,8 @@
 // Display lighting power density of a zone.
 #include "zone/zone.h"
 
-#include "code_ids.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 void ZONE::fLIGHT_DISPLAY(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) const {
   const int zone = ObjectIndex();

@@ -2,10 +2,10 @@
 // controls, the display time switch and the hourly control factor.
 #include <algorithm>
 
-#include "code_ids.h"
 #include "lighting_control.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "zone/zone.h"
 
 namespace {

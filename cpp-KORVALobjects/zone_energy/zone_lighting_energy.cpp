@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "code_ids.h"
 #include "header_objects.h"
 #include "lighting_control.h"
 #include "monthly_values.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "zone/zone.h"
 
 namespace {

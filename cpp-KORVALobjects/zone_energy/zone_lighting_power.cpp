@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <string>
 
-#include "auxiliar.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
 #include "header_objects.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 #include "zone/zone.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "zone/zone.h"
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
 #include "notional_object.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 namespace {
 

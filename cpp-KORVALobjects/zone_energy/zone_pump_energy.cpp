@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "building_kind.h"
-#include "code_ids.h"
 #include "header_objects.h"
 #include "hvac/system_type_flags.h"
 #include "monthly_values.h"
+#include "records/code_ids.h"
 #include "zone/service_strategy.h"
 #include "zone/zone.h"
 

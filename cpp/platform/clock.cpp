@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "clock.h"
 
 #include <locale.h>
 #include <time.h>
@@ -22,6 +22,7 @@ std::string AsctimeText(std::time_t t) {
   struct tm local {};
   localtime_r(&t, &local);
   char buffer[64];
-  const std::size_t n = strftime_l(buffer, sizeof buffer, "%a %b %d %H:%M:%S %Y\n", &local, cLocale);
+  const std::size_t n =
+      strftime_l(buffer, sizeof buffer, "%a %b %d %H:%M:%S %Y\n", &local, cLocale);
   return std::string(buffer, n);
 }

@@ -1,10 +1,10 @@
-#include "platform/fatal.h"
+#include "fatal.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
-#include "runlog.h"
+#include "common/runlog.h"
 
 void FatalStop(const std::string &message, bool rewriteLog) {
   SendLog(message);

@@ -1,9 +1,9 @@
-#include "platform/filekind.h"
+#include "filekind.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "platform/nativepath.h"
+#include "nativepath.h"
 
 bool NamesDirectory(const std::string &path) {
   std::error_code error;

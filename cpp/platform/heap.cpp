@@ -1,4 +1,4 @@
-#include "platform/heap.h"
+#include "heap.h"
 
 #include <cstddef>
 #include <cstdint>

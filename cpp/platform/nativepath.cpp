@@ -1,4 +1,4 @@
-#include "platform/nativepath.h"
+#include "nativepath.h"
 
 #include <algorithm>
 

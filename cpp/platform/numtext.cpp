@@ -1,4 +1,4 @@
-#include "platform/numtext.h"
+#include "numtext.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/openwrite.h"
+#include "openwrite.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/pendingfiles.h"
+#include "pendingfiles.h"
 
 #include <unistd.h>
 

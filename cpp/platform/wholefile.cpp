@@ -1,4 +1,4 @@
-#include "platform/wholefile.h"
+#include "wholefile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/dirlock.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
-#include "platform/openwrite.h"
-#include "platform/pendingfiles.h"
+#include "dirlock.h"
+#include "filekind.h"
+#include "nativepath.h"
+#include "openwrite.h"
+#include "pendingfiles.h"
 
 namespace {
 

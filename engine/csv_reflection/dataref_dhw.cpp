@@ -2,10 +2,10 @@
 // generator; the generated building's twin shows "Reference" for the
 // generator itself and "NO" for its storage, then the same storage rows. The
 // HTML page's hot-water sections write the same rows.
-#include "code_ids.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "project/PROJECT.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // GENERAL object.
 #include <sstream>
 
-#include "buildingtype.h"
-#include "code_ids.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
 #include "dataref_general_rows.h"
 #include "driver/korval.h"
 #include "pdf_main_output/mainoutput_texts.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // chosen by the system type's flags; the generated building's twin shows
 // "Reference" where its values come from reference settings. The HTML page's
 // HVAC sections write the same rows.
-#include "code_ids.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 

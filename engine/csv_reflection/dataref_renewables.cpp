@@ -1,10 +1,10 @@
 // Renewable and CHP sections of the CSV data reflection: solar thermal,
 // photovoltaic, wind and CHP systems, their inputs as entered. The HTML
 // page's sections of these systems write the same rows.
-#include "code_ids.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "project/PROJECT.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Object summary and the closing rating sections of the CSV data reflection.
 #include <sstream>
 
-#include "auxiliar.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
 #include "dataref_totals.h"
 #include "project/PROJECT.h"
+#include "records/code_ids.h"
 
 namespace {
 

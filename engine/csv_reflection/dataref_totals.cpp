@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Zone section of the CSV data reflection: the inputs of one thermal zone in
 // seven groups, the ventilation rows chosen by the kind of building. The HTML
 // page's zone section writes the same rows.
-#include "code_ids.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
 #include "project/PROJECT.h"
+#include "records/code_ids.h"
 #include "zone/service_strategy.h"
 #include "zone_activity_name.h"
 

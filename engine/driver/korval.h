@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "project/PROJECT.h"
 
 // Edition of the engine, in the usage text and the first log lines.

@@ -2,7 +2,7 @@
 #include <istream>
 #include <string>
 
-#include "inilines.h"
+#include "common/inilines.h"
 
 // The engine's command line, ini file and derived file names, as plain
 // functions of their texts.

@@ -1,7 +1,7 @@
+#include "common/runlog.h"
 #include "korval.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
-#include "runlog.h"
 
 namespace {
 

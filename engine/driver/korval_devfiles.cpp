@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "filestop.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/dirlock.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The hand-off passes: the certificate program's and the compliance
 // program's input files.
+#include "common/runlog.h"
 #include "korval.h"
-#include "runlog.h"
 
 void KORVAL::fQORgen(int /*argc*/, char ** /*argv*/) {
   SendLog("\nCreating inputs for QOR generator... ");

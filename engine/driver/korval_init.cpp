@@ -1,12 +1,12 @@
 #include <fstream>
 
-#include "filetext.h"
+#include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/console.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "runlog.h"
+#include "textformat/filetext.h"
 
 namespace {
 

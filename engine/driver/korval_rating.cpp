@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "building_kind.h"
+#include "common/runlog.h"
 #include "korval.h"
-#include "runlog.h"
 
 void KORVAL::fKORVALReport(const bool against2017Reference) {
   PROJECT &actual = Project(kActual);

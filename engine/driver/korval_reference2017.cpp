@@ -1,9 +1,9 @@
 // The 2017 reference building: generated from the actual building with
 // NOT-CASE 5, written as "_ref.inp", read back and calculated twice.
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "korval.h"
-#include "runlog.h"
+#include "records/code_ids.h"
 
 void KORVAL::fNotional_2017_RER() {
   PROJECT &actual = Project(kActual);

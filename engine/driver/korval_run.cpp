@@ -1,8 +1,8 @@
-#include "code_ids.h"
+#include "common/runlog.h"
+#include "definitions/storedefinitions.h"
 #include "korval.h"
-#include "runlog.h"
-#include "settings.h"
-#include "storedefinitions.h"
+#include "library/settings.h"
+#include "records/code_ids.h"
 
 void KORVAL::LogStep(const std::string &text) {
   SendLog(text);

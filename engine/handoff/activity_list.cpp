@@ -1,7 +1,7 @@
 #include "activity_list.h"
 
 #include "platform/fatal.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 void ActivityList::Add(const int activity, const double area) {
   const auto [at, added] = positions_.emplace(activity, pairs_.size());

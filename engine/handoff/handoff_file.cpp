@@ -1,12 +1,12 @@
 #include "handoff_file.h"
 
-#include "filetext.h"
+#include "common/runlog.h"
 #include "handoff_object.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
-#include "project/LUMBAObject.h"
-#include "runlog.h"
-#include "ruvo.h"
-#include "zuld5.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
+#include "textformat/filetext.h"
 
 namespace {
 constexpr const char *kKeyFileSuffix = "_inpkey.txt";

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/fatal.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "activity_list.h"
-#include "code_ids.h"
 #include "handoff_object.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone/shell_and_core.h"
 
 namespace {

@@ -2,15 +2,15 @@
 // certificate program's input file.
 #include <string>
 
-#include "auxiliar.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
 #include "driver/korval.h"
-#include "editionstamp.h"
 #include "handoff_file.h"
 #include "handoff_object.h"
+#include "library/editionstamp.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 #include "zone_energy/fuel_table.h"
 
 namespace {

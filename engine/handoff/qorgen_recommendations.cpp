@@ -4,11 +4,11 @@
 #include <deque>
 #include <string>
 
+#include "common/truncint.h"
 #include "handoff_object.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
-#include "sentinels.h"
-#include "truncint.h"
+#include "store/sentinels.h"
 
 namespace {
 

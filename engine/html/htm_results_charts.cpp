@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "htm_results.h"
+#include "library/settings.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
-#include "settings.h"
 
 namespace {
 

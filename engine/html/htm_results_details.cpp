@@ -3,13 +3,13 @@
 // tables, the whole-building CO2 table and the building details.
 #include <string>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
 #include "driver/korval.h"
 #include "htm_results.h"
 #include "htmdr_escape.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "htm_results.h"
 #include "project/PROJECT.h"
 

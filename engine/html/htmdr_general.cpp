@@ -3,17 +3,17 @@
 // GENERAL object.
 #include <string>
 
-#include "auxiliar.h"
-#include "buildingtype.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
 #include "csv_reflection/dataref_general_rows.h"
 #include "driver/korval.h"
 #include "htmdr_escape.h"
 #include "htmdr_markup.h"
 #include "platform/numtext.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 

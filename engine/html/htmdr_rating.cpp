@@ -2,10 +2,10 @@
 // the COMPLIANCE object, the last table of the page.
 #include <string>
 
-#include "code_ids.h"
 #include "htmdr_escape.h"
 #include "htmdr_markup.h"
 #include "project/PROJECT.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // 10-point Arial paragraphs. Texts are inserted as given; the sections hand
 // in store texts already made safe for HTML.
 #include "htmdr_markup.h"
-#include "markertext.h"
+#include "pdf/markertext.h"
 #include "project/PROJECT.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // every kind of object, with the check of the building area entered.
 #include <string>
 
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "htmdr_markup.h"
 #include "htmdr_totals.h"
 #include "project/PROJECT.h"

@@ -1,8 +1,8 @@
 #include "dr_pdf_grid.h"
 
-#include "auxiliar.h"
-#include "markertext.h"
-#include "pdfdraw.h"
+#include "common/auxiliar.h"
+#include "pdf/markertext.h"
+#include "pdf/pdfdraw.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "pdf/pdfpage.h"
 #include "pdf_main_output/DATA.h"
-#include "pdfpage.h"
 
 // The ruled tables of the data-reflection report. Units are PDF points, y
 // upwards; a table stands below and right of its upper-left corner (x, y).

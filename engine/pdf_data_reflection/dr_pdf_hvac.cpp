@@ -5,7 +5,7 @@
 #include "dr_pdf_report.h"
 #include "dr_pdf_system_cells.h"
 #include "dr_pdf_tables.h"
-#include "pdfdraw.h"
+#include "pdf/pdfdraw.h"
 
 namespace {
 

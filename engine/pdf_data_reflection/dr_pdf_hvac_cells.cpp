@@ -1,9 +1,9 @@
 // The cell texts of the HVAC systems table, queried in row order.
 #include "dr_pdf_system_cells.h"
 
-#include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "hvac/system_type_flags.h"
+#include "records/code_ids.h"
 
 namespace {
 

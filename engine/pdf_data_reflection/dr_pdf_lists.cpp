@@ -1,8 +1,8 @@
 // The lists of used constructions and glazings and the notes box of the data
 // reflection's first page.
-#include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The marks of the constructions and glazings that the geometry uses: the
 // only store update of the data reflection.
-#include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
+#include "records/code_ids.h"
 
 namespace {
 

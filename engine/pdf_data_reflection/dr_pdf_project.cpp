@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "auxiliar.h"
-#include "buildingtype.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "driver/korval.h"
-#include "markertext.h"
-#include "pdfdraw.h"
-#include "pdflinewrap.h"
-#include "runlog.h"
-#include "sentinels.h"
+#include "pdf/markertext.h"
+#include "pdf/pdfdraw.h"
+#include "pdf/pdflinewrap.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "dr_pdf_report.h"
 
-#include "auxiliar.h"
-#include "pdfdraw.h"
-#include "valuetext.h"
+#include "common/auxiliar.h"
+#include "pdf/pdfdraw.h"
+#include "store/valuetext.h"
 
 namespace {
 

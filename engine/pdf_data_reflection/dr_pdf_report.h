@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "code_ids.h"
+#include "pdf/pdfdoc.h"
 #include "pdf_main_output/DATA.h"
-#include "pdfdoc.h"
 #include "project/PROJECT.h"
+#include "records/code_ids.h"
 
 // The cell texts of the data-reflection tables, composed one at a time: the
 // text is emptied, the value written (a text unchanged, a number in default

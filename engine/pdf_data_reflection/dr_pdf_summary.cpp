@@ -1,9 +1,9 @@
 // The summary of objects and the building services of the data reflection's
 // first page.
-#include "code_ids.h"
 #include "csv_reflection/dataref_totals.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The cell texts of the hot-water, solar, photovoltaic, CHP and wind tables.
 #include "dr_pdf_system_cells.h"
 
-#include "code_ids.h"
 #include "dr_pdf_report.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 // The cell texts of the systems and HVAC tables, one object's column in row
 // order: value texts as the store holds them, "-" where a row does not apply.

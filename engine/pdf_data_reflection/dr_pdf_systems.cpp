@@ -1,10 +1,10 @@
 // The systems page of the data reflection: hot-water generators with their
 // solar thermal systems, photovoltaic systems, the first CHP generator, wind
 // generators and the notes box.
-#include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_system_cells.h"
 #include "dr_pdf_tables.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <hpdf.h>
 
 #include "dr_pdf_grid.h"
+#include "pdf/pdfpage.h"
 #include "pdf_main_output/DATA.h"
-#include "pdfpage.h"
 
 // The 24 tables of the data-reflection report.
 enum class DrTable {

@@ -6,8 +6,8 @@
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "dr_pdf_zone_cells.h"
-#include "markertext.h"
-#include "pdfdraw.h"
+#include "pdf/markertext.h"
+#include "pdf/pdfdraw.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "code_ids.h"
 #include "dr_pdf_report.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The cell texts of the zone page's tables, in row order: value texts as the
 // store holds them, "-" where a row does not apply to the zone.

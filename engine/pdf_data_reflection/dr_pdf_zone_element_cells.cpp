@@ -1,7 +1,7 @@
 // The cell texts of the zone page's envelope, window and door tables.
-#include "code_ids.h"
 #include "dr_pdf_report.h"
 #include "dr_pdf_zone_cells.h"
+#include "records/code_ids.h"
 
 namespace {
 

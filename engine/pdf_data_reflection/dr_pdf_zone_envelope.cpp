@@ -6,7 +6,7 @@
 #include "dr_pdf_report.h"
 #include "dr_pdf_tables.h"
 #include "dr_pdf_zone_cells.h"
-#include "pdfdraw.h"
+#include "pdf/pdfdraw.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "chartparts.h"
 #include "charts.h"
 #include "chartscale.h"
-#include "pdfdraw.h"
-#include "valuetext.h"
+#include "pdf/pdfdraw.h"
+#include "store/valuetext.h"
 
 namespace {
 

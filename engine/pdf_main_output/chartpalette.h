@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "pdfcolour.h"
+#include "pdf/pdfcolour.h"
 
 inline constexpr Rgb kPlotGrey{0.9, 0.9, 0.9};
 inline constexpr Rgb kBarOutline{0.2, 0.2, 0.2};

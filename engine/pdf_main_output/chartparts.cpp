@@ -1,6 +1,6 @@
 #include "chartparts.h"
 
-#include "pdfdraw.h"
+#include "pdf/pdfdraw.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "chartpalette.h"
-#include "pdfpage.h"
+#include "pdf/pdfpage.h"
 
 // Drawing steps shared by the charts of the main output. Positions are
 // virtual-page units (x to the right, y downwards); sizes are PDF points.

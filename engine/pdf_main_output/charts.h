@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DATA.h"
-#include "pdfpage.h"
+#include "pdf/pdfpage.h"
 
 // The chart drawers of the main calculation output. Each draws one chart on
 // the page with its anchor (x, y), the lower-left corner of its frame on the

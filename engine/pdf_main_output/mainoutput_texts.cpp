@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "code_ids.h"
+#include "records/code_ids.h"
 #include "zone_energy/fuel_table.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chartpalette.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // The building totals by end use that the report reads on GENERAL: annual
 // kWh and the twelve monthly values.

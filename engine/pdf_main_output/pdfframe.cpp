@@ -2,7 +2,7 @@
 
 #include "driver/korval.h"
 #include "driver/korval_commandline.h"
-#include "pdfsavefailure.h"
+#include "pdf/pdfsavefailure.h"
 
 const ReportFrame kMainOutputFrame = {"_korval.pdf",
                                       {HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT},

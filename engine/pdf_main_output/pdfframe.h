@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "pdfdoc.h"
-#include "ruvo.h"
+#include "pdf/pdfdoc.h"
+#include "store/ruvo.h"
 
 // What the engine's two PDF reports differ in.
 struct ReportFrame {

@@ -3,16 +3,16 @@
 // beside the comparison building's.
 #include <numeric>
 
-#include "buildingtype.h"
 #include "chartparts.h"
 #include "charts.h"
+#include "common/buildingtype.h"
+#include "common/runlog.h"
 #include "driver/korval.h"
 #include "mainoutput_texts.h"
 #include "mainoutput_values.h"
-#include "pdfdraw.h"
+#include "pdf/pdfdraw.h"
 #include "pdfframe.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
 
 namespace {
 

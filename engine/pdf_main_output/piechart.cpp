@@ -5,9 +5,9 @@
 
 #include "chartparts.h"
 #include "charts.h"
-#include "pdfdraw.h"
+#include "pdf/pdfdraw.h"
 #include "pieslices.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

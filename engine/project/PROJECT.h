@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LUMBAObject.h"
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
 #include "activity/activity.h"
 #include "building/compliance.h"
 #include "building/general.h"
@@ -20,12 +17,15 @@
 #include "hot_water_renewables/wind_generator.h"
 #include "hvac/cold_generator.h"
 #include "hvac/hvac.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/zulkeys.h"
 #include "pdf_main_output/DATA.h"
 #include "recommendation_records/rec_project.h"
 #include "recommendation_records/rec_user.h"
 #include "recommendations/DATA_REC.h"
-#include "ruvo.h"
-#include "zulkeys.h"
+#include "records/LUMBAObject.h"
+#include "store/ruvo.h"
 
 // One building as the engine calculates it: its object stores and the tree of
 // component records that wrap the input store's objects. Every value lives as

@@ -3,9 +3,9 @@
 #include <cstddef>
 
 #include "PROJECT.h"
-#include "code_ids.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "common/runlog.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "PROJECT.h"
+#include "common/truncint.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone/collector_of_zone.h"
 
 namespace {

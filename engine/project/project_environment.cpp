@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "PROJECT.h"
-#include "truncint.h"
+#include "common/truncint.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "PROJECT.h"
-#include "code_ids.h"
+#include "common/runlog.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
-#include "runlog.h"
+#include "records/code_ids.h"
 
 namespace {
 

@@ -2,5 +2,5 @@
 // results, hand-off files and result files. Each stays empty until
 // its pass is written.
 #include "PROJECT.h"
-#include "code_ids.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"

@@ -1,8 +1,8 @@
 // The rating's reference building: the notional building read back, with its
 // building services replaced by the fixed reference services.
 #include "PROJECT.h"
-#include "runlog.h"
-#include "valuetext.h"
+#include "common/runlog.h"
+#include "store/valuetext.h"
 
 namespace {
 

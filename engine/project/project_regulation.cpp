@@ -2,8 +2,8 @@
 // buildings: the performance coefficients with their pass codes and the
 // renewable target, the rating reference figures, and the zone factors.
 #include "PROJECT.h"
-#include "regulation_figure.h"
-#include "valuetext.h"
+#include "common/regulation_figure.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "PROJECT.h"
-#include "auxiliar.h"
 #include "building_kind.h"
-#include "code_ids.h"
+#include "common/auxiliar.h"
+#include "common/regulation_figure.h"
 #include "hvac/bivalent_sources.h"
 #include "hvac/heat_pumps.h"
 #include "monthly_values.h"
 #include "object_kinds.h"
 #include "recommendation_records/rec_measure.h"
-#include "regulation_figure.h"
-#include "valuetext.h"
+#include "records/code_ids.h"
+#include "store/valuetext.h"
 #include "zone_energy/fuel_split.h"
 #include "zone_energy/fuel_table.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "PROJECT.h"
-#include "code_ids.h"
+#include "common/runlog.h"
+#include "library/zuld5.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
-#include "runlog.h"
-#include "zuld5.h"
+#include "records/code_ids.h"
 
 namespace {
 

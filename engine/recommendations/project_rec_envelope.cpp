@@ -3,13 +3,13 @@
 // heating share and performance that the HVAC rule set left.
 #include <string>
 
-#include "code_ids.h"
+#include "common/runlog.h"
+#include "common/truncint.h"
 #include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
 #include "rec_envelope_walk.h"
 #include "recommendation_records/rec_measure.h"
-#include "runlog.h"
-#include "truncint.h"
+#include "records/code_ids.h"
 
 namespace {
 

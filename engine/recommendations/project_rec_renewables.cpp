@@ -1,9 +1,9 @@
 // Whole-building rule sets of the renewable sources and CHP: solar hot water,
 // photovoltaics and wind are suggested when the building has none of them;
 // CHP leaves its share of the building's CO2.
+#include "common/truncint.h"
 #include "project/PROJECT.h"
-#include "truncint.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Impact and carbon-saving ratings of the improvement measures.
-#include "PROJECTLibraryDef.h"
-#include "project/LUMBAObject.h"
-#include "runlog.h"
+#include "common/runlog.h"
+#include "library/PROJECTLibraryDef.h"
+#include "records/LUMBAObject.h"
 
 int LUMBAObject::fIMPACT_ENERGY(PROJECTDefaults &defaults, const double total, const double after) {
   if (total == 0) {

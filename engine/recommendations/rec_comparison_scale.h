@@ -1,6 +1,6 @@
 #pragma once
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 // Factor of the comparison building's values in the recommendations: 2.0 /
 // tCurrent_BR_TYP(row 1, column the EPC-TYPE code id of the COMPLIANCE

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "code_ids.h"
-#include "project/LUMBAObject.h"
 #include "recommendation_records/rec_measure.h"
+#include "records/LUMBAObject.h"
+#include "records/code_ids.h"
 #include "zone_energy/delivered_energy.h"
 #include "zone_energy/fuel_table.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryDef.h"
+#include "store/ruvo.h"
 #include "zone/zone.h"
 
 // The fabric measures in the order in which they are written.

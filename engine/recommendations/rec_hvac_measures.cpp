@@ -3,9 +3,9 @@
 // applies to their energy and CO2, and the figures of its payback.
 #include "rec_hvac_measures.h"
 
-#include "project/LUMBAObject.h"
+#include "common/truncint.h"
 #include "recommendation_records/rec_measure.h"
-#include "truncint.h"
+#include "records/LUMBAObject.h"
 
 namespace {
 

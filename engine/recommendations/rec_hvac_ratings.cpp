@@ -1,7 +1,7 @@
 #include "rec_hvac_ratings.h"
 
 #include "recommendation_records/rec_measure.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 const char *EfficiencyRating(const double value, const double good, const double fair) {
   if (!(value > 0))

@@ -1,6 +1,6 @@
 #pragma once
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 // Rating texts of the whole-building HVAC recommendations.
 inline constexpr const char *kNotApplicable = "NOT APPLICABLE";

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryDef.h"
 #include "rec_hvac_weighting.h"
 
 // The building-wide conditions that make an HVAC measure apply.

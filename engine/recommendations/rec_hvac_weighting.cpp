@@ -1,6 +1,6 @@
 #include "rec_hvac_weighting.h"
 
-#include "truncint.h"
+#include "common/truncint.h"
 #include "zone_energy/fuel_table.h"
 
 std::vector<HvacFacts> ReadHvacFacts(const PROJECTTables &tables, const RUVO &store,

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "PROJECTLibraryTab.h"
-#include "ruvo.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
 
 // What the whole-building HVAC recommendations read of one HVAC-SYSTEM object
 // and of the hot-water generators it serves.

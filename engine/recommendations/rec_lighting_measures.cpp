@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/fatal.h"
-#include "project/LUMBAObject.h"
 #include "recommendation_records/rec_measure.h"
-#include "valuetext.h"
+#include "records/LUMBAObject.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "recommendation_records/rec_code_list.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 // What the lighting recommendations read of one served zone.
 struct LitZone {

@@ -5,7 +5,7 @@
 #include "monthly_values.h"
 #include "per_area.h"
 #include "platform/fatal.h"
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 namespace {
 

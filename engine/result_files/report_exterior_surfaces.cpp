@@ -5,7 +5,7 @@
 
 #include "envelope/envelope_terms.h"
 #include "result_frame.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "weighted_u.h"
 
 namespace {

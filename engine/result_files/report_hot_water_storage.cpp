@@ -1,5 +1,5 @@
 // Storage and secondary circulation of every hot-water generator ("_sim.hws").
-#include "auxiliar.h"
+#include "common/auxiliar.h"
 #include "result_frame.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "code_ids.h"
+#include "records/code_ids.h"
 #include "report_lists.h"
 #include "result_frame.h"
 

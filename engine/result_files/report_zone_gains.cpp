@@ -4,7 +4,7 @@
 
 #include "report_lists.h"
 #include "result_frame.h"
-#include "sentinels.h"
+#include "store/sentinels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 
 class PROJECT;
 class ResultFile;

@@ -1,8 +1,8 @@
 #include "result_file.h"
 
-#include "filestop.h"
+#include "common/filestop.h"
+#include "common/runlog.h"
 #include "platform/textfile.h"
-#include "runlog.h"
 
 namespace {
 

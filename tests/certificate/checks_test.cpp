@@ -5,9 +5,9 @@
 #include <iostream>
 #include <vector>
 
-#include "filetext.h"
+#include "common/runlog.h"
 #include "known_error_pause.h"
-#include "runlog.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -6,9 +6,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "../unit/pdf_tools.h"
-#include "filetext.h"
 #include "qorgen.h"
+#include "textformat/filetext.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen_test;

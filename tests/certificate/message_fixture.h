@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "filetext.h"
 #include "qorgen_fixture.h"
+#include "textformat/filetext.h"
 
 namespace qorgen_test {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../unit/pdf_tools.h"
+#include "unit/pdf_tools.h"
 
 namespace qorgen_test {
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "auxiliar.h"
-#include "filetext.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
 #include "platform/clock.h"
 #include "qorgen.h"
 #include "qorgen_fixture.h"
-#include "runlog.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "PROJECT.h"
-#include "editionstamp.h"
-#include "filetext.h"
+#include "library/editionstamp.h"
+#include "library/zuld5.h"
+#include "library/zulkeys.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
-#include "zuld5.h"
-#include "zulkeys.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 namespace qorgen_test {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "filetext.h"
+#include "common/runlog.h"
 #include "qor_bands.h"
-#include "runlog.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

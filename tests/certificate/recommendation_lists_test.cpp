@@ -5,8 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include "common/runlog.h"
 #include "recommendation_fixture.h"
-#include "runlog.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

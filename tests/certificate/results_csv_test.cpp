@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "filetext.h"
+#include "common/runlog.h"
 #include "qorgen.h"
 #include "recommendation_fixture.h"
-#include "runlog.h"
+#include "textformat/filetext.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;

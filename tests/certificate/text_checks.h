@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../unit/pdf_tools.h"
+#include "unit/pdf_tools.h"
 #include "gtest/gtest.h"
 
 namespace qorgen_test {

@@ -11,15 +11,15 @@
 #include <iostream>
 #include <string>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "editionstamp.h"
-#include "filetext.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/editionstamp.h"
+#include "library/settings.h"
+#include "library/zuld5.h"
+#include "library/zulkeys.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
-#include "settings.h"
-#include "zuld5.h"
-#include "zulkeys.h"
+#include "textformat/filetext.h"
 
 namespace {
 

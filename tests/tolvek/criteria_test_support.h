@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the criteria tests: the objects every input needs, small
 // libraries written by the test, and read-back helpers.
+#include "store/valuetext.h"
 #include "tolvek_test_support.h"
-#include "valuetext.h"
 
 #include <deque>
 #include <map>

@@ -4,8 +4,8 @@
 // pdfinfo. Virtual (x, y) is at PDF points (x / 2, (1682 - y) / 2).
 #include "criteria_test_support.h"
 
-#include "../unit/pdf_content.h"
-#include "../unit/pdf_tools.h"
+#include "unit/pdf_content.h"
+#include "unit/pdf_tools.h"
 
 #include <cmath>
 #include <map>

@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
-#include "definitions.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "records/code_ids.h"
 
 namespace {
 

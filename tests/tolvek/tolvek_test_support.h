@@ -2,8 +2,8 @@
 // The store and record headers come before the test framework, whose TEST
 // macro would take their TEST members.
 #include "PROJECT.h"
-#include "runlog.h"
-#include "settings.h"
+#include "common/runlog.h"
+#include "library/settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <fstream>
 
-#include "editionstamp.h"
-#include "runlog.h"
+#include "common/runlog.h"
+#include "library/editionstamp.h"
+#include "library/zuld5.h"
+#include "store/valuetext.h"
 #include "tolvek.h"
-#include "valuetext.h"
-#include "zuld5.h"
 
 namespace {
 

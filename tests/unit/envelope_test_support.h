@@ -6,7 +6,7 @@
 #include <string>
 
 #include "project_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace envelope_test {
 

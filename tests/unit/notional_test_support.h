@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "BObject.h"
-#include "runlog.h"
-#include "ruvo.h"
+#include "common/runlog.h"
+#include "store/BObject.h"
+#include "store/ruvo.h"
 
 // After the engine's headers: gtest's TEST macro would take their TEST members.
 #include <gtest/gtest.h>

@@ -11,10 +11,10 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "common/runlog.h"
+#include "library/settings.h"
+#include "library/zuld5.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
-#include "settings.h"
-#include "zuld5.h"
 
 #include <gtest/gtest.h>
 

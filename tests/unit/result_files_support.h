@@ -8,10 +8,10 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "common/runlog.h"
+#include "library/settings.h"
 #include "platform/textfile.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
-#include "settings.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

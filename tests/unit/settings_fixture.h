@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base64text.h"
+#include "common/base64text.h"
+#include "library/settings.h"
+#include "library/settingstext.h"
 #include "platform/textfile.h"
-#include "settings.h"
-#include "settingstext.h"
 
 inline std::string DevSettingsPath() { return KORVAL_SOURCE_DIR "/data/settings.ini"; }
 

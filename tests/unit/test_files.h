@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "library/settings.h"
 #include "platform/textfile.h"
-#include "settings.h"
 
 namespace test_files {
 

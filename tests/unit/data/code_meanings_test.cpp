@@ -12,7 +12,7 @@
 #include <vector>
 
 // The store's headers come before gtest's.
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
-#include "definitions.h"
-#include "sentinels.h"
-#include "settings.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 // The store's headers come before gtest's.
-#include "PROJECTLibraryTab.h"
-#include "definitions.h"
-#include "settings.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
 
 #include <gtest/gtest.h>
 

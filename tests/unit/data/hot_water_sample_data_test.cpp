@@ -4,10 +4,10 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECTLibraryDef.h"
-#include "code_ids.h"
 #include "hot_water_renewables/store_loss_factor.h"
-#include "settings.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/settings.h"
+#include "records/code_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 
 // The store's headers come before gtest's.
-#include "definitions.h"
-#include "inputowner.h"
+#include "definitions/definitions.h"
+#include "textformat/inputowner.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "definitions.h"
-#include "settings.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
 
 #include <gtest/gtest.h>
 

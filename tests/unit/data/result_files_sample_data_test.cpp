@@ -8,12 +8,12 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
-#include "code_ids.h"
-#include "definitions.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
 #include "object_kinds.h"
-#include "settings.h"
+#include "records/code_ids.h"
 
 #include <gtest/gtest.h>
 

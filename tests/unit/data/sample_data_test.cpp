@@ -12,21 +12,21 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
 #include "activity/activity_keywords.h"
-#include "auxiliar.h"
-#include "code_ids.h"
-#include "definitions.h"
-#include "libraryline.h"
+#include "common/auxiliar.h"
+#include "common/runlog.h"
+#include "definitions/definitions.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/libraryline.h"
+#include "library/settings.h"
+#include "library/zuld5.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
-#include "runlog.h"
-#include "ruvo.h"
-#include "sentinels.h"
-#include "settings.h"
+#include "records/code_ids.h"
+#include "store/ruvo.h"
+#include "store/sentinels.h"
 #include "zone_energy/fuel_table.h"
-#include "zuld5.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "energy_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

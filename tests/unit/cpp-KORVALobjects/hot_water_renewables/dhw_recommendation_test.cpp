@@ -7,7 +7,7 @@
 
 #include "energy_test_support.h"
 #include "project/PROJECT.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

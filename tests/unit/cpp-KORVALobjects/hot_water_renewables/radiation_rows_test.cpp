@@ -8,7 +8,7 @@
 #include <string>
 
 // The store's headers come before gtest's.
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 #include "envelope_test_support.h"
 

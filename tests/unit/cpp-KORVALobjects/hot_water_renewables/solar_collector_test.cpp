@@ -10,7 +10,7 @@
 
 // The store's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "definitions.h"
+#include "definitions/definitions.h"
 
 #include "envelope_test_support.h"
 

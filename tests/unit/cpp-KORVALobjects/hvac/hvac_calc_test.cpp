@@ -4,7 +4,7 @@
 #include <string>
 
 #include "envelope_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "envelope_test_support.h"
 #include "hvac/bivalent_sources.h"
 #include "object_kinds.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/runlog.h"
 #include "energy_test_support.h"
 #include "project/PROJECT.h"
 #include "recommendation_records/rec_code_list.h"
 #include "recommendation_records/rec_measure.h"
-#include "runlog.h"
 
 #include <gtest/gtest.h>
 

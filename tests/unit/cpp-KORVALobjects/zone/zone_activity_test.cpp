@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activity/activity_fill.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

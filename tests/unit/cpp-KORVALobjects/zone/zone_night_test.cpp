@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "envelope_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone/zone_night_cooling.h"
 
 namespace {

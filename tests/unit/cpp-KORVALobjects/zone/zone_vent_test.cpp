@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "envelope_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "envelope_test_support.h"
 #include "platform/numtext.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "envelope_test_support.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 #include "zone_energy/lighting_control.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 // The project headers first: they declare TEST members that the test
 // framework's macro would otherwise take.
+#include "common/runlog.h"
 #include "driver/korval.h"
-#include "runlog.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
+#include "common/runlog.h"
 #include "driver/korval.h"
 #include "platform/clock.h"
-#include "runlog.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

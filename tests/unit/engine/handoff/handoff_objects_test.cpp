@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editionstamp.h"
 #include "envelope_test_support.h"
+#include "library/editionstamp.h"
 
 namespace {
 

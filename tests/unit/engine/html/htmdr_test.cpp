@@ -12,11 +12,11 @@
 #include "csv_reflection/dataref_totals.h"
 #include "html/htmdr_escape.h"
 #include "html/htmdr_totals.h"
+#include "library/zuld5.h"
 #include "platform/clock.h"
 #include "platform/textfile.h"
 #include "project/PROJECT.h"
 #include "result_files_support.h"
-#include "zuld5.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "common/runlog.h"
+#include "library/settings.h"
 #include "pdf_tools.h"
 #include "platform/clock.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
-#include "settings.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

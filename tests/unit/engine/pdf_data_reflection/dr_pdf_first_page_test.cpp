@@ -7,10 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "code_ids.h"
 #include "dr_building.h"
+#include "library/zuld5.h"
 #include "pdf_content.h"
-#include "zuld5.h"
+#include "records/code_ids.h"
 
 #include <gtest/gtest.h>
 

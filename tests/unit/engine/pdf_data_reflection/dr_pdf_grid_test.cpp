@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/runlog.h"
+#include "pdf/pdfdoc.h"
 #include "pdf_content.h"
 #include "pdf_data_reflection/dr_pdf_tables.h"
 #include "pdf_main_output/DATA.h"
 #include "pdf_tools.h"
-#include "pdfdoc.h"
 #include "platform/clock.h"
-#include "runlog.h"
 #include "settings_fixture.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "code_ids.h"
 #include "dr_building.h"
 #include "pdf_data_reflection/dr_pdf_system_cells.h"
-#include "sentinels.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
 
 #include <gtest/gtest.h>
 

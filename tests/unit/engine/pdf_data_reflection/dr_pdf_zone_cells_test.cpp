@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "code_ids.h"
 #include "dr_building.h"
 #include "pdf_data_reflection/dr_pdf_zone_cells.h"
+#include "records/code_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "pdf/pdfdoc.h"
 #include "pdf_main_output/charts.h"
 #include "pdf_main_output/pieslices.h"
 #include "pdf_tools.h"
-#include "pdfdoc.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "definitions.h"
+#include "definitions/definitions.h"
 #include "pdf_main_output/mainoutput_values.h"
 #include "zone_energy/fuel_table.h"
 

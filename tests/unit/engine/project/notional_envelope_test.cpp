@@ -14,18 +14,18 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
-#include "PROJECTLibraryDef.h"
-#include "PROJECTLibraryTab.h"
 #include "building/compliance.h"
 #include "building/general.h"
+#include "common/runlog.h"
 #include "envelope/construction.h"
 #include "envelope/glass.h"
 #include "envelope/wall.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 #include "platform/numtext.h"
-#include "runlog.h"
-#include "ruvo.h"
+#include "store/ruvo.h"
 
 #include "notional_test_support.h"
 #include <gtest/gtest.h>

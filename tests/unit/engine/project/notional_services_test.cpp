@@ -12,9 +12,9 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "common/runlog.h"
 #include "object_kinds.h"
 #include "project/PROJECT.h"
-#include "runlog.h"
 #include "zone/zone.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "activity/activity_fill.h"
 #include "activity/activity_keywords.h"
-#include "valuetext.h"
+#include "store/valuetext.h"
 
 namespace {
 

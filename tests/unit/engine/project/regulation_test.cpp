@@ -4,11 +4,11 @@
 // against values worked out by hand from the sample limits.
 #include <string>
 
+#include "common/regulation_figure.h"
 #include "energy_test_support.h"
 #include "project/PROJECT.h"
-#include "regulation_figure.h"
-#include "sentinels.h"
-#include "valuetext.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
 
 namespace {
 

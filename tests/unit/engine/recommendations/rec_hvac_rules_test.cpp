@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "common/runlog.h"
 #include "energy_test_support.h"
 #include "project/PROJECT.h"
 #include "recommendations/rec_hvac_measures.h"
 #include "recommendations/rec_hvac_ratings.h"
-#include "runlog.h"
 
 #include <gtest/gtest.h>
 

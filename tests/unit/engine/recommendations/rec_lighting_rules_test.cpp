@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/runlog.h"
 #include "project/PROJECT.h"
 #include "rec_rules_support.h"
-#include "runlog.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/runlog.h"
 #include "envelope_test_support.h"
 #include "project/PROJECT.h"
 #include "recommendation_records/rec_code_list.h"
-#include "runlog.h"
 #include "test_files.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "library/zuld5.h"
 #include "result_files_support.h"
-#include "zuld5.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,52 @@
+#pragma once
+#include <hpdf.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pdf/pdfdoc.h"
+
+namespace qorgen {
+
+// What the supplementary report's word wrap returns when nothing of a text is
+// left; it is never drawn.
+inline const std::string kSadvWrapEnd = "\xC2\xB7$%***";
+
+// The supplementary report's flow record (the certificate program's own).
+// X and Y in virtual-page units; Y is the baseline of the next line.
+struct DATA {
+  std::vector<std::string> Texts;
+  std::vector<double> Values1, Values2, Values3, Values4, Values5;
+  std::vector<std::int32_t> Codes;
+  double X = 0;
+  double Y = 0;
+  std::string Label;
+  std::string Text;
+  double LabelWidth = 0;
+  std::array<double, 3> TextColour{};
+};
+
+// TextColour: grey for source 3, else blue for rating 1 and green otherwise.
+void pSetContentColour(int source, int rating, DATA &data);
+
+std::string fWrap(double width, HPDF_Font font, double size, std::string text, DATA &lines);
+std::string fStrWrap(double width, HPDF_Font font, double size, std::string text, DATA &lines);
+void fRecWrap(double width, HPDF_Font font, double size, const DATA &source, int index,
+              DATA &lines);
+
+// One line at Y (label in black at X, text at X + LabelWidth), a new page
+// first when it does not fit above 50 points; advances Y, empties Label.
+void pHPDF_WriteNext_line(PdfDoc &doc, HPDF_Font font, double size, DATA &data);
+// The black heading bar with Text in white at Y; advances Y.
+void pHPDF_WriteNext_Cat(PdfDoc &doc, HPDF_Font font, double size, DATA &data);
+// The box of one recommendation (eight Texts, five Codes); the bold face is
+// the document's WinAnsi one. Prefixes Texts entry 5 with "Comments: ".
+void pHPDF_write_recommendation(PdfDoc &doc, double scale, double unused, HPDF_Font font,
+                                DATA &data);
+
+// The text without its enclosing double quotes; unchanged when it has none.
+std::string WithoutEnclosingQuotes(const std::string &text);
+
+} // namespace qorgen

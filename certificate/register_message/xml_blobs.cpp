@@ -1,0 +1,181 @@
+// The message's data blobs: the interface, engine and certificate inputs as
+// base64 text, the file blobs optionally gzip-compressed in memory.
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "PROJECT.h"
+#include "common/auxiliar.h"
+#include "common/gzipmemory.h"
+#include "common/runlog.h"
+#include "library/zuld5.h"
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "xml_blobs.h"
+#include "xml_escape.h"
+
+namespace qorgen {
+
+namespace {
+
+constexpr const char *kNotGiven = "-5555";
+constexpr const char *kBlobStart = "  \t<Data-Blob>\n";
+constexpr const char *kBlobEnd = "  \t</Data-Blob>\n";
+constexpr const char *kDataStart = "         <Data>\n";
+constexpr const char *kDataEnd = "         </Data>\n";
+constexpr const char *kZipSuffix = ".zip";
+
+struct FileBlob {
+  const char *encoded;
+  const char *missing;
+  const char *wrongPath;
+};
+
+constexpr FileBlob kInterface = {
+    "  \t<!-- The Interface Input Data encoded in base64. -->\n",
+    "  \t<!-- The Interface Input Data is not available. -->\n",
+    "  \t<!-- The Interface Input Data is not available. (Wrong path) -->\n"};
+constexpr FileBlob kInterfaceAdd = {
+    "  \t<!-- The Interface Additional File encoded in base64. -->\n",
+    "  \t<!-- The Interface Additional File is not available. -->\n",
+    "  \t<!-- The Interface Additional File is not available. -->\n"};
+constexpr FileBlob kEngine = {
+    "  \t<!-- The Calculation Engine Input Data encoded in base64. -->\n",
+    "  \t<!-- The Calculation Engine Input Data is not available. -->\n",
+    "  \t<!-- The Calculation Engine Input Data is not available. (Wrong path) -->\n"};
+
+// Every byte of a regular file; false for anything else or a failed read.
+bool ReadRegularFile(const std::string &path, std::string &bytes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(NativePath(path), error))
+    return false;
+  std::ifstream in(NativePath(path), std::ios::binary);
+  return in && ReadAllText(in, bytes);
+}
+
+// "-5555", or a path of blanks only (the store's default for a path the
+// input did not give).
+bool PathNotGiven(const std::string &path) {
+  return path == kNotGiven || path.find_first_not_of(' ') == std::string::npos;
+}
+
+bool IsProxyPasswordLine(const std::string &text, std::size_t begin) {
+  static const std::string keyword = "HTTP-PROXY-PASSWORD";
+  while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t'))
+    ++begin;
+  if (text.compare(begin, keyword.size(), keyword) != 0)
+    return false;
+  const std::size_t after = begin + keyword.size();
+  return after >= text.size() || text[after] == ' ' || text[after] == '=' || text[after] == '\t';
+}
+
+} // namespace
+
+// The model text without its proxy password lines.
+std::string ModelWithoutPassword(const std::string &model) {
+  std::string out;
+  out.reserve(model.size());
+  std::size_t begin = 0;
+  while (begin < model.size()) {
+    std::size_t end = model.find('\n', begin);
+    end = end == std::string::npos ? model.size() : end + 1;
+    if (!IsProxyPasswordLine(model, begin))
+      out.append(model, begin, end - begin);
+    begin = end;
+  }
+  return out;
+}
+
+namespace {
+
+// One file blob: its comment, or the whole element with its encoded bytes.
+void WriteFileBlob(std::string &out, B64 &b64, const FileBlob &blob, const std::string &source,
+                   const std::string &location, const bool compress) {
+  std::string bytes;
+  if (!ReadRegularFile(source, bytes)) {
+    out += blob.wrongPath;
+    return;
+  }
+  if (compress) {
+    std::string gzip;
+    if (!GzipMemory(bytes, gzip))
+      FatalStop("\n  ERROR: The file " + source + " could not be compressed for the xml message.\n",
+                true);
+    bytes.swap(gzip);
+  }
+  out += blob.encoded;
+  out += kBlobStart;
+  out += "         <File-Location>" + StripXMLQuotes(location) + "</File-Location>\n";
+  out += kDataStart;
+  b64.b64encodeS(bytes);
+  out += b64.text;
+  out += '\n';
+  out += kDataEnd;
+  out += kBlobEnd;
+}
+
+} // namespace
+
+std::string PROJECT::XML_Report_QOR_BLOB() {
+  const int g = general_index;
+  const auto path = [&](const char *keyword) { return StripQuotes(store.Vtext(g, keyword)); };
+  const bool compress = store.Vcod(g, "COMPRESS-XML-MESSAGES") == "YES";
+  const std::string interfacePath = path("PATH-FILE-INTERFACE");
+  const std::string interfaceAddPath = path("PATH-FILE-INT-ADD");
+  const std::string enginePath = path("PATH-FILE-ENGINE");
+  const std::string qorgenPath = path("PATH-FILE-QORGEN");
+  const std::string database = StripQuotes(interface_database_path);
+  const std::string model = ModelWithoutPassword(store.String_INP_MOD());
+  B64 modelText;
+  modelText.b64encodeS(model);
+
+  const auto fileBlob = [&](std::string &out, const FileBlob &blob, const std::string &given,
+                            const std::string &source) {
+    if (PathNotGiven(given)) {
+      out += blob.missing;
+      return;
+    }
+    SendLog("+");
+    WriteFileBlob(out, b64, blob, source, compress ? given + kZipSuffix : given, compress);
+  };
+
+  std::string out = "\t<Unstructured-Data>\n";
+  std::string interfaceSource = interfacePath;
+  if (!PathNotGiven(interfacePath)) {
+    const std::string tool = path("INTERFACE");
+    if (tool.rfind("iKORVALie", 0) == 0 || tool.rfind("R-EVURIVE", 0) == 0)
+      interfaceSource = database;
+  }
+  fileBlob(out, kInterface, interfacePath, interfaceSource);
+  fileBlob(out, kInterfaceAdd, interfaceAddPath, interfaceAddPath);
+  fileBlob(out, kEngine, enginePath, enginePath);
+
+  if (PathNotGiven(qorgenPath)) {
+    out += "  \t<!-- The QORgen Input Data is not available. -->\n";
+  } else {
+    SendLog("+");
+    const int keyId = store.Vcodid(g, "CENGINE-VAL");
+    if (keyId < 0 || keyId >= static_cast<int>(keys.keysQORgen.size()))
+      FatalStop("\n  ERROR: CENGINE-VAL code id " + std::to_string(keyId) +
+                    " names no key of the certificate program: the xml message cannot be "
+                    "generated.\n",
+                true);
+    const std::string updated = ZULD5::keyhash(keys.keysQORgen[keyId], model);
+    out += "  \t<!-- The QORgen Input Data encoded in base64. -->\n";
+    out += kBlobStart;
+    out += "         <File-Location>" + StripXMLQuotes(qorgenPath) + "</File-Location>\n";
+    out += "         <File-Type>inp</File-Type>\n";
+    out += kDataStart;
+    out += modelText.text;
+    out += '\n';
+    out += kDataEnd;
+    out += "  \t      <!-- original secure hash: " + original_hash + " -->\n";
+    out += "  \t      <!-- qorgen updated secure hash: " + updated + " -->\n";
+    out += kBlobEnd;
+  }
+  out += "\t</Unstructured-Data>\n";
+  return out;
+}
+
+} // namespace qorgen

@@ -1,0 +1,41 @@
+#include "guide_standard.h"
+
+#include "common/truncint.h"
+#include "library/PROJECTLibraryTab.h"
+#include "store/ruvo.h"
+#include "store/sentinels.h"
+#include "store/valuetext.h"
+#include "verdicts.h"
+
+namespace tolvek {
+
+namespace {
+const char kGuideTable[] = "tCOMP_GUIDE_CHECK";
+} // namespace
+
+double GuideStandard(const PROJECTTables &tables, const double guide, const int column) {
+  return tables.Value(kGuideTable, TruncateToInt(guide), column);
+}
+
+bool MeetsMinimum(const double value, const double standard) {
+  return value >= standard || standard == kNoStandard;
+}
+
+bool WithinMaximum(const double value, const double limit) {
+  return value <= limit || limit == kNoStandard;
+}
+
+void JudgeAgainstGuide(const PROJECTTables &tables, RUVO &store, const int object,
+                       const GuideCriterion &criterion, const double value) {
+  const double guide = store.Vnum(object, criterion.guide);
+  if (!HasGuideRow(guide) || !(value > 0))
+    return;
+  const double standard = GuideStandard(tables, guide, kGuideStandard);
+  store.ModKeyNumber(object, criterion.standard, standard);
+  const bool met =
+      criterion.maximum ? WithinMaximum(value, standard) : MeetsMinimum(value, standard);
+  if (met)
+    store.ModKey(object, criterion.verdict, kPass);
+}
+
+} // namespace tolvek

@@ -1,0 +1,81 @@
+#include "settings.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "common/filestop.h"
+#include "platform/fatal.h"
+#include "platform/filekind.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "settingstext.h"
+
+namespace {
+
+bool loaded = false;
+SettingValues current;
+
+[[noreturn]] void StopOnSettings(const std::string &path, const std::string &problem) {
+  FatalStop("ERROR: Settings file " + path + ": " + problem + "\n", LogIsOpen());
+}
+
+const SettingValues &Current() {
+  if (!loaded)
+    LoadSettings("");
+  return current;
+}
+
+const std::string &Value(const std::string &name) {
+  const SettingValues &values = Current();
+  const auto found = values.find(name);
+  if (found == values.end())
+    FatalStop("ERROR: No setting " + name + "\n", LogIsOpen());
+  return found->second;
+}
+
+const std::string &ListKey(const char *list, int position, int first, int last) {
+  if (position < first || position > last)
+    FatalStop(std::string("ERROR: No ") + list + " key text at position " +
+                  std::to_string(position) + "\n",
+              LogIsOpen());
+  return Value(std::string("KEY-") + list + "-" + std::to_string(position));
+}
+
+} // namespace
+
+std::string SettingsPath(const std::string &installDir) {
+  const char *fromEnvironment = std::getenv("KORVALIE_SETTINGS");
+  if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+    return fromEnvironment;
+  return installDir + "settings.ini";
+}
+
+void LoadSettings(const std::string &installDir) { LoadSettingsFile(SettingsPath(installDir)); }
+
+void LoadSettingsFile(const std::string &path) {
+  std::ifstream in(NativePath(path), std::ios::binary);
+  if (!in.is_open())
+    StopOnSettings(path, "could not be opened");
+  if (NamesDirectory(path))
+    StopOnSettings(path, "is a directory, not a file");
+  std::string text;
+  if (!ReadAllText(in, text))
+    StopOnSettings(path, "could not be read");
+  SettingValues values;
+  std::string problem;
+  if (!ReadSettingsText(text, values, problem))
+    StopOnSettings(path, problem);
+  current.swap(values);
+  loaded = true;
+}
+
+const std::string &SealSalt() { return Value("SEAL-SALT"); }
+const std::string &CertSealPassphrase() { return Value("CERT-SEAL-PASSPHRASE"); }
+const std::string &PdfOwnerPassword() { return Value("PDF-OWNER-PASSWORD"); }
+const std::string &CommonKey() { return Value("KEY-COMMON"); }
+const std::string &TolvekKey(int position) { return ListKey("TOLVEK", position, 1, 5); }
+const std::string &QorgenKey(int position) { return ListKey("QORGEN", position, 1, 5); }
+const std::string &KorvalKey(int position) { return ListKey("KORVAL", position, 2, 7); }
+const std::string &HtmComponentsInstallerPage() { return Value("HTM-COMPONENTS-INSTALLER"); }
+const std::string &HtmBrowserPage() { return Value("HTM-BROWSER-PAGE"); }
+const std::string &AdvRegisterAddress() { return Value("ADV-REGISTER-ADDRESS"); }

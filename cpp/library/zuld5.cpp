@@ -1,0 +1,191 @@
+#include "zuld5.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "md5.h"
+#include "platform/filekind.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "settings.h"
+#include "textformat/filetext.h"
+#include "textformat/textlines.h"
+
+namespace {
+
+constexpr std::size_t kPiece = 1024;
+constexpr const char *kSealTag = "$,zulprotected ";
+constexpr int kSealRounds = 100;
+constexpr const char *kCertTag = "$,zulcert ";
+constexpr int kCertRounds = 1000;
+
+void FeedBytes(MD5 &context, const char *bytes, std::size_t length) {
+  for (std::size_t at = 0; at < length; at += kPiece) {
+    const std::size_t n = length - at < kPiece ? length - at : kPiece;
+    context.update(reinterpret_cast<const unsigned char *>(bytes + at), static_cast<unsigned>(n));
+  }
+}
+
+// Feeds a text in pieces of 1024 bytes, the last one shorter.
+void FeedText(MD5 &context, const std::string &text) {
+  FeedBytes(context, text.data(), text.size());
+}
+
+// Feeds every byte of the file, read in blocks of 1024 bytes; false (after the
+// error-stream line) when it cannot be opened or is a directory.
+bool FeedFile(MD5 &context, const char *path) {
+  std::FILE *file = NamesDirectory(path) ? nullptr : std::fopen(NativePath(path).c_str(), "rb");
+  if (file == nullptr) {
+    std::cerr << path << " can't be opened" << std::endl;
+    return false;
+  }
+  context.update(file);
+  return true;
+}
+
+std::string Finish(MD5 &context) {
+  context.finalize();
+  return context.hex_digest();
+}
+
+// The first line of the text, and every other line followed by one LF.
+void SplitSealed(const std::string &text, std::string &firstLine, std::string &body) {
+  TextLines lines(text);
+  firstLine.clear();
+  body.clear();
+  if (!lines.Next(firstLine))
+    return;
+  std::string line;
+  while (lines.Next(line)) {
+    body += line;
+    body += '\n';
+  }
+}
+
+// The seal rule, one for every file: the first line is the tag and the chain
+// over the file's name and the rest of its text.
+bool SealCheck(const std::string &name, const std::string &text, const char *tag, int rounds) {
+  std::string firstLine, body;
+  SplitSealed(text, firstLine, body);
+  const std::string expected = tag + ZULD5::fzulhash(name, body, rounds);
+  return firstLine == expected;
+}
+
+// Puts the seal line above every line of the file, the first included.
+void SealWrite(const char *path, const char *tag, int rounds) {
+  std::string body;
+  {
+    const std::string text = ReadFileText(path);
+    TextLines lines(text);
+    std::string line;
+    while (lines.Next(line)) {
+      body += line;
+      body += '\n';
+    }
+  }
+  const std::string sealLine = tag + ZULD5::fzulhash(FileNameOfPath(path), body, rounds);
+  WriteFileText(path, InsertCR(sealLine + "\n" + body));
+}
+
+} // namespace
+
+void ZULD5::Init() {}
+
+std::string ZULD5::hash(const char *buffer, int length) {
+  MD5 context;
+  if (length > 0)
+    FeedBytes(context, buffer, static_cast<std::size_t>(length));
+  return Finish(context);
+}
+
+std::string ZULD5::hash(const std::string &text) {
+  MD5 context;
+  FeedText(context, text);
+  return Finish(context);
+}
+
+std::string ZULD5::hash(const std::string &text, const char *buffer, int length) {
+  MD5 context;
+  FeedText(context, text);
+  if (length > 0)
+    FeedBytes(context, buffer, static_cast<std::size_t>(length));
+  return Finish(context);
+}
+
+std::string ZULD5::hash(const std::stringstream &stream) { return hash(stream.str()); }
+
+std::string ZULD5::hash(const std::ostringstream &stream) { return hash(stream.str()); }
+
+std::string ZULD5::hash(const char *path) {
+  MD5 context;
+  if (!FeedFile(context, path))
+    return std::string();
+  return Finish(context);
+}
+
+std::string ZULD5::fzulhash(const std::string &name, const std::string &body, int rounds) {
+  const std::string &salt = SealSalt();
+  const std::string seed =
+      name + body + std::to_string(body.size()) + std::to_string(name.size()) + salt;
+  std::string chain = hash(seed);
+  if (rounds > 0)
+    chain.reserve(32 * (static_cast<std::size_t>(rounds) + 1));
+  for (int round = 0; round < rounds; ++round)
+    chain += hash(chain + salt);
+  return chain;
+}
+
+bool ZULD5::flibcheck(const char *path) {
+  return flibcheck(FileNameOfPath(path), ReadFileText(path));
+}
+
+bool ZULD5::flibcheck(const std::string &name, const std::string &text) {
+  return SealCheck(name, text, kSealTag, kSealRounds);
+}
+
+void ZULD5::flibprotect(const char *path, const std::string &passphrase) {
+  if (passphrase != SealSalt())
+    return;
+  SealWrite(path, kSealTag, kSealRounds);
+}
+
+bool ZULD5::fcertcheck(const char *path) {
+  return SealCheck(FileNameOfPath(path), ReadFileText(path), kCertTag, kCertRounds);
+}
+
+void ZULD5::fcertprotect(const char *path, const std::string &passphrase) {
+  if (passphrase != CertSealPassphrase())
+    return;
+  SealWrite(path, kCertTag, kCertRounds);
+}
+
+std::string ZULD5::keyhash(const std::string &key, const std::string &text) {
+  MD5 context;
+  FeedText(context, key);
+  FeedText(context, text);
+  return Finish(context);
+}
+
+std::string ZULD5::keyhash(const std::string &key, const char *path) {
+  MD5 context;
+  FeedText(context, key);
+  FeedFile(context, path);
+  return Finish(context);
+}
+
+std::string ZULD5::keyhashkey(const std::string &key, const std::string &text,
+                              const std::string &key2) {
+  MD5 context;
+  FeedText(context, key);
+  FeedText(context, text);
+  FeedText(context, key2);
+  return Finish(context);
+}
+
+std::string ZULD5::keyhashkey(const std::string &key, const char *path, const std::string &key2) {
+  MD5 context;
+  FeedText(context, key);
+  FeedFile(context, path);
+  FeedText(context, key2);
+  return Finish(context);
+}

@@ -1,0 +1,40 @@
+#include "pdfsavefailure.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "common/filestop.h"
+#include "common/runlog.h"
+#include "platform/console.h"
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+
+std::string UnwrittenReportText(const std::string &what, const std::string &file, int error) {
+  const std::string native = NativePath(file);
+  const std::string cause =
+      error != 0 ? "ERROR: " + native + ": " + std::strerror(error) + "\n" : std::string();
+  return "\n" + cause + "ERROR: The " + what + " " + native + " could not be written\n";
+}
+
+void EndUnwrittenReport(const std::string &what, const std::string &file, int error) {
+  FatalStop(UnwrittenReportText(what, file, error), LogIsOpen());
+}
+
+void EndUnwrittenReport(const std::string &what, const PdfDoc &doc, bool pause) {
+  if (!pause)
+    EndUnwrittenReport(what, doc.Output(), doc.FileError());
+  SendLog(UnwrittenReportText(what, doc.Output(), doc.FileError()));
+  if (LogIsOpen())
+    WriteLog();
+  ConsolePause();
+  ExitProgram(1);
+}
+
+bool FailedOnFile(const PdfDoc &doc) { return doc.FileError() != 0; }
+
+void EndFailedSave(const std::string &message, bool pause) {
+  std::cout << "\n" << message << "\n\n\n" << std::flush;
+  if (pause)
+    ConsolePause();
+  ExitProgram(1);
+}

@@ -1,0 +1,327 @@
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+#include "common/runlog.h"
+#include "ruvo.h"
+#include "sentinels.h"
+
+namespace {
+
+// Appends the findings of one check, all with the same raiser and place.
+class Findings {
+public:
+  Findings(RUVOERROR &lists, int kind, int fromCode, int place, const std::string &subject)
+      : lists(lists), kind(kind), fromCode(fromCode), place(place), subject(subject) {}
+
+  void Error(const int code, const std::string &info = std::string()) {
+    if (!First(0, code))
+      return;
+    Serror record;
+    record.Init(kind, code, fromCode, place);
+    record.subject = subject;
+    record.info = info;
+    lists.errors.push_back(record);
+  }
+  void Warning() {
+    if (!First(1, -1))
+      return;
+    Swarn record;
+    record.Init(kind, -1, fromCode, place);
+    record.subject = subject;
+    lists.warnings.push_back(record);
+  }
+  void CertificationWarning() {
+    if (!First(2, 1))
+      return;
+    Scwarn record;
+    record.Init(kind, 1, fromCode, place);
+    record.subject = subject;
+    lists.cwarnings.push_back(record);
+  }
+
+private:
+  // An update's finding is recorded once per object and keyword; the line
+  // checks record every line.
+  bool First(const int list, const int code) {
+    return kind != kUpdateFinding || lists.FirstUpdateFinding(list, code, place, subject);
+  }
+
+  static constexpr int kUpdateFinding = 5;
+  RUVOERROR &lists;
+  const int kind;
+  const int fromCode;
+  const int place;
+  const std::string &subject;
+};
+
+bool BreaksMinimum(const double limit, const double v) { return limit != kNotGiven && limit > v; }
+bool BreaksMaximum(const double limit, const double v) { return limit != kNotGiven && v > limit; }
+
+// The six limits in order; the first one broken gives the one finding. True
+// when a limit was broken.
+bool LimitTest(const Propiedad &definition, const double v, Findings &findings) {
+  if (BreaksMinimum(definition.emin, v) || BreaksMaximum(definition.emax, v)) {
+    findings.Error(-5);
+    return true;
+  }
+  if (BreaksMinimum(definition.wmin, v) || BreaksMaximum(definition.wmax, v)) {
+    findings.Warning();
+    return true;
+  }
+  if (BreaksMinimum(definition.cmin, v) || BreaksMaximum(definition.cmax, v)) {
+    findings.CertificationWarning();
+    return true;
+  }
+  return false;
+}
+
+// 1-based place of the code word among the keyword's code words; 0 when none.
+int CodePosition(const Propiedad &definition, const std::string &cod) {
+  for (std::size_t i = 0; i < definition.codes.size(); ++i)
+    if (definition.codes[i].name == cod)
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool IsReference(const int type) { return type == kTypeREF || type == kTypeLREF; }
+
+// A number read beyond the range of a double (1e400 reads as infinity).
+bool HoldsNonFinite(const KeywordValue &value) {
+  if (value.type == kTypeNUM)
+    return !std::isfinite(value.num);
+  if (value.type == kTypeLNUM)
+    for (const double v : std::as_const(value.lnum))
+      if (!std::isfinite(v))
+        return true;
+  return false;
+}
+
+// The narrowest range the given limits leave: a value inside it breaks none
+// of them, so only a value outside it needs LimitTest.
+struct Bounds {
+  double low = -HUGE_VAL;
+  double high = HUGE_VAL;
+
+  explicit Bounds(const Propiedad &definition) {
+    for (const double limit : {definition.emin, definition.wmin, definition.cmin})
+      if (limit != kNotGiven && limit > low)
+        low = limit;
+    for (const double limit : {definition.emax, definition.wmax, definition.cmax})
+      if (limit != kNotGiven && limit < high)
+        high = limit;
+  }
+  bool Holds(const double v) const { return v >= low && v <= high; }
+};
+
+// The check common to input lines and updates. `firstMatch(name, target)`
+// gives the store index of the first object with that name and class word, or
+// -1.
+template <typename FirstMatch>
+void CheckValue(const Propiedad &definition, KeywordValue &value, const std::string &target,
+                FirstMatch firstMatch, Findings &findings) {
+  switch (value.type) {
+  case kTypeNUM:
+    if (!Bounds(definition).Holds(value.num))
+      LimitTest(definition, value.num, findings);
+    break;
+  case kTypeLNUM: {
+    const Bounds bounds(definition);
+    for (const double v : std::as_const(value.lnum)) // reading leaves shared numbers shared
+      if (!bounds.Holds(v) && LimitTest(definition, v, findings))
+        break;
+    break;
+  }
+  case kTypeREF: {
+    const int index = firstMatch(value.ref, target);
+    if (index < 0)
+      findings.Error(-7);
+    else
+      value.refid = index;
+    break;
+  }
+  case kTypeLREF:
+    for (const std::string &name : value.lref)
+      if (firstMatch(name, target) < 0)
+        findings.Error(-7);
+    break;
+  case kTypeCOD:
+    value.codpos = CodePosition(definition, value.cod);
+    if (value.codpos == 0)
+      findings.Error(-6, value.cod);
+    break;
+  default:
+    break;
+  }
+}
+
+const Propiedad *DefinitionAt(const ClassList &classes, const int classposition, const int row) {
+  if (classposition < 0 || static_cast<std::size_t>(classposition) >= classes.size())
+    return nullptr;
+  const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;
+  if (row < 0 || static_cast<std::size_t>(row) >= props.size())
+    return nullptr;
+  return &props[static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+void RUVO::SyncReadIndex() {
+  if (readIndexCount > objects.size()) { // objects were taken out in code: index afresh
+    readIndex.Clear();
+    readIndexCount = 0;
+  }
+  for (; readIndexCount < objects.size(); ++readIndexCount) {
+    const BObject &object = objects[readIndexCount];
+    readIndex.Add(object.name, object.classname, static_cast<int>(readIndexCount));
+  }
+}
+
+void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const int classposition,
+                  const int row) {
+  const Propiedad *definition = DefinitionAt(classes, classposition, row);
+  if (definition == nullptr)
+    return;
+  static const std::string kNoSubject = " ";
+  Findings findings(errors, 1, 1, line, kNoSubject);
+  if (HoldsNonFinite(value)) { // out of range whatever the limits
+    findings.Error(-5);
+    return;
+  }
+  const std::string *target = &definition->refclass;
+  if (IsReference(value.type) && definition->refbykey) {
+    const auto named = object.keys.find(definition->refclass);
+    if (named == object.keys.end())
+      findings.Error(-13);
+    else
+      target = &named->second.cod.str();
+  }
+  SyncReadIndex();
+  const auto firstMatch = [this](const std::string &name, const std::string &classname) {
+    const std::vector<int> &found = readIndex.Find(name, classname);
+    return found.empty() ? -1 : found.front();
+  };
+  CheckValue(*definition, value, *target, firstMatch, findings);
+  if (value.type == kTypeCOD && line >= 0 && static_cast<std::size_t>(line) < lines.size())
+    lines[static_cast<std::size_t>(line)].codpos = value.codpos;
+}
+
+// An update may follow any change made to the objects in code, so its
+// references are searched over the store as it stands.
+void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int object,
+                     const int classposition, const int row) {
+  ObjectAt(object);
+  const Propiedad *definition = DefinitionAt(classes, classposition, row);
+  if (definition == nullptr)
+    return;
+  Findings findings(errors, 5, 3, object, keyword);
+  std::string named; // the class a reference names through another keyword
+  if (IsReference(value.type) && definition->refbykey)
+    named = Vcod(object, definition->refclass);
+  const std::string &target =
+      IsReference(value.type) && definition->refbykey ? named : definition->refclass;
+  const auto firstMatch = [this](const std::string &name, const std::string &classname) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (objects[i].name == name && objects[i].classname == classname)
+        return static_cast<int>(i);
+    return -1;
+  };
+  CheckValue(*definition, value, target, firstMatch, findings);
+}
+
+void RUVO::Require() {
+  std::vector<int> counts(classes.size(), 0);
+  for (const BObject &object : objects)
+    if (ClassOf(object) != nullptr)
+      ++counts[static_cast<std::size_t>(object.classindex - 1)];
+  for (std::size_t c = 0; c < classes.size(); ++c) {
+    const Objeto &definition = classes[c];
+    if (definition.mincount != kNotGiven && counts[c] < definition.mincount) {
+      Serror error;
+      error.Init(2, -9, 0, 0);
+      error.message = "       *** ERROR *** At least " + std::to_string(definition.mincount) + " " +
+                      definition.name + " needed";
+      errors.errors.push_back(error);
+    }
+    if (definition.maxcount != kNotGiven && counts[c] > definition.maxcount) {
+      Serror error;
+      error.Init(2, -10, 0, 0);
+      error.message = "       *** ERROR *** Number of " + definition.name + " = " +
+                      std::to_string(counts[c]) +
+                      ". Maximum admisible = " + std::to_string(definition.maxcount);
+      errors.errors.push_back(error);
+    }
+  }
+  for (const BObject &object : objects) {
+    const Objeto *definition = ClassOf(object);
+    if (definition == nullptr)
+      continue;
+    for (const Propiedad &keyword : definition->props) {
+      if (keyword.defval != "REQ" || object.keys.count(keyword.name) != 0)
+        continue;
+      Serror error;
+      error.Init(2, -11, 0, 0);
+      error.message = "       *** ERROR *** Keyword " + keyword.name + " in Object [" +
+                      object.classname + "] \"" + object.name + "\" is required.";
+      errors.errors.push_back(error);
+    }
+  }
+}
+
+void RUVO::CODREFid() {
+  ObjectNameIndex byName;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    byName.Add(objects[i].name, objects[i].classname, static_cast<int>(i));
+  int counter = 0;
+  for (BObject &object : objects) {
+    const Objeto *definition = ClassOf(object);
+    // Defaults read with their code positions from here on; a default that
+    // gains a reference becomes the object's own value.
+    object.keys.ResolveCodes();
+    const KeywordMap &keys = object.keys;
+    for (auto at = keys.begin(); at != keys.end(); ++at) {
+      if (counter > 40) {
+        SendLog(".");
+        counter = 0;
+      }
+      const InternedText &keyword = at->first;
+      const KeywordValue *value = &at->second;
+      // Only code positions and references are resolved here.
+      if (value->type != kTypeCOD && value->type != kTypeLREF && value->type != kTypeREF)
+        continue;
+      const auto writable = [&]() -> KeywordValue & {
+        KeywordValue &own = object.keys.find(keyword)->second;
+        value = &own;
+        return own;
+      };
+      const std::vector<int> &rows = KeywordRows(object, keyword); // empty without a class
+      for (const int row : rows) {
+        const Propiedad &property = definition->props[static_cast<std::size_t>(row)];
+        if (value->type == kTypeCOD) {
+          int codpos = value->codpos;
+          for (std::size_t i = 0; i < property.codes.size(); ++i)
+            if (property.codes[i].name == value->cod)
+              codpos = static_cast<int>(i) + 1; // a later equal word wins
+          if (codpos != value->codpos)
+            writable().codpos = codpos;
+        } else if (value->type == kTypeLREF) {
+          for (const std::string &name : value->lref) // a shared list stays shared
+            for (const int index : byName.Find(name, property.refclass))
+              writable().lrefid.push_back(index);
+        } else if (value->type == kTypeREF) {
+          const std::vector<int> &found = byName.Find(value->ref, property.refclass);
+          if (!found.empty() && found.back() != value->refid)
+            writable().refid = found.back(); // the last matching object wins
+        }
+      }
+    }
+    ++counter;
+  }
+}
+
+void RUVO::KeywordTest(const int object, const std::string &keyword) const {
+  const KeywordValue &value = Lookup(object, keyword);
+  std::cout << "Type: " << value.type << " Name: " << keyword << " Value: ";
+  if (value.type != 0)
+    std::cout << value.text << std::endl;
+}

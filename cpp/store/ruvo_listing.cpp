@@ -1,0 +1,220 @@
+#include "textformat/filetext.h"
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "common/runlog.h"
+#include "platform/fatal.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "ruvo.h"
+#include "textformat/inputfindings.h"
+
+int NumberWidth(const std::size_t x) {
+  if (x == 0)
+    return 1;
+  if (x >= 99990) // the margin goes past the digit count from 99998 on
+    return static_cast<int>(std::ceil(std::log10(static_cast<double>(x)) + 0.00001));
+  int digits = 1;
+  for (std::size_t rest = x; rest >= 10; rest /= 10)
+    ++digits;
+  return digits;
+}
+
+void AppendNumberField(const std::size_t j, const int width, std::string &out) {
+  const int blanks = width - NumberWidth(j);
+  char digits[24];
+  char *first = digits + sizeof digits;
+  std::size_t rest = j;
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  out += '[';
+  out.append(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ');
+  out.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
+  out += "]  ";
+}
+
+namespace {
+
+// The dots the listing sends while it writes its lines: one after every 201st.
+void SendListingDots(const std::size_t lines) {
+  for (std::size_t dot = 0; dot < lines / 201; ++dot)
+    SendLog(".");
+}
+
+bool HasError(const std::string_view listtext) {
+  return listtext.find("*** ERROR") != std::string_view::npos;
+}
+
+bool HasFinding(const std::string_view listtext) {
+  return HasError(listtext) || listtext.find("**  WARN  ") != std::string_view::npos ||
+         listtext.find("*   CWARN ") != std::string_view::npos;
+}
+
+// Puts the text of every line finding (kinds 0 and 1) of a list into its
+// line; true when it marked a line.
+template <typename Records>
+bool MarkLines(const Records &records, const std::string &head, const std::string &tail,
+               std::vector<SLINE> &lines) {
+  bool marked = false;
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    const auto &record = records[n];
+    if (record.kind > 1 || record.place < 0 ||
+        static_cast<std::size_t>(record.place) >= lines.size())
+      continue;
+    SLINE &line = lines[static_cast<std::size_t>(record.place)];
+    std::string text = head + std::to_string(n + 1) + tail + "(" + record.message + "): ";
+    text.append(line.raw);
+    line.listtext = std::move(text);
+    marked = true;
+  }
+  return marked;
+}
+
+template <typename Records> void AppendStoreFindings(const Records &records, std::string &out) {
+  for (const auto &record : records)
+    if (record.kind > 1)
+      out += record.message + kCrLf;
+}
+
+// Parts 2 to 8 of the listing and the error file: the store findings and the counts.
+std::string Tail(const RUVOERROR &errors) {
+  std::string out = std::string(kCrLf) + kCrLf + kCrLf;
+  AppendStoreFindings(errors.errors, out);
+  AppendStoreFindings(errors.warnings, out);
+  AppendStoreFindings(errors.cwarnings, out);
+  out += std::string(kCrLf) + kCrLf + kCrLf;
+  out +=
+      "  *** ERRORS     *** Number of errors:    " + std::to_string(errors.errors.size()) + kCrLf;
+  out +=
+      "  *** WARNINGS   *** Number of warnings:  " + std::to_string(errors.warnings.size()) + kCrLf;
+  out += "  *** CWARNINGS  *** Number of cwarnings: " + std::to_string(errors.cwarnings.size()) +
+         kCrLf;
+  out += std::string("  END") + kCrLf;
+  return out;
+}
+
+// The stop report's banner: 17 lines of 70 characters.
+std::string Banner() {
+  const char *const texts[] = {
+      "",
+      "",
+      "   KORVAL OBJECT STORE",
+      "",
+      "   A value set during the calculation does not fit the",
+      "   definitions of its keyword. The run goes on, but its",
+      "   results may be wrong.",
+      "",
+      "   The first error found is shown below. Please report it",
+      "   together with the input file and the run log.",
+      "",
+      "",
+      "",
+      "",
+      "",
+  };
+  const std::string border(70, '*');
+  std::string out = border + kCrLf;
+  for (const char *text : texts) {
+    std::string line = std::string("*") + text;
+    line.resize(69, ' ');
+    out += line + "*" + kCrLf;
+  }
+  out += border + kCrLf;
+  return out;
+}
+
+} // namespace
+
+// The listing and the error file are written after each of the three marking
+// passes; a pass that marks no line would write the same files again, so it
+// only sends the listing's progress dots.
+void RUVO::BDL() {
+  MarkLines(errors.errors, "*** ERROR ", " *** : ", lines);
+  WriteBdl();
+  if (MarkLines(errors.warnings, "**  WARN  ", "  ** : ", lines))
+    WriteBdl();
+  else
+    SendListingDots(lines.size());
+  if (MarkLines(errors.cwarnings, "*   CWARN ", "   * : ", lines))
+    WriteBdl();
+  else
+    SendListingDots(lines.size());
+}
+
+void RUVO::WriteBdl() {
+  const int width = NumberWidth(lines.size());
+  std::size_t size = 0;
+  for (const SLINE &line : lines)
+    size += line.Listed().size() + static_cast<std::size_t>(width) + 9;
+  std::string out;
+  out.reserve(size + 512);
+  int counter = 0;
+  for (std::size_t j = 1; j <= lines.size(); ++j) {
+    const std::string_view listtext = lines[j - 1].Listed();
+    out += HasError(listtext) ? " * " : "   ";
+    AppendNumberField(j, width, out);
+    out.append(listtext);
+    out += kCrLf;
+    if (++counter > 200) {
+      SendLog(".");
+      counter = 0;
+    }
+  }
+  out += Tail(errors);
+  WriteFileText(bdlfile, out);
+  WriteErr();
+  if (errors.errors.empty())
+    return;
+  FatalStop("\n\n\nRUVO_b02. 2001\n" + inpfile + " has got errors.\nPlease, see " + bdlfile +
+                " or " + errfile + " to check and correct them...\n\n" + InputFindingsText(*this),
+            true);
+}
+
+void RUVO::WriteErr() const {
+  const int width = NumberWidth(lines.size());
+  std::string out;
+  for (std::size_t j = 1; j <= lines.size(); ++j) {
+    const std::string_view listtext = lines[j - 1].Listed();
+    if (HasFinding(listtext)) {
+      out += " * ";
+      AppendNumberField(j, width, out);
+      out.append(listtext);
+      out += kCrLf;
+    }
+  }
+  out += Tail(errors);
+  WriteFileText(errfile, out);
+}
+
+// The error file lists every error of the updates, the first one first; the
+// console shows the latest, so that each error reaches it once.
+void RUVO::Parar() const {
+  const std::string kLead = "  *** ERROR ***  ";
+  std::string report = Banner() + kCrLf + kCrLf + kCrLf;
+  for (const Serror &error : errors.errors)
+    report += kLead + error.message + kCrLf;
+  if (errors.errors.empty())
+    report += kLead + kCrLf;
+  WriteFileText(errfile, report);
+  const std::string latest = errors.errors.empty() ? std::string() : errors.errors.back().message;
+  std::cout << "\n\n\n" << kLead << latest << std::endl;
+}
+
+void RUVO::TEST() {
+  std::cout << "Writing TEST" << std::endl;
+  std::string out = std::string("TEST") + kCrLf + std::to_string(objects.size()) + kCrLf;
+  for (const BObject &object : objects) {
+    out += object.name + " = " + object.classname + "   " + kCrLf;
+    for (const auto &[keyword, value] : object.keys) {
+      out += std::to_string(value.id) + " " + keyword + " = ";
+      value.text.AppendTo(out);
+      out += kCrLf;
+    }
+    out += kCrLf;
+  }
+  WriteFileText("TEST.bdl", out);
+  BDL();
+}

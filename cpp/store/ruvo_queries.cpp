@@ -1,0 +1,188 @@
+#include "common/truncint.h"
+#include "platform/fatal.h"
+#include "ruvo.h"
+#include "sentinels.h"
+
+namespace {
+
+// The three fatal stops of the queries: message to the run log and console,
+// log file rewritten, exit code 1.
+[[noreturn]] void QueryStop(const BObject &object, const std::string_view keyword,
+                            const std::string &what) {
+  FatalStop("[" + object.name + "] " + std::string(keyword) + what + "\n", true);
+}
+
+// A number that is the id of no code word of the keyword's definitions.
+int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
+  int candidate = kNoCode;
+  for (bool taken = true; taken; --candidate) {
+    taken = false;
+    for (const int row : rows)
+      for (const Codigo &code : definition.props[static_cast<std::size_t>(row)].codes)
+        taken = taken || code.id == candidate;
+    if (!taken)
+      return candidate;
+  }
+  return candidate;
+}
+
+// The definition rows of a class's keyword entry; none for no entry.
+const std::vector<int> &RowsOf(const DefinitionIndex::Keyword *const known) {
+  static const std::vector<int> kNoRows;
+  return known == nullptr ? kNoRows : known->rows;
+}
+
+} // namespace
+
+const KeywordValue &RUVO::Lookup(const int object, const std::string_view keyword) const {
+  const BObject &target = ObjectAt(object);
+  return Lookup(target, Definitions().Find(target.classindex - 1, keyword), keyword);
+}
+
+const KeywordValue &RUVO::Lookup(const BObject &target, const DefinitionIndex::Keyword *const known,
+                                 const std::string_view keyword) const {
+  const KeywordValue *const found = Held(target, known, keyword);
+  if (found == nullptr)
+    QueryStop(target, keyword, " is not a keyword of this object");
+  return *found;
+}
+
+// A keyword of the object's class by its slot, any other by its name.
+const KeywordValue *RUVO::Held(const BObject &object, const std::string_view keyword) const {
+  return Held(object, Definitions().Find(object.classindex - 1, keyword), keyword);
+}
+
+const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Keyword *const known,
+                               const std::string_view keyword) const {
+  if (known == nullptr) {
+    const auto found = object.keys.find(keyword);
+    return found == object.keys.end() ? nullptr : &found->second;
+  }
+  return object.keys.FindAt(Definitions().Slots(object.classindex - 1), known->slot);
+}
+
+KeywordValue *RUVO::Writable(BObject &object, const DefinitionIndex::Keyword *const known,
+                             const std::string_view keyword) {
+  if (known == nullptr) {
+    const auto found = object.keys.find(keyword);
+    return found == object.keys.end() ? nullptr : &found->second;
+  }
+  return object.keys.WritableAt(Definitions().Slots(object.classindex - 1), known->slot);
+}
+
+template <typename List>
+const typename List::value_type &RUVO::Element(const int object, const std::string_view keyword,
+                                               const List &list, const int n) const {
+  if (static_cast<unsigned>(n) >= list.size())
+    QueryStop(ObjectAt(object), keyword, " has not " + std::to_string(n) + " values in the list");
+  return list[static_cast<std::size_t>(n)];
+}
+
+double RUVO::Vnum(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).num;
+}
+
+int RUVO::Vint(const int object, const std::string_view keyword) const {
+  return TruncateToInt(Lookup(object, keyword).num);
+}
+
+std::string RUVO::Vtext(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).text;
+}
+
+std::string RUVO::Vref(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).ref;
+}
+
+int RUVO::Vrefid(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).refid;
+}
+
+std::string RUVO::Vcod(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).cod;
+}
+
+int RUVO::Vcodid(const int object, const std::string_view keyword) const {
+  const BObject &target = ObjectAt(object);
+  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
+  const std::string &cod = Lookup(target, known, keyword).cod;
+  const Objeto *definition = ClassOf(target);
+  if (definition == nullptr)
+    return kNoCode;
+  const std::vector<int> &rows = RowsOf(known);
+  for (const int row : rows)
+    for (const Codigo &code : definition->props[static_cast<std::size_t>(row)].codes)
+      if (code.name == cod)
+        return code.id;
+  return NoCodeId(*definition, rows);
+}
+
+// The n-th code word (from 1) of the keyword's first definition; " " when the
+// class does not define the keyword or has no such code word.
+std::string RUVO::Vcod(const int object, const std::string_view keyword, const int n) const {
+  const BObject &target = ObjectAt(object);
+  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
+  Lookup(target, known, keyword);
+  const std::vector<int> &rows = RowsOf(known);
+  if (rows.empty())
+    return " ";
+  const std::vector<Codigo> &codes =
+      ClassOf(target)->props[static_cast<std::size_t>(rows.front())].codes;
+  if (n < 1 || static_cast<std::size_t>(n) > codes.size())
+    return " ";
+  return codes[static_cast<std::size_t>(n - 1)].name;
+}
+
+std::deque<double> RUVO::Vlnum(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).lnum.ToDeque();
+}
+
+const ValueList<double> &RUVO::VlnumView(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).lnum;
+}
+
+std::deque<std::string> RUVO::Vlref(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).lref.ToDeque();
+}
+
+std::deque<std::string> RUVO::Vltext(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).ltext.ToDeque();
+}
+
+std::deque<int> RUVO::Vlrefid(const int object, const std::string_view keyword) const {
+  return Lookup(object, keyword).lrefid.ToDeque();
+}
+
+double RUVO::V1lnum(const int object, const std::string_view keyword, const int n) const {
+  return Element(object, keyword, Lookup(object, keyword).lnum, n);
+}
+
+int RUVO::V1lint(const int object, const std::string_view keyword, const int n) const {
+  return TruncateToInt(Element(object, keyword, Lookup(object, keyword).lnum, n));
+}
+
+std::string RUVO::V1lref(const int object, const std::string_view keyword, const int n) const {
+  return Element(object, keyword, Lookup(object, keyword).lref, n);
+}
+
+std::string RUVO::V1ltext(const int object, const std::string_view keyword, const int n) const {
+  return Element(object, keyword, Lookup(object, keyword).ltext, n);
+}
+
+std::deque<double> RUVO::Vlnum_Mul(const int object, const std::string_view keyword,
+                                   const double factor) const {
+  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
+  for (double &v : list)
+    v *= factor;
+  return list;
+}
+
+std::deque<double> RUVO::Vlnum_Div(const int object, const std::string_view keyword,
+                                   const double divisor) const {
+  if (divisor == 0)
+    QueryStop(ObjectAt(object), keyword, " attempt of division by 0");
+  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
+  for (double &v : list)
+    v /= divisor;
+  return list;
+}

@@ -1,0 +1,47 @@
+#include "filetext.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "common/filestop.h"
+#include "common/runlog.h"
+#include "platform/nativepath.h"
+#include "platform/textfile.h"
+#include "platform/wholefile.h"
+
+std::string ReadFileText(const std::string &path) {
+  std::ifstream in(NativePath(path), std::ios::binary);
+  assure(in, path);
+  std::string text;
+  // Room for the whole file at once: a text grown block by block keeps up
+  // to twice its size, and a store keeps its input text.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
+  if (!error && size < text.max_size())
+    text.reserve(static_cast<std::size_t>(size));
+  ReadAllText(in, text);
+  assure_read(in, path);
+  return text;
+}
+
+void WriteFileText(const std::string &path, const std::string &text) {
+  WholeFile file(path);
+  file.Write(text);
+  assure_committed(file);
+}
+
+void WriteFilePair(const std::string &path, const std::string &text, const std::string &keyPath,
+                   const std::string &keyText) {
+  WholeFile file(path);
+  WholeFile key(keyPath);
+  file.Write(text);
+  key.Write(keyText);
+  assure_committed_all({&file, &key});
+}
+
+bool TryWriteFileText(const std::string &path, const std::string &text) {
+  WholeFile file(path);
+  file.Write(text);
+  return file.Commit();
+}

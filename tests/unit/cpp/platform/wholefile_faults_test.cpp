@@ -1,0 +1,196 @@
+// Files that belong together under faults: a rename that fails or is
+// interrupted by a signal, two processes committing one pair, a pipe with no
+// reader at the final name.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/runlog.h"
+#include "platform/wholefile.h"
+#include "test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_files::Names;
+using test_files::ReadFile;
+using test_files::WriteFile;
+
+std::string FreshDir(const std::string &name) {
+  return test_files::FreshDir("wholefile_faults_" + name);
+}
+
+// Renames of the commit under test: the one numbered `faultAt` (from 1)
+// fails, or raises `faultSignal` first and then renames.
+int renames = 0;
+int faultAt = 0;
+int faultSignal = 0;
+int FaultyRename(const char *from, const char *to) {
+  if (++renames == faultAt) {
+    if (faultSignal == 0) {
+      errno = EIO;
+      return -1;
+    }
+    std::raise(faultSignal);
+  }
+  return std::rename(from, to);
+}
+void UseFaultyRename(int at, int signal) {
+  renames = 0;
+  faultAt = at;
+  faultSignal = signal;
+  SetFinalRenameForTesting(FaultyRename);
+}
+
+// Commits the pair "<text>" and "key of <text>": the name of the file that
+// failed, with its error number, or "" when both are under their names.
+std::string CommitPair(const std::string &dir, const std::string &text, int *error = nullptr) {
+  WholeFile file(dir + "case_qor.inp");
+  WholeFile key(dir + "case_qor_inpkey.txt");
+  file.Write(text);
+  key.Write("key of " + text);
+  const WholeFile *failed = CommitAll({&file, &key});
+  if (error != nullptr)
+    *error = failed != nullptr ? failed->Error() : 0;
+  return failed != nullptr ? failed->Path() : std::string();
+}
+
+const std::vector<std::string> kPair = {"case_qor.inp", "case_qor_inpkey.txt"};
+
+TEST(WholeFilePair, AFailingSecondRenameLeavesTheEarlierPairWhole) {
+  const std::string dir = FreshDir("second_rename");
+  ASSERT_EQ(CommitPair(dir, "earlier"), "");
+  UseFaultyRename(2, 0);
+  int error = 0;
+  EXPECT_EQ(CommitPair(dir, "new", &error), dir + "case_qor_inpkey.txt");
+  SetFinalRenameForTesting(nullptr);
+  EXPECT_EQ(error, EIO);
+  EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
+  EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of earlier");
+  EXPECT_EQ(Names(dir), kPair); // no temporary, no second name left
+
+  // With no earlier pair, neither file is left.
+  const std::string fresh = FreshDir("second_rename_fresh");
+  UseFaultyRename(2, 0);
+  EXPECT_EQ(CommitPair(fresh, "new"), fresh + "case_qor_inpkey.txt");
+  SetFinalRenameForTesting(nullptr);
+  EXPECT_EQ(Names(fresh), std::vector<std::string>{});
+}
+
+// SIGTERM or SIGINT between the renames waits until the pair is whole, then
+// ends the program as it would have; a signal before the commit removes the
+// temporaries and leaves the earlier pair.
+TEST(WholeFilePair, AnEndingSignalNeverSplitsThePair) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const std::string dir = FreshDir("signal_" + std::to_string(signal));
+    ASSERT_EQ(CommitPair(dir, "earlier"), "");
+    EXPECT_EXIT(
+        {
+          UseFaultyRename(1, signal);
+          CommitPair(dir, "new");
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "new");
+    EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of new");
+    EXPECT_EQ(Names(dir), kPair);
+
+    EXPECT_EXIT(
+        {
+          WholeFile file(dir + "case_qor.inp");
+          file.Write("cut");
+          std::raise(signal);
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "new");
+    EXPECT_EQ(Names(dir), kPair);
+  }
+}
+
+// The first run waits between its two renames; the second starts its commit
+// in that gap. Unless the second waits for the first, the folder ends with
+// the second run's file beside the first run's key file.
+int SlowSecondRename(const char *from, const char *to) {
+  if (++renames == 2)
+    ::usleep(300000);
+  return std::rename(from, to);
+}
+
+TEST(WholeFilePair, TwoProcessesCommittingOnePairNeverMixTheirHalves) {
+  const std::string dir = FreshDir("two_runs");
+  std::vector<pid_t> children;
+  for (int run = 0; run < 2; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      renames = 0;
+      if (run == 0)
+        SetFinalRenameForTesting(SlowSecondRename);
+      else
+        ::usleep(100000);
+      ::_exit(CommitPair(dir, "run " + std::to_string(run)).empty() ? 0 : 2);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string text = ReadFile(dir + "case_qor.inp");
+  EXPECT_EQ(text, "run 1"); // the second run's commit came after the first's
+  EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of " + text);
+  EXPECT_EQ(Names(dir), kPair);
+}
+
+// A pipe with no reader is an open fault at once; with a reader it is
+// written in place and stays a pipe.
+TEST(WholeFileSpecial, APipeAtTheNameNeverBlocks) {
+  const std::string dir = FreshDir("pipe");
+  const std::string pipe = dir + "out.csv";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  {
+    WholeFile file(pipe);
+    EXPECT_EQ(file.Fault(), FileFault::kOpen);
+    EXPECT_EQ(file.Error(), ENXIO);
+  }
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    WholeFile file(pipe);
+    file.Write("text");
+    EXPECT_TRUE(file.Commit());
+  }
+  char read[8] = {};
+  EXPECT_EQ(::read(reader, read, sizeof read), 4);
+  EXPECT_EQ(std::string(read), "text");
+  ::close(reader);
+  struct stat status {};
+  ASSERT_EQ(::lstat(pipe.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"out.csv"});
+
+  // The log too: its stop names the log and the system's cause.
+  runlog::os.str("");
+  SetFileLog(pipe);
+  SendLog("text\n");
+  EXPECT_EXIT(WriteLog(), testing::ExitedWithCode(1),
+              "^ERROR: " + pipe + ": No such device or address\nCould not open file " + pipe +
+                  "\n$");
+  SetFileLog("");
+  runlog::os.str("");
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/keywordtext.h"
+#include "store/keywordvalue.h"
+
+namespace {
+
+ValueList<double> Numbers(const std::vector<double> &values) {
+  ValueList<double> list;
+  for (const double value : values)
+    list.push_back(value);
+  return list;
+}
+
+// A text set without its text: appended without keeping it, then read and
+// kept; a copy taken before the read reads the same.
+void ExpectFormedWhenRead(KeywordText &text, const std::string &expected) {
+  EXPECT_TRUE(text.Unformed());
+  EXPECT_FALSE(text.empty());
+  std::string out = "= ";
+  text.AppendTo(out);
+  EXPECT_EQ(out, "= " + expected);
+  EXPECT_TRUE(text.Unformed()) << "appending keeps no text";
+  const KeywordText copy = text;
+  EXPECT_EQ(text, expected);
+  EXPECT_FALSE(text.Unformed()) << "a read text is kept";
+  EXPECT_EQ(text.size(), expected.size());
+  EXPECT_EQ(text.str(), expected);
+  EXPECT_EQ(copy, expected);
+}
+
+// The text of numbers set without a text, read the ways the store's readers
+// read it; the expected texts are the six-digit forms worked by hand.
+TEST(KeywordText, NumbersGiveTheirListTextWhenRead) {
+  struct Case {
+    std::vector<double> numbers;
+    const char *text;
+  } const cases[] = {
+      {{0}, "{ 0 }"},
+      {{-0.0, 12}, "{ -0, 12 }"},
+      {{0.25, 1234570, 0.000125}, "{ 0.25, 1.23457e+006, 0.000125 }"},
+      {{1e-5, 123456, -2.5}, "{ 1e-005, 123456, -2.5 }"},
+  };
+  for (const Case &c : cases) {
+    KeywordText text;
+    text.SetNumbers(Numbers(c.numbers));
+    ExpectFormedWhenRead(text, c.text);
+  }
+}
+
+// The text of one number set without a text: the number in default stream
+// formatting, formed when read (the texts worked by hand: six significant
+// digits, no trailing zeros, a three-digit exponent below 1e-4 and from 1e6).
+TEST(KeywordText, OneNumberGivesItsTextWhenRead) {
+  struct Case {
+    double number;
+    const char *text;
+  } const cases[] = {
+      {0, "0"},
+      {-0.0, "-0"},
+      {-2.5, "-2.5"},
+      {1.0 / 3, "0.333333"},
+      {0.000125, "0.000125"},
+      {1e-5, "1e-005"},
+      {123456, "123456"},
+      {1234570, "1.23457e+006"},
+      {999999.5, "1e+006"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+  };
+  for (const Case &c : cases) {
+    KeywordText text;
+    text.SetNumber(c.number);
+    ExpectFormedWhenRead(text, c.text);
+  }
+  // The one double the text uses as its marker of no number is formed at once.
+  KeywordText marker;
+  marker.SetNumber(std::numeric_limits<double>::signaling_NaN());
+  EXPECT_FALSE(marker.Unformed());
+  EXPECT_EQ(marker, "nan");
+
+  // A text or a list set afterwards replaces the number.
+  KeywordText text;
+  text.SetNumber(4);
+  text = "seven";
+  EXPECT_EQ(text, "seven");
+  text.SetNumber(4);
+  text.SetNumbers(Numbers({1, 2}));
+  EXPECT_EQ(text, "{ 1, 2 }");
+}
+
+// A text set afterwards replaces the numbers; a copy gives the same text; a
+// number list changed after it was set leaves the text as it was.
+TEST(KeywordText, LaterChangesAndCopies) {
+  ValueList<double> list = Numbers({1.5, 2});
+  KeywordText text;
+  text.SetNumbers(list);
+  const KeywordText copy = text;
+  list.push_back(3);
+  EXPECT_EQ(text, "{ 1.5, 2 }");
+  EXPECT_EQ(copy, "{ 1.5, 2 }");
+
+  text.SetNumbers(list);
+  text = "{ 7 }";
+  EXPECT_FALSE(text.Unformed());
+  EXPECT_EQ(text, "{ 7 }");
+  text.SetNumbers(list);
+  text.clear();
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(text, "");
+}
+
+// A keyword value set from finite numbers keeps no text until it is read; the
+// text of a value that held an infinite number is formed at once.
+TEST(KeywordText, ValueFromNumbers) {
+  KeywordValue value;
+  const double months[3] = {1.0 / 3, 2, 999999.5};
+  value.InitNumbers(months, 3);
+  EXPECT_TRUE(value.text.Unformed());
+  EXPECT_EQ(value.text, "{ 0.333333, 2, 1e+006 }");
+  // Init may be handed the value's own text.
+  value.Init(kTypeLNUM, value.text);
+  EXPECT_EQ(value.text, "{ 0.333333, 2, 1e+006 }");
+  ASSERT_EQ(value.lnum.size(), 3u);
+  EXPECT_EQ(value.lnum[2], 1e6);
+
+  const double infinite[2] = {1, std::numeric_limits<double>::infinity()};
+  value.InitNumbers(infinite, 2);
+  EXPECT_FALSE(value.text.Unformed());
+  EXPECT_EQ(value.text, "{ 1, inf }");
+}
+
+} // namespace

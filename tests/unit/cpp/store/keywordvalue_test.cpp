@@ -1,0 +1,271 @@
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/keywordvalue.h"
+#include "store/valuetext.h"
+
+namespace {
+
+TEST(KeywordValue, ConstructionAndReset) {
+  KeywordValue v;
+  EXPECT_EQ(v.id, -1111);
+  EXPECT_FALSE(v.given);
+  EXPECT_EQ(v.text, "");
+
+  v.id = 7;
+  v.given = true;
+  v.Init(kTypeLREF, "( \"Z1\" )");
+  v.lrefid.push_back(3);
+  v.refid = 4;
+  v.codpos = 2;
+  EXPECT_EQ(v.id, 7);
+  EXPECT_TRUE(v.given); // Init leaves given as the caller set it
+
+  v.Reset();
+  EXPECT_EQ(v.id, 7);
+  EXPECT_TRUE(v.given);
+  EXPECT_EQ(v.type, 0);
+  EXPECT_EQ(v.num, 0.0);
+  EXPECT_EQ(v.text, " ");
+  EXPECT_EQ(v.ref, " ");
+  EXPECT_EQ(v.cod, " ");
+  EXPECT_EQ(v.refid, 0);
+  EXPECT_EQ(v.codpos, 0);
+  EXPECT_TRUE(v.lnum.empty());
+  EXPECT_TRUE(v.lref.empty());
+  EXPECT_TRUE(v.ltext.empty());
+  EXPECT_TRUE(v.lrefid.empty());
+}
+
+TEST(KeywordValue, NumberTakesTheLongestNumericPrefix) {
+  const struct {
+    const char *text;
+    double expected;
+  } cases[] = {
+      {"12.5abc", 12.5}, {"abc", 0.0}, {" -3e2", -300.0}, {"", 0.0},
+      {"1e", 1.0},       {".5", 0.5},  {"0x10", 0.0},     {"1.23457e+006", 1234570.0},
+  };
+  for (const auto &c : cases) {
+    KeywordValue v;
+    v.Init(kTypeNUM, c.text);
+    EXPECT_EQ(v.num, c.expected) << c.text;
+    EXPECT_EQ(v.text, c.text);
+    EXPECT_EQ(v.type, kTypeNUM);
+  }
+}
+
+TEST(KeywordValue, TextReferenceAndCode) {
+  KeywordValue v;
+  v.Init(kTypeTEXT, "\"Office 1\"");
+  EXPECT_EQ(v.text, "\"Office 1\"");
+  EXPECT_EQ(v.ref, " ");
+  EXPECT_EQ(v.cod, " ");
+
+  v.Init(kTypeCOD, "YES");
+  EXPECT_EQ(v.cod, "YES");
+
+  const struct {
+    const char *text;
+    const char *ref;
+  } refs[] = {
+      {"\"Zone 1\"", "Zone 1"},
+      {"\"A\" ", "A\""}, // the last two characters are dropped whatever they are
+      {"x", ""},
+      {"", ""},
+  };
+  for (const auto &c : refs) {
+    v.Init(kTypeREF, c.text);
+    EXPECT_EQ(v.ref, c.ref) << c.text;
+  }
+
+  v.Init(99, "free");
+  EXPECT_EQ(v.type, 99);
+  EXPECT_EQ(v.text, "free");
+}
+
+TEST(KeywordValue, NumberLists) {
+  const struct {
+    const char *text;
+    std::deque<double> expected;
+  } cases[] = {
+      {"(5)", {5}},
+      {"5", {0}}, // its single character is both brackets
+      {"( )", {0}},
+      {"(1,2,)", {1, 2, 0}},
+      {"( 1, 2, 3 )", {1, 2, 3}},
+      {"( 1 , 2 )", {1, 2}},
+      {"{ 1.5, -2e-1 }", {1.5, -0.2}},
+      {"(a, 4)", {0, 4}},
+      {"", {0}},
+      {"(", {0}},
+      // The last character is dropped as the closing bracket even where it
+      // would carry on the last number.
+      {"(1,23", {1, 2}},
+      {"(7, 2e5", {7, 2}},
+      {"(7, 2.", {7, 2}},
+  };
+  for (const auto &c : cases) {
+    KeywordValue v;
+    v.Init(kTypeLNUM, c.text);
+    EXPECT_EQ(v.lnum, c.expected) << c.text;
+  }
+}
+
+TEST(KeywordValue, OnlyTheLastListItemIsCutTo100Characters) {
+  const std::string a(150, 'a');
+  const std::string b(150, 'b');
+  KeywordValue v;
+  v.Init(kTypeLTEXT, "(" + a + "," + b + ")");
+  ASSERT_EQ(v.ltext.size(), 2u);
+  EXPECT_EQ(v.ltext[0], a);
+  EXPECT_EQ(v.ltext[1], std::string(100, 'b'));
+
+  // 99 blanks and "23" are 101 characters: the cut leaves " ... 2".
+  v.Init(kTypeLNUM, "(1," + std::string(99, ' ') + "23)");
+  EXPECT_EQ(v.lnum, (std::deque<double>{1, 2}));
+}
+
+TEST(KeywordValue, TextAndReferenceListQuotes) {
+  const struct {
+    const char *text;
+    std::deque<std::string> ltext;
+    std::deque<std::string> lref;
+  } cases[] = {
+      {"( \"a\", \"b c\" )", {"a", "b c"}, {"a", "b c"}},
+      {"( a, b )", {" a", " b "}, {" a", " b "}},
+      // the comma inside the quotes splits; an unclosed quote gives the rest
+      {"( \"a,b\" )", {"a", " "}, {" \"a", "b\" "}},
+      // an entry without a quote ends the visit: both stay raw
+      {"( x, \"y\" )", {" x", " \"y\" "}, {" x", " \"y\" "}},
+      // an unclosed first entry ends the reference visit at once
+      {"( \"a, \"b\" )", {"a", "b"}, {" \"a", " \"b\" "}},
+      {"( \"Z1\", \"Z2\" )", {"Z1", "Z2"}, {"Z1", "Z2"}},
+      {"( \"Z1\", Z2 )", {"Z1", " Z2 "}, {"Z1", " Z2 "}},
+      {"", {""}, {""}},
+  };
+  for (const auto &c : cases) {
+    KeywordValue t;
+    t.Init(kTypeLTEXT, c.text);
+    EXPECT_EQ(t.ltext, c.ltext) << c.text;
+    KeywordValue r;
+    r.Init(kTypeLREF, c.text);
+    EXPECT_EQ(r.lref, c.lref) << c.text;
+    EXPECT_TRUE(r.lrefid.empty());
+  }
+}
+
+TEST(KeywordValue, InitReplacesAListAndTheParsersAppend) {
+  KeywordValue v;
+  v.Init(kTypeLNUM, "(1, 2)");
+  v.Init(kTypeLNUM, "(3)");
+  EXPECT_EQ(v.lnum, (std::deque<double>{3}));
+  v.pLNUM("(4, 5)");
+  EXPECT_EQ(v.lnum, (std::deque<double>{3, 4, 5}));
+  v.pLTEXT("(\"t\")");
+  v.pLREF("(\"r\")");
+  EXPECT_EQ(v.ltext, (std::deque<std::string>{"t"}));
+  EXPECT_EQ(v.lref, (std::deque<std::string>{"r"}));
+}
+
+TEST(KeywordValue, TestDumpsToStandardOutput) {
+  KeywordValue v;
+  v.Init(kTypeLNUM, "(1234567, 1e-5)");
+  v.ltext.push_back("t");
+  v.lref.push_back("r");
+  testing::internal::CaptureStdout();
+  (v.TEST)(); // the test framework owns the TEST macro
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "TYPE = 5\n"
+                                                    "NUM = 0\n"
+                                                    "TEXT = (1234567, 1e-5)\n"
+                                                    "REF =  \n"
+                                                    "COD =  \n"
+                                                    "LNUM[0]1.23457e+006\n"
+                                                    "LNUM[1]1e-005\n"
+                                                    "LREF[0]r\n"
+                                                    "LTEXT[0]t\n");
+}
+
+// A number list set from its numbers is the value its list text gives: the
+// same text, and numbers equal bit for bit (a text that is not a number,
+// such as the one of a NaN, reads back as 0).
+TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> long_list; // a text longer than one buffer of the builder
+  for (int i = 0; i < 300; ++i)
+    long_list.push_back(-1234.5678 / (i + 1));
+  const std::vector<std::vector<double>> cases = {
+      long_list,
+      {0},
+      {-0.0, 1, 12},
+      {1.5, 2.25e-5, 123456.7, 999999.5, -1234.5678},
+      {1.0 / 3, 2.0 / 3, 1e300, 5e-324, 7e22, 7e-23},
+      {nan, inf, -inf, 0.1 + 0.2},
+  };
+  for (const std::vector<double> &values : cases) {
+    KeywordValue fromText;
+    fromText.Init(kTypeLNUM, NumberListText(values));
+    KeywordValue fromNumbers;
+    fromNumbers.Init(kTypeNUM, "7"); // what was held before goes
+    fromNumbers.InitNumbers(values.data(), values.size());
+    EXPECT_EQ(fromNumbers.type, kTypeLNUM);
+    EXPECT_EQ(fromNumbers.num, 0.0);
+    EXPECT_EQ(fromNumbers.text, fromText.text);
+    ASSERT_EQ(fromNumbers.lnum.size(), values.size()) << fromText.text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+      EXPECT_EQ(std::memcmp(&fromNumbers.lnum[i], &fromText.lnum[i], sizeof(double)), 0)
+          << fromText.text << " item " << i;
+  }
+  KeywordValue months;
+  const double twelve[12] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1234567};
+  months.InitNumbers(twelve, 12);
+  EXPECT_EQ(months.text, "{ 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1.23457e+006 }");
+  EXPECT_EQ(months.lnum[11], 1234570.0);
+}
+
+// A number set from its double is the value its number text gives: the same
+// text, a number equal bit for bit (a text that is not a number, such as the
+// one of a NaN, reads back as 0), nothing else held; the text is formed only
+// when read.
+TEST(KeywordValue, NumberSetAsItsTextReadsBack) {
+  const double cases[] = {0,
+                          -0.0,
+                          12,
+                          -1234.5678,
+                          999999.5,
+                          1.0 / 3,
+                          0.1 + 0.2,
+                          2.25e-5,
+                          1e300,
+                          5e-324,
+                          7e22,
+                          7e-23,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  for (const double x : cases) {
+    KeywordValue fromText;
+    fromText.Init(kTypeNUM, NumberText(x));
+    KeywordValue fromNumber;
+    fromNumber.Init(kTypeLNUM, "{ 7, 8 }"); // what was held before goes
+    fromNumber.InitNumber(x);
+    EXPECT_TRUE(fromNumber.text.Unformed());
+    EXPECT_EQ(fromNumber.type, kTypeNUM);
+    EXPECT_EQ(std::memcmp(&fromNumber.num, &fromText.num, sizeof(double)), 0) << fromText.text;
+    EXPECT_TRUE(fromNumber.lnum.empty());
+    EXPECT_EQ(fromNumber.ref, " ");
+    EXPECT_EQ(fromNumber.cod, " ");
+    EXPECT_EQ(fromNumber.text, fromText.text);
+  }
+  KeywordValue value;
+  value.InitNumber(1234567);
+  EXPECT_EQ(value.num, 1234570.0);
+  EXPECT_EQ(value.text, "1.23457e+006");
+}
+
+} // namespace
