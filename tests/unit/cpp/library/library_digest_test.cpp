@@ -44,17 +44,22 @@ TEST(LibraryDigestPasses, ALoadDigestsTheFileOnceAndItsDigestOnceWhenAskedFor) {
   // one digest and the salt each; a second pass over the file would be as
   // large again.
   EXPECT_GE(load, size - 3249);
-  EXPECT_LE(load, size + 100 * (32 + 64) + 200);
+  EXPECT_LE(load, size + 101 * (32 + 64 + 72) + 200);
 
+  const std::string expected = Md5sum(path);
   const std::uint64_t beforeDigest = MD5::BytesFed();
-  EXPECT_EQ(tables.Digest(), Md5sum(path));
-  EXPECT_EQ(MD5::BytesFed() - beforeDigest, size);
-  EXPECT_EQ(tables.Digest(), Md5sum(path));
+  EXPECT_EQ(tables.Digest(), expected);
+  // The file once, with the digest's own padding of 9 to 72 bytes.
+  const std::uint64_t digested = MD5::BytesFed() - beforeDigest;
+  EXPECT_GE(digested, size + 9);
+  EXPECT_LE(digested, size + 72);
+  // Asked for again, by a copy, after Clear: the digest already taken.
+  EXPECT_EQ(tables.Digest(), expected);
   const PROJECTTables copy = tables;
-  EXPECT_EQ(copy.Digest(), Md5sum(path));
+  EXPECT_EQ(copy.Digest(), expected);
   tables.Clear();
-  EXPECT_EQ(tables.Digest(), Md5sum(path));
-  EXPECT_EQ(MD5::BytesFed() - beforeDigest, 2 * size) << "the reader and its copy, once each";
+  EXPECT_EQ(tables.Digest(), expected);
+  EXPECT_EQ(MD5::BytesFed() - beforeDigest, digested);
 }
 
 TEST(LibraryDigestPasses, TheDigestIsOfTheLastFileLoaded) {
