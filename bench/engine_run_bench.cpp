@@ -1,11 +1,13 @@
-// Whole certificate runs of the engine on generated buildings of 1, 10, 100
-// and 1000 zones (tools/make-building.py repeats the example building's zones
-// with their walls, windows, doors and thermal bridges), each in a fresh
-// temporary directory against the sample installation of the build tree. The
-// time is the run's wall time; the counters give its processor time and its
-// peak resident memory.
+// Whole certificate and compliance runs of the engine on generated buildings
+// of 1, 10, 100 and 1000 zones (tools/make-building.py repeats the example
+// building's zones with their walls, windows, doors and thermal bridges), each
+// in a fresh temporary directory against the sample installation of the build
+// tree. The time is the run's wall time; the harness only waits, so its own
+// CPU column says nothing. The counters give the engine's own processor time
+// per run (user and system, from the child's rusage), the least of the runs,
+// and the largest peak resident memory of a run.
 //
-//   engine_run_bench [--benchmark_filter=/100$] [--benchmark_...]
+//   engine_run_bench [--benchmark_filter=Certificate/100/] [--benchmark_...]
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +20,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -83,7 +87,42 @@ Outcome Run(const std::vector<std::string> &arguments, const fs::path &log) {
   return outcome;
 }
 
-void BM_CertificateRun(benchmark::State &state) {
+// Turns a certificate run's input into the compliance run of a new building:
+// EPC-TYPE NONE, BR-TYPE NEW-BUILDING. False when either keyword is missing.
+bool AsComplianceRun(const fs::path &input) {
+  std::ifstream in(input, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bool epc = false, br = false;
+  std::string out, line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    const std::size_t first = line.find_first_not_of(' ');
+    const auto is = [&](const char *keyword) {
+      const std::size_t n = std::strlen(keyword);
+      return first != std::string::npos && line.compare(first, n, keyword) == 0 &&
+             line.find_first_not_of(' ', first + n) != std::string::npos &&
+             line[line.find_first_not_of(' ', first + n)] == '=';
+    };
+    if (is("EPC-TYPE")) {
+      line = line.substr(0, line.find('=') + 1) + " NONE";
+      epc = true;
+    } else if (is("BR-TYPE")) {
+      line = line.substr(0, line.find('=') + 1) + " NEW-BUILDING";
+      br = true;
+    }
+    out += line;
+    out += '\n';
+  }
+  std::ofstream(input, std::ios::binary | std::ios::trunc) << out;
+  return epc && br;
+}
+
+// The engine on a generated building, its run kind set by the input's
+// EPC-TYPE and BR-TYPE (the certificate run as made, or the compliance run).
+void EngineRun(benchmark::State &state, const bool compliance) {
   const std::string zones = std::to_string(state.range(0));
   TempDir dir;
   if (dir.path.empty()) {
@@ -98,12 +137,18 @@ void BM_CertificateRun(benchmark::State &state) {
     state.SkipWithError("tools/make-building.py failed");
     return;
   }
+  if (compliance && !AsComplianceRun(input)) {
+    state.SkipWithError("no EPC-TYPE or BR-TYPE in the generated building");
+    return;
+  }
   // Ini file: installation directory, input file, log directory.
   const fs::path ini = dir.path / "KORVALIE.ini";
   std::ofstream(ini, std::ios::binary) << KORVAL_INSTALL_DIR "/\r\n"
                                        << input.string() << "\r\n"
                                        << dir.path.string() << "/\r\n";
   Outcome worst;
+  double cpuSum = 0;
+  double cpuLeast = 0;
   for (auto _ : state) {
     const Outcome run = Run({KORVAL_ENGINE, "/I", ini.string()}, dir.path / "console.txt");
     if (run.status != 0) {
@@ -111,14 +156,27 @@ void BM_CertificateRun(benchmark::State &state) {
       break;
     }
     state.SetIterationTime(run.seconds);
-    worst.cpuSeconds = std::max(worst.cpuSeconds, run.cpuSeconds);
+    cpuSum += run.cpuSeconds;
+    cpuLeast = cpuLeast == 0 ? run.cpuSeconds : std::min(cpuLeast, run.cpuSeconds);
     worst.peakMegabytes = std::max(worst.peakMegabytes, run.peakMegabytes);
   }
-  state.counters["cpu_s"] = worst.cpuSeconds;
+  // Per run: the sum over the runs divided by their number.
+  state.counters["cpu_s"] = benchmark::Counter(cpuSum, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_min_s"] = cpuLeast;
   state.counters["peak_MB"] = worst.peakMegabytes;
 }
 
+void BM_CertificateRun(benchmark::State &state) { EngineRun(state, false); }
+void BM_ComplianceRun(benchmark::State &state) { EngineRun(state, true); }
+
 BENCHMARK(BM_CertificateRun)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComplianceRun)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)

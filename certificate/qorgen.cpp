@@ -9,6 +9,7 @@
 #include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/programend.h"
 #include "register_message/message.h"
 #include "textformat/inputowner.h"
 
@@ -102,7 +103,9 @@ int QORgen(const int argc, char **argv) {
   const RunSettings run = ReadCommandLine(argc, argv);
   PROJECT project;
   Run(run, project);
-  return 0;
+  // Every file of the run is closed and committed: the run ends here, with
+  // its store and libraries left to the system rather than torn down.
+  EndCompletedRun(0);
 }
 
 void Run(const RunSettings &run, PROJECT &project) {

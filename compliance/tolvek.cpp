@@ -7,6 +7,7 @@
 #include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/programend.h"
 #include "textformat/inputowner.h"
 #include "tolvek.h"
 #include "tolvek_version.h"
@@ -78,7 +79,9 @@ int tolvek(const int argc, char **argv) {
   project.PDF_Report(places.inputFile);
   SendLog("OK\n");
   WriteLog();
-  return 0;
+  // Every file of the run is closed and committed: the run ends here, with
+  // its store and libraries left to the system rather than torn down.
+  EndCompletedRun(0);
 }
 
 } // namespace tolvek

@@ -18,7 +18,7 @@ std::map<std::string, std::shared_ptr<const StoreDefinitions>> &RunRecords() {
 
 std::shared_ptr<const StoreDefinitions> ReadStoreDefinitions(const std::string &path,
                                                              const bool withSeal) {
-  const std::string text = ReadFileText(path);
+  std::string text = ReadFileText(path);
   std::deque<CSVLINE> lines;
   TextLines split(text);
   std::string raw;
@@ -31,7 +31,8 @@ std::shared_ptr<const StoreDefinitions> ReadStoreDefinitions(const std::string &
   auto definitions = std::make_shared<StoreDefinitions>();
   definitions->Group(lines);
   if (withSeal) {
-    LibraryDigestAndSeal(path, text, definitions->digest, definitions->sealok);
+    definitions->sealok = LibrarySealHolds(path, text);
+    definitions->digest.Keep(std::move(text));
     definitions->sealChecked = true;
   }
   return definitions;

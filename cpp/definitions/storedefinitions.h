@@ -7,16 +7,17 @@
 
 #include "definitionindex.h"
 #include "definitions.h"
+#include "library/libraryseal.h"
 
 // A definitions file as the object stores use it: its classes grouped and
-// indexed and, when asked for, its digest and seal verdict, all from one
-// reading of its bytes.
+// indexed and, when asked for, its seal verdict and digest, all from one
+// reading of its bytes (the digest taken when first asked for).
 class StoreDefinitions {
 public:
   std::vector<Objeto> classes; // file order; position = class id - 1
   DefinitionIndex index;
-  bool sealChecked = false; // digest and sealok taken
-  std::string digest;       // MD5 of the file
+  bool sealChecked = false; // sealok taken, digest kept
+  LibraryDigest digest;     // MD5 of the file
   bool sealok = false;
 
   // Groups and indexes the lines of a definitions file.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "libraryline.h"
 #include "libraryseal.h"
@@ -9,10 +10,11 @@
 #include "textformat/filetext.h"
 
 void PROJECTDefaults::Init(const std::string &path, int /*platform*/) {
-  // One reading: the lines parsed, the digest and the seal all come from these bytes.
-  const std::string text = ReadFileText(path);
+  // One reading: the lines parsed, the seal and the digest all come from these bytes.
+  std::string text = ReadFileText(path);
   ForEachLibraryLine(text, [this](const std::string &line) { AddLine(line); });
-  LibraryDigestAndSeal(path, text, digest_, sealok_);
+  sealok_ = LibrarySealHolds(path, text);
+  digest_.Keep(std::move(text));
 }
 
 // One value line: type, index, name and the value. A line without all three

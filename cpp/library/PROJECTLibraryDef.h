@@ -5,18 +5,20 @@
 #include <vector>
 
 #include "libraryindex.h"
+#include "libraryseal.h"
 
 // Reader of the default-values library file: single named numbers and texts.
 // An absent name gives -5555 or "-5555".
 class PROJECTDefaults {
 public:
   // Loads the file and adds its values to those already held, then takes the
-  // file's digest and seal verdict. The platform code has no effect. A file
-  // that cannot be opened ends the program.
+  // file's seal verdict; its digest is taken from the same bytes when first
+  // asked for. The platform code has no effect. A file that cannot be opened
+  // ends the program.
   void Init(const std::string &path, int platform);
 
   bool IsOriginal() const { return sealok_; }
-  const std::string &Digest() const { return digest_; }
+  const std::string &Digest() const { return digest_.Value(); }
 
   double Value(std::string_view name) const;
   double Value(int position) const;
@@ -40,7 +42,7 @@ public:
 private:
   void AddLine(const std::string &line);
 
-  std::string digest_;
+  LibraryDigest digest_; // of the last file loaded
   bool sealok_ = false;
   LibraryIndex numericNames_;
   LibraryIndex textNames_;

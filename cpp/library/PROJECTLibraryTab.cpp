@@ -1,16 +1,18 @@
 #include "PROJECTLibraryTab.h"
 
 #include <iostream>
+#include <utility>
 
 #include "libraryline.h"
 #include "libraryseal.h"
 #include "textformat/filetext.h"
 
 void PROJECTTables::Init(const std::string &path, int /*platform*/) {
-  // One reading: the lines parsed, the digest and the seal all come from these bytes.
-  const std::string text = ReadFileText(path);
+  // One reading: the lines parsed, the seal and the digest all come from these bytes.
+  std::string text = ReadFileText(path);
   ForEachLibraryLine(text, [this](const std::string &line) { AddLine(line); });
-  LibraryDigestAndSeal(path, text, digest_, sealok_);
+  sealok_ = LibrarySealHolds(path, text);
+  digest_.Keep(std::move(text));
 }
 
 // One table line: type, index, name, rows, columns, then the cells. A line

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "libraryindex.h"
+#include "libraryseal.h"
 #include "tabla.h"
 
 // Reader of one table library file: named numeric and text tables, looked up
@@ -13,12 +14,13 @@
 class PROJECTTables {
 public:
   // Loads the file and adds its tables to those already held, then takes the
-  // file's digest and seal verdict. The platform code has no effect. A file
-  // that cannot be opened ends the program.
+  // file's seal verdict; its digest is taken from the same bytes when first
+  // asked for. The platform code has no effect. A file that cannot be opened
+  // ends the program.
   void Init(const std::string &path, int platform);
 
   bool IsOriginal() const { return sealok_; }
-  const std::string &Digest() const { return digest_; }
+  const std::string &Digest() const { return digest_.Value(); }
 
   double Value(std::string_view name, int row, int column) const;
   double Value(int position, int row, int column) const;
@@ -57,7 +59,7 @@ private:
   Tabla *NumericAt(int position);
   Tabla *TextAt(int position);
 
-  std::string digest_;
+  LibraryDigest digest_; // of the last file loaded
   bool sealok_ = false;
   LibraryIndex numericNames_;
   LibraryIndex textNames_;

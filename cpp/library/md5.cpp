@@ -7,6 +7,8 @@ namespace {
 
 constexpr unsigned kBlockSize = 1024;
 
+std::uint64_t bytesFed = 0;
+
 constexpr std::uint32_t S11 = 7, S12 = 12, S13 = 17, S14 = 22;
 constexpr std::uint32_t S21 = 5, S22 = 9, S23 = 14, S24 = 20;
 constexpr std::uint32_t S31 = 4, S32 = 11, S33 = 16, S34 = 23;
@@ -83,6 +85,7 @@ void MD5::update(const unsigned char *input, unsigned length) {
   }
   if (length == 0)
     return;
+  bytesFed += length;
   unsigned index = (count[0] >> 3) & 0x3F;
   const std::uint32_t bits = static_cast<std::uint32_t>(length) << 3;
   count[0] += bits;
@@ -188,12 +191,19 @@ void MD5::encode(unsigned char *output, const std::uint32_t *input, unsigned len
 }
 
 void MD5::decode(std::uint32_t *output, const unsigned char *input, unsigned length) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // The words are stored low byte first already.
+  std::memcpy(output, input, length);
+#else
   for (unsigned i = 0, j = 0; j < length; ++i, j += 4)
     output[i] = static_cast<std::uint32_t>(input[j]) |
                 (static_cast<std::uint32_t>(input[j + 1]) << 8) |
                 (static_cast<std::uint32_t>(input[j + 2]) << 16) |
                 (static_cast<std::uint32_t>(input[j + 3]) << 24);
+#endif
 }
+
+std::uint64_t MD5::BytesFed() { return bytesFed; }
 
 // RFC 1321 basic transformation of one 64-byte block.
 void MD5::transform(const unsigned char block[64]) {

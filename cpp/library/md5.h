@@ -33,6 +33,10 @@ public:
   // The 32 lower-case hexadecimal characters; empty before finalize.
   std::string hex_digest() const;
 
+  // Bytes fed to every context of the process so far, their final padding
+  // included.
+  static std::uint64_t BytesFed();
+
 private:
   void init();
   void transform(const unsigned char block[64]);

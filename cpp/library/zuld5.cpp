@@ -128,10 +128,21 @@ std::string ZULD5::fzulhash(const std::string &name, const std::string &body, in
   const std::string seed =
       name + body + std::to_string(body.size()) + std::to_string(name.size()) + salt;
   std::string chain = hash(seed);
-  if (rounds > 0)
-    chain.reserve(32 * (static_cast<std::size_t>(rounds) + 1));
-  for (int round = 0; round < rounds; ++round)
-    chain += hash(chain + salt);
+  if (rounds < 1)
+    return chain;
+  chain.reserve(32 * (static_cast<std::size_t>(rounds) + 1));
+  // Each round is the digest of the chain so far and the salt. The state over
+  // the chain so far is carried from round to round, so that a round feeds
+  // only the salt and, to the carried state, its own new digest.
+  MD5 sofar;
+  FeedText(sofar, chain);
+  for (int round = 0; round < rounds; ++round) {
+    MD5 withSalt = sofar;
+    FeedText(withSalt, salt);
+    const std::string digest = Finish(withSalt);
+    FeedText(sofar, digest);
+    chain += digest;
+  }
   return chain;
 }
 

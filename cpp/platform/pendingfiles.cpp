@@ -73,6 +73,14 @@ void ForgetPendingFile(const std::string &name) {
     list.erase(at);
 }
 
+void RemovePendingFiles() {
+  const SignalHold hold;
+  if (pending != nullptr) {
+    RemovePending();
+    pending->clear();
+  }
+}
+
 SignalHold::SignalHold() {
   const sigset_t set = EndingSignals();
   ::sigprocmask(SIG_BLOCK, &set, &previous_);

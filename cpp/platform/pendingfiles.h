@@ -7,6 +7,9 @@
 // that a run ended by a stop or a signal leaves none behind.
 void AddPendingFile(const std::string &name);
 void ForgetPendingFile(const std::string &name);
+// Removes the temporaries still pending now, as the exit handler does, for
+// an end that runs no exit handlers.
+void RemovePendingFiles();
 
 // Holds SIGTERM and SIGINT back while it lives: one that comes meanwhile
 // takes effect when the hold ends, so that the steps in between are never

@@ -74,7 +74,7 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   // by the run's first store that names them.
   std::shared_ptr<const StoreDefinitions> read = LoadStoreDefinitions(definitions, true);
   SendLog("\n  Initializing Matrix...");
-  defsdigest = read->digest;
+  defsdigest = read->digest.Value();
   sealok = read->sealok;
   classes.Use(std::move(read));
   csvlines.clear();

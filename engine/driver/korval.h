@@ -134,5 +134,6 @@ private:
   std::string audit_;
 };
 
-// Constructs the driver, runs it and returns the result of the run.
-int korval(int argc, char **argv);
+// Constructs the driver and runs it; a completed run ends the process there
+// with exit code 0, without tearing the driver down.
+[[noreturn]] int korval(int argc, char **argv);

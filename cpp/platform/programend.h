@@ -1,0 +1,9 @@
+#pragma once
+
+// Ends a completed run with the given code once every output is closed and
+// committed: flushes the standard streams, removes any temporary still
+// pending, and leaves the process without running destructors or exit
+// handlers, so that the run's large stores are handed back to the system
+// whole instead of being freed piece by piece. Error paths end through
+// FatalStop and ExitProgram instead.
+[[noreturn]] void EndCompletedRun(int code);
