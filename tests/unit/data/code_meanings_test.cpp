@@ -161,9 +161,10 @@ TEST(CodeMeanings, SampleWordsCarryTheIdsTheProgramsCompare) {
   for (const char *file : {"korvalie.csv", "QORgen.csv", "tolvek.csv"}) {
     const DefinitionClasses classes = ReadClasses(file);
     for (const Meaning &m : kMeanings)
-      if (std::string_view(m.file) == file)
+      if (std::string_view(m.file) == file) {
         EXPECT_EQ(WordAt(classes, m.cls, m.keyword, m.id), m.word)
             << file << " " << m.cls << " " << m.keyword << " id " << m.id;
+      }
   }
 }
 

@@ -54,9 +54,10 @@ protected:
   double Guide(const std::string &name) const {
     const double row = guide.Value(name, 1, 1);
     EXPECT_NE(row, -5555) << name << " missing";
-    if (row != -5555)
+    if (row != -5555) {
       EXPECT_NE(standards.Value("tCOMP_GUIDE_CHECK", static_cast<int>(row), 1), -5555)
           << name << " names row " << row << ", which has no kind";
+    }
     return row;
   }
 
