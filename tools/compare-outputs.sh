@@ -42,6 +42,15 @@ mapfile -t cases < <(cd "$work/inputs" && ls -1 -- *.inp | sed 's/\.inp$//')
 # run BUILD SIDE: every case through the build's three programs in
 # WORKDIR/SIDE/CASE/certificate and WORKDIR/SIDE/CASE/compliance. Console
 # output goes to *.console files, exit codes to *.exit files.
+# Runs one program of the build in the current folder on the input, with the
+# build's install/: console to PROGRAM.console, exit code to PROGRAM.exit.
+run_program() {
+  local build=$1 folder=$2 program=$3 input=$4
+  printf '%s\r\n%s\r\n%s\r\n' "$build/install/" "$input" "" >"$program.ini"
+  "$build/$folder/$program" /I "$program.ini" >"$program.console" 2>&1 </dev/null
+  echo $? >"$program.exit"
+}
+
 run() {
   local build=$1 side=$2 c d
   for c in "${cases[@]}"; do
@@ -50,13 +59,9 @@ run() {
     cp "$work/inputs/$c.inp" "$d/"
     (
       cd "$d" || exit 1
-      printf '%s\r\n%s\r\n%s\r\n' "$build/install/" "$c.inp" "" >KORVALIE.ini
-      "$build/engine/KORVALIE" /I KORVALIE.ini >KORVALIE.console 2>&1 </dev/null
-      echo $? >KORVALIE.exit
+      run_program "$build" engine KORVALIE "$c.inp"
       if [ -f "${c}_qor.inp" ]; then
-        printf '%s\r\n%s\r\n%s\r\n' "$build/install/" "${c}_qor.inp" "" >QORgen.ini
-        "$build/certificate/QORgen" /I QORgen.ini >QORgen.console 2>&1 </dev/null
-        echo $? >QORgen.exit
+        run_program "$build" certificate QORgen "${c}_qor.inp"
       fi
     )
     d=$work/$side/$c/compliance
@@ -65,13 +70,9 @@ run() {
       "$work/inputs/$c.inp" >"$d/$c.inp"
     (
       cd "$d" || exit 1
-      printf '%s\r\n%s\r\n%s\r\n' "$build/install/" "$c.inp" "" >KORVALIE.ini
-      "$build/engine/KORVALIE" /I KORVALIE.ini >KORVALIE.console 2>&1 </dev/null
-      echo $? >KORVALIE.exit
+      run_program "$build" engine KORVALIE "$c.inp"
       if [ -f "${c}_tolvek.inp" ]; then
-        printf '%s\r\n%s\r\n%s\r\n' "$build/install/" "${c}_tolvek.inp" "" >TOLVEK.ini
-        "$build/compliance/TOLVEK" /I TOLVEK.ini >TOLVEK.console 2>&1 </dev/null
-        echo $? >TOLVEK.exit
+        run_program "$build" compliance TOLVEK "${c}_tolvek.inp"
       fi
     )
   done
