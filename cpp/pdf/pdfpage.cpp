@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "pdfoperators.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -64,7 +65,7 @@ void PdfPage::SetFontAndSize(HPDF_Font font, double size) const {
   if (font != nullptr && HPDF_Page_GetCurrentFont(handle_) == font &&
       HPDF_Page_GetCurrentFontSize(handle_) == F(size))
     return;
-  HPDF_Page_SetFontAndSize(handle_, font, F(size));
+  pdfop::SetFontAndSize(handle_, font, F(size));
 }
 
 void PdfPage::BeginText() const {
@@ -79,7 +80,7 @@ void PdfPage::EndText() const {
 
 void PdfPage::MoveTextPos(double x, double y) const {
   if (Ready("MoveTextPos", {x, y}))
-    HPDF_Page_MoveTextPos(handle_, F(x), F(y));
+    pdfop::MoveTextPos(handle_, F(x), F(y));
 }
 
 void PdfPage::ShowText(const std::string &text) const {
@@ -112,7 +113,7 @@ void PdfPage::SetRGBFill(double r, double g, double b) const {
   if (HPDF_Page_GetFillingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
       SameColour(HPDF_Page_GetRGBFill(handle_), r, g, b))
     return;
-  HPDF_Page_SetRGBFill(handle_, F(r), F(g), F(b));
+  pdfop::SetRGBFill(handle_, F(r), F(g), F(b));
 }
 
 void PdfPage::SetRGBStroke(double r, double g, double b) const {
@@ -121,7 +122,7 @@ void PdfPage::SetRGBStroke(double r, double g, double b) const {
   if (HPDF_Page_GetStrokingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
       SameColour(HPDF_Page_GetRGBStroke(handle_), r, g, b))
     return;
-  HPDF_Page_SetRGBStroke(handle_, F(r), F(g), F(b));
+  pdfop::SetRGBStroke(handle_, F(r), F(g), F(b));
 }
 
 void PdfPage::SetLineWidth(double width) const {
@@ -139,17 +140,17 @@ void PdfPage::SetLineJoin(HPDF_LineJoin join) const {
 
 void PdfPage::MoveTo(double x, double y) const {
   if (Ready("MoveTo", {x, y}))
-    HPDF_Page_MoveTo(handle_, F(x), F(y));
+    pdfop::MoveTo(handle_, F(x), F(y));
 }
 
 void PdfPage::LineTo(double x, double y) const {
   if (Ready("LineTo", {x, y}))
-    HPDF_Page_LineTo(handle_, F(x), F(y));
+    pdfop::LineTo(handle_, F(x), F(y));
 }
 
 void PdfPage::Rectangle(double x, double y, double width, double height) const {
   if (Ready("Rectangle", {x, y, width, height}))
-    HPDF_Page_Rectangle(handle_, F(x), F(y), F(width), F(height));
+    pdfop::Rectangle(handle_, F(x), F(y), F(width), F(height));
 }
 
 void PdfPage::Arc(double x, double y, double radius, double angle1, double angle2) const {

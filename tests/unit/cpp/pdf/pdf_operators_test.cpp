@@ -1,0 +1,234 @@
+// The page operators the layer writes itself, against the same operators
+// through libharu's own calls: the content-stream bytes, the page state and
+// the errors.
+#include <hpdf.h>
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pdf/pdfoperators.h"
+#include "pdf/pdfpage.h"
+
+namespace {
+
+struct Error {
+  HPDF_STATUS no = 0;
+  HPDF_STATUS detail = 0;
+};
+
+void RecordError(HPDF_STATUS error_no, HPDF_STATUS detail_no, void *user_data) {
+  Error *error = static_cast<Error *>(user_data);
+  if (error->no == 0)
+    *error = Error{error_no, detail_no};
+}
+
+// A document of one page with the standard Helvetica, whose errors are
+// recorded rather than printed.
+class OnePage {
+public:
+  OnePage() {
+    doc_ = HPDF_New(RecordError, &error_);
+    page_ = HPDF_AddPage(doc_);
+    font_ = HPDF_GetFont(doc_, "Helvetica", nullptr);
+  }
+  ~OnePage() { HPDF_Free(doc_); }
+  OnePage(const OnePage &) = delete;
+  OnePage &operator=(const OnePage &) = delete;
+
+  HPDF_Doc Doc() const { return doc_; }
+  HPDF_Page Page() const { return page_; }
+  HPDF_Font Font() const { return font_; }
+  const Error &LastError() const { return error_; }
+  HPDF_PageAttr Attr() const { return static_cast<HPDF_PageAttr>(page_->attr); }
+
+  // The page's content stream as written so far.
+  std::string Stream() const {
+    HPDF_Stream stream = Attr()->stream;
+    std::string bytes;
+    for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(stream); ++i) {
+      HPDF_UINT length = 0;
+      const HPDF_BYTE *buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
+      bytes.append(reinterpret_cast<const char *>(buffer), length);
+    }
+    return bytes;
+  }
+
+private:
+  Error error_;
+  HPDF_Doc doc_ = nullptr;
+  HPDF_Page page_ = nullptr;
+  HPDF_Font font_ = nullptr;
+};
+
+void ExpectSameState(const OnePage &library, const OnePage &layer, const std::string &where) {
+  const HPDF_PageAttr a = library.Attr();
+  const HPDF_PageAttr b = layer.Attr();
+  SCOPED_TRACE(where);
+  EXPECT_EQ(a->gmode, b->gmode);
+  EXPECT_EQ(a->cur_pos.x, b->cur_pos.x);
+  EXPECT_EQ(a->cur_pos.y, b->cur_pos.y);
+  EXPECT_EQ(a->str_pos.x, b->str_pos.x);
+  EXPECT_EQ(a->str_pos.y, b->str_pos.y);
+  EXPECT_EQ(a->text_pos.x, b->text_pos.x);
+  EXPECT_EQ(a->text_pos.y, b->text_pos.y);
+  EXPECT_EQ(a->text_matrix.x, b->text_matrix.x);
+  EXPECT_EQ(a->text_matrix.y, b->text_matrix.y);
+  EXPECT_EQ(a->gstate->cs_fill, b->gstate->cs_fill);
+  EXPECT_EQ(a->gstate->cs_stroke, b->gstate->cs_stroke);
+  EXPECT_EQ(a->gstate->rgb_fill.r, b->gstate->rgb_fill.r);
+  EXPECT_EQ(a->gstate->rgb_fill.b, b->gstate->rgb_fill.b);
+  EXPECT_EQ(a->gstate->rgb_stroke.g, b->gstate->rgb_stroke.g);
+  EXPECT_EQ(a->gstate->font_size, b->gstate->font_size);
+  EXPECT_EQ(a->gstate->writing_mode, b->gstate->writing_mode);
+  EXPECT_EQ(a->gstate->font != nullptr, b->gstate->font != nullptr);
+}
+
+// Numbers the library's real formatting treats unevenly: signs, rounding at
+// the fifth decimal, values past its limit of 32767, tiny values.
+const struct {
+  float x, y, w, h;
+} kNumbers[] = {
+    {0, 0, 0, 0},
+    {-12.345678f, 0.000001f, 1e6f, -1e6f},
+    {123.456789f, -0.000004f, 0.000005f, 32766.99999f},
+    {1.0f / 3, -2.0f / 3, 595.2756f, 841.8898f},
+    {-0.5f, 99999.5f, 7.000049f, 7.00005f},
+    {0.1f, 0.2f, 1e-7f, -1e-7f},
+};
+// Colour components within 0 to 1 and font sizes up to the library's 600.
+const struct {
+  float r, g, b, size;
+} kColours[] = {
+    {0, 1, 0.5f, 1},
+    {0.000001f, 0.999999f, 0.123456789f, 0.000001f},
+    {1.0f / 3, 0.1f, 0.9f, 7.5f},
+    {0.00001f, 0.33335f, 0.666665f, 599.99999f},
+};
+
+TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
+  OnePage library;
+  OnePage layer;
+  PdfState state;
+  state.doc = layer.Doc();
+  const PdfPage page(layer.Page(), &state);
+  for (const auto &n : kNumbers) {
+    const std::string where = std::to_string(n.x) + " " + std::to_string(n.y);
+    HPDF_Page_MoveTo(library.Page(), n.x, n.y);
+    HPDF_Page_LineTo(library.Page(), n.w, n.h);
+    HPDF_Page_LineTo(library.Page(), n.y, n.x);
+    page.MoveTo(n.x, n.y);
+    page.LineTo(n.w, n.h);
+    page.LineTo(n.y, n.x);
+    ExpectSameState(library, layer, "path " + where);
+    HPDF_Page_Stroke(library.Page());
+    page.Stroke();
+    HPDF_Page_Rectangle(library.Page(), n.x, n.y, n.w, n.h);
+    page.Rectangle(n.x, n.y, n.w, n.h);
+    ExpectSameState(library, layer, "rectangle " + where);
+    HPDF_Page_Fill(library.Page());
+    page.Fill();
+    HPDF_Page_BeginText(library.Page());
+    page.BeginText();
+    HPDF_Page_MoveTextPos(library.Page(), n.x, n.y);
+    HPDF_Page_MoveTextPos(library.Page(), n.w, n.h);
+    page.MoveTextPos(n.x, n.y);
+    page.MoveTextPos(n.w, n.h);
+    ExpectSameState(library, layer, "text " + where);
+    HPDF_Page_EndText(library.Page());
+    page.EndText();
+  }
+  for (const auto &c : kColours) {
+    const std::string where = std::to_string(c.r) + " " + std::to_string(c.size);
+    HPDF_Page_SetRGBFill(library.Page(), c.r, c.g, c.b);
+    HPDF_Page_SetRGBStroke(library.Page(), c.b, c.r, c.g);
+    page.SetRGBFill(c.r, c.g, c.b);
+    page.SetRGBStroke(c.b, c.r, c.g);
+    HPDF_Page_BeginText(library.Page());
+    page.BeginText();
+    HPDF_Page_SetFontAndSize(library.Page(), library.Font(), c.size);
+    page.SetFontAndSize(layer.Font(), c.size);
+    ExpectSameState(library, layer, "colour and font " + where);
+    HPDF_Page_EndText(library.Page());
+    page.EndText();
+  }
+  EXPECT_EQ(library.LastError().no, 0u);
+  EXPECT_EQ(layer.LastError().no, 0u);
+  EXPECT_FALSE(state.Failed());
+  ASSERT_FALSE(library.Stream().empty());
+  EXPECT_EQ(library.Stream(), layer.Stream());
+  // The font became a resource of the page under the same name.
+  EXPECT_STREQ(HPDF_Page_GetLocalFontName(library.Page(), library.Font()),
+               HPDF_Page_GetLocalFontName(layer.Page(), layer.Font()));
+}
+
+// An operator in the wrong graphics mode, or with a value the library
+// refuses, fails with the library's status and error, and writes nothing.
+TEST(PdfOperators, RefuseWhatTheLibraryRefuses) {
+  using Call = std::function<HPDF_STATUS(const OnePage &)>;
+  const Call inText = [](const OnePage &p) { return HPDF_Page_BeginText(p.Page()); };
+  const Call inPath = [](const OnePage &p) { return HPDF_Page_MoveTo(p.Page(), 1, 1); };
+  const Call none = [](const OnePage &) { return HPDF_STATUS{HPDF_OK}; };
+  const struct {
+    const char *what;
+    Call before;
+    Call library;
+    Call layer;
+  } cases[] = {
+      {"LineTo outside a path", none,
+       [](const OnePage &p) { return HPDF_Page_LineTo(p.Page(), 1, 2); },
+       [](const OnePage &p) { return pdfop::LineTo(p.Page(), 1, 2); }},
+      {"MoveTo in a text object", inText,
+       [](const OnePage &p) { return HPDF_Page_MoveTo(p.Page(), 1, 2); },
+       [](const OnePage &p) { return pdfop::MoveTo(p.Page(), 1, 2); }},
+      {"Rectangle in a text object", inText,
+       [](const OnePage &p) { return HPDF_Page_Rectangle(p.Page(), 1, 2, 3, 4); },
+       [](const OnePage &p) { return pdfop::Rectangle(p.Page(), 1, 2, 3, 4); }},
+      {"MoveTextPos outside a text object", none,
+       [](const OnePage &p) { return HPDF_Page_MoveTextPos(p.Page(), 1, 2); },
+       [](const OnePage &p) { return pdfop::MoveTextPos(p.Page(), 1, 2); }},
+      {"SetRGBFill in a path", inPath,
+       [](const OnePage &p) { return HPDF_Page_SetRGBFill(p.Page(), 0, 0, 0); },
+       [](const OnePage &p) { return pdfop::SetRGBFill(p.Page(), 0, 0, 0); }},
+      {"SetRGBStroke above 1", none,
+       [](const OnePage &p) { return HPDF_Page_SetRGBStroke(p.Page(), 0, 1.01f, 0); },
+       [](const OnePage &p) { return pdfop::SetRGBStroke(p.Page(), 0, 1.01f, 0); }},
+      {"SetRGBFill below 0", none,
+       [](const OnePage &p) { return HPDF_Page_SetRGBFill(p.Page(), 0, 0, -0.001f); },
+       [](const OnePage &p) { return pdfop::SetRGBFill(p.Page(), 0, 0, -0.001f); }},
+      {"SetFontAndSize in a path", inPath,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), 10); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), 10); }},
+      {"SetFontAndSize of size 0", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), 0); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), 0); }},
+      {"SetFontAndSize of size 700.7", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), 700.7f); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), 700.7f); }},
+      {"SetFontAndSize of no font", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), nullptr, 10); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), nullptr, 10); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    OnePage library;
+    OnePage layer;
+    c.before(library);
+    c.before(layer);
+    const std::string before = layer.Stream();
+    const HPDF_STATUS expected = c.library(library);
+    EXPECT_NE(expected, static_cast<HPDF_STATUS>(HPDF_OK));
+    EXPECT_EQ(c.layer(layer), expected);
+    EXPECT_NE(layer.LastError().no, 0u);
+    EXPECT_EQ(layer.LastError().no, library.LastError().no);
+    EXPECT_EQ(layer.LastError().detail, library.LastError().detail);
+    EXPECT_EQ(layer.Stream(), before);
+    EXPECT_EQ(layer.Stream(), library.Stream());
+    ExpectSameState(library, layer, c.what);
+  }
+}
+
+} // namespace
