@@ -7,7 +7,6 @@
 #include "library/PROJECTLibraryTab.h"
 #include "library/zulkeys.h"
 #include "records.h"
-#include "register_message/xml_b64.h"
 #include "store/ruvo.h"
 
 namespace qorgen {
@@ -36,7 +35,6 @@ public:
   std::string valid_until_date;
   std::string valid_until_text;
   std::string interface_database_path;
-  B64 b64; // the codec of the message's file blobs
   // Keyed digest of the certificate PDF as saved; no later step reads it.
   std::string certificate_digest;
   std::string adv_digest; // keyed digest of the saved advisory report

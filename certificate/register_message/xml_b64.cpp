@@ -13,13 +13,12 @@ constexpr std::size_t kLineCharacters = 76; // 19 groups of four
 } // namespace
 
 void B64::b64encodeS(const std::string &s) {
-  const std::string flat = EncodeBase64Text(s);
   text.clear();
-  text.reserve(flat.size() + flat.size() / kLineCharacters + 1);
-  for (std::size_t at = 0; at < flat.size(); at += kLineCharacters) {
-    text.append(flat, at, kLineCharacters);
-    text += '\n';
-  }
+  AppendBase64Lines(text, s.data(), s.size(), kLineCharacters);
+}
+
+void B64::AppendEncoded(std::string &out, const std::string &bytes) {
+  AppendBase64Lines(out, bytes.data(), bytes.size(), kLineCharacters);
 }
 
 void B64::b64encode(const unsigned char *data, const std::int32_t count) {
@@ -27,7 +26,9 @@ void B64::b64encode(const unsigned char *data, const std::int32_t count) {
     text.clear();
     return;
   }
-  b64encodeS(std::string(reinterpret_cast<const char *>(data), static_cast<std::size_t>(count)));
+  text.clear();
+  AppendBase64Lines(text, reinterpret_cast<const char *>(data), static_cast<std::size_t>(count),
+                    kLineCharacters);
 }
 
 void B64::b64decode() {

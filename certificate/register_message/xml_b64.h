@@ -19,6 +19,8 @@ public:
   void b64encode(const unsigned char *data, std::int32_t count);
   // Every byte of s, zero bytes included.
   void b64encodeS(const std::string &s);
+  // Appends to out the lines b64encodeS would give for bytes.
+  static void AppendEncoded(std::string &out, const std::string &bytes);
   // text into bytes and length; text is left as it is.
   void b64decode();
   // text into the file, created or emptied, byte for byte. False, and no

@@ -2,6 +2,7 @@
 // base64 text, the file blobs optionally gzip-compressed in memory.
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "PROJECT.h"
@@ -14,6 +15,7 @@
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "store/sentinels.h"
+#include "xml_b64.h"
 #include "xml_blobs.h"
 #include "xml_escape.h"
 
@@ -61,8 +63,10 @@ bool PathNotGiven(const std::string &path) {
   return path == kMissingValueText || IsBlankText(path);
 }
 
+constexpr std::string_view kProxyPassword = "HTTP-PROXY-PASSWORD";
+
 bool IsProxyPasswordLine(const std::string &text, std::size_t begin) {
-  static const std::string keyword = "HTTP-PROXY-PASSWORD";
+  const std::string_view keyword = kProxyPassword;
   while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t'))
     ++begin;
   if (text.compare(begin, keyword.size(), keyword) != 0)
@@ -74,7 +78,9 @@ bool IsProxyPasswordLine(const std::string &text, std::size_t begin) {
 } // namespace
 
 // The model text without its proxy password lines.
-std::string ModelWithoutPassword(const std::string &model) {
+std::string ModelWithoutPassword(std::string model) {
+  if (model.find(kProxyPassword) == std::string::npos)
+    return model;
   std::string out;
   out.reserve(model.size());
   std::size_t begin = 0;
@@ -91,7 +97,7 @@ std::string ModelWithoutPassword(const std::string &model) {
 namespace {
 
 // One file blob: its comment, or the whole element with its encoded bytes.
-void WriteFileBlob(std::string &out, B64 &b64, const FileBlob &blob, const std::string &source,
+void WriteFileBlob(std::string &out, const FileBlob &blob, const std::string &source,
                    const std::string &location, const bool compress) {
   std::string bytes;
   if (!ReadRegularFile(source, bytes)) {
@@ -109,8 +115,7 @@ void WriteFileBlob(std::string &out, B64 &b64, const FileBlob &blob, const std::
   out += kBlobStart;
   out += "         <File-Location>" + StripXMLQuotes(location) + "</File-Location>\n";
   out += kDataStart;
-  b64.b64encodeS(bytes);
-  out += b64.text;
+  B64::AppendEncoded(out, bytes);
   out += '\n';
   out += kDataEnd;
   out += kBlobEnd;
@@ -128,8 +133,6 @@ std::string PROJECT::XML_Report_QOR_BLOB() {
   const std::string qorgenPath = path("PATH-FILE-QORGEN");
   const std::string database = StripQuotes(interface_database_path);
   const std::string model = ModelWithoutPassword(store.String_INP_MOD());
-  B64 modelText;
-  modelText.b64encodeS(model);
 
   const auto fileBlob = [&](std::string &out, const FileBlob &blob, const std::string &given,
                             const std::string &source) {
@@ -138,10 +141,13 @@ std::string PROJECT::XML_Report_QOR_BLOB() {
       return;
     }
     SendLog("+");
-    WriteFileBlob(out, b64, blob, source, compress ? given + kZipSuffix : given, compress);
+    WriteFileBlob(out, blob, source, compress ? given + kZipSuffix : given, compress);
   };
 
   std::string out = "\t<Unstructured-Data>\n";
+  // Room for the model's base64 lines (77 characters for 57 bytes) and the
+  // elements around them, so that the section grows without copies.
+  out.reserve(model.size() / 57 * 77 + 4096);
   std::string interfaceSource = interfacePath;
   if (!PathNotGiven(interfacePath)) {
     const std::string tool = path("INTERFACE");
@@ -168,7 +174,7 @@ std::string PROJECT::XML_Report_QOR_BLOB() {
     out += "         <File-Location>" + StripXMLQuotes(qorgenPath) + "</File-Location>\n";
     out += "         <File-Type>inp</File-Type>\n";
     out += kDataStart;
-    out += modelText.text;
+    B64::AppendEncoded(out, model);
     out += '\n';
     out += kDataEnd;
     out += "  \t      <!-- original secure hash: " + original_hash + " -->\n";

@@ -1,11 +1,16 @@
 // The register message beside the certificate input: outline, sections and
 // the closing keyed digest.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "PROJECT.h"
 #include "common/auxiliar.h"
 #include "common/runlog.h"
 #include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/textfile.h"
 #include "xml_name.h"
 
 namespace qorgen {
@@ -30,29 +35,39 @@ void PROJECT::XML_Report_IR(const std::string &inputFile) {
     return;
   }
 
-  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LodgeReport\n"
-                         "\txmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-                         "\txsi:noNamespaceSchemaLocation=\"All_LodgeReport.xsd\"\n>\n"
-                         "<!-- This XML message is for the Republic of Ireland QOR. -->\n"
-                         "<Report>\n";
-  const auto section = [&](const std::string &text) {
-    document += text;
+  // The parts in message order, each logged as it is made; the message is
+  // kept only in its on-disk form, the form under its digest.
+  std::vector<std::string> parts;
+  parts.emplace_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LodgeReport\n"
+                     "\txmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                     "\txsi:noNamespaceSchemaLocation=\"All_LodgeReport.xsd\"\n>\n"
+                     "<!-- This XML message is for the Republic of Ireland QOR. -->\n"
+                     "<Report>\n");
+  const auto section = [&](std::string text) {
+    parts.push_back(std::move(text));
     SendLog(".");
   };
   section(XML_Report_Header(true));
   section(XML_Report_AUDIT());
   section(XML_Report_QOR());
   section(XML_Report_QOR_BLOB());
-  document += "</Report>\n<Report>\n";
+  parts.emplace_back("</Report>\n<Report>\n");
   section(XML_Report_Header(false));
   section(XML_Report_ADV());
-  document += "</Report>\n<!-- System date: " + Ahora() + " -->\n</LodgeReport>\n";
+  parts.push_back("</Report>\n<!-- System date: " + Ahora() + " -->\n</LodgeReport>\n");
 
-  const std::string onDisk = PROJECTObject::md5ready(document);
+  std::size_t size = 0;
+  for (const std::string &part : parts)
+    size += part.size();
+  std::string onDisk;
+  onDisk.reserve(size + size / 8);
+  for (const std::string &part : parts)
+    AppendInsertingCR(onDisk, part);
   const std::string digest = ZULD5::keyhash(keys.keysQORgen[kMessageKey], onDisk);
 
   WholeFile &out = outputs.Add(file);
-  out.Write(onDisk + "<!-- Removing this line, QOR message secure hash: " + digest + " -->");
+  out.Write(onDisk);
+  out.Write("<!-- Removing this line, QOR message secure hash: " + digest + " -->");
   outputs.Done(out);
   SendLog(" OK\n");
 }

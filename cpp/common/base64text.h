@@ -1,9 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // Standard base64 (RFC 4648 alphabet, "=" padding) for the values of the
-// settings file.
+// settings file and the data blobs of the register message.
 std::string EncodeBase64Text(const std::string &text);
+
+// Appends the encoding cut into lines of lineLength characters (a multiple of
+// four), each ended by one LF, the last one shorter; nothing for no bytes.
+void AppendBase64Lines(std::string &out, const char *bytes, std::size_t length,
+                       std::size_t lineLength);
 
 // Strict decoding: a length that is a multiple of four, only alphabet
 // characters and at most two "=" at the end. False, and nothing decoded, for

@@ -1,5 +1,7 @@
 #include "cvline.h"
 
+#include <algorithm>
+
 #include "platform/numtext.h"
 
 namespace {
@@ -13,6 +15,7 @@ const std::string &CSVLINE::Field(const std::size_t k) const {
 void CSVLINE::Init() {
   fields.clear();
   kind = kIgnored;
+  fields.reserve(static_cast<std::size_t>(std::count(raw.begin(), raw.end(), ',')));
   std::size_t start = 0;
   for (std::size_t comma = raw.find(','); comma != std::string::npos;
        comma = raw.find(',', start)) {

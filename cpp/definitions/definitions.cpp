@@ -1,27 +1,34 @@
 #include "definitions.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/textfile.h"
 
 namespace {
 
-template <typename Lines> void GroupLines(const Lines &lines, std::vector<Objeto> &classes) {
+// Copies the lines of a const list, moves those of one given to be emptied.
+template <typename Lines>
+using LineTaken = std::conditional_t<std::is_const_v<std::remove_reference_t<Lines>>,
+                                     const CSVLINE &, CSVLINE &&>;
+
+template <typename Lines> void GroupLines(Lines &&lines, std::vector<Objeto> &classes) {
+  using Taken = LineTaken<Lines>;
   bool classStarted = false;
-  for (const CSVLINE &line : lines) {
+  for (auto &line : lines) {
     switch (line.kind) {
     case CSVLINE::kClass:
-      classes.emplace_back(line);
+      classes.emplace_back(static_cast<Taken>(line));
       classStarted = true;
       break;
     case CSVLINE::kKeyword:
       if (classStarted)
-        classes.back().props.emplace_back(line);
+        classes.back().props.emplace_back(static_cast<Taken>(line));
       break;
     case CSVLINE::kCode:
       if (classStarted && !classes.back().props.empty())
-        classes.back().props.back().codes.emplace_back(line);
+        classes.back().props.back().codes.emplace_back(static_cast<Taken>(line));
       break;
     default:
       break;
@@ -47,6 +54,10 @@ void GroupDefinitions(const std::vector<CSVLINE> &lines, std::vector<Objeto> &cl
 
 void GroupDefinitions(const std::deque<CSVLINE> &lines, std::vector<Objeto> &classes) {
   GroupLines(lines, classes);
+}
+
+void GroupDefinitions(std::deque<CSVLINE> &&lines, std::vector<Objeto> &classes) {
+  GroupLines(std::move(lines), classes);
 }
 
 void ReadDefinitionLines(std::istream &in, std::vector<CSVLINE> &lines) { ReadLines(in, lines); }

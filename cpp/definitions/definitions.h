@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <istream>
+#include <utility>
 #include <vector>
 
 #include "cvline.h"
@@ -15,6 +16,7 @@ class Codigo : public CSVLINE {
 public:
   Codigo() = default;
   explicit Codigo(const CSVLINE &line) : CSVLINE(line) {}
+  explicit Codigo(CSVLINE &&line) : CSVLINE(std::move(line)) {}
 };
 
 // A keyword of a class; `codes` in file order, a word's 1-based place being
@@ -25,6 +27,7 @@ public:
 
   Propiedad() = default;
   explicit Propiedad(const CSVLINE &line) : CSVLINE(line) {}
+  explicit Propiedad(CSVLINE &&line) : CSVLINE(std::move(line)) {}
 };
 
 // An object class; `props` in file order, addressed by 0-based position.
@@ -34,6 +37,7 @@ public:
 
   Objeto() = default;
   explicit Objeto(const CSVLINE &line) : CSVLINE(line) {}
+  explicit Objeto(CSVLINE &&line) : CSVLINE(std::move(line)) {}
 };
 
 // Appends one Objeto per class line to `classes`, each keyword line to the
@@ -42,6 +46,8 @@ public:
 // class line and a code line before the first keyword line of its class.
 void GroupDefinitions(const std::vector<CSVLINE> &lines, std::vector<Objeto> &classes);
 void GroupDefinitions(const std::deque<CSVLINE> &lines, std::vector<Objeto> &classes);
+// As above, the lines moved into the records (the list is left with emptied lines).
+void GroupDefinitions(std::deque<CSVLINE> &&lines, std::vector<Objeto> &classes);
 
 // Appends every line of the stream (one CR before LF dropped), each parsed
 // with CSVLINE::Init.

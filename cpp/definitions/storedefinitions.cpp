@@ -29,7 +29,7 @@ std::shared_ptr<const StoreDefinitions> ReadStoreDefinitions(const std::string &
     lines.push_back(std::move(line));
   }
   auto definitions = std::make_shared<StoreDefinitions>();
-  definitions->Group(lines);
+  definitions->Group(std::move(lines));
   if (withSeal) {
     definitions->sealok = LibrarySealHolds(path, text);
     definitions->digest.Keep(std::move(text));
@@ -46,8 +46,12 @@ const DefinitionIndex &EmptyIndex() {
 } // namespace
 
 void StoreDefinitions::Group(const std::deque<CSVLINE> &lines) {
+  Group(std::deque<CSVLINE>(lines));
+}
+
+void StoreDefinitions::Group(std::deque<CSVLINE> &&lines) {
   classes.clear();
-  GroupDefinitions(lines, classes);
+  GroupDefinitions(std::move(lines), classes);
   index.Build(classes);
 }
 

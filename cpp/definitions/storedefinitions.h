@@ -22,6 +22,7 @@ public:
 
   // Groups and indexes the lines of a definitions file.
   void Group(const std::deque<CSVLINE> &lines);
+  void Group(std::deque<CSVLINE> &&lines);
 };
 
 // Reads and parses a definitions file and, withSeal, digests and seal-checks

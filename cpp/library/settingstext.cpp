@@ -1,5 +1,6 @@
 #include "settingstext.h"
 
+#include <array>
 #include <set>
 #include <sstream>
 
@@ -26,6 +27,22 @@ bool InCharSet(char c, SettingChars chars) {
            c == '?' || c == '=' || c == '&' || c == '#' || c == '+';
   }
   return false;
+}
+
+constexpr int kCharSets = static_cast<int>(SettingChars::WebAddress) + 1;
+
+// InCharSet of every byte, by character set, so that a long value is checked
+// by one look-up per character.
+bool InCharSetTable(char c, SettingChars chars) {
+  using Table = std::array<std::array<bool, 256>, kCharSets>;
+  static const Table table = [] {
+    Table t{};
+    for (int set = 0; set < kCharSets; ++set)
+      for (int byte = 0; byte < 256; ++byte)
+        t[set][byte] = InCharSet(static_cast<char>(byte), static_cast<SettingChars>(set));
+    return t;
+  }();
+  return table[static_cast<int>(chars)][static_cast<unsigned char>(c)];
 }
 
 const char *CharSetName(SettingChars chars) {
@@ -128,7 +145,7 @@ bool CheckValue(const SettingRule &rule, const std::string &written, std::string
     return false;
   }
   for (const char c : value)
-    if (!InCharSet(c, rule.chars)) {
+    if (!InCharSetTable(c, rule.chars)) {
       problem = "setting " + name + " may hold only " + CharSetName(rule.chars);
       return false;
     }

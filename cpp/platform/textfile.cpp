@@ -1,6 +1,5 @@
 #include "textfile.h"
 
-#include <algorithm>
 #include <cstring>
 
 bool ReadLineDropCR(std::istream &in, std::string &line) {
@@ -19,18 +18,28 @@ bool ReadAllText(std::istream &in, std::string &text) {
   return !in.bad();
 }
 
-std::string InsertCR(const std::string &text) {
+void AppendInsertingCR(std::string &out, const std::string &text) {
   const char *at = text.data();
   const char *const end = at + text.size();
-  std::string out;
-  out.reserve(text.size() + static_cast<std::size_t>(std::count(at, end, '\n')));
+  std::size_t breaks = 0;
+  for (const char *p = at;
+       (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+       nullptr;
+       ++p)
+    ++breaks;
+  out.reserve(out.size() + text.size() + breaks);
   // Whole runs between line ends are copied at once.
   while (const void *found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
     const char *const lineEnd = static_cast<const char *>(found);
     out.append(at, lineEnd);
-    out += "\r\n";
+    out.append(kCrLf, 2);
     at = lineEnd + 1;
   }
   out.append(at, end);
+}
+
+std::string InsertCR(const std::string &text) {
+  std::string out;
+  AppendInsertingCR(out, text);
   return out;
 }

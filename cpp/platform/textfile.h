@@ -16,3 +16,5 @@ bool ReadAllText(std::istream &in, std::string &text);
 
 // The text with a CR put before every LF (the CR LF form of an LF text).
 std::string InsertCR(const std::string &text);
+// Appends the CR LF form of the text to out.
+void AppendInsertingCR(std::string &out, const std::string &text);

@@ -194,6 +194,23 @@ TEST(TextFile, ReaderDropsOneCrAndWriterInsertsCr) {
   EXPECT_EQ(InsertCR(std::string("a\0\nb", 4)), std::string("a\0\r\nb", 5));
 }
 
+TEST(TextFile, AppendingInsertsCrOnlyInTheTextAppended) {
+  std::string out = "kept\n"; // an LF already in out stays alone
+  AppendInsertingCR(out, "a\nb");
+  AppendInsertingCR(out, "");
+  AppendInsertingCR(out, "\nc\n\n");
+  EXPECT_EQ(out, "kept\na\r\nb\r\nc\r\n\r\n");
+  // a text of many lines, as unix2dos would write it: one more byte per line
+  std::string lines, expected;
+  for (int i = 0; i < 5000; ++i) {
+    lines += std::to_string(i) + "\n";
+    expected += std::to_string(i) + "\r\n";
+  }
+  std::string appended = "x";
+  AppendInsertingCR(appended, lines);
+  EXPECT_EQ(appended, "x" + expected);
+}
+
 // Every byte across the reader's blocks; a directory, which opens as a stream
 // here, gives a failed read instead of an exception.
 TEST(TextFile, WholeStreamReadKeepsEveryByteAndReportsAFailedRead) {
