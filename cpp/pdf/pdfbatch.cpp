@@ -2,8 +2,6 @@
 
 #include <hpdf_pages.h>
 
-#include <utility>
-
 #include "pdfoperators.h"
 
 namespace {
@@ -81,12 +79,10 @@ void PdfBatch::SetFillOf(const Colour &fill) const {
 void PdfBatch::Flush() {
   if (Empty())
     return;
-  const std::vector<Segment> rules = std::move(rules_);
-  const std::vector<Shown> texts = std::move(texts_);
-  const std::string chars = std::move(chars_);
-  rules_.clear();
-  texts_.clear();
-  chars_.clear();
+  // Drawn through the operators alone, so nothing comes back here meanwhile;
+  // the lists keep their room for the next batch.
+  const std::vector<Segment> &rules = rules_;
+  const std::vector<Shown> &texts = texts_;
   for (std::size_t i = 0; i < rules.size();) {
     const Pen &pen = rules[i].pen;
     SetPen(pen);
@@ -104,10 +100,13 @@ void PdfBatch::Flush() {
       SetFontOf(shown.font, shown.size);
       SetFillOf(shown.fill);
       pdfop::PlaceText(page_, shown.x, shown.y);
-      pdfop::ShowText(page_, chars.c_str() + shown.at, shown.width);
+      pdfop::ShowText(page_, chars_.c_str() + shown.at, shown.width);
     }
     HPDF_Page_EndText(page_);
   }
+  rules_.clear();
+  texts_.clear();
+  chars_.clear();
   SetPen(pen_);
   SetFontOf(font_, size_);
   SetFillOf(fill_);

@@ -56,6 +56,21 @@ HPDF_STATUS SetRGB(HPDF_Page page, bool fill, HPDF_REAL r, HPDF_REAL g, HPDF_REA
   return HPDF_OK;
 }
 
+// The detail the library gives with a font size out of range: the size
+// converted to its unsigned status type as the compiled library converts it
+// (truncated; a negative size wraps round; far outside the range, the
+// processor's indefinite integer or 0).
+HPDF_STATUS SizeDetail(HPDF_REAL size) {
+  constexpr HPDF_REAL kHalf = 9223372036854775808.0f; // 2^63
+  if (size < -kHalf)
+    return static_cast<HPDF_STATUS>(1) << 63;
+  if (size < kHalf)
+    return static_cast<HPDF_STATUS>(static_cast<std::int64_t>(size));
+  if (size < 2 * kHalf)
+    return static_cast<HPDF_STATUS>(size);
+  return 0;
+}
+
 // A path's start: its current point and first point, in path mode.
 void StartPath(HPDF_PageAttr attr, HPDF_REAL x, HPDF_REAL y) {
   attr->cur_pos.x = x;
@@ -130,10 +145,8 @@ HPDF_STATUS SetFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size) {
     return ret;
   if (!HPDF_Font_Validate(font))
     return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
-  // The library passes the size as the detail, truncated to an integer.
   if (size <= 0 || size > HPDF_MAX_FONTSIZE)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT_SIZE,
-                           static_cast<HPDF_STATUS>(static_cast<std::int64_t>(size)));
+    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT_SIZE, SizeDetail(size));
   if (page->mmgr != font->mmgr)
     return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
   // Registers the font among the page's resources.
