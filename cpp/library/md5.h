@@ -32,6 +32,8 @@ public:
   std::vector<unsigned char> raw_digest() const;
   // The 32 lower-case hexadecimal characters; empty before finalize.
   std::string hex_digest() const;
+  // The same 32 characters into out; false, nothing written, before finalize.
+  bool hex_digest(char out[32]) const;
 
   // Bytes fed to every context of the process so far, their final padding
   // included.

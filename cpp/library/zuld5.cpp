@@ -139,9 +139,11 @@ std::string ZULD5::fzulhash(const std::string &name, const std::string &body, in
   for (int round = 0; round < rounds; ++round) {
     MD5 withSalt = sofar;
     FeedText(withSalt, salt);
-    const std::string digest = Finish(withSalt);
-    FeedText(sofar, digest);
-    chain += digest;
+    withSalt.finalize();
+    char digest[32];
+    withSalt.hex_digest(digest);
+    FeedBytes(sofar, digest, sizeof digest);
+    chain.append(digest, sizeof digest);
   }
   return chain;
 }
