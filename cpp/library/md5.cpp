@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr unsigned kBlockSize = 1024;
+constexpr unsigned kBlockSize = 16384;
 
 std::uint64_t bytesFed = 0;
 

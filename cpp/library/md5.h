@@ -21,7 +21,7 @@ public:
   explicit MD5(std::ifstream &stream);
 
   void update(const unsigned char *input, unsigned length);
-  // Reads the file in blocks of 1024 bytes until a read gives none, then closes it.
+  // Reads the file in blocks of 16384 bytes until a read gives none, then closes it.
   void update(std::FILE *file);
   void update(const unsigned char *input, unsigned length, std::FILE *file);
   void update(std::istream &stream);
