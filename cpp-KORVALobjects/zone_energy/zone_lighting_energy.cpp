@@ -103,8 +103,9 @@ void ZONE::fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
   MonthlyValues &E = lightMonthly[kMonthlyLighting];
   MonthlyValues &G = lightMonthly[kMonthlyGain];
   MonthlyValues Q{}; // MJ
+  const TableRef monthDays = tables.NumericTable("NJ");
   for (std::size_t m = 0; m < 12; ++m) {
-    const double days = tables.Value("NJ", 1, static_cast<int>(m) + 1);
+    const double days = monthDays.Value(1, static_cast<int>(m) + 1);
     // Display lighting of the representative day, Wh/m2.
     const double display = H[m] / days * Pd * FOD;
     // Share of the representative day's lit hours that the month's lighting hours use.
