@@ -40,9 +40,8 @@ void pHPDF_write_recommendation(PdfDoc &doc, double scale, double, HPDF_Font fon
       const double y = static_cast<double>(vY(data.Y - (note ? 7.2 : 4.8) * T));
       page.SetRGBStroke(0, 0, 0);
       page.SetLineWidth(0.6);
-      page.MoveTo(32.5, y);
-      page.LineTo(567, y);
-      page.Stroke();
+      if (page.Check("MoveTo", {32.5, y}))
+        HPDF_draw_line(page, 32.5, y, 567, y);
     }
   }
 

@@ -52,20 +52,12 @@ void pHPDF_WriteNext_line(PdfDoc &doc, HPDF_Font font, double size, DATA &data) 
   }
   if (!data.Label.empty()) {
     page.SetRGBFill(0, 0, 0);
-    page.SetFontAndSize(font, size);
-    page.BeginText();
-    page.MoveTextPos(static_cast<double>(vX(data.X)), baseline);
-    page.ShowText(data.Label);
-    page.EndText();
+    ShowTextAt(page, font, size, static_cast<double>(vX(data.X)), baseline, data.Label);
   }
   page.SetRGBFill(data.TextColour[0], data.TextColour[1], data.TextColour[2]);
-  page.BeginText();
-  page.MoveTextPos(static_cast<double>(vX(data.X + offset)), baseline);
-  page.SetFontAndSize(font, size);
-  page.ShowText(data.Text);
-  const double ty = page.CurrentTextPos().y;
+  const double ty =
+      ShowTextAt(page, font, size, static_cast<double>(vX(data.X + offset)), baseline, data.Text).y;
   data.Y = Yv(ty - 1.2 * size);
-  page.EndText();
   data.Label.clear();
 }
 

@@ -20,6 +20,8 @@ bool WriteReport(const PROJECT &project, const std::string &file, OutputSet &out
   error = 0;
   if (!work.doc.Create(file, PdfLayout{HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT}))
     return false;
+  // The lines of the report's sections are drawn together, not one by one.
+  work.doc.BatchDrawing();
   work.regular = DocumentFont(work.doc, "Helvetica", kEncoding);
   work.bold = DocumentFont(work.doc, "Helvetica-Bold", kEncoding);
   SadvFirstPage(project, work, Ahora());

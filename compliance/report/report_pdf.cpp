@@ -65,6 +65,8 @@ void PROJECT::PDF_Report(const std::string &inputPath) {
   PdfDoc doc;
   if (!doc.Create(names.pdf, kReportLayout))
     AbandonReport(names);
+  // The tables' texts and rules are drawn together, not cell by cell.
+  doc.BatchDrawing();
 
   DrawCover(doc, store, generalIndex);
   AdminStep(*this, doc);

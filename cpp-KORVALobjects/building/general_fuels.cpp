@@ -83,10 +83,11 @@ void GENERAL::fENERGY_FUEL_TYPE(PROJECTDefaults &, PROJECTTables &tables, RUVO &
 
   // Primary energy, kWh, from each fuel's energy as written.
   const double gridShare = GridElectricityShare(tables, ruvo, general);
+  const TableRef factors = tables.NumericTable("tKWH_PRIM_IR_2022");
   double primary = 0;
   for (const DeliveredFuel &fuel : kDeliveredFuels)
-    primary += FuelFactorProduct(tables, "tKWH_PRIM_IR_2022", fuel,
-                                 ruvo.Vnum(general, FuelEnergyKeyword(fuel)), gridShare);
+    primary +=
+        FuelFactorProduct(factors, fuel, ruvo.Vnum(general, FuelEnergyKeyword(fuel)), gridShare);
   ruvo.ModKeyNumber(general, "KWH-PRIM-IR", primary);
 }
 
@@ -95,10 +96,11 @@ void GENERAL::fKG_CO2(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const double D = ruvo.Vnum(general, "KG-CO2-DISP");
   const double gridShare = GridElectricityShare(tables, ruvo, general);
   // kg CO2 of each fuel, from its energy as written.
+  const TableRef factors = tables.NumericTable("tKGCO2_IR_2022");
   double fuels = 0;
   for (const DeliveredFuel &fuel : kDeliveredFuels) {
-    const double kg = FuelFactorProduct(tables, "tKGCO2_IR_2022", fuel,
-                                        ruvo.Vnum(general, FuelEnergyKeyword(fuel)), gridShare);
+    const double kg =
+        FuelFactorProduct(factors, fuel, ruvo.Vnum(general, FuelEnergyKeyword(fuel)), gridShare);
     ruvo.ModKeyNumber(general, FuelCo2Keyword(fuel), kg);
     fuels += kg;
   }

@@ -8,9 +8,10 @@ std::string WeatherSuffix(const RUVO &ruvo, const int general) {
 
 MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &table,
                             const int column) {
+  const TableRef months = tables.NumericTable(table);
   MonthlyValues values{};
   for (int m = 0; m < 12; ++m)
-    values[static_cast<std::size_t>(m)] = tables.Value(table, m + 1, column);
+    values[static_cast<std::size_t>(m)] = months.Value(m + 1, column);
   return values;
 }
 

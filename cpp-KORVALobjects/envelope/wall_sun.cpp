@@ -34,17 +34,20 @@ void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
     const double cp = tables.Value("tU_INF3", 1, WindPressureColumn(ruvo, wall));
     const double height = ruvo.Vnum(zone, "HEIGHT");
     const MonthlyValues setPoints = ReadMonthly(ruvo, zone, "HEAT-SET-POINT");
+    // Monthly mean outdoor temperature, C.
+    const TableRef outdoor = tables.NumericTable("T003" + suffix);
+    const double U1 = defaults.Value("dU_INF1");
+    const double U2 = defaults.Value("dU_INF2");
+    const double U4 = defaults.Value("dU_INF4");
+    const double U5 = defaults.Value("dU_INF5");
+    const double U6 = defaults.Value("dU_INF6");
     for (std::size_t m = 0; m < 12; ++m) {
-      wind[m] =
-          (defaults.Value("dU_INF1") * q) * std::pow(cp * v[m] * v[m], defaults.Value("dU_INF2"));
+      wind[m] = (U1 * q) * std::pow(cp * v[m] * v[m], U2);
       const double setPoint = setPoints[m];
       if (setPoint == kNoSetPoint)
         continue;
-      // Monthly mean outdoor temperature, C.
-      const double outdoor = tables.Value("T003" + suffix, 1, static_cast<int>(m) + 1);
-      stack[m] = (defaults.Value("dU_INF4") * q) *
-                 std::pow(std::fabs(outdoor - setPoint) * (defaults.Value("dU_INF5") * height),
-                          defaults.Value("dU_INF6"));
+      const double Te = outdoor.Value(1, static_cast<int>(m) + 1);
+      stack[m] = (U4 * q) * std::pow(std::fabs(Te - setPoint) * (U5 * height), U6);
     }
   }
   WriteMonthly(ruvo, wall, "U-INF-WIND-WALL", wind);

@@ -101,9 +101,9 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults &, PROJECTTables &tables, RUV
 
   // CO2, kg: grid-supplied electricity less the building's power factor.
   const double gridShare = GridElectricityShare(tables, ruvo, general);
+  const TableRef factors = tables.NumericTable("tKGCO2_IR_2022");
   double co2 = 0;
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
-    co2 += FuelFactorProduct(tables, "tKGCO2_IR_2022", kDeliveredFuels[slot],
-                             split.fuels[slot].annual, gridShare);
+    co2 += FuelFactorProduct(factors, kDeliveredFuels[slot], split.fuels[slot].annual, gridShare);
   ruvo.ModKeyNumber(generator, "KG-CO2-DHW", co2);
 }

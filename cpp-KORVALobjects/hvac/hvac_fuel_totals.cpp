@@ -38,9 +38,9 @@ void HVAC::fFUEL_TYPE(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
 
   // CO2 kg of the heating; grid-supplied electricity net of the power factor.
   const double gridShare = GridElectricityShare(tables, ruvo, HeaderGeneral(*this, ruvo));
+  const TableRef factors = tables.NumericTable("tKGCO2_IR_2022");
   double co2 = 0;
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot)
-    co2 += FuelFactorProduct(tables, "tKGCO2_IR_2022", kDeliveredFuels[slot],
-                             totals.fuels[slot].heating, gridShare);
+    co2 += FuelFactorProduct(factors, kDeliveredFuels[slot], totals.fuels[slot].heating, gridShare);
   ruvo.ModKeyNumber(system, "KG-CO2-HEAT", co2);
 }

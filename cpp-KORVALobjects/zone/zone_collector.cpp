@@ -48,9 +48,10 @@ void AddShare(CollectorGains &gains, const PROJECTTables &tables, const RUVO &ru
 
 void SPACE::fQ_SC(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   const int zone = ObjectIndex();
+  const TableRef use = tables.NumericTable("tSC_use");
   MonthlyValues usage{};
   for (std::size_t m = 0; m < usage.size(); ++m)
-    usage[m] = tables.Value("tSC_use", 1, static_cast<int>(m) + 1);
+    usage[m] = use.Value(1, static_cast<int>(m) + 1);
 
   CollectorGains gains;
   if (ruvo.Vcodid(zone, "SC-SYSTEM") == kSuppliedByCollectors) {

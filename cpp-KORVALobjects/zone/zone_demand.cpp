@@ -59,11 +59,11 @@ void SPACE::fQ_DEM_HEAT_ROOM(PROJECTDefaults &defaults, PROJECTTables &tables, R
   const MonthlyValues ventilation = ReadMonthly(ruvo, zone, "Q-VENT-HEAT");
   const MonthlyValues gains = ReadMonthly(ruvo, zone, "Q-GAIN-HEAT");
   // Monthly mean outdoor temperature, C, of the building's weather.
-  const std::string outdoorTemperature = "T003" + WeatherSuffix(ruvo, general);
+  const TableRef outdoorTemperature = tables.NumericTable("T003" + WeatherSuffix(ruvo, general));
   MonthlyValues demand{};
   for (std::size_t m = 0; m < demand.size(); ++m) {
     if (ratio[m] > noDemandRatio ||
-        tables.Value(outdoorTemperature, 1, static_cast<int>(m) + 1) > setPoint[m])
+        outdoorTemperature.Value(1, static_cast<int>(m) + 1) > setPoint[m])
       continue;
     const double need = (transmission[m] + ventilation[m]) - gains[m];
     demand[m] = need < 0 ? 0 : need;

@@ -30,10 +30,11 @@ double RadiantEfficiency(const PROJECTTables &tables, const RUVO &ruvo, const in
 double MeanOutdoorAir(const PROJECTTables &tables, const RUVO &ruvo, const int zone) {
   MonthlyValues q = ReadMonthly(ruvo, zone, "OA-FLOW-PERS");
   const bool perMonth = ruvo.Vcod(zone, "ACT-DBS-ACU") == "YES";
+  const TableRef days = tables.NumericTable("NJ");
   double sum = 0;
   for (std::size_t m = 0; m < q.size(); ++m) {
     if (perMonth)
-      q[m] /= tables.Value("NJ", 1, static_cast<int>(m) + 1) * 24;
+      q[m] /= days.Value(1, static_cast<int>(m) + 1) * 24;
     sum += q[m];
   }
   return sum / 12;

@@ -21,7 +21,7 @@ void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults &defaults, PROJECTTables &tab
   WriteMonthly(ruvo, zone, "HEAT-SET-POINT-ORI", heat);
   WriteMonthly(ruvo, zone, "SB-SET-POINT-ORI", ReadMonthly(ruvo, zone, "SB-SET-POINT"));
   WriteMonthly(ruvo, zone, "HEAT-SET-AVE-ORI", ReadMonthly(ruvo, zone, "HEAT-SET-AVE"));
-  const std::string weather = "T003" + WeatherSuffix(ruvo, GeneralIndex());
+  const TableRef outdoor = tables.NumericTable("T003" + WeatherSuffix(ruvo, GeneralIndex()));
 
   MonthlyValues raised = heat;
   if (ruvo.Vcod(zone, "DESTRAT-FAN") == "NO") {
@@ -41,7 +41,7 @@ void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults &defaults, PROJECTTables &tab
       // A month without heating keeps its marker.
       if (S == kNoSetPoint)
         continue;
-      const double T = tables.Value(weather, 1, static_cast<int>(m) + 1);
+      const double T = outdoor.Value(1, static_cast<int>(m) + 1);
       raised[m] = (T > S && S + d > T) ? T : S + d;
     }
   }

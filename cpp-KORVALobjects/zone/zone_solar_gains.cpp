@@ -36,11 +36,12 @@ int Orientation(const RUVO &ruvo, const int wall) {
 // Peak glazing solar gain W: the largest over the hours of tCIBSEA230 of the
 // gains per glazed area of each orientation times the zone's glazed area there.
 double PeakGlazingGain(const PROJECTTables &tables, const std::array<double, kOrientations> &G) {
+  const TableRef gains = tables.NumericTable("tCIBSEA230");
   double peak = 0;
   for (int c = 1; c <= kPeakHours; ++c) {
     double S = 0;
     for (int r = 1; r <= kOrientations; ++r)
-      S += tables.Value("tCIBSEA230", r, c) * G[static_cast<std::size_t>(r - 1)];
+      S += gains.Value(r, c) * G[static_cast<std::size_t>(r - 1)];
     if (c == 1 || S > peak)
       peak = S;
   }

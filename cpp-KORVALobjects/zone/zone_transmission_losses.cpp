@@ -15,15 +15,15 @@ MonthlyValues TransmissionLosses(const PROJECTDefaults &defaults, const PROJECTT
                                  const RUVO &ruvo, const int general, const double H,
                                  const MonthlyValues &setPoints) {
   // Monthly mean outdoor temperature, C, of the building's weather.
-  const std::string weather = "T003" + WeatherSuffix(ruvo, general);
+  const TableRef outdoor = tables.NumericTable("T003" + WeatherSuffix(ruvo, general));
+  const TableRef days = tables.NumericTable("NJ");
   const double D008 = defaults.Value("D008"); // seconds of a day over 10^6: W x days to MJ
   MonthlyValues Q{};
   for (std::size_t m = 0; m < Q.size(); ++m) {
     if (setPoints[m] == kNoSetPoint)
       continue;
     const int column = static_cast<int>(m) + 1;
-    Q[m] = (setPoints[m] - tables.Value(weather, 1, column)) *
-           (D008 * H * tables.Value("NJ", 1, column));
+    Q[m] = (setPoints[m] - outdoor.Value(1, column)) * (D008 * H * days.Value(1, column));
   }
   return Q;
 }

@@ -20,13 +20,14 @@ constexpr double kUndefined = -1;
 // column 2); -1 for a month without a time constant.
 MonthlyValues Parameters(const PROJECTTables &tables, const char *table, const MonthlyValues &tau,
                          const MonthlyValues &rows) {
+  const TableRef parameters = tables.NumericTable(table);
   MonthlyValues a{};
   for (std::size_t m = 0; m < a.size(); ++m) {
     a[m] = kUndefined;
     if (tau[m] == kUndefined)
       continue;
     const int row = static_cast<int>(rows[m]);
-    a[m] = tables.Value(table, row, 1) + tau[m] / tables.Value(table, row, 2);
+    a[m] = parameters.Value(row, 1) + tau[m] / parameters.Value(row, 2);
   }
   return a;
 }

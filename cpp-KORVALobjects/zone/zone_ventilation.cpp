@@ -3,9 +3,10 @@
 #include <cstddef>
 
 MonthlyValues MonthlyRow(const PROJECTTables &tables, const std::string &table) {
+  const TableRef row = tables.NumericTable(table);
   MonthlyValues values{};
   for (std::size_t m = 0; m < values.size(); ++m)
-    values[m] = tables.Value(table, 1, static_cast<int>(m) + 1);
+    values[m] = row.Value(1, static_cast<int>(m) + 1);
   return values;
 }
 

@@ -54,8 +54,8 @@ double GridElectricityCo2(const PROJECTDefaults &defaults, const PROJECTTables &
          GridElectricityShare(tables, store, general);
 }
 
-double FuelFactorProduct(const PROJECTTables &tables, const char *table, const DeliveredFuel &fuel,
-                         const double kwh, const double gridShare) {
-  const double product = tables.Value(table, 1, fuel.id) * kwh;
+double FuelFactorProduct(const TableRef &factors, const DeliveredFuel &fuel, const double kwh,
+                         const double gridShare) {
+  const double product = factors.Value(1, fuel.id) * kwh;
   return fuel.id == kGridElectricityId ? product * gridShare : product;
 }

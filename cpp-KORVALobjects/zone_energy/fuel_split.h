@@ -53,5 +53,5 @@ double GridElectricityCo2(const PROJECTDefaults &defaults, const PROJECTTables &
 
 // Factor of the table (row 1, column the fuel-type id) x the energy, kWh; for
 // grid-supplied electricity the product x the share above.
-double FuelFactorProduct(const PROJECTTables &tables, const char *table, const DeliveredFuel &fuel,
-                         double kwh, double gridShare);
+double FuelFactorProduct(const TableRef &factors, const DeliveredFuel &fuel, double kwh,
+                         double gridShare);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "envelope/envelope_terms.h"
+#include "external_illuminance.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 #include "store/valuetext.h"
@@ -157,9 +158,6 @@ void ZONE::fLIGHT_DF(PROJECTDefaults &defaults, PROJECTTables &, RUVO &ruvo) {
 // hour; 0 before the first table hour and after the hour past the last one.
 double ZONE::fLIGHT_EEXT_H(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo,
                            const int month, const double hour) const {
-  if (hour < defaults.Value("T3_Eext_ini") || hour > defaults.Value("T3_Eext_end") + 1)
-    return 0;
-  const int n = static_cast<int>(std::floor(hour + 0.5));
-  return tables.Value(
-      "T3_Eext" + WeatherSuffix(ruvo, GeneralIndex()) + "_" + std::to_string(n) + "30", 1, month);
+  // No hour table taken once: the one asked for is found by name.
+  return ExternalIlluminance(defaults, tables, ruvo, GeneralIndex(), 0, -1).At(month, hour);
 }

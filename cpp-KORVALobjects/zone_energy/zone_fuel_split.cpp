@@ -75,15 +75,17 @@ double FourEndUses(const MonthlyValues &heat, const MonthlyValues &cool, const M
 void WriteCo2AndPrimary(const PROJECTTables &tables, RUVO &ruvo, const int zone, const int general,
                         const FuelSplit &split) {
   const double gridShare = GridElectricityShare(tables, ruvo, general);
+  const TableRef co2Factors = tables.NumericTable("tKGCO2_IR_2022");
+  const TableRef primaryFactors = tables.NumericTable("tKWH_PRIM_IR_2022");
   double co2 = 0;
   double primary = 0;
   for (std::size_t slot = 0; slot < kDeliveredFuels.size(); ++slot) {
     const DeliveredFuel &fuel = kDeliveredFuels[slot];
     const double kwh = split.fuels[slot].annual;
-    const double kg = FuelFactorProduct(tables, "tKGCO2_IR_2022", fuel, kwh, gridShare);
+    const double kg = FuelFactorProduct(co2Factors, fuel, kwh, gridShare);
     ruvo.ModKeyNumber(zone, FuelCo2Keyword(fuel), kg);
     co2 += kg;
-    primary += FuelFactorProduct(tables, "tKWH_PRIM_IR_2022", fuel, kwh, gridShare);
+    primary += FuelFactorProduct(primaryFactors, fuel, kwh, gridShare);
   }
   ruvo.ModKeyNumber(zone, "KG-CO2", co2);
   ruvo.ModKeyNumber(zone, "KWH-PRIM", primary);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "external_illuminance.h"
 #include "header_objects.h"
 #include "lighting_control.h"
 #include "monthly_values.h"
@@ -46,6 +47,8 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
   const double DFb = ruvo.Vnum(zone, "LIGHT-DF-B");
   const HourlyControl control(defaults, ruvo, zone);
   const bool daylight = ruvo.Vcodid(zone, "LIGHT-CONTROL") != kNoLightingControl;
+  // The tables of the day's hours, taken once.
+  ExternalIlluminance external(defaults, tables, ruvo, GeneralIndex(), 0, 23);
   const MonthlyValues start = TwelveMonths(lightStart, ruvo, zone, "LIGHT-T-START");
   const MonthlyValues end = TwelveMonths(lightEnd, ruvo, zone, "LIGHT-T-END");
 
@@ -60,7 +63,7 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
       if (h < start[m] || h > end[m])
         continue;
       if (daylight) {
-        const double Ee = fLIGHT_EEXT_H(defaults, tables, ruvo, static_cast<int>(m) + 1, h);
+        const double Ee = external.At(static_cast<int>(m) + 1, h); // fLIGHT_EEXT_H
         Ef = DFf * Ee * 10;
         Em = DFm * Ee * 10;
         Eb = DFb * Ee * 10;
@@ -100,8 +103,9 @@ void ZONE::fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
   MonthlyValues &E = lightMonthly[kMonthlyLighting];
   MonthlyValues &G = lightMonthly[kMonthlyGain];
   MonthlyValues Q{}; // MJ
+  const TableRef monthDays = tables.NumericTable("NJ");
   for (std::size_t m = 0; m < 12; ++m) {
-    const double days = tables.Value("NJ", 1, static_cast<int>(m) + 1);
+    const double days = monthDays.Value(1, static_cast<int>(m) + 1);
     // Display lighting of the representative day, Wh/m2.
     const double display = H[m] / days * Pd * FOD;
     // Share of the representative day's lit hours that the month's lighting hours use.

@@ -7,26 +7,18 @@ const std::vector<int> kNoRows;
 } // namespace
 
 void DefinitionIndex::Build(const std::vector<Objeto> &classes) {
-  classByWord.clear();
+  classByWord.Clear();
   keywords.clear();
   keywords.reserve(classes.size());
   for (std::size_t c = 0; c < classes.size(); ++c) {
     const InternedText word(classes[c].name);
-    classByWord.emplace(std::string_view(word), static_cast<int>(c)); // the first class wins
+    classByWord.Add(std::string_view(word), static_cast<int>(c)); // the first class wins
     keywords.push_back(std::make_shared<const KeywordSlots>(classes[c]));
   }
 }
 
 int DefinitionIndex::ClassPosition(const std::string_view word) const {
-  const auto found = classByWord.find(word);
-  return found == classByWord.end() ? -1 : found->second;
-}
-
-const DefinitionIndex::Keyword *DefinitionIndex::Find(const int classPosition,
-                                                      const std::string_view name) const {
-  if (classPosition < 0 || static_cast<std::size_t>(classPosition) >= keywords.size())
-    return nullptr;
-  return keywords[static_cast<std::size_t>(classPosition)]->Find(name);
+  return classByWord.Find(word);
 }
 
 const std::vector<int> &DefinitionIndex::KeywordRows(const int classPosition,

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "common/nametable.h"
 #include "definitions.h"
 #include "store/internedtext.h"
 #include "store/keywordslots.h"
@@ -31,7 +30,11 @@ public:
 
   // The keyword `name` of the class at `classPosition`; null when the class
   // does not define it or the position is outside the classes.
-  const Keyword *Find(int classPosition, std::string_view name) const;
+  const Keyword *Find(const int classPosition, const std::string_view name) const {
+    // A negative position turns into one past every class.
+    const std::size_t at = static_cast<std::size_t>(classPosition);
+    return at < keywords.size() ? keywords[at]->Find(name) : nullptr;
+  }
   // Number of distinct keyword names of the class at a position inside the classes.
   std::size_t SlotCount(int classPosition) const {
     return keywords[static_cast<std::size_t>(classPosition)]->Count();
@@ -42,20 +45,7 @@ public:
   }
 
 private:
-  // FNV-1a over the bytes of a class word.
-  static std::uint64_t NameHash(const std::string_view name) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (const char c : name)
-      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    return hash;
-  }
-  struct NameHasher {
-    std::size_t operator()(const std::string_view name) const noexcept {
-      return static_cast<std::size_t>(NameHash(name));
-    }
-  };
-
   // Keys view the interned names, which live as long as the program.
-  std::unordered_map<std::string_view, int, NameHasher> classByWord;
+  NameTable classByWord;
   std::vector<std::shared_ptr<const KeywordSlots>> keywords; // by class position
 };

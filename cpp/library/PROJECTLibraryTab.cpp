@@ -74,29 +74,27 @@ Tabla *PROJECTTables::TextAt(int position) {
 }
 
 double PROJECTTables::Value(std::string_view name, int row, int column) const {
-  return Value(numericNames_.Find(name), row, column);
+  return NumericTable(name).Value(row, column);
 }
 
 double PROJECTTables::Value(int position, int row, int column) const {
-  const Tabla *table = NumericAt(position);
-  return table == nullptr ? kMissingValue : table->Value(row, column);
+  return TableRef(NumericAt(position)).Value(row, column);
 }
 
 int PROJECTTables::Vint(std::string_view name, int row, int column) const {
-  return TruncateToInt(Value(name, row, column));
+  return NumericTable(name).Vint(row, column);
 }
 
 int PROJECTTables::Vint(int position, int row, int column) const {
-  return TruncateToInt(Value(position, row, column));
+  return TableRef(NumericAt(position)).Vint(row, column);
 }
 
 std::string PROJECTTables::TValue(std::string_view name, int row, int column) const {
-  return TValue(textNames_.Find(name), row, column);
+  return TextTable(name).TValue(row, column);
 }
 
 std::string PROJECTTables::TValue(int position, int row, int column) const {
-  const Tabla *table = TextAt(position);
-  return table == nullptr ? std::string(kMissingValueText) : table->TValue(row, column);
+  return TableRef(TextAt(position)).TValue(row, column);
 }
 
 int PROJECTTables::nRows(std::string_view name) const {

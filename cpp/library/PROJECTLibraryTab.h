@@ -6,6 +6,7 @@
 #include "libraryindex.h"
 #include "libraryseal.h"
 #include "tabla.h"
+#include "tableref.h"
 
 // Reader of one table library file: named numeric and text tables, looked up
 // by name (or by position in the file's numbering), row and column counted
@@ -28,6 +29,15 @@ public:
   int Vint(int position, int row, int column) const;
   std::string TValue(std::string_view name, int row, int column) const;
   std::string TValue(int position, int row, int column) const;
+
+  // The numeric or the text table of a name, taken once for many cells: its
+  // Value/Vint or TValue read as the calls above with the name do.
+  TableRef NumericTable(const std::string_view name) const {
+    return TableRef(NumericAt(numericNames_.Find(name)));
+  }
+  TableRef TextTable(const std::string_view name) const {
+    return TableRef(TextAt(textNames_.Find(name)));
+  }
 
   // Row count of the named text table; -5555 when there is none.
   int nRows(std::string_view name) const;

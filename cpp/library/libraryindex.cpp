@@ -13,15 +13,10 @@ LibraryIndex &LibraryIndex::operator=(const LibraryIndex &other) {
 }
 
 void LibraryIndex::Add(std::string_view name, int position) {
-  if (index_.count(name) != 0)
+  if (position < 0 || index_.Find(name) >= 0)
     return;
   entries_.emplace_back(std::string(name), position);
-  index_.emplace(entries_.back().first, position);
-}
-
-int LibraryIndex::Find(std::string_view name) const {
-  const auto found = index_.find(name);
-  return found == index_.end() ? -1 : found->second;
+  index_.Add(entries_.back().first, position);
 }
 
 std::vector<std::pair<std::string, int>> LibraryIndex::InNameOrder() const {
@@ -31,12 +26,12 @@ std::vector<std::pair<std::string, int>> LibraryIndex::InNameOrder() const {
 }
 
 void LibraryIndex::Clear() {
-  index_.clear();
+  index_.Clear();
   entries_.clear();
 }
 
 void LibraryIndex::Rebuild() {
-  index_.clear();
+  index_.Clear();
   for (const auto &entry : entries_)
-    index_.emplace(entry.first, entry.second);
+    index_.Add(entry.first, entry.second);
 }

@@ -2,9 +2,10 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "common/nametable.h"
 
 // Hash index from the names of a library file to positions in one of its
 // lists. Names compare byte by byte; the first position given for a name
@@ -17,11 +18,12 @@ public:
   LibraryIndex(LibraryIndex &&) = default;
   LibraryIndex &operator=(LibraryIndex &&) = default;
 
-  // Adds name -> position unless the name is already held.
+  // Adds name -> position unless the name is already held; a negative
+  // position adds nothing.
   void Add(std::string_view name, int position);
 
   // The position of the name, or -1 when it is not held.
-  int Find(std::string_view name) const;
+  int Find(const std::string_view name) const { return index_.Find(name); }
 
   // Every name with its position, in name order.
   std::vector<std::pair<std::string, int>> InNameOrder() const;
@@ -31,6 +33,8 @@ public:
 private:
   void Rebuild();
 
-  std::deque<std::pair<std::string, int>> entries_; // owns the names the index points at
-  std::unordered_map<std::string_view, int> index_;
+  // Owns the names the index views: a deque keeps them in place as it grows
+  // and when it is moved.
+  std::deque<std::pair<std::string, int>> entries_;
+  NameTable index_;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr unsigned kBlockSize = 1024;
+constexpr unsigned kBlockSize = 16384;
 
 std::uint64_t bytesFed = 0;
 
@@ -167,18 +167,24 @@ std::vector<unsigned char> MD5::raw_digest() const {
 }
 
 std::string MD5::hex_digest() const {
+  std::string hex(32, '0');
+  if (!hex_digest(&hex[0]))
+    return std::string();
+  return hex;
+}
+
+bool MD5::hex_digest(char out[32]) const {
   if (!finalized) {
     std::cerr << "MD5::hex_digest:  Can't get digest if you haven't finalized the digest!"
               << std::endl;
-    return std::string();
+    return false;
   }
   static const char digits[] = "0123456789abcdef";
-  std::string hex(32, '0');
   for (int i = 0; i < 16; ++i) {
-    hex[2 * i] = digits[digest[i] >> 4];
-    hex[2 * i + 1] = digits[digest[i] & 0x0f];
+    out[2 * i] = digits[digest[i] >> 4];
+    out[2 * i + 1] = digits[digest[i] & 0x0f];
   }
-  return hex;
+  return true;
 }
 
 void MD5::encode(unsigned char *output, const std::uint32_t *input, unsigned length) {

@@ -21,7 +21,7 @@ public:
   explicit MD5(std::ifstream &stream);
 
   void update(const unsigned char *input, unsigned length);
-  // Reads the file in blocks of 1024 bytes until a read gives none, then closes it.
+  // Reads the file in blocks of 16384 bytes until a read gives none, then closes it.
   void update(std::FILE *file);
   void update(const unsigned char *input, unsigned length, std::FILE *file);
   void update(std::istream &stream);
@@ -32,6 +32,8 @@ public:
   std::vector<unsigned char> raw_digest() const;
   // The 32 lower-case hexadecimal characters; empty before finalize.
   std::string hex_digest() const;
+  // The same 32 characters into out; false, nothing written, before finalize.
+  bool hex_digest(char out[32]) const;
 
   // Bytes fed to every context of the process so far, their final padding
   // included.

@@ -31,18 +31,18 @@ bool InCharSet(char c, SettingChars chars) {
 
 constexpr int kCharSets = static_cast<int>(SettingChars::WebAddress) + 1;
 
-// InCharSet of every byte, by character set, so that a long value is checked
-// by one look-up per character.
-bool InCharSetTable(char c, SettingChars chars) {
-  using Table = std::array<std::array<bool, 256>, kCharSets>;
-  static const Table table = [] {
-    Table t{};
+// InCharSet of every byte for one character set, so that a long value is
+// checked by one look-up per character.
+const std::array<bool, 256> &CharSetTable(SettingChars chars) {
+  using Tables = std::array<std::array<bool, 256>, kCharSets>;
+  static const Tables tables = [] {
+    Tables t{};
     for (int set = 0; set < kCharSets; ++set)
       for (int byte = 0; byte < 256; ++byte)
         t[set][byte] = InCharSet(static_cast<char>(byte), static_cast<SettingChars>(set));
     return t;
   }();
-  return table[static_cast<int>(chars)][static_cast<unsigned char>(c)];
+  return tables[static_cast<int>(chars)];
 }
 
 const char *CharSetName(SettingChars chars) {
@@ -144,8 +144,9 @@ bool CheckValue(const SettingRule &rule, const std::string &written, std::string
     problem = "setting " + name + " must be " + std::to_string(rule.length) + " characters long";
     return false;
   }
+  const std::array<bool, 256> &allowed = CharSetTable(rule.chars);
   for (const char c : value)
-    if (!InCharSetTable(c, rule.chars)) {
+    if (!allowed[static_cast<unsigned char>(c)]) {
       problem = "setting " + name + " may hold only " + CharSetName(rule.chars);
       return false;
     }

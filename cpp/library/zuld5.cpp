@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr std::size_t kPiece = 1024;
+// Largest piece one update takes (its length is an unsigned).
+constexpr std::size_t kPiece = std::size_t{1} << 30;
 constexpr const char *kSealTag = "$,zulprotected ";
 constexpr int kSealRounds = 100;
 constexpr const char *kCertTag = "$,zulcert ";
@@ -26,7 +27,7 @@ void FeedBytes(MD5 &context, const char *bytes, std::size_t length) {
   }
 }
 
-// Feeds a text in pieces of 1024 bytes, the last one shorter.
+// Feeds a text in one pass (pieces of 1 GiB for a longer one).
 void FeedText(MD5 &context, const std::string &text) {
   FeedBytes(context, text.data(), text.size());
 }
@@ -139,9 +140,11 @@ std::string ZULD5::fzulhash(const std::string &name, const std::string &body, in
   for (int round = 0; round < rounds; ++round) {
     MD5 withSalt = sofar;
     FeedText(withSalt, salt);
-    const std::string digest = Finish(withSalt);
-    FeedText(sofar, digest);
-    chain += digest;
+    withSalt.finalize();
+    char digest[32];
+    withSalt.hex_digest(digest);
+    FeedBytes(sofar, digest, sizeof digest);
+    chain.append(digest, sizeof digest);
   }
   return chain;
 }

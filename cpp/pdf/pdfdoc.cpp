@@ -39,7 +39,15 @@ HPDF_Date CreationDate() {
 
 PdfDoc::~PdfDoc() { Release(); }
 
+void PdfDoc::DrawHeld() {
+  if (state_.doc != nullptr && !Failed())
+    state_.batch.Flush();
+  else
+    state_.batch.Drop();
+}
+
 void PdfDoc::Release() {
+  state_.batch.Drop();
   if (state_.doc != nullptr)
     HPDF_Free(state_.doc);
   state_.doc = nullptr;
@@ -73,6 +81,7 @@ PdfPage PdfDoc::LastPage() const {
 }
 
 PdfPage PdfDoc::AddPage() {
+  DrawHeld();
   HPDF_Page page = nullptr;
   if (!Failed())
     page = HPDF_AddPage(state_.doc);
@@ -83,6 +92,7 @@ PdfPage PdfDoc::AddPage() {
 }
 
 void PdfDoc::NumberPages(const PdfPageNumbering &numbering) {
+  DrawHeld();
   const std::string total = std::to_string(pages_.size());
   for (std::size_t n = 0; n < pages_.size(); ++n) {
     const PdfPage &page = pages_[n];
@@ -134,6 +144,7 @@ bool PdfDoc::Close(const PdfPageNumbering &numbering, const PdfDocInfo &info) {
 }
 
 void PdfDoc::Seal(const PdfDocInfo &info) {
+  DrawHeld();
   if (state_.doc == nullptr)
     return;
   SetInfo(info);
@@ -183,6 +194,7 @@ bool PdfDoc::SaveInto(WholeFile &file, std::string &saved) {
 
 // The document's bytes, false when there is no document or the library failed.
 bool PdfDoc::BytesToSave(std::string &bytes) {
+  DrawHeld();
   if (state_.doc == nullptr || Failed())
     return false;
   bytes = SaveMemory();
@@ -201,6 +213,7 @@ void PdfDoc::FailOnFile(const WholeFile &file) {
 }
 
 std::string PdfDoc::SaveMemory() {
+  DrawHeld();
   std::string bytes;
   if (state_.doc == nullptr || Failed())
     return bytes;

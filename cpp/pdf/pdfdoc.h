@@ -50,6 +50,9 @@ public:
   // standard output, when the library gives no document.
   bool Create(const std::string &output, const PdfLayout &layout);
 
+  // From now on texts and rules are held and drawn together (PdfBatch).
+  void BatchDrawing() { state_.batching = true; }
+
   // Appends a page of the document's layout; it becomes the last page.
   PdfPage AddPage();
   // The page that drawing goes to; the document has one from Create on
@@ -103,6 +106,8 @@ public:
   void Discard() { Release(); }
 
 private:
+  // Draws what the batch holds, or forgets it once the document failed.
+  void DrawHeld();
   void NumberPages(const PdfPageNumbering &numbering);
   void SetInfo(const PdfDocInfo &info);
   void Encrypt();

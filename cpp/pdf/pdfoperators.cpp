@@ -2,6 +2,7 @@
 
 #include <hpdf_font.h>
 #include <hpdf_pages.h>
+#include <hpdf_streams.h>
 #include <hpdf_utils.h>
 
 #include <cstdint>
@@ -55,12 +56,34 @@ HPDF_STATUS SetRGB(HPDF_Page page, bool fill, HPDF_REAL r, HPDF_REAL g, HPDF_REA
   return HPDF_OK;
 }
 
+// The detail the library gives with a font size out of range: the size
+// converted to its unsigned status type as the compiled library converts it
+// (truncated; a negative size wraps round; far outside the range, the
+// processor's indefinite integer or 0).
+HPDF_STATUS SizeDetail(HPDF_REAL size) {
+  constexpr HPDF_REAL kHalf = 9223372036854775808.0f; // 2^63
+  if (size < -kHalf)
+    return static_cast<HPDF_STATUS>(1) << 63;
+  if (size < kHalf)
+    return static_cast<HPDF_STATUS>(static_cast<std::int64_t>(size));
+  if (size < 2 * kHalf)
+    return static_cast<HPDF_STATUS>(size);
+  return 0;
+}
+
 // A path's start: its current point and first point, in path mode.
 void StartPath(HPDF_PageAttr attr, HPDF_REAL x, HPDF_REAL y) {
   attr->cur_pos.x = x;
   attr->cur_pos.y = y;
   attr->str_pos = attr->cur_pos;
   attr->gmode = HPDF_GMODE_PATH_OBJECT;
+}
+
+// The text matrix and, with it, the text position.
+void SetMatrix(HPDF_PageAttr attr, const HPDF_TransMatrix &matrix) {
+  attr->text_matrix = matrix;
+  attr->text_pos.x = matrix.x;
+  attr->text_pos.y = matrix.y;
 }
 
 } // namespace
@@ -122,10 +145,8 @@ HPDF_STATUS SetFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size) {
     return ret;
   if (!HPDF_Font_Validate(font))
     return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
-  // The library passes the size as the detail, truncated to an integer.
   if (size <= 0 || size > HPDF_MAX_FONTSIZE)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT_SIZE,
-                           static_cast<HPDF_STATUS>(static_cast<std::int64_t>(size)));
+    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT_SIZE, SizeDetail(size));
   if (page->mmgr != font->mmgr)
     return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
   // Registers the font among the page's resources.
@@ -141,6 +162,69 @@ HPDF_STATUS SetFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size) {
   state->font_size = size;
   state->writing_mode = static_cast<HPDF_FontAttr>(font->attr)->writing_mode;
   return HPDF_OK;
+}
+
+HPDF_STATUS SetTextMatrix(HPDF_Page page, HPDF_REAL a, HPDF_REAL b, HPDF_REAL c, HPDF_REAL d,
+                          HPDF_REAL x, HPDF_REAL y) {
+  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
+  if (ret != HPDF_OK)
+    return ret;
+  if ((a == 0 || d == 0) && (b == 0 || c == 0))
+    return HPDF_RaiseError(page->error, HPDF_INVALID_PARAMETER, 0);
+  if ((ret = WriteLine(page, "", {a, b, c, d, x, y}, " Tm\012")) != HPDF_OK)
+    return ret;
+  SetMatrix(Attr(page), HPDF_TransMatrix{a, b, c, d, x, y});
+  return HPDF_OK;
+}
+
+HPDF_STATUS PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
+  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
+  // The library writes 1 and 0 as these digits.
+  if (ret != HPDF_OK || (ret = WriteLine(page, "1 0 0 1 ", {x, y}, " Tm\012")) != HPDF_OK)
+    return ret;
+  SetMatrix(Attr(page), HPDF_TransMatrix{1, 0, 0, 1, x, y});
+  return HPDF_OK;
+}
+
+HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width) {
+  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
+  if (ret != HPDF_OK || text == nullptr || text[0] == 0)
+    return ret;
+  HPDF_PageAttr attr = Attr(page);
+  if (attr->gstate->font == nullptr)
+    return HPDF_RaiseError(page->error, HPDF_PAGE_FONT_NOT_FOUND, 0);
+  const HPDF_FontType type = static_cast<HPDF_FontAttr>(attr->gstate->font->attr)->type;
+  if (type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID)
+    return HPDF_Page_ShowText(page, text);
+  if (!width)
+    return ret;
+  static const char kShow[] = " Tj\012";
+  if (HPDF_Stream_WriteEscapeText(attr->stream, text) != HPDF_OK ||
+      HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(kShow),
+                        sizeof kShow - 1) != HPDF_OK)
+    return HPDF_CheckError(page->error);
+  if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
+    attr->text_pos.x += width * attr->text_matrix.a;
+    attr->text_pos.y += width * attr->text_matrix.b;
+  } else {
+    attr->text_pos.x -= width * attr->text_matrix.b;
+    attr->text_pos.y -= width * attr->text_matrix.a;
+  }
+  return HPDF_OK;
+}
+
+HPDF_REAL TextWidth(HPDF_Page page, HPDF_Font font, HPDF_REAL size, const char *text) {
+  const HPDF_UINT length = static_cast<HPDF_UINT>(std::strlen(text));
+  if (length == 0 || font == nullptr)
+    return 0;
+  const HPDF_TextWidth tw =
+      HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE *>(text), length);
+  const HPDF_GState state = Attr(page)->gstate;
+  HPDF_REAL width = 0;
+  width += state->word_space * tw.numspace;
+  width += tw.width * size / 1000;
+  width += state->char_space * tw.numchars;
+  return width;
 }
 
 } // namespace pdfop

@@ -15,5 +15,16 @@ HPDF_STATUS MoveTextPos(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
 HPDF_STATUS SetRGBFill(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b);
 HPDF_STATUS SetRGBStroke(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b);
 HPDF_STATUS SetFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size);
+HPDF_STATUS SetTextMatrix(HPDF_Page page, HPDF_REAL a, HPDF_REAL b, HPDF_REAL c, HPDF_REAL d,
+                          HPDF_REAL x, HPDF_REAL y);
+// SetTextMatrix(1, 0, 0, 1, x, y): the text starts at (x, y).
+HPDF_STATUS PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
+// ShowText of a text whose width is given as TextWidth reckons it (a font of
+// two-byte codes goes to the library's own).
+HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width);
+
+// The width of the text in the font and size with the page's character and
+// word spacing, as HPDF_Page_TextWidth reckons it in single precision.
+HPDF_REAL TextWidth(HPDF_Page page, HPDF_Font font, HPDF_REAL size, const char *text);
 
 } // namespace pdfop

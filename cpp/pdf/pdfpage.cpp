@@ -48,20 +48,50 @@ void PdfErrorHandler(HPDF_STATUS error_no, HPDF_STATUS detail_no, void *user_dat
   std::cout << line << std::flush;
 }
 
-bool PdfPage::Ready(const char *drawing, std::initializer_list<double> values) const {
+namespace {
+
+// The values finite and the document open and not failed.
+[[gnu::always_inline]] inline bool Usable(PdfState &state, const char *drawing,
+                                          std::initializer_list<double> values) {
   for (const double value : values)
     if (!FiniteForLibrary(value))
-      StopOnValue(*state_, drawing);
+      StopOnValue(state, drawing);
   // A released document (after closing) takes no more calls either.
-  return !state_->Failed() && state_->doc != nullptr;
+  return !state.Failed() && state.doc != nullptr;
+}
+
+} // namespace
+
+bool PdfPage::Check(const char *drawing, std::initializer_list<double> values) const {
+  return Usable(*state_, drawing, values);
+}
+
+bool PdfPage::Ready(const char *drawing, std::initializer_list<double> values) const {
+  if (!Usable(*state_, drawing, values))
+    return false;
+  if (!state_->batch.Empty())
+    state_->batch.Flush();
+  return !state_->Failed();
+}
+
+PdfBatch *PdfPage::Holding() const {
+  return state_->batch.Holds(handle_) ? &state_->batch : nullptr;
 }
 
 // The font, colours and line width are part of the page's graphics state,
 // which the library keeps (across text objects and saved states alike): the
 // same value again is not written.
 void PdfPage::SetFontAndSize(HPDF_Font font, double size) const {
-  if (!Ready("SetFontAndSize", {size}))
+  if (!Check("SetFontAndSize", {size}))
     return;
+  // Without a font the library's error comes in order, after what is held.
+  if (PdfBatch *batch = Holding()) {
+    if (font != nullptr) {
+      batch->SetFont(font, F(size));
+      return;
+    }
+    batch->Flush();
+  }
   if (font != nullptr && HPDF_Page_GetCurrentFont(handle_) == font &&
       HPDF_Page_GetCurrentFontSize(handle_) == F(size))
     return;
@@ -108,8 +138,12 @@ void PdfPage::SetWordSpace(double space) const {
 }
 
 void PdfPage::SetRGBFill(double r, double g, double b) const {
-  if (!Ready("SetRGBFill", {r, g, b}))
+  if (!Check("SetRGBFill", {r, g, b}))
     return;
+  if (PdfBatch *batch = Holding()) {
+    batch->SetFill(HPDF_RGBColor{F(r), F(g), F(b)});
+    return;
+  }
   if (HPDF_Page_GetFillingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
       SameColour(HPDF_Page_GetRGBFill(handle_), r, g, b))
     return;
@@ -117,8 +151,12 @@ void PdfPage::SetRGBFill(double r, double g, double b) const {
 }
 
 void PdfPage::SetRGBStroke(double r, double g, double b) const {
-  if (!Ready("SetRGBStroke", {r, g, b}))
+  if (!Check("SetRGBStroke", {r, g, b}))
     return;
+  if (PdfBatch *batch = Holding()) {
+    batch->SetStroke(HPDF_RGBColor{F(r), F(g), F(b)});
+    return;
+  }
   if (HPDF_Page_GetStrokingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
       SameColour(HPDF_Page_GetRGBStroke(handle_), r, g, b))
     return;
@@ -126,8 +164,12 @@ void PdfPage::SetRGBStroke(double r, double g, double b) const {
 }
 
 void PdfPage::SetLineWidth(double width) const {
-  if (!Ready("SetLineWidth", {width}))
+  if (!Check("SetLineWidth", {width}))
     return;
+  if (PdfBatch *batch = Holding()) {
+    batch->SetLineWidth(F(width));
+    return;
+  }
   if (HPDF_Page_GetLineWidth(handle_) == F(width))
     return;
   HPDF_Page_SetLineWidth(handle_, F(width));

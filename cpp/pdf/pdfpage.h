@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "pdfbatch.h"
+
 // What a document shares with its pages: the library's document, the first
 // library error (recorded by PdfErrorHandler, never by a jump) and the report's
 // name for stop messages.
@@ -16,6 +18,9 @@ struct PdfState {
   // could not be made, written or put under its name); 0 otherwise.
   int fileError = 0;
   std::string report;
+  // With batching, texts and rules are held and drawn together (PdfBatch).
+  bool batching = false;
+  PdfBatch batch;
 
   bool Failed() const { return failed; }
 };
@@ -40,7 +45,14 @@ public:
 
   // True when the values are fine and the document is open and has not
   // failed; stops the run, naming the drawing, when a value is not finite.
+  // What the document's batch holds is drawn first.
   bool Ready(const char *drawing, std::initializer_list<double> values) const;
+  // The same without drawing what is held.
+  bool Check(const char *drawing, std::initializer_list<double> values) const;
+  // The document's batch when it holds texts and rules for this page, or
+  // when batching is on; nullptr otherwise.
+  PdfBatch *Holding() const;
+  PdfBatch *Batching() const { return state_->batching ? &state_->batch : nullptr; }
 
   // The font and size, the colours and the line width reach the page only
   // when they differ from its graphics state's.

@@ -31,8 +31,9 @@ void AppendInsertingCR(std::string &out, const std::string &text) {
   // Whole runs between line ends are copied at once.
   while (const void *found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
     const char *const lineEnd = static_cast<const char *>(found);
-    out.append(at, lineEnd);
-    out.append(kCrLf, 2);
+    out.append(at, static_cast<std::size_t>(lineEnd - at));
+    out.push_back('\r');
+    out.push_back('\n');
     at = lineEnd + 1;
   }
   out.append(at, end);

@@ -1,6 +1,5 @@
 #include "keywordslots.h"
 
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -8,42 +7,6 @@
 #include "definitions/definitions.h"
 
 namespace {
-
-// Eight bytes (four, for `Load4`) of a name from `at`, in any byte order.
-std::uint64_t Load8(const char *const at) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, at, 8);
-  return word;
-}
-std::uint64_t Load4(const char *const at) {
-  std::uint32_t word = 0;
-  std::memcpy(&word, at, 4);
-  return word;
-}
-
-// The hash of a keyword name for the tables, from its length and its first
-// and last eight bytes (fewer for a short name) without a loop: names that
-// share those bytes only meet in the table, where the bytes are compared.
-std::uint64_t KeywordHash(const std::string_view name) {
-  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
-  const char *const at = name.data();
-  const std::size_t size = name.size();
-  std::uint64_t head = 0;
-  std::uint64_t tail = 0;
-  if (size >= 8) {
-    head = Load8(at);
-    tail = Load8(at + size - 8);
-  } else if (size >= 4) {
-    head = Load4(at);
-    tail = Load4(at + size - 4);
-  } else if (size > 0) {
-    head = static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[size / 2]) << 8 |
-           static_cast<std::uint64_t>(static_cast<unsigned char>(at[size - 1])) << 16;
-  }
-  std::uint64_t hash = (head ^ (14695981039346656037u + size)) * kMix;
-  hash = (hash ^ (hash >> 29) ^ tail) * kMix;
-  return hash ^ (hash >> 32);
-}
 
 // The code position of a code value among the codes of the rows.
 int CodePosition(const Objeto &definition, const std::vector<int> &rows,
@@ -67,22 +30,14 @@ KeywordSlots::KeywordSlots(const Objeto &definition) {
   for (std::size_t k = 0; k < props.size(); ++k)
     rows[props[k].name].push_back(static_cast<int>(k));
   entries.reserve(rows.size());
-  std::size_t size = 2;
-  while (size < 2 * rows.size())
-    size *= 2;
-  places.assign(size, Place{});
-  const std::size_t mask = size - 1;
   for (auto &[name, positions] : rows) {
     ClassKeyword keyword;
     keyword.name = InternedText(name);
     keyword.rows = std::move(positions);
     keyword.slot = entries.size();
-    const std::uint64_t hash = KeywordHash(name);
-    std::size_t at = static_cast<std::size_t>(hash) & mask;
-    while (places[at].entry >= 0)
-      at = (at + 1) & mask;
-    places[at] = Place{hash, static_cast<int>(entries.size())};
     entries.push_back(std::move(keyword));
+    // The interned name lives as long as the program: the table may view it.
+    names.Add(std::string_view(entries.back().name), static_cast<int>(entries.back().slot));
   }
   // The defaults come in name order, the first of a name first.
   std::vector<DefaultValue> all = ClassDefaults(definition);
@@ -102,20 +57,5 @@ KeywordSlots::KeywordSlots(const Objeto &definition) {
     }
     defaults.push_back(std::move(candidate.value));
     ++next;
-  }
-}
-
-const ClassKeyword *KeywordSlots::Find(const std::string_view name) const {
-  const std::uint64_t hash = KeywordHash(name);
-  const std::size_t mask = places.size() - 1;
-  for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-    const Place &place = places[at];
-    if (place.entry < 0)
-      return nullptr;
-    if (place.hash == hash) {
-      const ClassKeyword &keyword = entries[static_cast<std::size_t>(place.entry)];
-      if (std::string_view(keyword.name) == name)
-        return &keyword;
-    }
   }
 }

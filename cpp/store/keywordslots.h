@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "common/nametable.h"
 #include "internedtext.h"
 #include "keywordvalue.h"
 
@@ -28,7 +28,10 @@ public:
   std::size_t Count() const { return entries.size(); }
   const ClassKeyword &At(std::size_t slot) const { return entries[slot]; }
   // The keyword named `name`; null when the class does not define it.
-  const ClassKeyword *Find(std::string_view name) const;
+  const ClassKeyword *Find(const std::string_view name) const {
+    const int slot = names.Find(name);
+    return slot < 0 ? nullptr : &entries[static_cast<std::size_t>(slot)];
+  }
   // The default of the keyword at `slot`; withCodes, with the position of its
   // code word among the codes of the keyword's definitions (a later equal
   // word wins), as the final resolution of a store gives it.
@@ -38,15 +41,8 @@ public:
   }
 
 private:
-  // One place of an open-addressing table: the full hash of the name kept
-  // beside the entry, so that a probe compares bytes only on a hash match.
-  struct Place {
-    std::uint64_t hash = 0;
-    int entry = -1; // -1: free
-  };
-
   std::vector<ClassKeyword> entries;  // slot order
-  std::vector<Place> places;          // a power of two, at most half taken
+  NameTable names;                    // name -> slot
   std::vector<KeywordValue> defaults; // by slot
   std::vector<int> coded;             // by slot: index in `resolved`, -1 when the same
   std::vector<KeywordValue> resolved;

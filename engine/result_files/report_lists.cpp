@@ -13,9 +13,14 @@ constexpr double kKelvinOffset = 273.5;
 } // namespace
 
 MonthlyValues MonthList(const RUVO &ruvo, const int object, const std::string_view keyword) {
+  // The list found once; an element it lacks stops the run through the
+  // element query, with its message.
+  const ValueList<double> &list = ruvo.VlnumView(object, keyword);
   MonthlyValues values{};
   for (int m = 0; m < 12; ++m)
-    values[static_cast<std::size_t>(m)] = ruvo.V1lnum(object, keyword, m);
+    values[static_cast<std::size_t>(m)] = static_cast<std::size_t>(m) < list.size()
+                                              ? list[static_cast<std::size_t>(m)]
+                                              : ruvo.V1lnum(object, keyword, m);
   return values;
 }
 
@@ -33,9 +38,9 @@ int StoredObjectIndex(const RUVO &ruvo, const int object, const std::string_view
 
 MonthlyValues AmbientTemperatures(const PROJECT &project, const PROJECTTables &tables) {
   const int general = project.generalIndex < 0 ? -1 : project.generalIndex;
-  const std::string table = "T003" + WeatherSuffix(project.ruvo, general);
+  const TableRef outdoor = tables.NumericTable("T003" + WeatherSuffix(project.ruvo, general));
   MonthlyValues values{};
   for (int m = 0; m < 12; ++m)
-    values[static_cast<std::size_t>(m)] = tables.Value(table, 1, m + 1) + kKelvinOffset;
+    values[static_cast<std::size_t>(m)] = outdoor.Value(1, m + 1) + kKelvinOffset;
   return values;
 }

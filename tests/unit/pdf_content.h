@@ -24,7 +24,8 @@ struct Content {
   std::vector<Text> texts;
 };
 
-// Reads the operators the drawings use: m, l, S (a rule), Tf, Td, Tj, TL, T*, ' and rg.
+// Reads the operators the drawings use: m, l, S (a rule), Tf, Td, Tm (its
+// translation), Tj, TL, T*, ' and rg.
 inline Content Parse(const std::string &stream) {
   Content content;
   std::vector<double> operands;
@@ -94,6 +95,9 @@ inline Content Parse(const std::string &stream) {
     } else if (token == "Td" && operands.size() >= 2) {
       tx += operands[operands.size() - 2];
       ty += operands.back();
+    } else if (token == "Tm" && operands.size() >= 6) {
+      tx = operands[operands.size() - 2];
+      ty = operands.back();
     } else if (token == "TL" && !operands.empty()) {
       leading = operands.back();
     } else if (token == "T*" || token == "'") { // next line (and, for ', show)

@@ -98,9 +98,13 @@ TEST_P(TablesFromFile, NumericCellsByNameRowAndColumn) {
       {"tNEG", 1, 1, -5555},
       {"tHDR", 1, 1, -5555},
   };
-  for (const auto &c : cases)
+  for (const auto &c : cases) {
     EXPECT_EQ(tables.Value(c.name, c.row, c.column), c.expected)
         << c.name << " R " << c.row << " C " << c.column;
+    // The table taken once by name reads the same cells.
+    EXPECT_EQ(tables.NumericTable(c.name).Value(c.row, c.column), c.expected)
+        << c.name << " R " << c.row << " C " << c.column;
+  }
 }
 
 TEST_P(TablesFromFile, VintTruncatesTowardZero) {
@@ -109,6 +113,10 @@ TEST_P(TablesFromFile, VintTruncatesTowardZero) {
   EXPECT_EQ(tables.Vint("tNONE", 1, 1), -5555);
   EXPECT_EQ(tables.Vint("tTRUNC", 1, 3), -5555);
   EXPECT_EQ(tables.Vint(4, 1, 1), 2);
+  EXPECT_EQ(tables.NumericTable("tTRUNC").Vint(1, 1), 2);
+  EXPECT_EQ(tables.NumericTable("tTRUNC").Vint(1, 2), -2);
+  EXPECT_EQ(tables.NumericTable("tTRUNC").Vint(1, 3), -5555);
+  EXPECT_EQ(tables.NumericTable("tNONE").Vint(1, 1), -5555);
 }
 
 TEST_P(TablesFromFile, TextCells) {
@@ -124,9 +132,29 @@ TEST_P(TablesFromFile, TextCells) {
       {"tGRID", 2, 1, "t2"},          {"tOPEN", 1, 1, "closed"}, {"tOPEN", 1, 2, ""},
       {"tTABTEXT", 1, 1, "a b"},      {"tSHORT", 1, 1, "-5555"}, {"tNONE", 1, 1, "-5555"},
   };
-  for (const auto &c : cases)
+  for (const auto &c : cases) {
     EXPECT_EQ(tables.TValue(c.name, c.row, c.column), c.expected)
         << c.name << " R " << c.row << " C " << c.column;
+    EXPECT_EQ(tables.TextTable(c.name).TValue(c.row, c.column), c.expected)
+        << c.name << " R " << c.row << " C " << c.column;
+  }
+}
+
+TEST_P(TablesFromFile, TablesTakenOnceByName) {
+  // A name finds the table of its own kind: tGRID is a numeric and a text table.
+  EXPECT_TRUE(tables.NumericTable("tGRID").Found());
+  EXPECT_TRUE(tables.TextTable("tGRID").Found());
+  EXPECT_EQ(tables.NumericTable("tGRID").Value(2, 1), 4);
+  EXPECT_EQ(tables.TextTable("tGRID").TValue(2, 1), "t2");
+  EXPECT_FALSE(tables.NumericTable("tWORDS").Found());
+  EXPECT_FALSE(tables.TextTable("tSHORT").Found());
+  EXPECT_FALSE(tables.NumericTable("").Found());
+  // The first line of a name, as by name.
+  EXPECT_EQ(tables.NumericTable("tDUP").Value(1, 1), 1);
+  // An absent table reads -5555 for any cell, row 0 and column 0 included.
+  EXPECT_EQ(tables.NumericTable("tNONE").Value(0, 0), -5555);
+  EXPECT_EQ(tables.TextTable("tNONE").TValue(0, 1), "-5555");
+  EXPECT_EQ(tables.Value("tNONE", 0, 0), -5555);
 }
 
 TEST_P(TablesFromFile, TextTablesByPosition) {
@@ -187,6 +215,11 @@ TEST(Tables, ValueModChangesOneCellInMemory) {
   tables.ValueMod(2, 1, 1, 44);
   EXPECT_EQ(tables.Value(2, 1, 1), 44);
   EXPECT_EQ(tables.Value("tTHREE", 1, 1), 33);
+
+  // A table taken before a change reads the changed cell.
+  const TableRef grid = tables.NumericTable("tGRID");
+  tables.ValueMod("tGRID", 2, 3, 7.5);
+  EXPECT_EQ(grid.Value(2, 3), 7.5);
 
   tables.TValueMod("tMONTHS", 1, 2, "Mar");
   tables.TValueMod(1, 3, 1, "never");
@@ -254,6 +287,12 @@ TEST(TablesDeathTest, RowOrColumnZeroStopsWithTheTableAndIndices) {
         tables.ValueMod("tEMPTY", 0, 0, 1);
       },
       testing::ExitedWithCode(1), "^\n\nWrong index in Table: tEMPTY R: 0 C: 0\n\n$");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        tables.NumericTable("tGRID").Value(1, 0);
+      },
+      testing::ExitedWithCode(1), "^\n\nWrong index in Table: tGRID R: 1 C: 0\n\n$");
   EXPECT_EXIT(
       {
         StdoutToStderr();

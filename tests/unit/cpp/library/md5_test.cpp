@@ -129,6 +129,9 @@ TEST(MD5, MisuseIsReportedAndChangesNothing) {
   std::ostringstream out;
   out << context;
   EXPECT_EQ(out.str(), "");
+  char hex[32] = {'k', 'e', 'p', 't'};
+  EXPECT_FALSE(context.hex_digest(hex));
+  EXPECT_EQ(std::string(hex, 4), "kept");
   context.update(reinterpret_cast<const unsigned char *>("abc"), 3);
   context.finalize();
   context.finalize();
@@ -137,9 +140,12 @@ TEST(MD5, MisuseIsReportedAndChangesNothing) {
             "MD5::hex_digest:  Can't get digest if you haven't finalized the digest!\n"
             "MD5::raw_digest:  Can't get digest if you haven't finalized the digest!\n"
             "MD5::hex_digest:  Can't get digest if you haven't finalized the digest!\n"
+            "MD5::hex_digest:  Can't get digest if you haven't finalized the digest!\n"
             "MD5::finalize:  Already finalized this digest!\n"
             "MD5::update:  Can't update a finalized digest!\n");
   EXPECT_EQ(context.hex_digest(), "900150983cd24fb0d6963f7d28e17f72");
+  ASSERT_TRUE(context.hex_digest(hex));
+  EXPECT_EQ(std::string(hex, 32), "900150983cd24fb0d6963f7d28e17f72"); // RFC 1321 "abc"
 }
 
 } // namespace

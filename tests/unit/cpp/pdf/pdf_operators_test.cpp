@@ -138,6 +138,15 @@ TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
     page.MoveTextPos(n.x, n.y);
     page.MoveTextPos(n.w, n.h);
     ExpectSameState(library, layer, "text " + where);
+    // A text placed by its matrix and shown, with brackets and a backslash.
+    const char *shown = "Cell (1) \\ 2";
+    HPDF_Page_SetFontAndSize(library.Page(), library.Font(), 9);
+    HPDF_Page_SetTextMatrix(library.Page(), 1, 0, 0, 1, n.w, n.h);
+    HPDF_Page_ShowText(library.Page(), shown);
+    pdfop::SetFontAndSize(layer.Page(), layer.Font(), 9);
+    pdfop::PlaceText(layer.Page(), n.w, n.h);
+    pdfop::ShowText(layer.Page(), shown, pdfop::TextWidth(layer.Page(), layer.Font(), 9, shown));
+    ExpectSameState(library, layer, "placed text " + where);
     HPDF_Page_EndText(library.Page());
     page.EndText();
   }
@@ -208,6 +217,18 @@ TEST(PdfOperators, RefuseWhatTheLibraryRefuses) {
       {"SetFontAndSize of size 700.7", none,
        [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), 700.7f); },
        [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), 700.7f); }},
+      {"SetFontAndSize of size -5.5", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), -5.5f); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), -5.5f); }},
+      {"SetFontAndSize of size 1e19", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), 1e19f); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), 1e19f); }},
+      {"SetFontAndSize of size 1e30", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), 1e30f); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), 1e30f); }},
+      {"SetFontAndSize of size -1e30", none,
+       [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), p.Font(), -1e30f); },
+       [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), p.Font(), -1e30f); }},
       {"SetFontAndSize of no font", none,
        [](const OnePage &p) { return HPDF_Page_SetFontAndSize(p.Page(), nullptr, 10); },
        [](const OnePage &p) { return pdfop::SetFontAndSize(p.Page(), nullptr, 10); }},
