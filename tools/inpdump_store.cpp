@@ -37,30 +37,30 @@ const char *TypeName(int type) {
 // The parsed form of a value: what the typed queries return.
 std::string Parsed(const KeywordValue &value) {
   std::string out;
-  switch (value.type) {
+  switch (value.Type()) {
   case kTypeNUM:
-    return FormatNumber(value.num);
+    return FormatNumber(value.Num());
   case kTypeREF:
-    return "\"" + value.ref + "\" -> " + std::to_string(value.refid);
+    return "\"" + value.Ref() + "\" -> " + std::to_string(value.RefId());
   case kTypeCOD:
-    return value.cod + " at " + std::to_string(value.codpos);
+    return value.Cod() + " at " + std::to_string(value.CodPos());
   case kTypeLNUM:
-    for (const double v : value.lnum)
+    for (const double v : value.Lnum())
       out += (out.empty() ? "" : " | ") + FormatNumber(v);
     return out;
   case kTypeLREF:
-    for (const std::string &name : value.lref)
+    for (const std::string &name : value.Lref())
       out += (out.empty() ? "" : " | ") + name;
     out += " ->";
-    for (const int index : value.lrefid)
+    for (const int index : value.LrefId())
       out += " " + std::to_string(index);
     return out;
   case kTypeLTEXT:
-    for (const std::string &text : value.ltext)
+    for (const std::string &text : value.Ltext())
       out += (out.empty() ? "" : " | ") + text;
     return out;
   default:
-    return value.text;
+    return value.Text();
   }
 }
 
@@ -82,9 +82,9 @@ int DumpStore(const std::string &definitions, const std::string &input) {
     std::cout << "[" << i << "] \"" << object.name << "\" = " << object.classname << " (class "
               << object.classindex << ")\n";
     for (const auto &[keyword, value] : object.keys)
-      std::cout << "    " << keyword << " " << TypeName(value.type)
-                << (value.given ? "" : " default") << " = " << value.text << "  [" << Parsed(value)
-                << "]\n";
+      std::cout << "    " << keyword << " " << TypeName(value.Type())
+                << (value.Given() ? "" : " default") << " = " << value.Text() << "  ["
+                << Parsed(value) << "]\n";
   }
   return 0;
 }

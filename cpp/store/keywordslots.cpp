@@ -11,11 +11,11 @@ namespace {
 // The code position of a code value among the codes of the rows.
 int CodePosition(const Objeto &definition, const std::vector<int> &rows,
                  const KeywordValue &value) {
-  int codpos = value.codpos;
+  int codpos = value.CodPos();
   for (const int row : rows) {
     const std::vector<Codigo> &codes = definition.props[static_cast<std::size_t>(row)].codes;
     for (std::size_t i = 0; i < codes.size(); ++i)
-      if (codes[i].name == value.cod)
+      if (codes[i].name == value.Cod())
         codpos = static_cast<int>(i) + 1;
   }
   return codpos;
@@ -47,12 +47,12 @@ KeywordSlots::KeywordSlots(const Objeto &definition) {
   for (DefaultValue &candidate : all) {
     if (next >= entries.size() || candidate.key != entries[next].name)
       continue;
-    if (candidate.value.type == kTypeCOD) {
+    if (candidate.value.Type() == kTypeCOD) {
       const int codpos = CodePosition(definition, entries[next].rows, candidate.value);
-      if (codpos != candidate.value.codpos) {
+      if (codpos != candidate.value.CodPos()) {
         coded[next] = static_cast<int>(resolved.size());
         resolved.push_back(candidate.value);
-        resolved.back().codpos = codpos;
+        resolved.back().SetCodPos(codpos);
       }
     }
     defaults.push_back(std::move(candidate.value));

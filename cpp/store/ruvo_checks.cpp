@@ -88,10 +88,10 @@ bool IsReference(const int type) { return type == kTypeREF || type == kTypeLREF;
 
 // A number read beyond the range of a double (1e400 reads as infinity).
 bool HoldsNonFinite(const KeywordValue &value) {
-  if (value.type == kTypeNUM)
-    return !std::isfinite(value.num);
-  if (value.type == kTypeLNUM)
-    for (const double v : std::as_const(value.lnum))
+  if (value.Type() == kTypeNUM)
+    return !std::isfinite(value.Num());
+  if (value.Type() == kTypeLNUM)
+    for (const double v : std::as_const(value.Lnum()))
       if (!std::isfinite(v))
         return true;
   return false;
@@ -120,35 +120,35 @@ struct Bounds {
 template <typename FirstMatch>
 void CheckValue(const Propiedad &definition, KeywordValue &value, const std::string &target,
                 FirstMatch firstMatch, Findings &findings) {
-  switch (value.type) {
+  switch (value.Type()) {
   case kTypeNUM:
-    if (!Bounds(definition).Holds(value.num))
-      LimitTest(definition, value.num, findings);
+    if (!Bounds(definition).Holds(value.Num()))
+      LimitTest(definition, value.Num(), findings);
     break;
   case kTypeLNUM: {
     const Bounds bounds(definition);
-    for (const double v : std::as_const(value.lnum)) // reading leaves shared numbers shared
+    for (const double v : std::as_const(value.Lnum())) // reading leaves shared numbers shared
       if (!bounds.Holds(v) && LimitTest(definition, v, findings))
         break;
     break;
   }
   case kTypeREF: {
-    const int index = firstMatch(value.ref, target);
+    const int index = firstMatch(value.Ref(), target);
     if (index < 0)
       findings.Error(-7);
     else
-      value.refid = index;
+      value.SetRefId(index);
     break;
   }
   case kTypeLREF:
-    for (const std::string &name : value.lref)
+    for (const std::string &name : value.Lref())
       if (firstMatch(name, target) < 0)
         findings.Error(-7);
     break;
   case kTypeCOD:
-    value.codpos = CodePosition(definition, value.cod);
-    if (value.codpos == 0)
-      findings.Error(-6, value.cod);
+    value.SetCodPos(CodePosition(definition, value.Cod()));
+    if (value.CodPos() == 0)
+      findings.Error(-6, value.Cod());
     break;
   default:
     break;
@@ -189,12 +189,12 @@ void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const in
     return;
   }
   const std::string *target = &definition->refclass;
-  if (IsReference(value.type) && definition->refbykey) {
+  if (IsReference(value.Type()) && definition->refbykey) {
     const auto named = object.keys.find(definition->refclass);
     if (named == object.keys.end())
       findings.Error(-13);
     else
-      target = &named->second.cod.str();
+      target = &named->second.Cod().str();
   }
   SyncReadIndex();
   const auto firstMatch = [this](const std::string &name, const std::string &classname) {
@@ -202,8 +202,8 @@ void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const in
     return found.empty() ? -1 : found.front();
   };
   CheckValue(*definition, value, *target, firstMatch, findings);
-  if (value.type == kTypeCOD && line >= 0 && static_cast<std::size_t>(line) < lines.size())
-    lines[static_cast<std::size_t>(line)].codpos = value.codpos;
+  if (value.Type() == kTypeCOD && line >= 0 && static_cast<std::size_t>(line) < lines.size())
+    lines[static_cast<std::size_t>(line)].codpos = value.CodPos();
 }
 
 // An update may follow any change made to the objects in code, so its
@@ -216,10 +216,10 @@ void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int 
     return;
   Findings findings(errors, 5, 3, object, keyword);
   std::string named; // the class a reference names through another keyword
-  if (IsReference(value.type) && definition->refbykey)
+  if (IsReference(value.Type()) && definition->refbykey)
     named = Vcod(object, definition->refclass);
   const std::string &target =
-      IsReference(value.type) && definition->refbykey ? named : definition->refclass;
+      IsReference(value.Type()) && definition->refbykey ? named : definition->refclass;
   const auto firstMatch = [this](const std::string &name, const std::string &classname) {
     for (std::size_t i = 0; i < objects.size(); ++i)
       if (objects[i].name == name && objects[i].classname == classname)
@@ -287,7 +287,7 @@ void RUVO::CODREFid() {
       const InternedText &keyword = at->first;
       const KeywordValue *value = &at->second;
       // Only code positions and references are resolved here.
-      if (value->type != kTypeCOD && value->type != kTypeLREF && value->type != kTypeREF)
+      if (value->Type() != kTypeCOD && value->Type() != kTypeLREF && value->Type() != kTypeREF)
         continue;
       const auto writable = [&]() -> KeywordValue & {
         KeywordValue &own = object.keys.find(keyword)->second;
@@ -297,21 +297,21 @@ void RUVO::CODREFid() {
       const std::vector<int> &rows = KeywordRows(object, keyword); // empty without a class
       for (const int row : rows) {
         const Propiedad &property = definition->props[static_cast<std::size_t>(row)];
-        if (value->type == kTypeCOD) {
-          int codpos = value->codpos;
+        if (value->Type() == kTypeCOD) {
+          int codpos = value->CodPos();
           for (std::size_t i = 0; i < property.codes.size(); ++i)
-            if (property.codes[i].name == value->cod)
+            if (property.codes[i].name == value->Cod())
               codpos = static_cast<int>(i) + 1; // a later equal word wins
-          if (codpos != value->codpos)
-            writable().codpos = codpos;
-        } else if (value->type == kTypeLREF) {
-          for (const std::string &name : value->lref) // a shared list stays shared
+          if (codpos != value->CodPos())
+            writable().SetCodPos(codpos);
+        } else if (value->Type() == kTypeLREF) {
+          for (const std::string &name : value->Lref()) // a shared list stays shared
             for (const int index : byName.Find(name, property.refclass))
-              writable().lrefid.push_back(index);
-        } else if (value->type == kTypeREF) {
-          const std::vector<int> &found = byName.Find(value->ref, property.refclass);
-          if (!found.empty() && found.back() != value->refid)
-            writable().refid = found.back(); // the last matching object wins
+              writable().AddRefId(index);
+        } else if (value->Type() == kTypeREF) {
+          const std::vector<int> &found = byName.Find(value->Ref(), property.refclass);
+          if (!found.empty() && found.back() != value->RefId())
+            writable().SetRefId(found.back()); // the last matching object wins
         }
       }
     }
@@ -321,7 +321,7 @@ void RUVO::CODREFid() {
 
 void RUVO::KeywordTest(const int object, const std::string &keyword) const {
   const KeywordValue &value = Lookup(object, keyword);
-  std::cout << "Type: " << value.type << " Name: " << keyword << " Value: ";
-  if (value.type != 0)
-    std::cout << value.text << std::endl;
+  std::cout << "Type: " << value.Type() << " Name: " << keyword << " Value: ";
+  if (value.Type() != 0)
+    std::cout << value.Text() << std::endl;
 }

@@ -209,8 +209,8 @@ void RUVO::TEST() {
   for (const BObject &object : objects) {
     out += object.name + " = " + object.classname + "   " + kCrLf;
     for (const auto &[keyword, value] : object.keys) {
-      out += std::to_string(value.id) + " " + keyword + " = ";
-      value.text.AppendTo(out);
+      out += std::to_string(value.Id()) + " " + keyword + " = ";
+      value.AppendTextTo(out);
       out += kCrLf;
     }
     out += kCrLf;

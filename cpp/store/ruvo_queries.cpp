@@ -79,33 +79,33 @@ const typename List::value_type &RUVO::Element(const int object, const std::stri
 }
 
 double RUVO::Vnum(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).num;
+  return Lookup(object, keyword).Num();
 }
 
 int RUVO::Vint(const int object, const std::string_view keyword) const {
-  return TruncateToInt(Lookup(object, keyword).num);
+  return TruncateToInt(Lookup(object, keyword).Num());
 }
 
 std::string RUVO::Vtext(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).text;
+  return Lookup(object, keyword).Text();
 }
 
 std::string RUVO::Vref(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).ref;
+  return Lookup(object, keyword).Ref();
 }
 
 int RUVO::Vrefid(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).refid;
+  return Lookup(object, keyword).RefId();
 }
 
 std::string RUVO::Vcod(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).cod;
+  return Lookup(object, keyword).Cod();
 }
 
 int RUVO::Vcodid(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
   const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
-  const std::string &cod = Lookup(target, known, keyword).cod;
+  const std::string &cod = Lookup(target, known, keyword).Cod();
   const Objeto *definition = ClassOf(target);
   if (definition == nullptr)
     return kNoCode;
@@ -134,44 +134,44 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword, const i
 }
 
 std::deque<double> RUVO::Vlnum(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lnum.ToDeque();
+  return Lookup(object, keyword).Lnum().ToDeque();
 }
 
 const ValueList<double> &RUVO::VlnumView(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lnum;
+  return Lookup(object, keyword).Lnum();
 }
 
 std::deque<std::string> RUVO::Vlref(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lref.ToDeque();
+  return Lookup(object, keyword).Lref().ToDeque();
 }
 
 std::deque<std::string> RUVO::Vltext(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).ltext.ToDeque();
+  return Lookup(object, keyword).Ltext().ToDeque();
 }
 
 std::deque<int> RUVO::Vlrefid(const int object, const std::string_view keyword) const {
-  return Lookup(object, keyword).lrefid.ToDeque();
+  return Lookup(object, keyword).LrefId().ToDeque();
 }
 
 double RUVO::V1lnum(const int object, const std::string_view keyword, const int n) const {
-  return Element(object, keyword, Lookup(object, keyword).lnum, n);
+  return Element(object, keyword, Lookup(object, keyword).Lnum(), n);
 }
 
 int RUVO::V1lint(const int object, const std::string_view keyword, const int n) const {
-  return TruncateToInt(Element(object, keyword, Lookup(object, keyword).lnum, n));
+  return TruncateToInt(Element(object, keyword, Lookup(object, keyword).Lnum(), n));
 }
 
 std::string RUVO::V1lref(const int object, const std::string_view keyword, const int n) const {
-  return Element(object, keyword, Lookup(object, keyword).lref, n);
+  return Element(object, keyword, Lookup(object, keyword).Lref(), n);
 }
 
 std::string RUVO::V1ltext(const int object, const std::string_view keyword, const int n) const {
-  return Element(object, keyword, Lookup(object, keyword).ltext, n);
+  return Element(object, keyword, Lookup(object, keyword).Ltext(), n);
 }
 
 std::deque<double> RUVO::Vlnum_Mul(const int object, const std::string_view keyword,
                                    const double factor) const {
-  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
+  std::deque<double> list = Lookup(object, keyword).Lnum().ToDeque();
   for (double &v : list)
     v *= factor;
   return list;
@@ -181,7 +181,7 @@ std::deque<double> RUVO::Vlnum_Div(const int object, const std::string_view keyw
                                    const double divisor) const {
   if (divisor == 0)
     QueryStop(ObjectAt(object), keyword, " attempt of division by 0");
-  std::deque<double> list = Lookup(object, keyword).lnum.ToDeque();
+  std::deque<double> list = Lookup(object, keyword).Lnum().ToDeque();
   for (double &v : list)
     v /= divisor;
   return list;

@@ -206,11 +206,11 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
       input.keytype = definition.type;
       const bool waits = WaitsForItsClass(definition, object.keys);
       const auto parseAndCheck = [&](KeywordValue &value) {
-        value.given = true;
+        value.SetGiven(true);
         value.Init(definition.type, input.value);
         if (!waits)
           ComKey(object, value, line, classposition, row);
-        value.id = definition.id;
+        value.SetId(definition.id);
       };
       // The first value of a keyword stays; a later one is parsed and checked
       // all the same. A new value is made in its own map node, taken out of

@@ -62,7 +62,7 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
       KeywordValue value;
       value.Reset();
       set(value, definition.type);
-      value.id = definition.id;
+      value.SetId(definition.id);
       ComKeyExe(keyword, value, object, target.classindex - 1, row);
       target.keys.emplace(keyword, std::move(value));
       continue;
@@ -70,10 +70,10 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
     KeywordValue &value = *held;
     set(value, definition.type);
     ComKeyExe(keyword, value, object, target.classindex - 1, row);
-    value.refid = 0;
-    value.codpos = 0;
+    value.SetRefId(0);
+    value.SetCodPos(0);
     if (markGiven)
-      value.given = true;
+      value.SetGiven(true);
   }
   if (rows.empty() && errors.FirstUpdateFinding(0, -3, object, keyword)) {
     Serror error;

@@ -30,12 +30,12 @@ void AppendKeywordLine(const std::string &keyword, const KeywordValue &value, co
   if (keyword.size() < kKeywordField)
     out.append(kKeywordField - keyword.size(), ' ');
   out += " = ";
-  value.text.AppendTo(out);
+  value.AppendTextTo(out);
   out += end;
 }
 
 bool IsWritten(const KeywordValue &value, const Keywords keywords) {
-  return keywords == Keywords::kAll || (value.given && !value.text.empty());
+  return keywords == Keywords::kAll || (value.Given() && !value.TextEmpty());
 }
 
 // The text of INTERFACE-VERSION of the first object; empty when there is none.
@@ -44,7 +44,7 @@ std::string VersionText(const RUVO &store) {
     return std::string();
   const KeywordMap &keys = store.objects.front().keys;
   const auto found = keys.find("INTERFACE-VERSION");
-  return found == keys.end() ? std::string() : found->second.text;
+  return found == keys.end() ? std::string() : found->second.Text();
 }
 
 // The date and time of Ahora without its own line end.

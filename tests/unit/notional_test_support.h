@@ -34,7 +34,7 @@ inline int FirstOfClass(const RUVO &store, const std::string &classname) {
 // The text of a keyword of a store object; "(absent)" when it has none.
 inline std::string TextOf(const BObject &object, const std::string &keyword) {
   const auto found = object.keys.find(keyword);
-  return found == object.keys.end() ? std::string("(absent)") : found->second.text.str();
+  return found == object.keys.end() ? std::string("(absent)") : found->second.Text();
 }
 
 inline std::set<std::string> KeywordsOf(const BObject &object) {
@@ -84,7 +84,7 @@ inline bool RoundTripsClean(const RUVO &made, const std::string &written, const 
     EXPECT_EQ(read.classname, object.classname);
     EXPECT_EQ(read.classindex, object.classindex);
     for (const auto &[keyword, value] : object.keys)
-      EXPECT_EQ(TextOf(read, keyword), value.text) << object.name << " " << keyword;
+      EXPECT_EQ(TextOf(read, keyword), value.Text()) << object.name << " " << keyword;
   }
   back.Write_INP_MOD(again);
   EXPECT_EQ(WithoutDateLine(test_files::ReadFile(again)),

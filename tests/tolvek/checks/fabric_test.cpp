@@ -167,7 +167,7 @@ TEST_F(FabricTest, AZoneWithoutFanPowerValuesIsLeftOut) {
               {"tCOMP_GUIDE_CHECK", GuideRows({{1, {1.0, -9999}}})}});
   Reload(Head() + Check2({}) + Object("Empty", "CHECK2-ZONE", {"HVACGUIDE-SFP = {1}"}));
   auto &keys = project.store.objects[static_cast<std::size_t>(IndexOf("Empty"))].keys;
-  keys.find(std::string("SFP"))->second.lnum.clear();
+  keys.find(std::string("SFP"))->second.MutableLnum().clear();
   ASSERT_TRUE(Numbers("Empty", "SFP").empty());
   project.check2s.front().Calc(project.defaults, project.tables, project.store);
   EXPECT_EQ(Text("CHECK2", "ZONE-SFP-ID"), "{ -6666 }");

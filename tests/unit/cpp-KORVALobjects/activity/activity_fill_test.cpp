@@ -106,7 +106,7 @@ TEST_F(ActivityFillTest, NormalModeWritesAllFiftyFourFromTheLibrary) {
   EXPECT_EQ(Text("Office", "AE-PIG"), "19.56");
   for (const auto &[keyword, value] : before.keys) {
     if (keyword != "AE-PIG") {
-      EXPECT_EQ(Text("Office", keyword), value.text) << keyword;
+      EXPECT_EQ(Text("Office", keyword), value.Text()) << keyword;
     }
   }
 }
@@ -167,7 +167,7 @@ TEST_F(ActivityFillTest, DevelopmentModeOfAnActivityIdKeepsWhatTheInputGives) {
   const BObject before = store.ObjectAt(Index("Store"));
   record.Init(defaults, tables, library, store);
   for (const auto &[keyword, value] : before.keys)
-    EXPECT_EQ(Text("Store", keyword), value.text) << keyword;
+    EXPECT_EQ(Text("Store", keyword), value.Text()) << keyword;
 }
 
 // Activity id 0 in the development mode: every keyword must be given; the
@@ -202,7 +202,7 @@ TEST_F(ActivityFillTest, DevelopmentModeOfIdZeroNamesTheFirstUndefinedKeyword) {
   runlog::os.str("");
   Init();
   for (const auto &[keyword, value] : before.keys)
-    EXPECT_EQ(Text("Office", keyword), value.text) << keyword;
+    EXPECT_EQ(Text("Office", keyword), value.Text()) << keyword;
   EXPECT_EQ(Log(), "");
 }
 

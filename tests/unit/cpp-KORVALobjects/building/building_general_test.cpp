@@ -224,7 +224,7 @@ TEST_F(BuildingGeneralTest, MeteredDataChangeNoResult) {
     const BObject &same = b.ObjectAt(Index(withMeters, object.name));
     ASSERT_EQ(same.keys.size(), object.keys.size());
     for (const auto &entry : object.keys)
-      EXPECT_EQ(same.keys.at(entry.first).text, entry.second.text) << entry.first;
+      EXPECT_EQ(same.keys.at(entry.first).Text(), entry.second.Text()) << entry.first;
   }
   ASSERT_EQ(withMeters.meteredData.size(), 2u);
   const METERED_DATA &second = withMeters.meteredData[1];

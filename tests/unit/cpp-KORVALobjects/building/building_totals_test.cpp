@@ -535,10 +535,10 @@ TEST_F(BuildingTotalsTest, MainFuelHeatPumpsAndNotionalFuel) {
 
 // The store's number or list text as numbers; false when it holds none.
 bool Numbers(const KeywordValue &value, std::deque<double> &out) {
-  if (value.type == 1)
-    out = {value.num};
-  else if (value.type == 5)
-    out.assign(value.lnum.begin(), value.lnum.end());
+  if (value.Type() == 1)
+    out = {value.Num()};
+  else if (value.Type() == 5)
+    out.assign(value.Lnum().begin(), value.Lnum().end());
   else
     return false;
   return true;
@@ -574,8 +574,8 @@ TEST_P(ExampleTotalsTest, ResultsAgreeWithEachOtherAndWithTheComponents) {
                         keyword.rfind("KG-CO2", 0) == 0;
     if (!result || !Numbers(value, numbers))
       continue;
-    EXPECT_EQ(value.text.find("inf"), std::string::npos) << keyword;
-    EXPECT_EQ(value.text.find("nan"), std::string::npos) << keyword;
+    EXPECT_EQ(value.Text().find("inf"), std::string::npos) << keyword;
+    EXPECT_EQ(value.Text().find("nan"), std::string::npos) << keyword;
     for (const double v : numbers) {
       EXPECT_TRUE(std::isfinite(v)) << keyword;
       EXPECT_NE(v, -5555) << keyword;

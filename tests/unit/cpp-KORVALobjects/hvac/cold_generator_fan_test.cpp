@@ -163,14 +163,14 @@ TEST_F(ColdGeneratorTest, NotionalCopiesCarryTheirKeywordAndMultiplier) {
   EXPECT_EQ(copy.classindex, 11);
   EXPECT_EQ(copy.classname, "COLD_GENERATOR");
   EXPECT_EQ(copy.keys.size(), 2u);
-  EXPECT_EQ(copy.keys.find("GEN-CAP")->second.text, "10000");
-  EXPECT_EQ(copy.keys.find("MULTIPLIER")->second.text, "1");
+  EXPECT_EQ(copy.keys.find("GEN-CAP")->second.Text(), "10000");
+  EXPECT_EQ(copy.keys.find("MULTIPLIER")->second.Text(), "1");
   const BObject &fanCopy = notional.objects[1];
   EXPECT_EQ(fanCopy.name, "Fan");
   EXPECT_EQ(fanCopy.classindex, 10);
   EXPECT_EQ(fanCopy.classname, "FAN");
-  EXPECT_EQ(fanCopy.keys.find("P-SHAFT")->second.text, "0.69");
-  EXPECT_EQ(fanCopy.keys.find("MULTIPLIER")->second.text, "3");
+  EXPECT_EQ(fanCopy.keys.find("P-SHAFT")->second.Text(), "0.69");
+  EXPECT_EQ(fanCopy.keys.find("MULTIPLIER")->second.Text(), "3");
 }
 
 } // namespace

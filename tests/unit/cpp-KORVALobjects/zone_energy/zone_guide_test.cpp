@@ -527,7 +527,7 @@ TEST_F(ZoneGuideTest, ExampleBuildingResultsAreFiniteAndCarryTheRegulationChecks
                                 "HVACGUIDE-LIGHT", "HVACGUIDE-HEAT-REC"})
       EXPECT_NE(project.ruvo.Vtext(zone, keyword), " ") << keyword;
     for (const auto &entry : project.ruvo.ObjectAt(zone).keys) {
-      const std::string &value = entry.second.text;
+      const std::string &value = entry.second.Text();
       EXPECT_EQ(value.find("nan"), std::string::npos) << entry.first << " = " << value;
       EXPECT_EQ(value.find("inf"), std::string::npos) << entry.first << " = " << value;
     }

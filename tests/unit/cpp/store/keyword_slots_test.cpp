@@ -45,14 +45,14 @@ constexpr std::size_t kWidth = 3;
 KeywordValue Number(const std::string &text) {
   KeywordValue value;
   value.Init(kTypeNUM, text);
-  value.given = true;
+  value.SetGiven(true);
   return value;
 }
 
 std::string Walk(const KeywordMap &keys) {
   std::string walked;
   for (const auto &[keyword, value] : keys)
-    walked += keyword + "=" + value.text.str() + ";";
+    walked += keyword + "=" + value.Text() + ";";
   return walked;
 }
 
@@ -67,13 +67,13 @@ TEST(KeywordSlots, NamesInByteOrderWithTheFirstDefaultOfEachName) {
   }
   EXPECT_EQ(slots->Find("KIN"), nullptr);
   EXPECT_EQ(slots->At(kKind).rows, (std::vector<int>{1, 3}));
-  EXPECT_EQ(slots->Default(kKind, false).cod, "B") << "the first definition's default";
-  EXPECT_EQ(slots->Default(kKind, false).codpos, 0);
+  EXPECT_EQ(slots->Default(kKind, false).Cod(), "B") << "the first definition's default";
+  EXPECT_EQ(slots->Default(kKind, false).CodPos(), 0);
   // B is code 2 and 3 of row 1 and code 2 of row 3: the last match wins.
-  EXPECT_EQ(slots->Default(kKind, true).codpos, 2);
-  EXPECT_EQ(slots->Default(kArea, true).text, " ") << "NC is the undefined text";
-  EXPECT_DOUBLE_EQ(slots->Default(kWidth, false).num, 4);
-  EXPECT_FALSE(slots->Default(kWidth, false).given);
+  EXPECT_EQ(slots->Default(kKind, true).CodPos(), 2);
+  EXPECT_EQ(slots->Default(kArea, true).Text(), " ") << "NC is the undefined text";
+  EXPECT_DOUBLE_EQ(slots->Default(kWidth, false).Num(), 4);
+  EXPECT_FALSE(slots->Default(kWidth, false).Given());
 }
 
 // A filled map shows every class keyword, its own values where it has them,
@@ -90,8 +90,8 @@ TEST(KeywordSlots, AFilledMapReadsTheSharedDefaultsAndWalksInNameOrder) {
   EXPECT_EQ(keys.size(), 6u);
   EXPECT_EQ(Walk(keys), "AREA= ;EXTRA=1;KIND=B;TAGS= ;WIDTH=7;ZZ=2;");
   EXPECT_EQ(keys.FindAt(slots, kKind), &slots->Default(kKind, false)) << "not copied";
-  EXPECT_EQ(keys.FindAt(slots, kWidth)->text, "7");
-  EXPECT_TRUE(keys.FindAt(slots, kWidth)->given);
+  EXPECT_EQ(keys.FindAt(slots, kWidth)->Text(), "7");
+  EXPECT_TRUE(keys.FindAt(slots, kWidth)->Given());
 
   const KeywordMap &view = keys;
   const struct {
@@ -105,7 +105,7 @@ TEST(KeywordSlots, AFilledMapReadsTheSharedDefaultsAndWalksInNameOrder) {
   for (const auto &c : cases) {
     std::string rest;
     for (auto at = view.find(c.name); at != view.end(); ++at)
-      rest += at->first + "=" + at->second.text.str() + ";";
+      rest += at->first + "=" + at->second.Text() + ";";
     EXPECT_EQ(rest, c.rest) << c.name;
   }
   EXPECT_EQ(view.find("AAA"), view.end());
@@ -129,20 +129,20 @@ TEST(KeywordSlots, WritingADefaultCopiesItIntoThatObjectAlone) {
   KeywordValue *own = first.WritableAt(slots, kWidth);
   ASSERT_NE(own, nullptr);
   EXPECT_NE(own, &slots->Default(kWidth, false));
-  own->num = 9;
-  first["AREA"].num = 12;
-  first.find("KIND")->second.cod = "A";
+  own->InitNumber(9);
+  first["AREA"].InitNumber(12);
+  first.find("KIND")->second.SetCod("A");
   EXPECT_EQ(first.FindAt(slots, kWidth), own);
-  EXPECT_DOUBLE_EQ(first.FindAt(slots, kWidth)->num, 9);
-  EXPECT_DOUBLE_EQ(first.at("AREA").num, 12);
-  EXPECT_EQ(std::as_const(first).at("KIND").cod, "A");
+  EXPECT_DOUBLE_EQ(first.FindAt(slots, kWidth)->Num(), 9);
+  EXPECT_DOUBLE_EQ(first.at("AREA").Num(), 12);
+  EXPECT_EQ(std::as_const(first).at("KIND").Cod(), "A");
   EXPECT_EQ(first.size(), 4u) << "a copied default is not a new keyword";
-  EXPECT_DOUBLE_EQ(second.FindAt(slots, kWidth)->num, 4);
-  EXPECT_DOUBLE_EQ(second.FindAt(slots, kArea)->num, 0);
-  EXPECT_EQ(second.FindAt(slots, kKind)->cod, "B");
-  EXPECT_DOUBLE_EQ(slots->Default(kWidth, false).num, 4);
+  EXPECT_DOUBLE_EQ(second.FindAt(slots, kWidth)->Num(), 4);
+  EXPECT_DOUBLE_EQ(second.FindAt(slots, kArea)->Num(), 0);
+  EXPECT_EQ(second.FindAt(slots, kKind)->Cod(), "B");
+  EXPECT_DOUBLE_EQ(slots->Default(kWidth, false).Num(), 4);
   EXPECT_FALSE(second.emplace("WIDTH", Number("5")).second) << "the default is held";
-  EXPECT_DOUBLE_EQ(second.FindAt(slots, kWidth)->num, 4);
+  EXPECT_DOUBLE_EQ(second.FindAt(slots, kWidth)->Num(), 4);
 }
 
 TEST(KeywordSlots, ARemovedKeywordStaysAwayUntilTheNextFill) {
@@ -172,13 +172,13 @@ TEST(KeywordSlots, DefaultsReadWithTheirCodePositionsOnceResolved) {
   KeywordMap early;
   early.ResolveCodes(); // not filled yet: no effect
   early.Fill(slots);
-  EXPECT_EQ(early.FindAt(slots, kKind)->codpos, 0);
+  EXPECT_EQ(early.FindAt(slots, kKind)->CodPos(), 0);
   early.ResolveCodes();
-  EXPECT_EQ(early.FindAt(slots, kKind)->codpos, 2);
-  EXPECT_EQ(early.WritableAt(slots, kKind)->codpos, 2) << "a copy keeps what it read";
+  EXPECT_EQ(early.FindAt(slots, kKind)->CodPos(), 2);
+  EXPECT_EQ(early.WritableAt(slots, kKind)->CodPos(), 2) << "a copy keeps what it read";
   early.erase("AREA");
   early.Fill(slots);
-  EXPECT_EQ(early.FindAt(slots, kArea)->text, " ");
+  EXPECT_EQ(early.FindAt(slots, kArea)->Text(), " ");
   EXPECT_NE(early.FindAt(slots, kArea), &slots->Default(kArea, true));
 }
 
@@ -190,30 +190,31 @@ TEST(KeywordSlots, CopiesAndMovesKeepTheirValuesApart) {
   keys.Fill(slots);
   keys.erase("TAGS");
   KeywordMap copy = keys;
-  copy.WritableAt(slots, kWidth)->num = 8;
-  copy.WritableAt(slots, kArea)->num = 3;
-  EXPECT_DOUBLE_EQ(keys.FindAt(slots, kWidth)->num, 7);
+  copy.WritableAt(slots, kWidth)->InitNumber(8);
+  copy.WritableAt(slots, kArea)->InitNumber(3);
+  EXPECT_DOUBLE_EQ(keys.FindAt(slots, kWidth)->Num(), 7);
   EXPECT_EQ(keys.FindAt(slots, kArea), &slots->Default(kArea, false));
-  EXPECT_EQ(Walk(copy), "AREA= ;EXTRA=1;KIND=B;WIDTH=7;");
-  EXPECT_DOUBLE_EQ(copy.FindAt(slots, kWidth)->num, 8);
+  EXPECT_EQ(Walk(copy), "AREA=3;EXTRA=1;KIND=B;WIDTH=8;");
+  EXPECT_EQ(Walk(keys), "AREA= ;EXTRA=1;KIND=B;WIDTH=7;");
+  EXPECT_DOUBLE_EQ(copy.FindAt(slots, kWidth)->Num(), 8);
 
   KeywordMap moved = std::move(copy);
-  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->num, 8);
+  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->Num(), 8);
   EXPECT_EQ(moved.size(), 4u);
   keys = moved;
-  EXPECT_DOUBLE_EQ(keys.FindAt(slots, kArea)->num, 3);
+  EXPECT_DOUBLE_EQ(keys.FindAt(slots, kArea)->Num(), 3);
   EXPECT_EQ(keys.FindAt(slots, 2), nullptr) << "TAGS stays removed";
   keys.clear();
   EXPECT_TRUE(keys.empty());
   EXPECT_EQ(keys.FindAt(slots, kWidth), nullptr);
-  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->num, 8);
+  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->Num(), 8);
 
   // The non-const walk hands out the object's own values, defaults copied.
   for (auto &[keyword, value] : moved)
-    value.num += 1;
-  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->num, 9);
-  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kKind)->num, 1);
-  EXPECT_DOUBLE_EQ(slots->Default(kKind, false).num, 0);
+    value.InitNumber(value.Num() + 1);
+  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kWidth)->Num(), 9);
+  EXPECT_DOUBLE_EQ(moved.FindAt(slots, kKind)->Num(), 1);
+  EXPECT_DOUBLE_EQ(slots->Default(kKind, false).Num(), 0);
 }
 
 } // namespace

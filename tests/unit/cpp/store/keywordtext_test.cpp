@@ -119,18 +119,18 @@ TEST(KeywordText, ValueFromNumbers) {
   KeywordValue value;
   const double months[3] = {1.0 / 3, 2, 999999.5};
   value.InitNumbers(months, 3);
-  EXPECT_TRUE(value.text.Unformed());
-  EXPECT_EQ(value.text, "{ 0.333333, 2, 1e+006 }");
+  EXPECT_TRUE(value.TextUnformed());
+  EXPECT_EQ(value.Text(), "{ 0.333333, 2, 1e+006 }");
   // Init may be handed the value's own text.
-  value.Init(kTypeLNUM, value.text);
-  EXPECT_EQ(value.text, "{ 0.333333, 2, 1e+006 }");
-  ASSERT_EQ(value.lnum.size(), 3u);
-  EXPECT_EQ(value.lnum[2], 1e6);
+  value.Init(kTypeLNUM, value.Text());
+  EXPECT_EQ(value.Text(), "{ 0.333333, 2, 1e+006 }");
+  ASSERT_EQ(value.Lnum().size(), 3u);
+  EXPECT_EQ(value.Lnum()[2], 1e6);
 
   const double infinite[2] = {1, std::numeric_limits<double>::infinity()};
   value.InitNumbers(infinite, 2);
-  EXPECT_FALSE(value.text.Unformed());
-  EXPECT_EQ(value.text, "{ 1, inf }");
+  EXPECT_FALSE(value.TextUnformed());
+  EXPECT_EQ(value.Text(), "{ 1, inf }");
 }
 
 } // namespace

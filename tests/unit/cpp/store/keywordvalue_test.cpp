@@ -13,33 +13,33 @@ namespace {
 
 TEST(KeywordValue, ConstructionAndReset) {
   KeywordValue v;
-  EXPECT_EQ(v.id, -1111);
-  EXPECT_FALSE(v.given);
-  EXPECT_EQ(v.text, "");
+  EXPECT_EQ(v.Id(), -1111);
+  EXPECT_FALSE(v.Given());
+  EXPECT_EQ(v.Text(), "");
 
-  v.id = 7;
-  v.given = true;
+  v.SetId(7);
+  v.SetGiven(true);
   v.Init(kTypeLREF, "( \"Z1\" )");
-  v.lrefid.push_back(3);
-  v.refid = 4;
-  v.codpos = 2;
-  EXPECT_EQ(v.id, 7);
-  EXPECT_TRUE(v.given); // Init leaves given as the caller set it
+  v.AddRefId(3);
+  v.SetRefId(4);
+  v.SetCodPos(2);
+  EXPECT_EQ(v.Id(), 7);
+  EXPECT_TRUE(v.Given()); // Init leaves given as the caller set it
 
   v.Reset();
-  EXPECT_EQ(v.id, 7);
-  EXPECT_TRUE(v.given);
-  EXPECT_EQ(v.type, 0);
-  EXPECT_EQ(v.num, 0.0);
-  EXPECT_EQ(v.text, " ");
-  EXPECT_EQ(v.ref, " ");
-  EXPECT_EQ(v.cod, " ");
-  EXPECT_EQ(v.refid, 0);
-  EXPECT_EQ(v.codpos, 0);
-  EXPECT_TRUE(v.lnum.empty());
-  EXPECT_TRUE(v.lref.empty());
-  EXPECT_TRUE(v.ltext.empty());
-  EXPECT_TRUE(v.lrefid.empty());
+  EXPECT_EQ(v.Id(), 7);
+  EXPECT_TRUE(v.Given());
+  EXPECT_EQ(v.Type(), 0);
+  EXPECT_EQ(v.Num(), 0.0);
+  EXPECT_EQ(v.Text(), " ");
+  EXPECT_EQ(v.Ref(), " ");
+  EXPECT_EQ(v.Cod(), " ");
+  EXPECT_EQ(v.RefId(), 0);
+  EXPECT_EQ(v.CodPos(), 0);
+  EXPECT_TRUE(v.Lnum().empty());
+  EXPECT_TRUE(v.Lref().empty());
+  EXPECT_TRUE(v.Ltext().empty());
+  EXPECT_TRUE(v.LrefId().empty());
 }
 
 TEST(KeywordValue, NumberTakesTheLongestNumericPrefix) {
@@ -53,21 +53,21 @@ TEST(KeywordValue, NumberTakesTheLongestNumericPrefix) {
   for (const auto &c : cases) {
     KeywordValue v;
     v.Init(kTypeNUM, c.text);
-    EXPECT_EQ(v.num, c.expected) << c.text;
-    EXPECT_EQ(v.text, c.text);
-    EXPECT_EQ(v.type, kTypeNUM);
+    EXPECT_EQ(v.Num(), c.expected) << c.text;
+    EXPECT_EQ(v.Text(), c.text);
+    EXPECT_EQ(v.Type(), kTypeNUM);
   }
 }
 
 TEST(KeywordValue, TextReferenceAndCode) {
   KeywordValue v;
   v.Init(kTypeTEXT, "\"Office 1\"");
-  EXPECT_EQ(v.text, "\"Office 1\"");
-  EXPECT_EQ(v.ref, " ");
-  EXPECT_EQ(v.cod, " ");
+  EXPECT_EQ(v.Text(), "\"Office 1\"");
+  EXPECT_EQ(v.Ref(), " ");
+  EXPECT_EQ(v.Cod(), " ");
 
   v.Init(kTypeCOD, "YES");
-  EXPECT_EQ(v.cod, "YES");
+  EXPECT_EQ(v.Cod(), "YES");
 
   const struct {
     const char *text;
@@ -80,12 +80,12 @@ TEST(KeywordValue, TextReferenceAndCode) {
   };
   for (const auto &c : refs) {
     v.Init(kTypeREF, c.text);
-    EXPECT_EQ(v.ref, c.ref) << c.text;
+    EXPECT_EQ(v.Ref(), c.ref) << c.text;
   }
 
   v.Init(99, "free");
-  EXPECT_EQ(v.type, 99);
-  EXPECT_EQ(v.text, "free");
+  EXPECT_EQ(v.Type(), 99);
+  EXPECT_EQ(v.Text(), "free");
 }
 
 TEST(KeywordValue, NumberLists) {
@@ -112,7 +112,7 @@ TEST(KeywordValue, NumberLists) {
   for (const auto &c : cases) {
     KeywordValue v;
     v.Init(kTypeLNUM, c.text);
-    EXPECT_EQ(v.lnum, c.expected) << c.text;
+    EXPECT_EQ(v.Lnum(), c.expected) << c.text;
   }
 }
 
@@ -121,13 +121,13 @@ TEST(KeywordValue, OnlyTheLastListItemIsCutTo100Characters) {
   const std::string b(150, 'b');
   KeywordValue v;
   v.Init(kTypeLTEXT, "(" + a + "," + b + ")");
-  ASSERT_EQ(v.ltext.size(), 2u);
-  EXPECT_EQ(v.ltext[0], a);
-  EXPECT_EQ(v.ltext[1], std::string(100, 'b'));
+  ASSERT_EQ(v.Ltext().size(), 2u);
+  EXPECT_EQ(v.Ltext()[0], a);
+  EXPECT_EQ(v.Ltext()[1], std::string(100, 'b'));
 
   // 99 blanks and "23" are 101 characters: the cut leaves " ... 2".
   v.Init(kTypeLNUM, "(1," + std::string(99, ' ') + "23)");
-  EXPECT_EQ(v.lnum, (std::deque<double>{1, 2}));
+  EXPECT_EQ(v.Lnum(), (std::deque<double>{1, 2}));
 }
 
 TEST(KeywordValue, TextAndReferenceListQuotes) {
@@ -151,11 +151,11 @@ TEST(KeywordValue, TextAndReferenceListQuotes) {
   for (const auto &c : cases) {
     KeywordValue t;
     t.Init(kTypeLTEXT, c.text);
-    EXPECT_EQ(t.ltext, c.ltext) << c.text;
+    EXPECT_EQ(t.Ltext(), c.ltext) << c.text;
     KeywordValue r;
     r.Init(kTypeLREF, c.text);
-    EXPECT_EQ(r.lref, c.lref) << c.text;
-    EXPECT_TRUE(r.lrefid.empty());
+    EXPECT_EQ(r.Lref(), c.lref) << c.text;
+    EXPECT_TRUE(r.LrefId().empty());
   }
 }
 
@@ -163,20 +163,20 @@ TEST(KeywordValue, InitReplacesAListAndTheParsersAppend) {
   KeywordValue v;
   v.Init(kTypeLNUM, "(1, 2)");
   v.Init(kTypeLNUM, "(3)");
-  EXPECT_EQ(v.lnum, (std::deque<double>{3}));
+  EXPECT_EQ(v.Lnum(), (std::deque<double>{3}));
   v.pLNUM("(4, 5)");
-  EXPECT_EQ(v.lnum, (std::deque<double>{3, 4, 5}));
+  EXPECT_EQ(v.Lnum(), (std::deque<double>{3, 4, 5}));
   v.pLTEXT("(\"t\")");
   v.pLREF("(\"r\")");
-  EXPECT_EQ(v.ltext, (std::deque<std::string>{"t"}));
-  EXPECT_EQ(v.lref, (std::deque<std::string>{"r"}));
+  EXPECT_EQ(v.Ltext(), (std::deque<std::string>{"t"}));
+  EXPECT_EQ(v.Lref(), (std::deque<std::string>{"r"}));
 }
 
 TEST(KeywordValue, TestDumpsToStandardOutput) {
   KeywordValue v;
   v.Init(kTypeLNUM, "(1234567, 1e-5)");
-  v.ltext.push_back("t");
-  v.lref.push_back("r");
+  v.MutableLtext().push_back("t");
+  v.MutableLref().push_back("r");
   testing::internal::CaptureStdout();
   (v.TEST)(); // the test framework owns the TEST macro
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "TYPE = 5\n"
@@ -213,19 +213,19 @@ TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
     KeywordValue fromNumbers;
     fromNumbers.Init(kTypeNUM, "7"); // what was held before goes
     fromNumbers.InitNumbers(values.data(), values.size());
-    EXPECT_EQ(fromNumbers.type, kTypeLNUM);
-    EXPECT_EQ(fromNumbers.num, 0.0);
-    EXPECT_EQ(fromNumbers.text, fromText.text);
-    ASSERT_EQ(fromNumbers.lnum.size(), values.size()) << fromText.text;
+    EXPECT_EQ(fromNumbers.Type(), kTypeLNUM);
+    EXPECT_EQ(fromNumbers.Num(), 0.0);
+    EXPECT_EQ(fromNumbers.Text(), fromText.Text());
+    ASSERT_EQ(fromNumbers.Lnum().size(), values.size()) << fromText.Text();
     for (std::size_t i = 0; i < values.size(); ++i)
-      EXPECT_EQ(std::memcmp(&fromNumbers.lnum[i], &fromText.lnum[i], sizeof(double)), 0)
-          << fromText.text << " item " << i;
+      EXPECT_EQ(std::memcmp(&fromNumbers.Lnum()[i], &fromText.Lnum()[i], sizeof(double)), 0)
+          << fromText.Text() << " item " << i;
   }
   KeywordValue months;
   const double twelve[12] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1234567};
   months.InitNumbers(twelve, 12);
-  EXPECT_EQ(months.text, "{ 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1.23457e+006 }");
-  EXPECT_EQ(months.lnum[11], 1234570.0);
+  EXPECT_EQ(months.Text(), "{ 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1.23457e+006 }");
+  EXPECT_EQ(months.Lnum()[11], 1234570.0);
 }
 
 // A number set from its double is the value its number text gives: the same
@@ -254,18 +254,20 @@ TEST(KeywordValue, NumberSetAsItsTextReadsBack) {
     KeywordValue fromNumber;
     fromNumber.Init(kTypeLNUM, "{ 7, 8 }"); // what was held before goes
     fromNumber.InitNumber(x);
-    EXPECT_TRUE(fromNumber.text.Unformed());
-    EXPECT_EQ(fromNumber.type, kTypeNUM);
-    EXPECT_EQ(std::memcmp(&fromNumber.num, &fromText.num, sizeof(double)), 0) << fromText.text;
-    EXPECT_TRUE(fromNumber.lnum.empty());
-    EXPECT_EQ(fromNumber.ref, " ");
-    EXPECT_EQ(fromNumber.cod, " ");
-    EXPECT_EQ(fromNumber.text, fromText.text);
+    EXPECT_TRUE(fromNumber.TextUnformed());
+    EXPECT_EQ(fromNumber.Type(), kTypeNUM);
+    const double set = fromNumber.Num();
+    const double read = fromText.Num();
+    EXPECT_EQ(std::memcmp(&set, &read, sizeof(double)), 0) << fromText.Text();
+    EXPECT_TRUE(fromNumber.Lnum().empty());
+    EXPECT_EQ(fromNumber.Ref(), " ");
+    EXPECT_EQ(fromNumber.Cod(), " ");
+    EXPECT_EQ(fromNumber.Text(), fromText.Text());
   }
   KeywordValue value;
   value.InitNumber(1234567);
-  EXPECT_EQ(value.num, 1234570.0);
-  EXPECT_EQ(value.text, "1.23457e+006");
+  EXPECT_EQ(value.Num(), 1234570.0);
+  EXPECT_EQ(value.Text(), "1.23457e+006");
 }
 
 } // namespace

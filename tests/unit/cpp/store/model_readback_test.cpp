@@ -106,7 +106,7 @@ void BuildFromGiven(const RUVO &source, RUVO &built) {
     copy.classindex = object.classindex;
     copy.classname = object.classname;
     for (const auto &[keyword, value] : object.keys)
-      if (value.given)
+      if (value.Given())
         copy.keys[keyword.str()] = value;
     built.objects.push_back(copy);
   }

@@ -137,11 +137,11 @@ TEST_F(StoreChecks, LineFindingsNameTheLineAndComeWithCodes) {
 TEST_F(StoreChecks, CodeWordsAreComparedExactlyAndTheFirstGivesThePosition) {
   store.lines.resize(1);
   BObject object = Site();
-  EXPECT_EQ(CheckLine(object, "KIND", "B").codpos, 2);
+  EXPECT_EQ(CheckLine(object, "KIND", "B").CodPos(), 2);
   EXPECT_EQ(store.lines[0].codpos, 2) << "the input line keeps the position too";
-  EXPECT_EQ(CheckLine(object, "KIND", "A").codpos, 1);
+  EXPECT_EQ(CheckLine(object, "KIND", "A").CodPos(), 1);
   EXPECT_TRUE(store.errors.errors.empty());
-  EXPECT_EQ(CheckLine(object, "KIND", "a").codpos, 0);
+  EXPECT_EQ(CheckLine(object, "KIND", "a").CodPos(), 0);
   ASSERT_EQ(store.errors.errors.size(), 1u);
   EXPECT_EQ(store.errors.errors[0].code, -6);
   EXPECT_EQ(store.errors.errors[0].info, "a");
@@ -149,7 +149,7 @@ TEST_F(StoreChecks, CodeWordsAreComparedExactlyAndTheFirstGivesThePosition) {
 
 TEST_F(StoreChecks, ReferencesNeedAnObjectOfTheTargetClassInTheStore) {
   BObject object = Site();
-  EXPECT_EQ(CheckLine(object, "PARTNER", "\"S1\"").refid, s1);
+  EXPECT_EQ(CheckLine(object, "PARTNER", "\"S1\"").RefId(), s1);
   EXPECT_TRUE(store.errors.errors.empty());
   CheckLine(object, "PARTNER", "\"R1\"");  // a ROOM, not a SITE
   CheckLine(object, "PARTNER", "\"new\""); // the object itself is not in the store yet
@@ -159,11 +159,11 @@ TEST_F(StoreChecks, ReferencesNeedAnObjectOfTheTargetClassInTheStore) {
 
 TEST_F(StoreChecks, ReferenceByKeywordTakesTheClassFromAnEarlierCodeKeyword) {
   BObject object = Site();
-  EXPECT_EQ(CheckLine(object, "BY-KIND", "\"R1\"").refid, 0);
+  EXPECT_EQ(CheckLine(object, "BY-KIND", "\"R1\"").RefId(), 0);
   EXPECT_EQ(ErrorCodes(), (std::vector<int>{-13, -7})) << "no TARGET-CLASS before it";
   store.errors.Init();
   object.keys.emplace("TARGET-CLASS", CheckLine(object, "TARGET-CLASS", "ROOM"));
-  EXPECT_EQ(CheckLine(object, "BY-KIND", "\"R1\"").refid, r1);
+  EXPECT_EQ(CheckLine(object, "BY-KIND", "\"R1\"").RefId(), r1);
   CheckLine(object, "BY-KIND-LIST", "( \"R1\", \"S1\" )");
   EXPECT_EQ(ErrorCodes(), (std::vector<int>{-7})) << "S1 is no ROOM";
 }
@@ -173,8 +173,9 @@ TEST_F(StoreChecks, UpdateFindingsNameTheObjectAndKeyword) {
   CheckUpdate(site, "LEVEL", "101");
   CheckUpdate(site, "LEVEL", "5");
   CheckUpdate(site, "KIND", "Z");
-  EXPECT_EQ(CheckUpdate(site, "BY-KIND", "\"R1\"").refid, r1);
-  EXPECT_EQ(CheckUpdate(site, "PARTNER", "\"S2\"").refid, site) << "an update sees the whole store";
+  EXPECT_EQ(CheckUpdate(site, "BY-KIND", "\"R1\"").RefId(), r1);
+  EXPECT_EQ(CheckUpdate(site, "PARTNER", "\"S2\"").RefId(), site)
+      << "an update sees the whole store";
   ASSERT_EQ(store.errors.errors.size(), 2u);
   for (const Serror &error : store.errors.errors) {
     EXPECT_EQ(error.kind, 5);
@@ -230,12 +231,12 @@ TEST_F(StoreChecks, FinalResolutionTakesTheLastObjectAndEveryListMatch) {
                               {"BY-KIND", kTypeREF, "\"R1\""},
                               {"BY-KIND-LIST", kTypeLREF, "( \"R1\" )"}});
   BObject &object = store.objects[static_cast<std::size_t>(user)];
-  EXPECT_EQ(CheckLine(object, "PARTNER", "\"T\"").refid, twin1) << "the first while reading";
-  object.keys["BY-KIND"].refid = 77;
+  EXPECT_EQ(CheckLine(object, "PARTNER", "\"T\"").RefId(), twin1) << "the first while reading";
+  object.keys["BY-KIND"].SetRefId(77);
   store.CODREFid();
   EXPECT_EQ(store.Vrefid(user, "PARTNER"), twin2);
   EXPECT_EQ(store.Vlrefid(user, "PARTNERS"), (std::deque<int>{twin1, twin2, s1}));
-  EXPECT_EQ(object.keys["KIND"].codpos, 3) << "a later equal code word wins";
+  EXPECT_EQ(object.keys["KIND"].CodPos(), 3) << "a later equal code word wins";
   EXPECT_EQ(store.Vrefid(user, "BY-KIND"), 77) << "no object of class TARGET-CLASS";
   EXPECT_TRUE(store.Vlrefid(user, "BY-KIND-LIST").empty());
 }

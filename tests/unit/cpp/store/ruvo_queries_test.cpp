@@ -75,13 +75,13 @@ TEST_F(StoreQueries, CodeIdWithoutAMatchingWordIsNoIdOfTheKeyword) {
 }
 
 TEST_F(StoreQueries, IntegerOfNaNOrBeyondTheRangeIsDefined) {
-  store.objects[0].keys["LEVEL"].num = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(store.Vint(site, "LEVEL"), 0);
-  store.objects[0].keys["LEVEL"].num = 1e12;
+  store.objects[0].keys["MONTHS"].MutableLnum()[0] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(store.V1lint(site, "MONTHS", 0), 0);
+  store.objects[0].keys["LEVEL"].InitNumber(1e12);
   EXPECT_EQ(store.Vint(site, "LEVEL"), std::numeric_limits<int>::max());
-  store.objects[0].keys["LEVEL"].num = -1e12;
+  store.objects[0].keys["LEVEL"].InitNumber(-1e12);
   EXPECT_EQ(store.Vint(site, "LEVEL"), std::numeric_limits<int>::min());
-  store.objects[0].keys["MONTHS"].lnum[0] = std::numeric_limits<double>::infinity();
+  store.objects[0].keys["MONTHS"].MutableLnum()[0] = std::numeric_limits<double>::infinity();
   EXPECT_EQ(store.V1lint(site, "MONTHS", 0), std::numeric_limits<int>::max());
 }
 

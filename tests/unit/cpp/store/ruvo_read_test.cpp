@@ -57,8 +57,8 @@ TEST_F(StoreRead, SampleGivesGoldenListingAndErrorFileAndGoesOnAfterItsWarning) 
   EXPECT_EQ(store.Vrefid(4, "CONSTRUCTION"), 1);
   // Defaults filled in, not given.
   EXPECT_DOUBLE_EQ(store.Vnum(1, "THICKNESS"), 0.2);
-  EXPECT_FALSE(store.objects[1].keys.at("THICKNESS").given);
-  EXPECT_TRUE(store.objects[2].keys.at("THICKNESS").given);
+  EXPECT_FALSE(store.objects[1].keys.at("THICKNESS").Given());
+  EXPECT_TRUE(store.objects[2].keys.at("THICKNESS").Given());
   EXPECT_EQ(store.Vcodid(4, "ORIENTATION"), 1);
   EXPECT_EQ(store.objects[1].keys.count("AREA"), 0u) << "another class's keyword is not filled";
 }
@@ -216,9 +216,9 @@ TEST_F(StoreAddObjects, ReferenceByKeywordFindsItsClassAnywhereInItsObject) {
        "\"before\" = SITE", "   TARGET-CLASS = SITE", "   BY-KIND = \"S1\"", "   .."});
   EXPECT_TRUE(Errors().empty());
   ASSERT_EQ(store.objects.size(), 4u);
-  EXPECT_EQ(store.objects[2].keys.at("BY-KIND").refid, 0) << "R1";
-  EXPECT_EQ(store.objects[3].keys.at("BY-KIND").refid, 1) << "S1";
-  EXPECT_TRUE(store.objects[2].keys.at("BY-KIND").given);
+  EXPECT_EQ(store.objects[2].keys.at("BY-KIND").RefId(), 0) << "R1";
+  EXPECT_EQ(store.objects[3].keys.at("BY-KIND").RefId(), 1) << "S1";
+  EXPECT_TRUE(store.objects[2].keys.at("BY-KIND").Given());
 }
 
 TEST_F(StoreAddObjects, ReferenceByKeywordToAnotherClassIsStillABadReference) {
@@ -228,7 +228,7 @@ TEST_F(StoreAddObjects, ReferenceByKeywordToAnotherClassIsStillABadReference) {
        "   BY-KIND = \"R1\"", "   BY-KIND-LIST = ( \"R1\", \"S\", \"S1\" )",
        "   TARGET-CLASS = ROOM", "   .."});
   EXPECT_EQ(Errors(), (std::vector<std::pair<int, int>>{{-7, 5}, {-7, 7}, {-7, 7}}));
-  EXPECT_EQ(store.objects[2].keys.at("BY-KIND").ref, "S1") << "the first value stays";
+  EXPECT_EQ(store.objects[2].keys.at("BY-KIND").Ref(), "S1") << "the first value stays";
 }
 
 TEST_F(StoreAddObjects, ReferenceWithoutItsClassKeywordKeepsItsFindingsInLineOrder) {
@@ -264,9 +264,9 @@ TEST_F(StoreRead, ReleasedInputLeavesValuesQueriesUpdatesAndModelText) {
   for (std::size_t o = 0; o < kept.objects.size(); ++o)
     for (const auto &[name, value] : std::as_const(kept.objects[o].keys)) {
       const KeywordValue &other = std::as_const(released.objects[o].keys).at(name);
-      EXPECT_EQ(other.text, value.text) << name;
-      EXPECT_EQ(other.codpos, value.codpos) << name;
-      EXPECT_EQ(other.lrefid, value.lrefid) << name;
+      EXPECT_EQ(other.Text(), value.Text()) << name;
+      EXPECT_EQ(other.CodPos(), value.CodPos()) << name;
+      EXPECT_EQ(other.LrefId(), value.LrefId()) << name;
     }
   EXPECT_EQ(released.String_INP_MOD(), kept.String_INP_MOD());
   EXPECT_EQ(released.Vcodid(3, "ACTIVITY"), 12);

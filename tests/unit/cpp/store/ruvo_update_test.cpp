@@ -67,15 +67,15 @@ TEST(StoreUpdateInCode, AddsAKeywordNotGivenInItsSortedPlaceWithTheResultsOfItsC
     order += entry.first + " ";
   EXPECT_EQ(order, "AREA KWH-HEAT KWH-HEAT-M KWH-HEATCOOL ");
   const KeywordValue &added = store.objects[zone].keys.at("KWH-HEAT");
-  EXPECT_FALSE(added.given);
-  EXPECT_EQ(added.id, 204);
-  EXPECT_EQ(added.type, kTypeNUM);
-  EXPECT_EQ(added.text, "1.23457e+006") << "the store keeps the text as given";
+  EXPECT_FALSE(added.Given());
+  EXPECT_EQ(added.Id(), 204);
+  EXPECT_EQ(added.Type(), kTypeNUM);
+  EXPECT_EQ(added.Text(), "1.23457e+006") << "the store keeps the text as given";
   EXPECT_DOUBLE_EQ(store.Vnum(zone, "KWH-HEAT"), 1234570);
   EXPECT_EQ(store.Vlnum(zone, "KWH-HEAT-M").size(), 12u);
   // A new value carries what its check found.
   EXPECT_EQ(store.Vrefid(other, "NEIGHBOUR"), zone);
-  EXPECT_EQ(store.objects[other].keys.at("ACTIVITY").codpos, 2);
+  EXPECT_EQ(store.objects[other].keys.at("ACTIVITY").CodPos(), 2);
   EXPECT_EQ(store.Vcodid(other, "ACTIVITY"), 12);
   EXPECT_TRUE(store.errors.errors.empty());
   EXPECT_TRUE(store.errors.warnings.empty());
@@ -84,34 +84,34 @@ TEST(StoreUpdateInCode, AddsAKeywordNotGivenInItsSortedPlaceWithTheResultsOfItsC
 TEST_F(StoreUpdate, ReplacesAValueKeepingItsIdAndGiven) {
   store.ModKey(zone1, "AREA", "20");
   const KeywordValue &area = store.objects[zone1].keys.at("AREA");
-  EXPECT_EQ(area.text, "20");
-  EXPECT_DOUBLE_EQ(area.num, 20);
-  EXPECT_EQ(area.id, 201);
-  EXPECT_TRUE(area.given);
+  EXPECT_EQ(area.Text(), "20");
+  EXPECT_DOUBLE_EQ(area.Num(), 20);
+  EXPECT_EQ(area.Id(), 201);
+  EXPECT_TRUE(area.Given());
 
   // A default stays not given under ModKey; ModKeyInp marks it given. Both
   // keep the id the value had (a default filled in carries none).
-  const int defaultId = store.objects[zone1].keys.at("KWH-HEAT").id;
+  const int defaultId = store.objects[zone1].keys.at("KWH-HEAT").Id();
   store.ModKey(zone1, "KWH-HEAT", "7");
-  EXPECT_FALSE(store.objects[zone1].keys.at("KWH-HEAT").given);
+  EXPECT_FALSE(store.objects[zone1].keys.at("KWH-HEAT").Given());
   store.ModKeyInp(zone1, "KWH-HEAT", "8");
-  EXPECT_TRUE(store.objects[zone1].keys.at("KWH-HEAT").given);
+  EXPECT_TRUE(store.objects[zone1].keys.at("KWH-HEAT").Given());
   EXPECT_DOUBLE_EQ(store.Vnum(zone1, "KWH-HEAT"), 8);
-  EXPECT_EQ(store.objects[zone1].keys.at("KWH-HEAT").id, defaultId);
+  EXPECT_EQ(store.objects[zone1].keys.at("KWH-HEAT").Id(), defaultId);
   EXPECT_TRUE(store.errors.errors.empty());
   EXPECT_FALSE(std::ifstream(store.errfile).is_open()) << "no error, no stop report";
 }
 
 TEST_F(StoreUpdate, ReparsesAReferenceAndACodeWordInPlace) {
   ASSERT_EQ(store.Vrefid(zone2, "NEIGHBOUR"), zone1);
-  ASSERT_EQ(store.objects[zone2].keys.at("ACTIVITY").codpos, 2);
+  ASSERT_EQ(store.objects[zone2].keys.at("ACTIVITY").CodPos(), 2);
   store.ModKey(zone2, "NEIGHBOUR", ReferenceText("Zone 2"));
   store.ModKey(zone2, "ACTIVITY", "OPEN-PLAN");
   EXPECT_EQ(store.Vref(zone2, "NEIGHBOUR"), "Zone 2");
   EXPECT_EQ(store.Vtext(zone2, "NEIGHBOUR"), "\"Zone 2\"");
   EXPECT_EQ(store.Vrefid(zone2, "NEIGHBOUR"), 0) << "the check's result is not carried over";
   EXPECT_EQ(store.Vcod(zone2, "ACTIVITY"), "OPEN-PLAN");
-  EXPECT_EQ(store.objects[zone2].keys.at("ACTIVITY").codpos, 0);
+  EXPECT_EQ(store.objects[zone2].keys.at("ACTIVITY").CodPos(), 0);
   EXPECT_EQ(store.Vcodid(zone2, "ACTIVITY"), 11);
   EXPECT_TRUE(store.errors.errors.empty());
 }
@@ -261,15 +261,15 @@ TEST(StoreUpdateInCode, NumbersSetAsTheirListTextWould) {
     byNumbers.ModKeyNumbers(0, c.keyword, c.values.data(), c.values.size());
     const KeywordValue &expected = byText.objects[0].keys.at(c.keyword);
     const KeywordValue &value = byNumbers.objects[0].keys.at(c.keyword);
-    EXPECT_EQ(value.type, expected.type) << c.keyword;
-    EXPECT_EQ(value.id, expected.id);
-    EXPECT_EQ(value.text, expected.text);
-    EXPECT_EQ(value.num, expected.num);
-    EXPECT_EQ(value.lnum, expected.lnum);
+    EXPECT_EQ(value.Type(), expected.Type()) << c.keyword;
+    EXPECT_EQ(value.Id(), expected.Id());
+    EXPECT_EQ(value.Text(), expected.Text());
+    EXPECT_EQ(value.Num(), expected.Num());
+    EXPECT_EQ(value.Lnum(), expected.Lnum());
     for (const RUVO *store : {&byText, &byNumbers}) {
-      EXPECT_TRUE(store->errors.errors.empty()) << value.text;
-      EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.text;
-      EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.text;
+      EXPECT_TRUE(store->errors.errors.empty()) << value.Text();
+      EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.Text();
+      EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.Text();
     }
   }
 }
@@ -304,7 +304,7 @@ TEST(StoreUpdateInCode, NumberSetAsItsTextWould) {
       AddObject(*store, "Site", 1, {{"NAME", kTypeTEXT, "\"north\""}});
       KeywordValue held;
       held.Init(kTypeNUM, "50");
-      held.given = true; // so that the model text shows it
+      held.SetGiven(true); // so that the model text shows it
       if (c.held)
         store->objects[0].keys[c.keyword] = held;
     }
@@ -312,19 +312,19 @@ TEST(StoreUpdateInCode, NumberSetAsItsTextWould) {
     byNumber.ModKeyNumber(0, c.keyword, c.value);
     const KeywordValue &expected = byText.objects[0].keys.at(c.keyword);
     const KeywordValue &value = byNumber.objects[0].keys.at(c.keyword);
-    if (value.type == kTypeNUM && c.warnings + c.cwarnings == 0) {
-      EXPECT_TRUE(value.text.Unformed()) << c.keyword;
+    if (value.Type() == kTypeNUM && c.warnings + c.cwarnings == 0) {
+      EXPECT_TRUE(value.TextUnformed()) << c.keyword;
     }
-    EXPECT_EQ(value.type, expected.type) << c.keyword;
-    EXPECT_EQ(value.id, expected.id);
-    EXPECT_EQ(value.given, expected.given);
-    EXPECT_EQ(value.text, expected.text);
-    EXPECT_EQ(value.num, expected.num);
-    EXPECT_EQ(value.lnum, expected.lnum);
+    EXPECT_EQ(value.Type(), expected.Type()) << c.keyword;
+    EXPECT_EQ(value.Id(), expected.Id());
+    EXPECT_EQ(value.Given(), expected.Given());
+    EXPECT_EQ(value.Text(), expected.Text());
+    EXPECT_EQ(value.Num(), expected.Num());
+    EXPECT_EQ(value.Lnum(), expected.Lnum());
     for (const RUVO *store : {&byText, &byNumber}) {
-      EXPECT_TRUE(store->errors.errors.empty()) << value.text;
-      EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.text;
-      EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.text;
+      EXPECT_TRUE(store->errors.errors.empty()) << value.Text();
+      EXPECT_EQ(store->errors.warnings.size(), c.warnings) << value.Text();
+      EXPECT_EQ(store->errors.cwarnings.size(), c.cwarnings) << value.Text();
     }
     EXPECT_EQ(byNumber.String_INP_MOD(), byText.String_INP_MOD());
   }

@@ -92,7 +92,8 @@ TEST_F(StoreWrite, GivenValuesOnlyAfterUpdatesAndEveryObject) {
   store.ModKey(1, "KWH-HEAT", "7");     // a default: not written
   store.objects[2].keys.erase("NOTES"); // added again by the update: not written
   store.ModKey(2, "NOTES", TextListText(std::vector<std::string>{"a", "b"}));
-  store.objects[2].keys.at("ACTIVITY").text.clear(); // given but empty: not written
+  KeywordValue &activity = store.objects[2].keys.at("ACTIVITY");
+  activity.Init(activity.Type(), ""); // given but empty: not written
   const std::string path = WorkPath("write_given.inp");
   store.Write_INP_MOD(path);
   const std::string expected =
@@ -155,7 +156,7 @@ TEST_F(StoreWrite, RoundTripOfTheSampleGivesTheSameFile) {
   EXPECT_EQ(lineEnds, 5u + (1 + 4 + 1) + 2 * (1 + 2 + 1) + (1 + 3 + 1) + (1 + 4 + 1));
   for (std::size_t i = 0; i < first.objects.size(); ++i)
     for (const auto &[keyword, value] : first.objects[i].keys)
-      EXPECT_EQ(second.Vtext(static_cast<int>(i), keyword), value.text) << keyword;
+      EXPECT_EQ(second.Vtext(static_cast<int>(i), keyword), value.Text()) << keyword;
 }
 
 TEST_F(StoreWrite, WriteOrOpenErrorEndsTheRun) {

@@ -47,14 +47,14 @@ TEST(InternedText, OrdersByBytesLikeTheNamesItHolds) {
 
 TEST(InternedText, KeywordMapFindsByAnyTextAndWalksInNameOrder) {
   KeywordMap keys;
-  keys["ZONE-TYPE"].text = "1";
+  keys["ZONE-TYPE"].Init(kTypeTEXT, "1");
   keys.emplace(std::string("AREA"), KeywordValue());
-  keys["AREA-2"].text = "2";
+  keys["AREA-2"].Init(kTypeTEXT, "2");
   const std::string name = "ZONE-TYPE";
   ASSERT_NE(keys.find(name), keys.end());
   ASSERT_NE(keys.find(std::string_view("AREA-2")), keys.end());
   EXPECT_EQ(keys.find("AREA-3"), keys.end());
-  EXPECT_EQ(keys.at("ZONE-TYPE").text, "1");
+  EXPECT_EQ(keys.at("ZONE-TYPE").Text(), "1");
   std::string walked;
   for (const auto &[keyword, value] : keys)
     walked += keyword + ";";
@@ -81,27 +81,27 @@ TEST(InternedText, KeywordMapFindsBySlotThroughChanges) {
   const auto slots = AreaAndHeight();
   const auto again = AreaAndHeight();
   KeywordMap keys;
-  keys["AREA"].text = "1";
-  keys["HEIGHT"].text = "2";
+  keys["AREA"].Init(kTypeTEXT, "1");
+  keys["HEIGHT"].Init(kTypeTEXT, "2");
   ASSERT_NE(keys.FindAt(slots, 0), nullptr);
-  EXPECT_EQ(keys.FindAt(slots, 0)->text, "1");
-  EXPECT_EQ(keys.FindAt(slots, 1)->text, "2");
-  EXPECT_EQ(keys.FindAt(again, 1)->text, "2") << "by name";
+  EXPECT_EQ(keys.FindAt(slots, 0)->Text(), "1");
+  EXPECT_EQ(keys.FindAt(slots, 1)->Text(), "2");
+  EXPECT_EQ(keys.FindAt(again, 1)->Text(), "2") << "by name";
 
   keys.erase("HEIGHT");
   EXPECT_EQ(keys.FindAt(slots, 1), nullptr);
   EXPECT_EQ(keys.FindAt(again, 1), nullptr);
-  keys["HEIGHT"].text = "3";
-  EXPECT_EQ(keys.FindAt(slots, 1)->text, "3");
+  keys["HEIGHT"].Init(kTypeTEXT, "3");
+  EXPECT_EQ(keys.FindAt(slots, 1)->Text(), "3");
 
   KeywordMap copy = keys;
-  copy["HEIGHT"].text = "4";
-  EXPECT_EQ(keys.FindAt(slots, 1)->text, "3");
-  EXPECT_EQ(copy.FindAt(slots, 1)->text, "4");
+  copy["HEIGHT"].Init(kTypeTEXT, "4");
+  EXPECT_EQ(keys.FindAt(slots, 1)->Text(), "3");
+  EXPECT_EQ(copy.FindAt(slots, 1)->Text(), "4");
   KeywordMap moved = std::move(copy);
-  EXPECT_EQ(moved.FindAt(slots, 1)->text, "4");
+  EXPECT_EQ(moved.FindAt(slots, 1)->Text(), "4");
   keys = moved;
-  EXPECT_EQ(keys.FindAt(slots, 1)->text, "4");
+  EXPECT_EQ(keys.FindAt(slots, 1)->Text(), "4");
   keys.clear();
   EXPECT_EQ(keys.FindAt(slots, 0), nullptr);
 }
@@ -134,14 +134,14 @@ TEST(ValueList, CopiedValuesKeepTheirListsApart) {
   fallback.Init(kTypeLNUM, "( 1, 2, 3 )");
   KeywordValue given = fallback;
   KeywordValue other = fallback;
-  given.lnum[1] = 20;
+  given.MutableLnum()[1] = 20;
   other.Init(kTypeLNUM, "( 4 )");
-  EXPECT_EQ(fallback.lnum, (std::deque<double>{1, 2, 3}));
-  EXPECT_EQ(given.lnum, (std::deque<double>{1, 20, 3}));
-  EXPECT_EQ(other.lnum, (std::deque<double>{4}));
-  for (double &v : given.lnum)
+  EXPECT_EQ(fallback.Lnum(), (std::deque<double>{1, 2, 3}));
+  EXPECT_EQ(given.Lnum(), (std::deque<double>{1, 20, 3}));
+  EXPECT_EQ(other.Lnum(), (std::deque<double>{4}));
+  for (double &v : given.MutableLnum())
     v = 0;
-  EXPECT_EQ(fallback.lnum, (std::deque<double>{1, 2, 3}));
+  EXPECT_EQ(fallback.Lnum(), (std::deque<double>{1, 2, 3}));
 
   ValueList<std::string> names;
   names.push_back("Zone 1");
@@ -208,14 +208,14 @@ TEST(BlockPool, MapsOfPooledNodesCopyAndOutliveEachOther) {
   {
     KeywordMap keys;
     for (int i = 0; i < 3000; ++i)
-      keys["K" + std::to_string(i)].text = std::to_string(i);
+      keys["K" + std::to_string(i)].Init(kTypeTEXT, std::to_string(i));
     copy = keys;
     keys.erase("K7");
     keys.clear();
   }
   ASSERT_EQ(copy.size(), 3000u);
-  EXPECT_EQ(copy.at("K7").text, "7");
-  EXPECT_EQ(copy.at("K2999").text, "2999");
+  EXPECT_EQ(copy.at("K7").Text(), "7");
+  EXPECT_EQ(copy.at("K2999").Text(), "2999");
 }
 
 } // namespace

@@ -61,23 +61,23 @@ TEST(ValueText, TextListsAndReferencesAreQuoted) {
 TEST(ValueText, StoreParsesTheTextsBackToTheirValues) {
   KeywordValue list;
   list.Init(kTypeLNUM, NumberListText(std::vector<double>{0.5, 1e-5, 1234567, -3}));
-  EXPECT_EQ(list.lnum, (std::deque<double>{0.5, 1e-5, 1234570, -3}));
+  EXPECT_EQ(list.Lnum(), (std::deque<double>{0.5, 1e-5, 1234570, -3}));
 
   KeywordValue texts;
   texts.Init(kTypeLTEXT, TextListText(std::vector<std::string>{"a b", "c"}));
-  EXPECT_EQ(texts.ltext, (std::deque<std::string>{"a b", "c"}));
+  EXPECT_EQ(texts.Ltext(), (std::deque<std::string>{"a b", "c"}));
 
   KeywordValue references;
   references.Init(kTypeLREF, TextListText(std::vector<std::string>{"Zone 1", "Zone 2"}));
-  EXPECT_EQ(references.lref, (std::deque<std::string>{"Zone 1", "Zone 2"}));
+  EXPECT_EQ(references.Lref(), (std::deque<std::string>{"Zone 1", "Zone 2"}));
 
   KeywordValue reference;
   reference.Init(kTypeREF, ReferenceText("Zone 1"));
-  EXPECT_EQ(reference.ref, "Zone 1");
+  EXPECT_EQ(reference.Ref(), "Zone 1");
 
   KeywordValue number;
   number.Init(kTypeNUM, NumberText(1.0 / 3));
-  EXPECT_DOUBLE_EQ(number.num, 0.333333);
+  EXPECT_DOUBLE_EQ(number.Num(), 0.333333);
 }
 
 } // namespace

@@ -356,7 +356,7 @@ TEST_F(HtmlReflection, AMeterListWithoutATextStopsTheRun) {
   // No input text gives a list without an entry ("{ }" holds one empty text).
   auto meter = project.ruvo.objects[static_cast<std::size_t>(g)].keys.find(std::string("MPRN"));
   ASSERT_NE(meter, project.ruvo.objects[static_cast<std::size_t>(g)].keys.end());
-  meter->second.ltext.clear();
+  meter->second.MutableLtext().clear();
   EXPECT_EXIT(
       {
         ::dup2(STDERR_FILENO, STDOUT_FILENO); // the run log's console text

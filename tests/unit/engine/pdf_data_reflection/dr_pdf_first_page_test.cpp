@@ -471,7 +471,7 @@ TEST_F(DrFirstPage, AReferenceToNoObjectOfItsKindStops) {
   for (const auto &c : cases) {
     Read(Building());
     BObject &object = Store().ObjectAt(ObjectNamed(c.object));
-    object.keys.find(std::string(c.keyword))->second.refid = c.refid;
+    object.keys.find(std::string(c.keyword))->second.SetRefId(c.refid);
     EXPECT_EXIT(
         {
           dup2(STDERR_FILENO, STDOUT_FILENO);

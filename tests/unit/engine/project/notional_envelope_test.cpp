@@ -250,7 +250,7 @@ TEST(NotionalEnvelope, ConstructionFollowsKindPitchAndMetalCladding) {
     EXPECT_EQ(wall.classname, "WALL");
     EXPECT_TRUE(wall.lines.empty());
     EXPECT_EQ(TextOf(wall, "CONSTRUCTION"), std::string("\"") + c.construction + "\"");
-    EXPECT_EQ(wall.keys.at("CONSTRUCTION").ref, c.construction);
+    EXPECT_EQ(wall.keys.at("CONSTRUCTION").Ref(), c.construction);
     std::set<std::string> keywords = {"AREA",        "CONSTRUCTION", "MULTIPLIER", "PITCH",
                                       "ORIENTATION", "TYPE",         "TYPE-ENV"};
     if (std::string(c.typeEnv) == "Wall")
@@ -265,7 +265,7 @@ TEST(NotionalEnvelope, ConstructionFollowsKindPitchAndMetalCladding) {
     if (keywords.count("LENGTH") != 0) {
       EXPECT_EQ(TextOf(wall, "LENGTH"), "8");
     }
-    EXPECT_EQ(wall.keys.at("AREA").id, -1111); // settled when read back
+    EXPECT_EQ(wall.keys.at("AREA").Id(), -1111); // settled when read back
   }
 }
 
@@ -343,7 +343,7 @@ TEST(NotionalEnvelope, DoorPassesKeepKindOrderAndWhatIsLeftOfTheWall) {
       EXPECT_EQ(KeywordsOf(door),
                 (std::set<std::string>{"AREA", "CONSTRUCTION", "MULTIPLIER", "TYPE"}));
       EXPECT_EQ(TextOf(door, "TYPE"), expected.type);
-      EXPECT_EQ(door.keys.at("CONSTRUCTION").ref, expected.construction);
+      EXPECT_EQ(door.keys.at("CONSTRUCTION").Ref(), expected.construction);
       EXPECT_EQ(TextOf(door, "AREA"), Number(expected.area));
       EXPECT_EQ(TextOf(door, "MULTIPLIER"), "1");
     }
@@ -524,7 +524,7 @@ TEST(NotionalEnvelope, RooflightsWindowsAndDisplayWindowsTakeTheirOwnValues) {
     EXPECT_EQ(window.classname, "WINDOW");
     EXPECT_EQ(KeywordsOf(window), (std::set<std::string>{"AREA", "ASPECT-RATIO", "DEV-PROJ-RATIO",
                                                          "FRAME-FACTOR", "GLASS"}));
-    EXPECT_EQ(window.keys.at("GLASS").ref, "Notional Glass");
+    EXPECT_EQ(window.keys.at("GLASS").Ref(), "Notional Glass");
     EXPECT_EQ(TextOf(window, "DEV-PROJ-RATIO"), "1.1");
     EXPECT_EQ(TextOf(window, "FRAME-FACTOR"), Number(0.1 + 0.01 * c.column));
 
@@ -534,7 +534,7 @@ TEST(NotionalEnvelope, RooflightsWindowsAndDisplayWindowsTakeTheirOwnValues) {
                 (std::set<std::string>{"AREA", "ASPECT-RATIO", "DEV-PROJ-RATIO", "FRAME-FACTOR",
                                        "GLASS", "ROOF-LIGHT-COVER"}))
           << roof;
-      EXPECT_EQ(rooflight.keys.at("GLASS").ref, c.rooflightGlass) << roof;
+      EXPECT_EQ(rooflight.keys.at("GLASS").Ref(), c.rooflightGlass) << roof;
       EXPECT_EQ(TextOf(rooflight, "DEV-PROJ-RATIO"), "1.4") << roof;
       EXPECT_EQ(TextOf(rooflight, "FRAME-FACTOR"), Number(0.2 + 0.01 * c.column)) << roof;
       EXPECT_EQ(TextOf(rooflight, "ROOF-LIGHT-COVER"), Number(0.5 + 0.01 * c.column)) << roof;
@@ -551,7 +551,7 @@ TEST(NotionalEnvelope, RooflightsWindowsAndDisplayWindowsTakeTheirOwnValues) {
                 (std::set<std::string>{"AREA", "ASPECT-RATIO", "DEV-PROJ-RATIO", "DISP-WIND",
                                        "FRAME-FACTOR", "GLASS", "MULTIPLIER"}));
       EXPECT_EQ(TextOf(display, "DISP-WIND"), "YES");
-      EXPECT_EQ(display.keys.at("GLASS").ref, "Notional Display Glass");
+      EXPECT_EQ(display.keys.at("GLASS").Ref(), "Notional Display Glass");
       EXPECT_EQ(TextOf(display, "AREA"), "12"); // 6 m2 x 2
       EXPECT_EQ(TextOf(display, "MULTIPLIER"), "1");
       EXPECT_EQ(TextOf(display, "ASPECT-RATIO"), "0.5");

@@ -228,7 +228,7 @@ TEST(NotionalObjects, EachCaseTakesItsColumnsRowsAndObjects) {
     EXPECT_EQ(KeywordsOf(general), generalKeywords);         // NOT-CASE is not copied
     EXPECT_NE(TextOf(general, "ELEC-POWER-FACTOR"), "<0.9"); // not the actual's word
     if (c.constructionDate) {
-      EXPECT_EQ(general.keys.at("B-CONS-DATE").lnum, (std::deque<double>{1998, 5, 31}));
+      EXPECT_EQ(general.keys.at("B-CONS-DATE").Lnum(), (std::deque<double>{1998, 5, 31}));
     }
 
     // The COMPLIANCE object: the actual's name and its four run-type codes only.
@@ -260,7 +260,7 @@ TEST(NotionalObjects, EachCaseTakesItsColumnsRowsAndObjects) {
         EXPECT_EQ(TextOf(object, "U-VALUE"), "0.351235"); // the cell 0.3512346, six digits
       }
       EXPECT_EQ(TextOf(object, "CM"), "{ " + Number(capacity) + ", " + Number(capacity) + " }");
-      EXPECT_EQ(object.keys.at("CM").lnum, (std::deque<double>{capacity, capacity}));
+      EXPECT_EQ(object.keys.at("CM").Lnum(), (std::deque<double>{capacity, capacity}));
       std::set<std::string> keywords = {"CM", "TYPE", "U-VALUE"};
       if (IsMetalClad(name)) {
         keywords.insert("METAL-CLADDING");
@@ -271,7 +271,7 @@ TEST(NotionalObjects, EachCaseTakesItsColumnsRowsAndObjects) {
         EXPECT_EQ(TextOf(object, "U-VALUE-CORR"), "NO");
       }
       EXPECT_EQ(KeywordsOf(object), keywords);
-      EXPECT_EQ(object.keys.at("U-VALUE").id, -1111); // settled when read back
+      EXPECT_EQ(object.keys.at("U-VALUE").Id(), -1111); // settled when read back
       EXPECT_TRUE(object.lines.empty());
     }
 

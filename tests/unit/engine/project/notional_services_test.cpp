@@ -670,7 +670,7 @@ TEST(NotionalServices, WrittenBuildingReadsBackCleanAndWritesAgainTheSame) {
       EXPECT_EQ(back.objects[i].name, object.name);
       EXPECT_EQ(back.objects[i].classindex, object.classindex);
       for (const auto &[keyword, value] : object.keys)
-        EXPECT_EQ(TextOf(back.objects[i], keyword), value.text) << object.name << " " << keyword;
+        EXPECT_EQ(TextOf(back.objects[i], keyword), value.Text()) << object.name << " " << keyword;
     }
     const std::string again = WorkPath(std::string("trip_") + trip.label + "_again.inp");
     back.Write_INP_MOD(again);

@@ -57,7 +57,7 @@ double ValueOf(const PROJECT &project, const std::string &name, const std::strin
 std::string TextOf(const PROJECT &project, const std::string &name, const std::string &keyword) {
   const BObject &object = project.ruvo.ObjectAt(ObjectNamed(project, name));
   const auto found = object.keys.find(keyword);
-  return found == object.keys.end() ? std::string("<absent>") : found->second.text;
+  return found == object.keys.end() ? std::string("<absent>") : found->second.Text();
 }
 
 // What the calculation of a zone or system leaves for the building totals,

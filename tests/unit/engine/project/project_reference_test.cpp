@@ -65,7 +65,7 @@ protected:
     return project.ruvo.Vcod(Find(name), keyword);
   }
   std::string Text(const std::string &name, const std::string &keyword) const {
-    return project.ruvo.ObjectAt(Find(name)).keys.at(keyword).text;
+    return project.ruvo.ObjectAt(Find(name)).keys.at(keyword).Text();
   }
 
   PROJECTDefaults defaults, unloaded;

@@ -201,7 +201,8 @@ TEST_F(ProjectTest, RunKindAndCoolingModeAreWrittenOnTheGeneralObject) {
   Read(reference, CopyInput("tree.inp"), "MIXED-MODE", "REF");
   EXPECT_EQ(reference.ruvo.Vcod(0, "NOT-TYPE"), "REF");
   EXPECT_EQ(reference.ruvo.Vcod(0, "COOL-SET-POINT-MODE"), "MIXED-MODE");
-  EXPECT_EQ(reference.ruvo.Vcodid(0, "COOL-SET-POINT-MODE"), 3); // 1 normal, 2 overheating, 3 mixed mode
+  EXPECT_EQ(reference.ruvo.Vcodid(0, "COOL-SET-POINT-MODE"),
+            3); // 1 normal, 2 overheating, 3 mixed mode
 
   PROJECT actual;
   Read(actual, CopyInput("tree.inp"), "NORMAL");
@@ -210,14 +211,14 @@ TEST_F(ProjectTest, RunKindAndCoolingModeAreWrittenOnTheGeneralObject) {
   PROJECT untouched;
   Read(untouched, CopyInput("tree.inp"), "");
   EXPECT_EQ(untouched.ruvo.Vcod(0, "COOL-SET-POINT-MODE"), "NORMAL"); // the default
-  EXPECT_FALSE(untouched.ruvo.ObjectAt(0).keys.at("COOL-SET-POINT-MODE").given);
+  EXPECT_FALSE(untouched.ruvo.ObjectAt(0).keys.at("COOL-SET-POINT-MODE").Given());
 }
 
 TEST_F(ProjectTest, SetNotCaseWritesTheDecimalText) {
   PROJECT project;
   Read(project, CopyInput("tree.inp"));
   project.SetNotCase(5);
-  EXPECT_EQ(project.ruvo.ObjectAt(0).keys.at("NOT-CASE").text, "5");
+  EXPECT_EQ(project.ruvo.ObjectAt(0).keys.at("NOT-CASE").Text(), "5");
   EXPECT_EQ(project.ruvo.Vnum(0, "NOT-CASE"), 5);
 }
 

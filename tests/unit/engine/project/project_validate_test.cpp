@@ -95,8 +95,8 @@ TEST_F(ProjectTest, NetAreaOfAWallLessItsOpeningsNotBelowZero) {
   wall.fNET_AREA(defaults, tables, project.ruvo);
   small.fNET_AREA(defaults, tables, project.ruvo);
   // The wall's own multiplier does not scale its openings away.
-  EXPECT_EQ(project.ruvo.ObjectAt(wall.ObjectIndex()).keys.at("NET-AREA").text, "9.5");
-  EXPECT_EQ(project.ruvo.ObjectAt(small.ObjectIndex()).keys.at("NET-AREA").text, "0");
+  EXPECT_EQ(project.ruvo.ObjectAt(wall.ObjectIndex()).keys.at("NET-AREA").Text(), "9.5");
+  EXPECT_EQ(project.ruvo.ObjectAt(small.ObjectIndex()).keys.at("NET-AREA").Text(), "0");
 }
 
 TEST_F(ProjectTest, AverageAirPermeabilityOfEveryZoneObject) {
@@ -108,12 +108,12 @@ TEST_F(ProjectTest, AverageAirPermeabilityOfEveryZoneObject) {
   COMPLIANCE &compliance = project.compliances.front();
   compliance.fCalcInf(defaults, tables, project.ruvo);
   // (5 x 80 + 10 x 60) / 140
-  EXPECT_EQ(project.ruvo.ObjectAt(1).keys.at("Q50-INF-AVE").text, "7.14286");
+  EXPECT_EQ(project.ruvo.ObjectAt(1).keys.at("Q50-INF-AVE").Text(), "7.14286");
 
   PROJECT empty;
   Read(empty, WriteInput(GeneralAndCompliance()));
   empty.compliances.front().fCalcInf(defaults, tables, empty.ruvo);
-  EXPECT_EQ(empty.ruvo.ObjectAt(1).keys.at("Q50-INF-AVE").text, "0");
+  EXPECT_EQ(empty.ruvo.ObjectAt(1).keys.at("Q50-INF-AVE").Text(), "0");
 }
 
 } // namespace
