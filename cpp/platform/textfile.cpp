@@ -19,16 +19,27 @@ bool ReadAllText(std::istream &in, std::string &text) {
   return !in.bad();
 }
 
+std::size_t CharCount(const std::string_view text, const char c) {
+  std::size_t count = 0;
+  const char *at = text.data();
+  const char *const end = at + text.size();
+  while (const void *found = std::memchr(at, c, static_cast<std::size_t>(end - at))) {
+    ++count;
+    at = static_cast<const char *>(found) + 1;
+  }
+  return count;
+}
+
 std::string InsertCR(const std::string &text) {
   const char *at = text.data();
   const char *const end = at + text.size();
   std::string out;
-  out.reserve(text.size() + static_cast<std::size_t>(std::count(at, end, '\n')));
+  out.reserve(text.size() + CharCount(text, '\n'));
   // Whole runs between line ends are copied at once.
   while (const void *found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
     const char *const lineEnd = static_cast<const char *>(found);
     out.append(at, lineEnd);
-    out += "\r\n";
+    out.append("\r\n", 2);
     at = lineEnd + 1;
   }
   out.append(at, end);

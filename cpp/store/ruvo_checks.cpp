@@ -252,16 +252,22 @@ void RUVO::Require() {
       errors.errors.push_back(error);
     }
   }
+  // The required keywords of each class, in definitions order, found once.
+  std::vector<std::vector<const Propiedad *>> required(classes.size());
+  for (std::size_t c = 0; c < classes.size(); ++c)
+    for (const Propiedad &keyword : classes[c].props)
+      if (keyword.defval == "REQ")
+        required[c].push_back(&keyword);
   for (const BObject &object : objects) {
-    const Objeto *definition = ClassOf(object);
-    if (definition == nullptr)
+    if (ClassOf(object) == nullptr)
       continue;
-    for (const Propiedad &keyword : definition->props) {
-      if (keyword.defval != "REQ" || object.keys.count(keyword.name) != 0)
+    for (const Propiedad *const keyword :
+         required[static_cast<std::size_t>(object.classindex - 1)]) {
+      if (object.keys.count(keyword->name) != 0)
         continue;
       Serror error;
       error.Init(2, -11, 0, 0);
-      error.message = "       *** ERROR *** Keyword " + keyword.name + " in Object [" +
+      error.message = "       *** ERROR *** Keyword " + keyword->name + " in Object [" +
                       object.classname + "] \"" + object.name + "\" is required.";
       errors.errors.push_back(error);
     }
