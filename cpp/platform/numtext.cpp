@@ -158,9 +158,15 @@ bool QuickSixDigits(const double x, SixDigits &six) {
   if (!QuickSixDigitWhole(x, m, e))
     return false;
   six.whole = m;
+  // Two digits at a time: 12 34 56.
+  static const char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                               "25262728293031323334353637383940414243444546474849"
+                               "50515253545556575859606162636465666768697071727374"
+                               "75767778798081828384858687888990919293949596979899";
+  std::memcpy(six.digits, kPairs + 2 * (m / 10000), 2);
+  std::memcpy(six.digits + 2, kPairs + 2 * (m / 100 % 100), 2);
+  std::memcpy(six.digits + 4, kPairs + 2 * (m % 100), 2);
   int count = 6;
-  for (int i = 5; i >= 0; --i, m /= 10)
-    six.digits[i] = static_cast<char>('0' + m % 10);
   while (count > 1 && six.digits[count - 1] == '0')
     --count;
   six.count = count;
