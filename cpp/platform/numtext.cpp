@@ -158,9 +158,15 @@ bool QuickSixDigits(const double x, SixDigits &six) {
   if (!QuickSixDigitWhole(x, m, e))
     return false;
   six.whole = m;
+  // Two digits at a time: 12 34 56.
+  static const char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                               "25262728293031323334353637383940414243444546474849"
+                               "50515253545556575859606162636465666768697071727374"
+                               "75767778798081828384858687888990919293949596979899";
+  std::memcpy(six.digits, kPairs + 2 * (m / 10000), 2);
+  std::memcpy(six.digits + 2, kPairs + 2 * (m / 100 % 100), 2);
+  std::memcpy(six.digits + 4, kPairs + 2 * (m % 100), 2);
   int count = 6;
-  for (int i = 5; i >= 0; --i, m /= 10)
-    six.digits[i] = static_cast<char>('0' + m % 10);
   while (count > 1 && six.digits[count - 1] == '0')
     --count;
   six.count = count;
@@ -227,6 +233,13 @@ bool SixDigitsValue(const SixDigits &six, double &value) {
   return true;
 }
 
+// A whole number of up to six digits, or -0: its text is its digits, which
+// read back as the number itself. The conversion to int truncates exactly
+// in that range.
+bool IsSixDigitWhole(const double x) {
+  return x > -1e6 && x < 1e6 && static_cast<double>(static_cast<int>(x)) == x;
+}
+
 // The digits of a whole number below 1e6 in magnitude, "-0" for -0.
 std::size_t WriteWholeNumber(const double x, char (&buffer)[kNumberTextSize]) {
   char *p = buffer;
@@ -247,28 +260,42 @@ std::size_t WriteWholeNumber(const double x, char (&buffer)[kNumberTextSize]) {
 
 } // namespace
 
-std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize], double &readBack) {
-  if (x > -1e6 && x < 1e6 && x == std::trunc(x)) { // a whole number of up to six digits, or -0
-    readBack = x;
+namespace {
+
+// The text into the buffer, its length the result; with `readBack`, also the
+// value ParseNumber gives for that text.
+std::size_t FormatInto(const double x, char (&buffer)[kNumberTextSize], double *const readBack) {
+  if (IsSixDigitWhole(x)) {
+    if (readBack != nullptr)
+      *readBack = x;
     return WriteWholeNumber(x, buffer);
   }
   SixDigits six;
   if (!QuickSixDigits(x, six) &&
       (!std::isnormal(x) || !RoundToSixDigits(x, six))) { // zero, subnormal, not finite, a tie
     const std::size_t length = LibraryFormat(x, buffer);
-    readBack = x == 0 ? x : ParseNumber(buffer);
+    if (readBack != nullptr)
+      *readBack = x == 0 ? x : ParseNumber(buffer);
     return length;
   }
   const std::size_t length = WriteSixDigits(six, buffer);
+  if (readBack == nullptr)
+    return length;
   if (six.exact)
-    readBack = x;
-  else if (!SixDigitsValue(six, readBack))
-    readBack = ParseNumber(buffer);
+    *readBack = x;
+  else if (!SixDigitsValue(six, *readBack))
+    *readBack = ParseNumber(buffer);
   return length;
 }
 
+} // namespace
+
+std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize], double &readBack) {
+  return FormatInto(x, buffer, &readBack);
+}
+
 double SixDigitValue(const double x) {
-  if (x > -1e6 && x < 1e6 && x == std::trunc(x))
+  if (IsSixDigitWhole(x))
     return x;
   unsigned whole = 0;
   int exponent = 0;
@@ -287,8 +314,12 @@ double SixDigitValue(const double x) {
 }
 
 std::size_t FormatNumberInto(const double x, char (&buffer)[kNumberTextSize]) {
-  double readBack = 0;
-  return FormatNumberInto(x, buffer, readBack);
+  return FormatInto(x, buffer, nullptr);
+}
+
+void AppendNumber(std::string &out, const double x) {
+  char buffer[kNumberTextSize];
+  out.append(buffer, FormatInto(x, buffer, nullptr));
 }
 
 std::string FormatNumber(const double x) {

@@ -12,6 +12,8 @@ std::string FormatNumber(double x);
 constexpr std::size_t kNumberTextSize = 32;
 std::size_t FormatNumberInto(double x, char (&buffer)[kNumberTextSize]);
 std::size_t FormatNumberInto(double x, char (&buffer)[kNumberTextSize], double &readBack);
+// The same text appended to `out`.
+void AppendNumber(std::string &out, double x);
 // The readBack of FormatNumberInto alone: the value of the number's six-digit text.
 double SixDigitValue(double x);
 

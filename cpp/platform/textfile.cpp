@@ -18,22 +18,26 @@ bool ReadAllText(std::istream &in, std::string &text) {
   return !in.bad();
 }
 
+std::size_t CharCount(const std::string_view text, const char c) {
+  std::size_t count = 0;
+  const char *at = text.data();
+  const char *const end = at + text.size();
+  while (const void *found = std::memchr(at, c, static_cast<std::size_t>(end - at))) {
+    ++count;
+    at = static_cast<const char *>(found) + 1;
+  }
+  return count;
+}
+
 void AppendInsertingCR(std::string &out, const std::string &text) {
   const char *at = text.data();
   const char *const end = at + text.size();
-  std::size_t breaks = 0;
-  for (const char *p = at;
-       (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
-       nullptr;
-       ++p)
-    ++breaks;
-  out.reserve(out.size() + text.size() + breaks);
+  out.reserve(out.size() + text.size() + CharCount(text, '\n'));
   // Whole runs between line ends are copied at once.
   while (const void *found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
     const char *const lineEnd = static_cast<const char *>(found);
-    out.append(at, static_cast<std::size_t>(lineEnd - at));
-    out.push_back('\r');
-    out.push_back('\n');
+    out.append(at, lineEnd);
+    out.append("\r\n", 2);
     at = lineEnd + 1;
   }
   out.append(at, end);

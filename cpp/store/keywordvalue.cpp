@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/numtext.h"
+#include "platform/textfile.h"
 #include "sentinels.h"
 
 namespace {
@@ -43,7 +45,7 @@ template <typename Take> void ForEachListItem(const std::string &listText, Take 
 std::size_t ListItemCount(const std::string &listText) {
   if (listText.size() < 2)
     return 1;
-  return static_cast<std::size_t>(std::count(listText.begin() + 1, listText.end() - 1, ',')) + 1;
+  return CharCount(std::string_view(listText).substr(1, listText.size() - 2), ',') + 1;
 }
 
 // The items of a list text, as ForEachListItem gives them.
@@ -81,19 +83,31 @@ bool ContinuesNumber(const char c) {
 
 } // namespace
 
-void KeywordValue::Reset() {
+namespace {
+
+// Reset of every part but the text, which the caller sets; id and given keep
+// their values too. The lists keep their room when they share it with none.
+void ResetAllButText(KeywordValue &value) {
   static const InternedText blank(kBlankText);
-  type = 0;
-  num = 0.0;
-  text = kBlankText;
-  ref = blank;
-  refid = 0;
-  cod = blank;
-  codpos = 0;
-  lnum.clear();
-  lref.clear();
-  ltext.clear();
-  lrefid.clear();
+  value.type = 0;
+  value.num = 0.0;
+  value.ref = blank;
+  value.refid = 0;
+  value.cod = blank;
+  value.codpos = 0;
+  value.lnum.clear();
+  value.lref.clear();
+  value.ltext.clear();
+  value.lrefid.clear();
+}
+
+bool SameBits(const double a, const double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+void KeywordValue::Reset() {
+  text = kBlankText; // first: a text set from numbers shares their room
+  ResetAllButText(*this);
 }
 
 void KeywordValue::Init(int newType, const std::string &newText) {
@@ -102,9 +116,9 @@ void KeywordValue::Init(int newType, const std::string &newText) {
     Init(newType, own);
     return;
   }
-  Reset();
+  text.assign(newText); // first: a text set from numbers shares their room
+  ResetAllButText(*this);
   type = static_cast<std::int16_t>(newType);
-  text.assign(newText);
   switch (type) {
   case kTypeNUM:
     num = ParseNumber(newText);
@@ -130,20 +144,26 @@ void KeywordValue::Init(int newType, const std::string &newText) {
 }
 
 void KeywordValue::InitNumber(const double value) {
-  Reset();
+  text.SetNumber(value);
+  ResetAllButText(*this);
   type = kTypeNUM;
   num = SixDigitValue(value);
-  text.SetNumber(value);
 }
 
 void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
-  Reset();
+  text.clear(); // first: it may share the old numbers' room, which the new ones reuse
+  ResetAllButText(*this);
   type = kTypeLNUM;
   lnum.reserve(count);
   bool finite = true;
+  double sixDigits = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    lnum.push_back(SixDigitValue(values[i]));
-    finite = finite && std::isfinite(values[i]);
+    // A month that repeats the one before, bit for bit, repeats its value.
+    if (i == 0 || !SameBits(values[i], values[i - 1])) {
+      sixDigits = SixDigitValue(values[i]);
+      finite = finite && std::isfinite(values[i]);
+    }
+    lnum.push_back(sixDigits);
   }
   // Six-digit numbers give their own text back; "inf" and "nan" do not.
   if (finite && count > 0) {

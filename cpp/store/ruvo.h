@@ -177,6 +177,9 @@ private:
   const typename List::value_type &Element(int object, std::string_view keyword, const List &list,
                                            int n) const;
   const DefinitionIndex &Definitions() const { return classes.Index(); }
+  // ComKeyExe on an object and a keyword definition the caller has found.
+  void CheckUpdate(const std::string &keyword, KeywordValue &value, int object,
+                   const Propiedad &definition);
   void CheckPoint();
   void SyncReadIndex();
   void UpdateKey(int object, const std::string &keyword, const std::string &text, bool markGiven);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <utility>
@@ -206,27 +207,40 @@ void RUVO::ComKey(BObject &object, KeywordValue &value, const int line, const in
     lines[static_cast<std::size_t>(line)].codpos = value.CodPos();
 }
 
-// An update may follow any change made to the objects in code, so its
-// references are searched over the store as it stands.
 void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int object,
                      const int classposition, const int row) {
   ObjectAt(object);
   const Propiedad *definition = DefinitionAt(classes, classposition, row);
-  if (definition == nullptr)
+  if (definition != nullptr)
+    CheckUpdate(keyword, value, object, *definition);
+}
+
+// An update may follow any change made to the objects in code, so its
+// references are searched over the store as it stands. Numbers inside every
+// limit, the common case, need no more than one look at the limits.
+void RUVO::CheckUpdate(const std::string &keyword, KeywordValue &value, const int object,
+                       const Propiedad &definition) {
+  if (value.Type() == kTypeNUM && Bounds(definition).Holds(value.Num()))
     return;
+  if (value.Type() == kTypeLNUM) {
+    const Bounds bounds(definition);
+    const ValueList<double> &numbers = value.Lnum();
+    if (std::all_of(numbers.begin(), numbers.end(), [&](double v) { return bounds.Holds(v); }))
+      return;
+  }
   Findings findings(errors, 5, 3, object, keyword);
   std::string named; // the class a reference names through another keyword
-  if (IsReference(value.Type()) && definition->refbykey)
-    named = Vcod(object, definition->refclass);
+  if (IsReference(value.Type()) && definition.refbykey)
+    named = Vcod(object, definition.refclass);
   const std::string &target =
-      IsReference(value.Type()) && definition->refbykey ? named : definition->refclass;
+      IsReference(value.Type()) && definition.refbykey ? named : definition.refclass;
   const auto firstMatch = [this](const std::string &name, const std::string &classname) {
     for (std::size_t i = 0; i < objects.size(); ++i)
       if (objects[i].name == name && objects[i].classname == classname)
         return static_cast<int>(i);
     return -1;
   };
-  CheckValue(*definition, value, target, firstMatch, findings);
+  CheckValue(definition, value, target, firstMatch, findings);
 }
 
 void RUVO::Require() {
@@ -252,16 +266,22 @@ void RUVO::Require() {
       errors.errors.push_back(error);
     }
   }
+  // The required keywords of each class, in definitions order, found once.
+  std::vector<std::vector<const Propiedad *>> required(classes.size());
+  for (std::size_t c = 0; c < classes.size(); ++c)
+    for (const Propiedad &keyword : classes[c].props)
+      if (keyword.defval == "REQ")
+        required[c].push_back(&keyword);
   for (const BObject &object : objects) {
-    const Objeto *definition = ClassOf(object);
-    if (definition == nullptr)
+    if (ClassOf(object) == nullptr)
       continue;
-    for (const Propiedad &keyword : definition->props) {
-      if (keyword.defval != "REQ" || object.keys.count(keyword.name) != 0)
+    for (const Propiedad *const keyword :
+         required[static_cast<std::size_t>(object.classindex - 1)]) {
+      if (object.keys.count(keyword->name) != 0)
         continue;
       Serror error;
       error.Init(2, -11, 0, 0);
-      error.message = "       *** ERROR *** Keyword " + keyword.name + " in Object [" +
+      error.message = "       *** ERROR *** Keyword " + keyword->name + " in Object [" +
                       object.classname + "] \"" + object.name + "\" is required.";
       errors.errors.push_back(error);
     }

@@ -1,5 +1,6 @@
 #include "textformat/filetext.h"
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -22,18 +23,21 @@ int NumberWidth(const std::size_t x) {
 }
 
 void AppendNumberField(const std::size_t j, const int width, std::string &out) {
-  const int blanks = width - NumberWidth(j);
-  char digits[24];
-  char *first = digits + sizeof digits;
+  // Written from the right into one buffer and appended at once: "[", the
+  // blanks, the digits, "]  ".
+  char field[64];
+  char *const end = field + sizeof field;
+  char *first = end - 3;
+  std::memcpy(first, "]  ", 3);
   std::size_t rest = j;
   do {
     *--first = static_cast<char>('0' + rest % 10);
     rest /= 10;
   } while (rest != 0);
-  out += '[';
-  out.append(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ');
-  out.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
-  out += "]  ";
+  for (int blanks = width - NumberWidth(j); blanks > 0 && first > field + 1; --blanks)
+    *--first = ' ';
+  *--first = '[';
+  out.append(first, static_cast<std::size_t>(end - first));
 }
 
 namespace {
@@ -44,13 +48,19 @@ void SendListingDots(const std::size_t lines) {
     SendLog(".");
 }
 
+// Every mark of a finding starts with "*", which most lines lack.
+bool MayHoldMark(const std::string_view listtext) {
+  return listtext.find('*') != std::string_view::npos;
+}
+
 bool HasError(const std::string_view listtext) {
-  return listtext.find("*** ERROR") != std::string_view::npos;
+  return MayHoldMark(listtext) && listtext.find("*** ERROR") != std::string_view::npos;
 }
 
 bool HasFinding(const std::string_view listtext) {
-  return HasError(listtext) || listtext.find("**  WARN  ") != std::string_view::npos ||
-         listtext.find("*   CWARN ") != std::string_view::npos;
+  return MayHoldMark(listtext) && (listtext.find("*** ERROR") != std::string_view::npos ||
+                                   listtext.find("**  WARN  ") != std::string_view::npos ||
+                                   listtext.find("*   CWARN ") != std::string_view::npos);
 }
 
 // Puts the text of every line finding (kinds 0 and 1) of a list into its
@@ -154,10 +164,10 @@ void RUVO::WriteBdl() {
   int counter = 0;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
     const std::string_view listtext = lines[j - 1].Listed();
-    out += HasError(listtext) ? " * " : "   ";
+    out.append(HasError(listtext) ? " * " : "   ", 3);
     AppendNumberField(j, width, out);
     out.append(listtext);
-    out += kCrLf;
+    out.append(kCrLf, 2);
     if (++counter > 200) {
       SendLog(".");
       counter = 0;
@@ -179,10 +189,10 @@ void RUVO::WriteErr() const {
   for (std::size_t j = 1; j <= lines.size(); ++j) {
     const std::string_view listtext = lines[j - 1].Listed();
     if (HasFinding(listtext)) {
-      out += " * ";
+      out.append(" * ", 3);
       AppendNumberField(j, width, out);
       out.append(listtext);
-      out += kCrLf;
+      out.append(kCrLf, 2);
     }
   }
   out += Tail(errors);

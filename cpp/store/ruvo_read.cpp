@@ -4,6 +4,7 @@
 
 #include "common/derived_name.h"
 #include "common/runlog.h"
+#include "platform/textfile.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"
 #include "textformat/linepasses.h"
@@ -89,7 +90,7 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   objects.clear();
   readIndex.Clear();
   readIndexCount = 0;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  lines.reserve(CharCount(text, '\n') + 1);
   TextLines split(text);
   std::string_view raw;
   while (split.Next(raw)) {

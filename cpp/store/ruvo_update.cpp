@@ -63,13 +63,13 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
       value.Reset();
       set(value, definition.type);
       value.SetId(definition.id);
-      ComKeyExe(keyword, value, object, target.classindex - 1, row);
+      CheckUpdate(keyword, value, object, definition);
       target.keys.emplace(keyword, std::move(value));
       continue;
     }
     KeywordValue &value = *held;
     set(value, definition.type);
-    ComKeyExe(keyword, value, object, target.classindex - 1, row);
+    CheckUpdate(keyword, value, object, definition);
     value.SetRefId(0);
     value.SetCodPos(0);
     if (markGiven)

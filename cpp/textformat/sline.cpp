@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/textfile.h"
+
 namespace {
 
 const std::string::size_type npos = std::string::npos;
@@ -36,7 +38,7 @@ void SLINE::pComments() {
   }
   bool inQuotes = false;
   if (raw.find('$', first) == npos) { // no comment: only the quotes must pair
-    if (std::count(raw.begin(), raw.end(), '"') % 2 != 0)
+    if (CharCount(raw, '"') % 2 != 0)
       MarkBad(*this);
     else
       kind = kLinePlain;

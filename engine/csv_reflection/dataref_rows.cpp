@@ -5,15 +5,17 @@
 
 namespace {
 
-std::string Indent(const int n, const char *cell) {
+// n cells of two characters each, with room for `more` characters after them.
+std::string Indent(const int n, const char (&cell)[3], const std::size_t more = 0) {
   std::string text;
+  text.reserve(2 * static_cast<std::size_t>(n > 0 ? n : 0) + more);
   for (int i = 0; i < n; ++i)
-    text += cell;
+    text.append(cell, 2);
   return text;
 }
 
 std::string TitleIndent(const int n) { return Indent(n, ">,"); }
-std::string RowIndent(const int n) { return Indent(n, ".,"); }
+std::string RowIndent(const int n, const std::size_t more = 0) { return Indent(n, ".,", more); }
 
 } // namespace
 
@@ -37,7 +39,13 @@ std::string PROJECT::Report_CSVdr_table_subtitle(const int n, const std::string 
 std::string PROJECT::Report_CSVdr_table_row(const int n, const std::string &label,
                                             const std::string &value,
                                             const std::string &comment) const {
-  return RowIndent(n) + label + "," + value + "," + comment;
+  std::string text = RowIndent(n, label.size() + value.size() + comment.size() + 2);
+  text += label;
+  text += ',';
+  text += value;
+  text += ',';
+  text += comment;
+  return text;
 }
 
 std::string PROJECT::Report_CSVdr_summary_row(const int n, const std::string &label,

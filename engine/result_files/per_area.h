@@ -14,3 +14,8 @@ inline double MonthlyTotalPerM2(const double value, const double area) {
 
 // "," followed by the number.
 inline std::string Cell(const double value) { return "," + ReportNumber(value); }
+// The same appended to `text`.
+inline void AppendCell(std::string &text, const double value) {
+  text += ',';
+  AppendReportNumber(text, value);
+}

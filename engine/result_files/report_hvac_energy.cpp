@@ -25,7 +25,12 @@ std::string DemandRows(const MonthlyValues &heat, const MonthlyValues &cool, con
     heatSum += h;
     coolSum += c;
     allSum += all;
-    text += std::string(kMonthLabels[m]) + Cell(h) + Cell(c) + ",,," + Cell(all) + "\n";
+    text += kMonthLabels[m];
+    AppendCell(text, h);
+    AppendCell(text, c);
+    text += ",,,";
+    AppendCell(text, all);
+    text += '\n';
   }
   return text + "\nSUM" + Cell(heatSum) + Cell(coolSum) + ",,," + Cell(allSum) + "\n";
 }
@@ -55,15 +60,16 @@ std::string EndUseBlock(const RUVO &ruvo, const int o, const double A, const std
       const double v = PerM2(uses[u][m], A);
       sums[u] += v;
       sum += uses[u][m];
-      text += Cell(v);
+      AppendCell(text, v);
     }
     const double all = MonthlyTotalPerM2(sum, A);
     allSum += all;
-    text += Cell(all) + "\n";
+    AppendCell(text, all);
+    text += '\n';
   }
   text += "\nSUM";
   for (const double s : sums)
-    text += Cell(s);
+    AppendCell(text, s);
   return text + Cell(allSum) + "\n";
 }
 
@@ -85,16 +91,17 @@ std::string FuelBlock(const RUVO &ruvo, const int o, const double A, const std::
     text += kMonthLabels[m];
     double sum = 0;
     for (std::size_t k = 0; k < fuels.size(); ++k) {
-      text += Cell(PerM2(fuels[k][m], A));
+      AppendCell(text, PerM2(fuels[k][m], A));
       sum += fuels[k][m];
     }
     const double all = MonthlyTotalPerM2(sum, A);
     allSum += all;
-    text += Cell(all) + "\n";
+    AppendCell(text, all);
+    text += '\n';
   }
   text += "\nSUM";
   for (const FuelColumn &column : kFuelColumns)
-    text += Cell(PerM2(ruvo.Vnum(o, std::string(prefix) + column.fuel.stem), A));
+    AppendCell(text, PerM2(ruvo.Vnum(o, std::string(prefix) + column.fuel.stem), A));
   return text + Cell(allSum) + "\n";
 }
 

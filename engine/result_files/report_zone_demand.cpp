@@ -127,21 +127,26 @@ std::string BalanceBlock(const PROJECT &project, const int z, const BalanceLayou
   }
   text += header + "\n" + units + "\n" + layout.filler + "\n";
   std::vector<double> sums(layout.count, 0.0);
+  text.reserve(text.size() + 13 * 14 * layout.count); // twelve rows and the sums, short numbers
   for (std::size_t m = 0; m < 12; ++m) {
     text += kMonthLabels[m];
     for (std::size_t c = 0; c < layout.count; ++c) {
-      text += ",";
+      text += ',';
       if (*layout.columns[c].keyword) {
-        text += ReportNumber(values[c][m]);
+        AppendReportNumber(text, values[c][m]);
         sums[c] += values[c][m];
       }
     }
-    text += "\n";
+    text += '\n';
   }
   text += "\nSUM,";
-  for (std::size_t c = 0; c < layout.count; ++c)
-    text += (std::strcmp(layout.columns[c].units, kMJ) == 0 ? ReportNumber(sums[c]) : "") + ",";
-  return text + "\n";
+  for (std::size_t c = 0; c < layout.count; ++c) {
+    if (std::strcmp(layout.columns[c].units, kMJ) == 0)
+      AppendReportNumber(text, sums[c]);
+    text += ',';
+  }
+  text += '\n';
+  return text;
 }
 
 std::string BalanceSection(const PROJECT &project, const BalanceLayout &layout) {

@@ -2,6 +2,7 @@
 // internal heat gains zone by zone.
 #include <array>
 
+#include "per_area.h"
 #include "report_lists.h"
 #include "result_frame.h"
 #include "store/sentinels.h"
@@ -101,14 +102,14 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults &defaults, PROJECTTables &) {
     for (std::size_t m = 0; m < 12; ++m) {
       text += kMonthLabels[m];
       for (std::size_t c = 0; c < kGainColumns.size(); ++c) {
-        text += "," + ReportNumber(values[c][m]);
+        AppendCell(text, values[c][m]);
         sums[c] += values[c][m];
       }
       text += ",\n";
     }
     text += "\nSUM";
     for (const double sum : sums)
-      text += "," + ReportNumber(sum);
+      AppendCell(text, sum);
     text += "\n";
   });
   return text;

@@ -11,9 +11,16 @@ std::string RuleLine(const int width) {
 }
 
 std::string ReportNumber(const double value) {
+  std::string text;
+  AppendReportNumber(text, value);
+  return text;
+}
+
+void AppendReportNumber(std::string &text, const double value) {
   if (std::isnan(value))
-    return "nan";
-  return FormatNumber(value);
+    text += "nan";
+  else
+    AppendNumber(text, value);
 }
 
 std::string FixedNumber(const double value, const int decimals) {

@@ -44,6 +44,8 @@ inline constexpr std::array<FuelColumn, 12> kFuelColumns = {{
 
 // A number in default stream formatting; an undefined value is "nan", with no sign.
 std::string ReportNumber(double value);
+// The same text appended to `text`.
+void AppendReportNumber(std::string &text, double value);
 
 // A number with a fixed count of decimals, independent of the locale ("0.0000").
 std::string FixedNumber(double value, int decimals);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,29 @@ TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
                      -60 + static_cast<int>(i % 20)));
   }
   EXPECT_GT(checked, 300000);
+}
+
+// Whole numbers up to six digits and their neighbours, whose text is their
+// digits: the text agrees with printf, and the six-digit value is, bit for
+// bit, what the C library reads from printf's text.
+TEST(SixDigitValue, WholeNumbersReadBackAsPrintfText) {
+  std::vector<double> cases = {0.0,     -0.0,         999999.0,      -999999.0,    1e6,  -1e6,
+                               1e6 + 1, 999999.5,     -999999.5,     0.5,          -0.5, 1e-300,
+                               -1e-300, 2147483648.0, -2147483649.0, 4294967296.0, 1e15, -1e15};
+  for (double x = -1000000; x <= 1000000; x += x > -2000 && x < 2000 ? 1 : 997)
+    cases.push_back(x);
+  for (const double whole : {999999.0, -999999.0, 1.0, -1.0, 123456.0}) {
+    cases.push_back(std::nextafter(whole, 0.0));
+    cases.push_back(std::nextafter(whole, 2e6));
+    cases.push_back(std::nextafter(whole, -2e6));
+  }
+  for (const double x : cases) {
+    const std::string reference = PrintfReference(x);
+    ASSERT_EQ(FormatNumber(x), reference) << x;
+    const double expected = std::strtod(reference.c_str(), nullptr);
+    const double value = SixDigitValue(x);
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << reference;
+  }
 }
 
 TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {

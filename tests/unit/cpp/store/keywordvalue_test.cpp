@@ -206,6 +206,11 @@ TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
       {1.5, 2.25e-5, 123456.7, 999999.5, -1234.5678},
       {1.0 / 3, 2.0 / 3, 1e300, 5e-324, 7e22, 7e-23},
       {nan, inf, -inf, 0.1 + 0.2},
+      // Repeated months: equal numbers with other bits (-0 and 0) keep their
+      // own texts, a repeated NaN or infinity its text.
+      {-0.0, 0.0, 0.0, -0.0, -0.0},
+      {nan, nan, 1, 1, inf, inf},
+      {2.5, 2.5, 2.5, 1.0 / 3, 1.0 / 3, 999999.5, 999999.5, 7, 7, 7, 7, 7},
   };
   for (const std::vector<double> &values : cases) {
     KeywordValue fromText;
@@ -226,6 +231,31 @@ TEST(KeywordValue, NumbersSetAsTheirListTextReadsBack) {
   months.InitNumbers(twelve, 12);
   EXPECT_EQ(months.Text(), "{ 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 1.23457e+006 }");
   EXPECT_EQ(months.Lnum()[11], 1234570.0);
+}
+
+// Numbers set again in place leave a copy taken before with its own numbers
+// and text, whether or not the text was read in between.
+TEST(KeywordValue, NumbersSetAgainLeaveEarlierCopiesAlone) {
+  const double first[3] = {1.5, 1.5, 2};
+  const double second[3] = {7, 8.25, 8.25};
+  for (const bool read : {false, true}) {
+    KeywordValue value;
+    value.InitNumbers(first, 3);
+    if (read) {
+      EXPECT_EQ(value.text, "{ 1.5, 1.5, 2 }");
+    }
+    const KeywordValue copy = value;
+    value.InitNumbers(second, 3);
+    value.InitNumbers(second, 3); // the room of a list that shares none is used again
+    EXPECT_EQ(value.text, "{ 7, 8.25, 8.25 }");
+    EXPECT_EQ(value.lnum, std::deque<double>({7, 8.25, 8.25}));
+    EXPECT_EQ(copy.text, "{ 1.5, 1.5, 2 }");
+    EXPECT_EQ(copy.lnum, std::deque<double>({1.5, 1.5, 2}));
+    value.InitNumber(3);
+    EXPECT_TRUE(value.lnum.empty());
+    EXPECT_EQ(value.text, "3");
+    EXPECT_EQ(copy.text, "{ 1.5, 1.5, 2 }");
+  }
 }
 
 // A number set from its double is the value its number text gives: the same
