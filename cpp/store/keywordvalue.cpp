@@ -83,23 +83,23 @@ bool ContinuesNumber(const char c) {
 
 } // namespace
 
-namespace {
-
 // Reset of every part but the text, which the caller sets; id and given keep
 // their values too. The lists keep their room when they share it with none.
-void ResetAllButText(KeywordValue &value) {
+void KeywordValue::ResetAllButText() {
   static const InternedText blank(kBlankText);
-  value.type = 0;
-  value.num = 0.0;
-  value.ref = blank;
-  value.refid = 0;
-  value.cod = blank;
-  value.codpos = 0;
-  value.lnum.clear();
-  value.lref.clear();
-  value.ltext.clear();
-  value.lrefid.clear();
+  type = 0;
+  num = 0.0;
+  ref = blank;
+  refid = 0;
+  cod = blank;
+  codpos = 0;
+  lnum.clear();
+  lref.clear();
+  ltext.clear();
+  lrefid.clear();
 }
+
+namespace {
 
 bool SameBits(const double a, const double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -107,7 +107,7 @@ bool SameBits(const double a, const double b) { return std::memcmp(&a, &b, sizeo
 
 void KeywordValue::Reset() {
   text = kBlankText; // first: a text set from numbers shares their room
-  ResetAllButText(*this);
+  ResetAllButText();
 }
 
 void KeywordValue::Init(int newType, const std::string &newText) {
@@ -117,7 +117,7 @@ void KeywordValue::Init(int newType, const std::string &newText) {
     return;
   }
   text.assign(newText); // first: a text set from numbers shares their room
-  ResetAllButText(*this);
+  ResetAllButText();
   type = static_cast<std::int16_t>(newType);
   switch (type) {
   case kTypeNUM:
@@ -145,14 +145,14 @@ void KeywordValue::Init(int newType, const std::string &newText) {
 
 void KeywordValue::InitNumber(const double value) {
   text.SetNumber(value);
-  ResetAllButText(*this);
+  ResetAllButText();
   type = kTypeNUM;
   num = SixDigitValue(value);
 }
 
 void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
   text.clear(); // first: it may share the old numbers' room, which the new ones reuse
-  ResetAllButText(*this);
+  ResetAllButText();
   type = kTypeLNUM;
   lnum.reserve(count);
   bool finite = true;

@@ -93,6 +93,9 @@ public:
   void(TEST)() const;
 
 private:
+  // Reset of every member but the text; id and given keep their values.
+  void ResetAllButText();
+
   int id = kNoCode;      // keyword id from the definitions file; kNoCode not set
   std::int16_t type = 0; // KeywordType; 0 after Reset
   bool given = false;    // read from the input file (not a default or set in code)

@@ -242,19 +242,19 @@ TEST(KeywordValue, NumbersSetAgainLeaveEarlierCopiesAlone) {
     KeywordValue value;
     value.InitNumbers(first, 3);
     if (read) {
-      EXPECT_EQ(value.text, "{ 1.5, 1.5, 2 }");
+      EXPECT_EQ(value.Text(), "{ 1.5, 1.5, 2 }");
     }
     const KeywordValue copy = value;
     value.InitNumbers(second, 3);
     value.InitNumbers(second, 3); // the room of a list that shares none is used again
-    EXPECT_EQ(value.text, "{ 7, 8.25, 8.25 }");
-    EXPECT_EQ(value.lnum, std::deque<double>({7, 8.25, 8.25}));
-    EXPECT_EQ(copy.text, "{ 1.5, 1.5, 2 }");
-    EXPECT_EQ(copy.lnum, std::deque<double>({1.5, 1.5, 2}));
+    EXPECT_EQ(value.Text(), "{ 7, 8.25, 8.25 }");
+    EXPECT_EQ(value.Lnum(), std::deque<double>({7, 8.25, 8.25}));
+    EXPECT_EQ(copy.Text(), "{ 1.5, 1.5, 2 }");
+    EXPECT_EQ(copy.Lnum(), std::deque<double>({1.5, 1.5, 2}));
     value.InitNumber(3);
-    EXPECT_TRUE(value.lnum.empty());
-    EXPECT_EQ(value.text, "3");
-    EXPECT_EQ(copy.text, "{ 1.5, 1.5, 2 }");
+    EXPECT_TRUE(value.Lnum().empty());
+    EXPECT_EQ(value.Text(), "3");
+    EXPECT_EQ(copy.Text(), "{ 1.5, 1.5, 2 }");
   }
 }
 
