@@ -12,6 +12,7 @@ namespace {
 std::vector<double> RangeNumbers(const TableRef &activity, const int first, const int count) {
   const int last = first + count - 1;
   std::vector<double> values;
+  values.reserve(count > 1 ? static_cast<std::size_t>(count) : 1);
   if (count > 1)
     for (int column = first; column < last; ++column)
       values.push_back(activity.Value(1, column));

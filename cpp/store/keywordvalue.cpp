@@ -11,6 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "sentinels.h"
+#include "sharednumberlists.h"
 
 namespace {
 
@@ -151,6 +152,15 @@ void KeywordValue::InitNumber(const double value) {
 }
 
 void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
+  SharedNumberLists &shared = ProgramNumberLists();
+  if (const ValueList<double> *const made = shared.Find(values, count)) {
+    text.clear();
+    ResetAllButText();
+    type = kTypeLNUM;
+    lnum = *made;
+    text.SetNumbers(lnum);
+    return;
+  }
   text.clear(); // first: it may share the old numbers' room, which the new ones reuse
   ResetAllButText();
   type = kTypeLNUM;
@@ -168,6 +178,7 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
   // Six-digit numbers give their own text back; "inf" and "nan" do not.
   if (finite && count > 0) {
     text.SetNumbers(lnum);
+    shared.Keep(values, count, lnum);
     return;
   }
   char buffer[kNumberTextSize];

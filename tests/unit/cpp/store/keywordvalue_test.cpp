@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -256,6 +257,43 @@ TEST(KeywordValue, NumbersSetAgainLeaveEarlierCopiesAlone) {
     EXPECT_EQ(value.Text(), "3");
     EXPECT_EQ(copy.Text(), "{ 1.5, 1.5, 2 }");
   }
+}
+
+// Values set from the same numbers share one list and read as if each had
+// rounded them itself; a change to one leaves the others and later values
+// alone; numbers that differ only in their bits (-0 and 0) do not share.
+TEST(KeywordValue, ValuesSetFromTheSameNumbersShareOneList) {
+  const double months[12] = {1.0 / 3, 2, 2, 1234567, -0.0, 5e-5, 7, 7, 7, 7, 7, 0.1 + 0.2};
+  const char *const text = "{ 0.333333, 2, 2, 1.23457e+006, -0, 5e-005, 7, 7, 7, 7, 7, 0.3 }";
+  KeywordValue first;
+  first.InitNumbers(months, 12);
+  KeywordValue second;
+  second.Init(kTypeNUM, "4");
+  second.InitNumbers(months, 12);
+  EXPECT_EQ(second.Type(), kTypeLNUM);
+  EXPECT_EQ(second.Num(), 0.0);
+  EXPECT_EQ(&first.Lnum()[0], &second.Lnum()[0]);
+  EXPECT_EQ(second.Text(), text);
+  EXPECT_EQ(second.Lnum()[0], 0.333333);
+  EXPECT_EQ(second.Lnum()[3], 1234570.0);
+
+  second.MutableLnum()[0] = 9;
+  EXPECT_EQ(first.Lnum()[0], 0.333333);
+  EXPECT_EQ(first.Text(), text);
+  KeywordValue third;
+  third.InitNumbers(months, 12);
+  EXPECT_EQ(third.Lnum()[0], 0.333333);
+  EXPECT_EQ(third.Text(), text);
+
+  double signs[12];
+  std::memcpy(signs, months, sizeof signs);
+  signs[4] = 0.0;
+  KeywordValue unsigned_zero;
+  unsigned_zero.InitNumbers(signs, 12);
+  EXPECT_EQ(unsigned_zero.Text(),
+            "{ 0.333333, 2, 2, 1.23457e+006, 0, 5e-005, 7, 7, 7, 7, 7, 0.3 }");
+  EXPECT_FALSE(std::signbit(unsigned_zero.Lnum()[4]));
+  EXPECT_TRUE(std::signbit(third.Lnum()[4]));
 }
 
 // A number set from its double is the value its number text gives: the same
