@@ -5,11 +5,26 @@
 #include <ctime>
 #include <iostream>
 #include <utility>
+#include <zlib.h>
 
 #include "library/settings.h"
 #include "platform/clock.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+
+// The library packs every stream at zlib's default level and has no setting
+// for the level. Its calls to zlib's deflateInit_ bind to this definition of
+// the program's own (a program's symbols come before those of the libraries
+// it loads), which gives them the fastest level: page contents pack about
+// four times faster into files about a tenth larger. The program's own
+// packing asks for its level through deflateInit2_ and is not changed.
+extern "C" int deflateInit_(z_streamp stream, int level, const char *version, int streamSize) {
+  constexpr int kMemoryLevel = 8; // zlib's default
+  if (level == Z_DEFAULT_COMPRESSION)
+    level = Z_BEST_SPEED;
+  return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY,
+                       version, streamSize);
+}
 
 namespace {
 
