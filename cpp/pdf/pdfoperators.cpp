@@ -13,6 +13,45 @@ namespace {
 
 HPDF_PageAttr Attr(HPDF_Page page) { return static_cast<HPDF_PageAttr>(page->attr); }
 
+// The characters the library writes as a three-digit octal escape in a
+// literal string: controls, bytes above 0x7E and the PDF delimiters.
+bool Escaped(unsigned char c) {
+  return c < 0x20 || c > 0x7E || c == '#' || c == '%' || c == '(' || c == ')' || c == '/' ||
+         c == '<' || c == '>' || c == '[' || c == '\\' || c == ']' || c == '{' || c == '}';
+}
+
+// Writes the text as a literal string followed by the operator, in pieces of
+// a buffer's size.
+HPDF_STATUS WriteShown(HPDF_Page page, const char *text, const char *op) {
+  char buffer[256];
+  char *p = buffer;
+  *p++ = '(';
+  for (const char *c = text;; ++c) {
+    if (*c == 0 || p > buffer + sizeof buffer - 16) {
+      if (*c == 0) {
+        *p++ = ')';
+        for (const char *o = op; *o != 0; ++o)
+          *p++ = *o;
+      }
+      if (HPDF_Stream_Write(Attr(page)->stream, reinterpret_cast<HPDF_BYTE *>(buffer),
+                            static_cast<HPDF_UINT>(p - buffer)) != HPDF_OK)
+        return HPDF_CheckError(page->error);
+      p = buffer;
+      if (*c == 0)
+        return HPDF_OK;
+    }
+    const unsigned char b = static_cast<unsigned char>(*c);
+    if (Escaped(b)) {
+      *p++ = '\\';
+      *p++ = static_cast<char>('0' + (b >> 6));
+      *p++ = static_cast<char>('0' + ((b >> 3) & 7));
+      *p++ = static_cast<char>('0' + (b & 7));
+    } else {
+      *p++ = static_cast<char>(b);
+    }
+  }
+}
+
 // One operator line: the numbers as the library formats a real, separated by
 // blanks, then the operator with its blank and line feed (" m\n"); lead is
 // written first. A failed write is the library's error.
@@ -29,7 +68,7 @@ HPDF_STATUS WriteLine(HPDF_Page page, const char *lead, std::initializer_list<HP
     if (!first)
       *p++ = ' ';
     first = false;
-    p = HPDF_FToA(p, value, last);
+    p = pdfop::FormatReal(p, value, last);
   }
   const std::size_t length = std::strlen(op);
   std::memcpy(p, op, length);
@@ -90,6 +129,30 @@ void SetMatrix(HPDF_PageAttr attr, const HPDF_TransMatrix &matrix) {
 
 namespace pdfop {
 
+char *FormatReal(char *out, HPDF_REAL value, char *last) {
+  // A whole number within the library's limits is its digits alone.
+  constexpr HPDF_REAL kLimit = HPDF_LIMIT_MAX_REAL;
+  if (value >= -kLimit && value <= kLimit && last - out >= 7) {
+    const int whole = static_cast<int>(value);
+    if (static_cast<HPDF_REAL>(whole) == value) {
+      unsigned magnitude = static_cast<unsigned>(whole < 0 ? -whole : whole);
+      if (whole < 0)
+        *out++ = '-';
+      char digits[8];
+      int n = 0;
+      do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+      } while (magnitude != 0);
+      while (n > 0)
+        *out++ = digits[--n];
+      *out = 0;
+      return out;
+    }
+  }
+  return HPDF_FToA(out, value, last);
+}
+
 HPDF_STATUS MoveTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
   HPDF_STATUS ret =
       HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_PATH_OBJECT);
@@ -105,6 +168,40 @@ HPDF_STATUS LineTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
     return ret;
   Attr(page)->cur_pos.x = x;
   Attr(page)->cur_pos.y = y;
+  return HPDF_OK;
+}
+
+HPDF_STATUS Rules(HPDF_Page page, const HPDF_REAL *xy, std::size_t count) {
+  if (count == 0)
+    return HPDF_OK;
+  HPDF_STATUS ret =
+      HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_PATH_OBJECT);
+  if (ret != HPDF_OK)
+    return ret;
+  // Whole segments into the buffer, written when the next might not fit.
+  char buffer[2048];
+  constexpr std::size_t kSegment = 64;
+  char *const end = buffer + sizeof buffer;
+  char *p = buffer;
+  for (std::size_t i = 0; i < count; ++i) {
+    const HPDF_REAL *s = xy + 4 * i;
+    for (int k = 0; k < 4; ++k) {
+      p = FormatReal(p, s[k], end - 1);
+      const char *op = k == 1 ? " m\012" : k == 3 ? " l\012" : " ";
+      while (*op != 0)
+        *p++ = *op++;
+    }
+    if (i + 1 == count || static_cast<std::size_t>(end - p) < kSegment) {
+      if (HPDF_Stream_Write(Attr(page)->stream, reinterpret_cast<HPDF_BYTE *>(buffer),
+                            static_cast<HPDF_UINT>(p - buffer)) != HPDF_OK)
+        return HPDF_CheckError(page->error);
+      p = buffer;
+    }
+  }
+  const HPDF_REAL *last = xy + 4 * (count - 1);
+  StartPath(Attr(page), last[0], last[1]);
+  Attr(page)->cur_pos.x = last[2];
+  Attr(page)->cur_pos.y = last[3];
   return HPDF_OK;
 }
 
@@ -198,17 +295,41 @@ HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width) {
     return HPDF_Page_ShowText(page, text);
   if (!width)
     return ret;
-  static const char kShow[] = " Tj\012";
-  if (HPDF_Stream_WriteEscapeText(attr->stream, text) != HPDF_OK ||
-      HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(kShow),
-                        sizeof kShow - 1) != HPDF_OK)
-    return HPDF_CheckError(page->error);
+  if ((ret = WriteShown(page, text, " Tj\012")) != HPDF_OK)
+    return ret;
   if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
     attr->text_pos.x += width * attr->text_matrix.a;
     attr->text_pos.y += width * attr->text_matrix.b;
   } else {
     attr->text_pos.x -= width * attr->text_matrix.b;
     attr->text_pos.y -= width * attr->text_matrix.a;
+  }
+  return HPDF_OK;
+}
+
+HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width) {
+  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
+  if (ret != HPDF_OK)
+    return ret;
+  HPDF_PageAttr attr = Attr(page);
+  if (text == nullptr || text[0] == 0 || attr->gstate->font == nullptr)
+    return HPDF_Page_ShowTextNextLine(page, text);
+  const HPDF_FontType type = static_cast<HPDF_FontAttr>(attr->gstate->font->attr)->type;
+  if (type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID)
+    return HPDF_Page_ShowTextNextLine(page, text);
+  if ((ret = WriteShown(page, text, " \'\012")) != HPDF_OK)
+    return ret;
+  HPDF_TransMatrix &m = attr->text_matrix;
+  m.x -= attr->gstate->text_leading * m.c;
+  m.y -= attr->gstate->text_leading * m.d;
+  attr->text_pos.x = m.x;
+  attr->text_pos.y = m.y;
+  if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
+    attr->text_pos.x += width * m.a;
+    attr->text_pos.y += width * m.b;
+  } else {
+    attr->text_pos.x -= width * m.b;
+    attr->text_pos.y -= width * m.a;
   }
   return HPDF_OK;
 }

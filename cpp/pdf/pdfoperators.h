@@ -1,6 +1,8 @@
 #pragma once
 #include <hpdf.h>
 
+#include <cstddef>
+
 // Page operators written into the page's content stream by the layer itself,
 // byte for byte and with the same page state as libharu 2.3.0 writes them,
 // but without the library's cleared 512-byte buffer per call. The graphics
@@ -10,6 +12,9 @@ namespace pdfop {
 
 HPDF_STATUS MoveTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
 HPDF_STATUS LineTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
+// MoveTo (x1, y1) and LineTo (x2, y2) of each of count segments, given as
+// x1 y1 x2 y2 one after the other.
+HPDF_STATUS Rules(HPDF_Page page, const HPDF_REAL *xy, std::size_t count);
 HPDF_STATUS Rectangle(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, HPDF_REAL width, HPDF_REAL height);
 HPDF_STATUS MoveTextPos(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
 HPDF_STATUS SetRGBFill(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b);
@@ -22,6 +27,12 @@ HPDF_STATUS PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
 // ShowText of a text whose width is given as TextWidth reckons it (a font of
 // two-byte codes goes to the library's own).
 HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width);
+// ShowTextNextLine the same way (an empty text only moves to the next line).
+HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width);
+
+// A real as HPDF_FToA writes it (up to five decimals, no trailing zeros),
+// ended by a zero; returns the end. last is the buffer's last byte.
+char *FormatReal(char *out, HPDF_REAL value, char *last);
 
 // The width of the text in the font and size with the page's character and
 // word spacing, as HPDF_Page_TextWidth reckons it in single precision.

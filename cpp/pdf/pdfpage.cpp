@@ -190,6 +190,18 @@ void PdfPage::LineTo(double x, double y) const {
     pdfop::LineTo(handle_, F(x), F(y));
 }
 
+void PdfPage::Rules(const std::vector<double> &xy) const {
+  for (const double value : xy)
+    if (!FiniteForLibrary(value))
+      StopOnValue(*state_, "Rules");
+  if (!Ready("Rules", {}))
+    return;
+  std::vector<HPDF_REAL> points(xy.size() / 4 * 4);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    points[i] = F(xy[i]);
+  pdfop::Rules(handle_, points.data(), points.size() / 4);
+}
+
 void PdfPage::Rectangle(double x, double y, double width, double height) const {
   if (Ready("Rectangle", {x, y, width, height}))
     pdfop::Rectangle(handle_, F(x), F(y), F(width), F(height));

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "pdfbatch.h"
 
@@ -75,6 +76,9 @@ public:
   void SetLineJoin(HPDF_LineJoin join) const;
   void MoveTo(double x, double y) const;
   void LineTo(double x, double y) const;
+  // MoveTo (x1, y1) and LineTo (x2, y2) of each segment, held as x1 y1 x2 y2
+  // one after the other; one path, not yet stroked.
+  void Rules(const std::vector<double> &xy) const;
   void Rectangle(double x, double y, double width, double height) const;
   // Angles in degrees, 0 at the top, growing clockwise; angle1 < angle2.
   void Arc(double x, double y, double radius, double angle1, double angle2) const;

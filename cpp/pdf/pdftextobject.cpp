@@ -1,5 +1,6 @@
 #include "pdftextobject.h"
 
+#include "pdfoperators.h"
 #include "pdfpaint.h"
 
 PdfTextObject::PdfTextObject(const PdfPage &page) : page_(page) {
@@ -33,8 +34,12 @@ void PdfTextObject::Below(double step, const std::string &text) {
   }
   lineY_ -= step;
   // An empty text only moves to the next line.
-  if (page_.Ready("ShowTextNextLine", {}))
-    HPDF_Page_ShowTextNextLine(page_.Handle(), text.c_str());
+  if (!page_.Ready("ShowTextNextLine", {}))
+    return;
+  const HPDF_Page page = page_.Handle();
+  pdfop::ShowTextNextLine(page, text.c_str(),
+                          pdfop::TextWidth(page, HPDF_Page_GetCurrentFont(page),
+                                           HPDF_Page_GetCurrentFontSize(page), text.c_str()));
 }
 
 void PdfTextObject::Close() {

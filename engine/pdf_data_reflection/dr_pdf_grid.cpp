@@ -21,33 +21,43 @@ void Pen(const PdfPage &page) {
 double RowTop(double y, double sy, int r) { return y - kRowHeight * sy * r; }
 double Baseline(double y, double sy, int r) { return y - kBaseline * sy - kRowHeight * sy * r; }
 
-// A rule of the table's path; the path is stroked once, when the grid is whole.
-void Rule(const PdfPage &page, double x1, double y1, double x2, double y2) {
-  page.MoveTo(x1, y1);
-  page.LineTo(x2, y2);
-}
+// The rules of a table, gathered as x1 y1 x2 y2 and written as one path,
+// stroked once the grid is whole.
+class Grid {
+public:
+  void Rule(double x1, double y1, double x2, double y2) { xy_.insert(xy_.end(), {x1, y1, x2, y2}); }
 
-// Horizontal rules from x to right at the tops of rows 0 to rows (the last
-// one the bottom rule), leaving out those inside a merged block.
-void RowRules(const PdfPage &page, double x, double right, double y, double sy, int rows,
-              int mergeFirst = -1, int mergeLast = -1) {
-  for (int r = 0; r <= rows; ++r)
-    if (r <= mergeFirst || r > mergeLast)
-      Rule(page, x, RowTop(y, sy, r), right, RowTop(y, sy, r));
-}
+  // Horizontal rules from x to right at the tops of rows 0 to rows (the last
+  // one the bottom rule), leaving out those inside a merged block.
+  void RowRules(double x, double right, double y, double sy, int rows, int mergeFirst = -1,
+                int mergeLast = -1) {
+    for (int r = 0; r <= rows; ++r)
+      if (r <= mergeFirst || r > mergeLast)
+        Rule(x, RowTop(y, sy, r), right, RowTop(y, sy, r));
+  }
 
-void VerticalRule(const PdfPage &page, double at, double y, double sy, int rows) {
-  Rule(page, at, y, at, RowTop(y, sy, rows));
-}
+  void VerticalRule(double at, double y, double sy, int rows) {
+    Rule(at, y, at, RowTop(y, sy, rows));
+  }
+
+  void Stroke(const PdfPage &page) const {
+    page.Rules(xy_);
+    page.Stroke();
+  }
+
+private:
+  std::vector<double> xy_;
+};
 
 // The rules of a table whose column rules lie at x and at the layout's rules.
 void FixedColumnGrid(const PdfPage &page, double x, double y, double sx, double sy, int rows,
                      const DrTableLayout &layout, int mergeFirst, int mergeLast) {
-  RowRules(page, x, x + layout.rules.back() * sx, y, sy, rows, mergeFirst, mergeLast);
-  VerticalRule(page, x, y, sy, rows);
+  Grid grid;
+  grid.RowRules(x, x + layout.rules.back() * sx, y, sy, rows, mergeFirst, mergeLast);
+  grid.VerticalRule(x, y, sy, rows);
   for (const double rule : layout.rules)
-    VerticalRule(page, x + rule * sx, y, sy, rows);
-  page.Stroke();
+    grid.VerticalRule(x + rule * sx, y, sy, rows);
+  grid.Stroke(page);
 }
 
 // A cell's text: a stored value that holds only a marker shows as "-".
@@ -129,13 +139,14 @@ void DrawColumnTable(const PdfPage &page, double x, double y, double sx, double 
   const int count = static_cast<int>(columns.size());
   const double L = layout.labelWidth;
   const double C = layout.columnWidth;
-  RowRules(page, x, x + (L + count * C) * sx, y, sy, rows);
-  VerticalRule(page, x, y, sy, rows);
-  VerticalRule(page, x + L * sx, y, sy, rows);
+  Grid grid;
+  grid.RowRules(x, x + (L + count * C) * sx, y, sy, rows);
+  grid.VerticalRule(x, y, sy, rows);
+  grid.VerticalRule(x + L * sx, y, sy, rows);
   for (int j = 1; j < count; ++j)
-    VerticalRule(page, x + (L + j * C) * sx, y, sy, rows);
-  VerticalRule(page, x + (L + count * C) * sx, y, sy, rows);
-  page.Stroke();
+    grid.VerticalRule(x + (L + j * C) * sx, y, sy, rows);
+  grid.VerticalRule(x + (L + count * C) * sx, y, sy, rows);
+  grid.Stroke(page);
 
   PdfTextObject text(page);
   text.Font(font, size * sx);

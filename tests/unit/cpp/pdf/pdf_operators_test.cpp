@@ -4,9 +4,12 @@
 #include <hpdf.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
+#include <hpdf_utils.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,77 @@ TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
   // The font became a resource of the page under the same name.
   EXPECT_STREQ(HPDF_Page_GetLocalFontName(library.Page(), library.Font()),
                HPDF_Page_GetLocalFontName(layer.Page(), layer.Font()));
+}
+
+// Whole numbers take the layer's own digits; every value gives the bytes of
+// the library's HPDF_FToA: whole and near-whole values, signs, negative zero,
+// the limits of 32767 and beyond, and every quarter from -40000 to 40000.
+TEST(PdfOperators, FormatRealsAsTheLibraryDoes) {
+  std::vector<float> values = {0.0f,       -0.0f,     1,         -1,       32767,      -32767,
+                               32768,      -32768,    1e9f,      -1e9f,    32766.999f, 0.999999f,
+                               -0.999999f, 1.000001f, 7.000049f, 7.00005f, 0.0000049f, 16777216.0f};
+  for (int q = -160000; q <= 160000; ++q)
+    values.push_back(static_cast<float>(q) / 4);
+  for (const float value : values) {
+    char mine[32];
+    char library[32];
+    char *end = pdfop::FormatReal(mine, value, mine + sizeof mine - 1);
+    HPDF_FToA(library, value, library + sizeof library - 1);
+    ASSERT_STREQ(mine, library) << value;
+    EXPECT_EQ(*end, 0) << value;
+    EXPECT_EQ(static_cast<std::size_t>(end - mine), std::strlen(library)) << value;
+  }
+}
+
+// Every byte, alone and among letters, and a text longer than the layer's
+// buffer, shown on the next line as the library shows it: the same bytes
+// (escapes included) and text position; an empty text moves to the next line.
+TEST(PdfOperators, ShowTextNextLineAsTheLibraryDoes) {
+  OnePage library;
+  OnePage layer;
+  std::vector<std::string> texts = {"", "Name", std::string(700, 'x') + "(\\)", "A (b) 50%"};
+  for (int c = 1; c < 256; ++c)
+    texts.push_back(std::string("a") + static_cast<char>(c) + "b");
+  for (const OnePage *p : {&library, &layer}) {
+    HPDF_Page_BeginText(p->Page());
+    HPDF_Page_SetFontAndSize(p->Page(), p->Font(), 9);
+    HPDF_Page_SetTextLeading(p->Page(), 16);
+    HPDF_Page_MoveTextPos(p->Page(), 27, 731);
+  }
+  for (const std::string &text : texts) {
+    HPDF_Page_ShowTextNextLine(library.Page(), text.c_str());
+    pdfop::ShowTextNextLine(layer.Page(), text.c_str(),
+                            pdfop::TextWidth(layer.Page(), layer.Font(), 9, text.c_str()));
+    ExpectSameState(library, layer, "next line " + text);
+  }
+  EXPECT_EQ(library.LastError().no, 0u);
+  EXPECT_EQ(layer.LastError().no, 0u);
+  EXPECT_EQ(library.Stream(), layer.Stream());
+}
+
+// A path of many segments written at once, past the layer's buffer, gives
+// the bytes and path state of the library's MoveTo and LineTo per segment.
+TEST(PdfOperators, RulesAsTheLibrarysMovesAndLines) {
+  OnePage library;
+  OnePage layer;
+  std::vector<HPDF_REAL> xy;
+  for (int i = 0; i < 60; ++i)
+    for (const auto &n : kNumbers)
+      xy.insert(xy.end(), {n.x + i, n.y, n.w, n.h - i});
+  for (std::size_t i = 0; i < xy.size(); i += 4) {
+    HPDF_Page_MoveTo(library.Page(), xy[i], xy[i + 1]);
+    HPDF_Page_LineTo(library.Page(), xy[i + 2], xy[i + 3]);
+  }
+  EXPECT_EQ(pdfop::Rules(layer.Page(), xy.data(), xy.size() / 4), HPDF_OK);
+  ExpectSameState(library, layer, "rules");
+  HPDF_Page_Stroke(library.Page());
+  HPDF_Page_Stroke(layer.Page());
+  // None at all writes nothing; in a text object the library's error.
+  EXPECT_EQ(pdfop::Rules(layer.Page(), xy.data(), 0), HPDF_OK);
+  EXPECT_EQ(library.Stream(), layer.Stream());
+  HPDF_Page_BeginText(layer.Page());
+  EXPECT_EQ(pdfop::Rules(layer.Page(), xy.data(), 1), HPDF_PAGE_INVALID_GMODE);
+  EXPECT_EQ(layer.LastError().no, HPDF_PAGE_INVALID_GMODE);
 }
 
 // An operator in the wrong graphics mode, or with a value the library

@@ -3,6 +3,7 @@
 // and door columns with their capacities, the continuation page and the
 // notices, read back from the reports of generated buildings.
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,25 @@ TEST_F(DrZonePage, WindowsAndDoorsUpToTheirCapacities) {
   EXPECT_EQ(TextAt(zone, ColumnX(4), 117), "(1) Door 2");
   EXPECT_FALSE(Shows(zone, "(1) Door 4"));
   EXPECT_EQ(RuleFrom(zone, 687, 146), 480);
+}
+
+// A zone page's hundreds of cells stand in a text object per table: the
+// header band's, a title and a table for each of the ventilation,
+// lighting, display-lighting, hot-water, shell, bridge, envelope, window and
+// door sections (18), the notices of windows and doors left out (2), the
+// notes title and the page number. A text object per cell would give
+// hundreds.
+TEST_F(DrZonePage, EveryTableIsOneTextObject) {
+  Read(Envelope(2, 12, 7));
+  Report();
+  const std::string stream = pdf_tools::ContentText(Pdf(), kZonePage);
+  std::size_t objects = 0;
+  std::istringstream in(stream);
+  for (std::string token; in >> token;)
+    objects += token == "BT" ? 1 : 0;
+  EXPECT_EQ(objects, 1u + 18u + 2u + 1u + 1u);
+  // 10 windows of 9 rows and 5 doors of 5 alone.
+  EXPECT_GT(Page(kZonePage).texts.size(), 10u * 9u + 5u * 5u);
 }
 
 TEST_F(DrZonePage, NoWindowsOrDoorsDrawNeither) {
