@@ -185,6 +185,14 @@ KeywordMap::iterator KeywordMap::insert(node_type &&node) {
   return At(added.position);
 }
 
+KeywordValue &KeywordMap::AddRead(const key_type &name, KeywordValue &&value) {
+  if (Filled())
+    return try_emplace(name, std::move(value)).first->second;
+  const Tree::iterator at = tree.emplace_hint(tree.end(), name, std::move(value));
+  Track(at);
+  return at->second;
+}
+
 void KeywordMap::clear() {
   FreeOwned();
   tree.clear();
@@ -245,8 +253,10 @@ KeywordMap::node_type KeywordMap::extract(const iterator &at) {
 void KeywordMap::Fill(const std::shared_ptr<const KeywordSlots> &classSlots) {
   if (!classSlots)
     return;
-  if (!layout)
-    Attach(classSlots);
+  if (!layout) { // the values are all in the tree: no view of them is needed
+    layout = classSlots;
+    slots.assign(layout->Count(), nullptr);
+  }
   if (layout != classSlots) {
     for (std::size_t s = 0; s < classSlots->Count(); ++s) {
       const InternedText &name = classSlots->At(s).name;
@@ -257,15 +267,21 @@ void KeywordMap::Fill(const std::shared_ptr<const KeywordSlots> &classSlots) {
   }
   if (!Filled()) {
     // The class's values leave the tree for their slots.
-    for (auto at = tree.begin(); at != tree.end();) {
-      const ClassKeyword *const keyword = layout->Find(at->first);
+    owned = 0;
+    bool others = false; // names outside the class
+    for (auto &[name, value] : tree) {
+      const ClassKeyword *const keyword = layout->Find(name);
       if (keyword == nullptr) {
-        ++at;
+        others = true;
         continue;
       }
-      slots[keyword->slot] = NewValue(std::move(at->second));
-      at = tree.erase(at);
+      slots[keyword->slot] = NewValue(std::move(value));
+      ++owned;
     }
+    if (!others)
+      tree.clear();
+    for (auto at = tree.begin(); at != tree.end();)
+      at = layout->Find(at->first) != nullptr ? tree.erase(at) : std::next(at);
     defaults = Defaults::kRaw;
     defaulted = 0;
     for (const KeywordValue *const held : slots)

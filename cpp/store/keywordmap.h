@@ -90,6 +90,10 @@ public:
   std::pair<iterator, bool> insert(value_type &&entry);
   iterator insert(node_type &&node);
 
+  // A value read for a name the map lacks, added before the fill; a name
+  // after every one held takes its place without a search.
+  KeywordValue &AddRead(const key_type &name, KeywordValue &&value);
+
   void clear();
   size_type erase(std::string_view name);
   iterator erase(const iterator &at);

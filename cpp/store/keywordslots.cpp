@@ -1,5 +1,6 @@
 #include "keywordslots.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -31,6 +32,11 @@ KeywordSlots::KeywordSlots(const Objeto &definition) {
     rows[props[k].name].push_back(static_cast<int>(k));
   entries.reserve(rows.size());
   for (auto &[name, positions] : rows) {
+    if (std::any_of(positions.begin(), positions.end(), [&](const int row) {
+          const Propiedad &property = props[static_cast<std::size_t>(row)];
+          return !property.codes.empty() || !property.refclass.empty();
+        }))
+      resolvable.push_back(entries.size());
     ClassKeyword keyword;
     keyword.name = InternedText(name);
     keyword.rows = std::move(positions);

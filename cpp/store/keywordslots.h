@@ -40,10 +40,16 @@ public:
     return resolvedAt < 0 ? defaults[slot] : resolved[static_cast<std::size_t>(resolvedAt)];
   }
 
+  // The slots, in order, of the keywords with code words or a reference
+  // target in one of their definitions: the only values the final resolution
+  // of a store can change.
+  const std::vector<std::size_t> &Resolvable() const { return resolvable; }
+
 private:
   std::vector<ClassKeyword> entries;  // slot order
   NameTable names;                    // name -> slot
   std::vector<KeywordValue> defaults; // by slot
   std::vector<int> coded;             // by slot: index in `resolved`, -1 when the same
   std::vector<KeywordValue> resolved;
+  std::vector<std::size_t> resolvable;
 };

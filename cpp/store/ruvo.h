@@ -182,11 +182,14 @@ private:
                    const Propiedad &definition);
   void CheckPoint();
   void SyncReadIndex();
+  // CODREFid with the objects found through `byName`, an index of the whole store.
+  void ResolveCodesAndReferences(const ObjectNameIndex &byName);
   void UpdateKey(int object, const std::string &keyword, const std::string &text, bool markGiven);
   template <typename Set>
   void UpdateWith(int object, const std::string &keyword, bool markGiven, Set set);
 
   std::shared_ptr<const std::string> inputText; // the input file's text, which the lines view
-  ObjectNameIndex readIndex;                    // objects by name and class, for ComKey
+  ObjectNameIndex readIndex;                    // objects by name and class, for ComKey and
+                                                // the reading's own CODREFid
   std::size_t readIndexCount = 0;               // objects already in readIndex
 };

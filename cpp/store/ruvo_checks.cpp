@@ -292,30 +292,41 @@ void RUVO::CODREFid() {
   ObjectNameIndex byName;
   for (std::size_t i = 0; i < objects.size(); ++i)
     byName.Add(objects[i].name, objects[i].classname, static_cast<int>(i));
+  ResolveCodesAndReferences(byName);
+}
+
+void RUVO::ResolveCodesAndReferences(const ObjectNameIndex &byName) {
   int counter = 0;
   for (BObject &object : objects) {
-    const Objeto *definition = ClassOf(object);
+    if (counter > 40 && !object.keys.empty()) {
+      SendLog(".");
+      counter = 0;
+    }
+    ++counter;
     // Defaults read with their code positions from here on; a default that
     // gains a reference becomes the object's own value.
     object.keys.ResolveCodes();
-    const KeywordMap &keys = object.keys;
-    for (auto at = keys.begin(); at != keys.end(); ++at) {
-      if (counter > 40) {
-        SendLog(".");
-        counter = 0;
-      }
-      const InternedText &keyword = at->first;
-      const KeywordValue *value = &at->second;
-      // Only code positions and references are resolved here.
-      if (value->Type() != kTypeCOD && value->Type() != kTypeLREF && value->Type() != kTypeREF)
+    const Objeto *definition = ClassOf(object);
+    if (definition == nullptr)
+      continue; // no keyword of it has a definition
+    const std::shared_ptr<const KeywordSlots> &layout = Definitions().Slots(object.classindex - 1);
+    for (const std::size_t slot : layout->Resolvable()) {
+      const KeywordValue *value = object.keys.FindAt(layout, slot);
+      if (value == nullptr)
+        continue;
+      // Only code positions and references are resolved here (a keyword
+      // without code words or a target has none to resolve); the class's
+      // shared default of a code word has its position already.
+      const bool shared = value == &layout->Default(slot, true);
+      if (value->Type() == kTypeCOD ? shared
+                                    : value->Type() != kTypeLREF && value->Type() != kTypeREF)
         continue;
       const auto writable = [&]() -> KeywordValue & {
-        KeywordValue &own = object.keys.find(keyword)->second;
-        value = &own;
-        return own;
+        KeywordValue *const own = object.keys.WritableAt(layout, slot);
+        value = own;
+        return *own;
       };
-      const std::vector<int> &rows = KeywordRows(object, keyword); // empty without a class
-      for (const int row : rows) {
+      for (const int row : layout->At(slot).rows) {
         const Propiedad &property = definition->props[static_cast<std::size_t>(row)];
         if (value->Type() == kTypeCOD) {
           int codpos = value->CodPos();
@@ -335,7 +346,6 @@ void RUVO::CODREFid() {
         }
       }
     }
-    ++counter;
   }
 }
 

@@ -141,7 +141,10 @@ void RUVO::InpProceso() {
   SendLog(" OK\n");
   CheckPoint();
   SendLog("\n    Checking Code Keywords...");
-  CODREFid();
+  // The objects read since the last check join the reading's index, which
+  // then holds the whole store.
+  SyncReadIndex();
+  ResolveCodesAndReferences(readIndex);
   SendLog(" OK\n");
   SendLog("    Writing BDL...");
   BDL();
@@ -188,13 +191,15 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
   const int count = static_cast<int>(lines.size());
   const std::vector<Propiedad> &props = classes[static_cast<std::size_t>(classposition)].props;
   std::vector<LateReference> late;
+  // The class keywords the object holds a value of, by slot.
+  std::vector<bool> held(Definitions().SlotCount(classposition), false);
   for (++line; line < count; ++line) {
     SLINE &input = lines[static_cast<std::size_t>(line)];
     if (input.kind == kLineComment || input.kind == kLineContinuation)
       continue;
     if (input.kind != kLineKeyword)
       break;
-    // The class's own entry gives the rows and the keyword's interned name.
+    // The class's own entry gives the rows, the slot and the keyword's interned name.
     const DefinitionIndex::Keyword *const known = Definitions().Find(classposition, input.keyword);
     if (known == nullptr || known->rows.empty()) {
       Serror error;
@@ -206,30 +211,23 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
       const Propiedad &definition = props[static_cast<std::size_t>(row)];
       input.keytype = definition.type;
       const bool waits = WaitsForItsClass(definition, object.keys);
-      const auto parseAndCheck = [&](KeywordValue &value) {
-        value.SetGiven(true);
-        value.Init(definition.type, input.value);
-        if (!waits)
-          ComKey(object, value, line, classposition, row);
-        value.SetId(definition.id);
-      };
       // The first value of a keyword stays; a later one is parsed and checked
-      // all the same. A new value is made in its own map node, taken out of
-      // the map while it is checked (the check looks up the object's other
-      // keywords), so that it is never copied.
-      const auto [slot, added] = object.keys.try_emplace(known->name);
-      if (added) {
-        KeywordMap::node_type node = object.keys.extract(slot);
-        parseAndCheck(node.mapped());
-        object.keys.insert(std::move(node));
-        if (waits)
-          late.push_back({line, row, errors.errors.size(), known->name, true, KeywordValue()});
-      } else {
-        KeywordValue later;
-        parseAndCheck(later);
-        if (waits)
-          late.push_back({line, row, errors.errors.size(), known->name, false, std::move(later)});
+      // all the same. A value is checked before it joins the object, as the
+      // check looks up the object's other keywords.
+      KeywordValue value;
+      value.SetGiven(true);
+      value.Init(definition.type, input.value);
+      if (!waits)
+        ComKey(object, value, line, classposition, row);
+      value.SetId(definition.id);
+      const bool first = !held[known->slot];
+      if (first) {
+        held[known->slot] = true;
+        object.keys.AddRead(known->name, std::move(value));
       }
+      if (waits)
+        late.push_back({line, row, errors.errors.size(), known->name, first,
+                        first ? KeywordValue() : std::move(value)});
     }
   }
   CheckLateReferences(*this, object, classposition, late);

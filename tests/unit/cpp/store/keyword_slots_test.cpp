@@ -250,4 +250,23 @@ TEST(KeywordSlots, FindTellsApartNamesOfOneLengthAndSameEnds) {
     EXPECT_EQ(slots.Find(absent), nullptr) << absent;
 }
 
+TEST(KeywordSlots, ResolvableSlotsAreThoseWithCodeWordsOrATarget) {
+  Objeto wall;
+  wall.name = "WALL";
+  wall.props.push_back(Keyword("PLAIN", kTypeNUM, "1"));
+  Propiedad owner = Keyword("OWNER", kTypeREF, "NC");
+  owner.refclass = "SITE";
+  wall.props.push_back(owner);
+  wall.props.push_back(Keyword("SHAPE", kTypeCOD, "NC")); // no code words
+  wall.props.push_back(Keyword("KIND", kTypeCOD, "A", {"A"}));
+  Propiedad near = Keyword("NEAR", kTypeLREF, "NC");
+  near.refclass = "SITE";
+  wall.props.push_back(near);
+  wall.props.push_back(Keyword("SHAPE", kTypeCOD, "NC", {"ROUND"})); // a later row has some
+  // Slots by name: KIND 0, NEAR 1, OWNER 2, PLAIN 3, SHAPE 4.
+  const KeywordSlots slots(wall);
+  EXPECT_EQ(slots.Resolvable(), (std::vector<std::size_t>{0, 1, 2, 4}));
+  EXPECT_EQ(RoomSlots()->Resolvable(), std::vector<std::size_t>{kKind});
+}
+
 } // namespace

@@ -231,6 +231,20 @@ TEST_F(StoreAddObjects, ReferenceByKeywordToAnotherClassIsStillABadReference) {
   EXPECT_EQ(store.objects[2].keys.at("BY-KIND").Ref(), "S1") << "the first value stays";
 }
 
+TEST_F(StoreAddObjects, KeywordsOutOfOrderWalkByNameAndARepeatIsCheckedButNotKept) {
+  Add({"\"S\" = SITE", "   TAGS = ( \"t\" )", "   LEVEL = 50", "   KIND = B", "   LEVEL = 150",
+       "   NAME = \"n\"", "   LEVEL = 60", "   .."});
+  EXPECT_EQ(Errors(), (std::vector<std::pair<int, int>>{{-5, 4}})) << "150 is past 100";
+  ASSERT_EQ(store.objects.size(), 1u);
+  const KeywordMap &keys = store.objects[0].keys;
+  std::string walked;
+  for (const auto &[keyword, value] : keys)
+    walked += keyword + (value.Given() ? ";" : "?;");
+  EXPECT_EQ(walked, "KIND;LEVEL;NAME;TAGS;");
+  EXPECT_EQ(keys.at("LEVEL").Num(), 50.0);
+  EXPECT_EQ(keys.at("KIND").CodPos(), 2) << "B is the second code word";
+}
+
 TEST_F(StoreAddObjects, ReferenceWithoutItsClassKeywordKeepsItsFindingsInLineOrder) {
   // Each reference: -13, then -7 with the keyword's name as the class; the
   // errors of the lines between keep their places around them.
