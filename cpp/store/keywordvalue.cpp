@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -84,20 +85,160 @@ bool ContinuesNumber(const char c) {
 
 } // namespace
 
-// Reset of every part but the text, which the caller sets; id and given keep
-// their values too. The lists keep their room when they share it with none.
-void KeywordValue::ResetAllButText() {
+KeywordValue::KeywordValue() {
+  new (&room.word) InternedText(); // empty until the value is first set
+  checked.position = 0;
+}
+
+KeywordValue::KeywordValue(const KeywordValue &other)
+    : id(other.id), type(other.type), given(other.given), text(other.text) {
+  TakeFrom(other);
+}
+
+KeywordValue::KeywordValue(KeywordValue &&other) noexcept
+    : id(other.id), type(other.type), given(other.given), text(std::move(other.text)) {
+  TakeFrom(std::move(other));
+}
+
+KeywordValue &KeywordValue::operator=(const KeywordValue &other) {
+  if (this != &other) {
+    Drop();
+    id = other.id;
+    type = other.type;
+    given = other.given;
+    text = other.text;
+    TakeFrom(other);
+  }
+  return *this;
+}
+
+KeywordValue &KeywordValue::operator=(KeywordValue &&other) noexcept {
+  if (this != &other) {
+    Drop();
+    id = other.id;
+    type = other.type;
+    given = other.given;
+    text = std::move(other.text);
+    TakeFrom(std::move(other));
+  }
+  return *this;
+}
+
+KeywordValue::Held KeywordValue::HeldBy(const int type) {
+  switch (type) {
+  case kTypeNUM:
+    return Held::kNumber;
+  case 0:
+  case kTypeREF:
+  case kTypeCOD:
+    return Held::kWord;
+  case kTypeLNUM:
+    return Held::kNumbers;
+  case kTypeLREF:
+  case kTypeLTEXT:
+    return Held::kTexts;
+  default: // TEXT and unknown types keep only the text
+    return Held::kNothing;
+  }
+}
+
+const InternedText &KeywordValue::Blank() {
   static const InternedText blank(kBlankText);
-  type = 0;
-  num = 0.0;
-  ref = blank;
-  refid = 0;
-  cod = blank;
-  codpos = 0;
-  lnum.clear();
-  lref.clear();
-  ltext.clear();
-  lrefid.clear();
+  return blank;
+}
+
+// The room and the checked part made for the type, empty; both raw before.
+void KeywordValue::Make() {
+  switch (HeldBy(type)) {
+  case Held::kNumber:
+  case Held::kNothing:
+    room.num = 0.0;
+    break;
+  case Held::kWord:
+    new (&room.word) InternedText(Blank());
+    break;
+  case Held::kNumbers:
+    new (&room.numbers) ValueList<double>();
+    break;
+  case Held::kTexts:
+    new (&room.texts) ValueList<std::string>();
+    break;
+  }
+  if (type == kTypeLREF)
+    new (&checked.refIds) ValueList<int>();
+  else
+    checked.position = 0;
+}
+
+// The room and the checked part of `other`, of this value's type, copied or
+// (from an rvalue) moved into raw ones; a moved list leaves `other` empty.
+template <typename Other> void KeywordValue::TakeFrom(Other &&other) {
+  switch (HeldBy(type)) {
+  case Held::kNumber:
+  case Held::kNothing:
+    room.num = other.room.num;
+    break;
+  case Held::kWord:
+    new (&room.word) InternedText(other.room.word);
+    break;
+  case Held::kNumbers:
+    new (&room.numbers) ValueList<double>(std::forward<Other>(other).room.numbers);
+    break;
+  case Held::kTexts:
+    new (&room.texts) ValueList<std::string>(std::forward<Other>(other).room.texts);
+    break;
+  }
+  if (type == kTypeLREF)
+    new (&checked.refIds) ValueList<int>(std::forward<Other>(other).checked.refIds);
+  else
+    checked.position = other.checked.position;
+}
+
+// The room and the checked part destroyed, left raw.
+void KeywordValue::Drop() {
+  switch (HeldBy(type)) {
+  case Held::kNumbers:
+    room.numbers.~ValueList();
+    break;
+  case Held::kTexts:
+    room.texts.~ValueList();
+    break;
+  default: // a double or an InternedText, which holds only a pointer
+    break;
+  }
+  if (type == kTypeLREF)
+    checked.refIds.~ValueList();
+}
+
+void KeywordValue::Become(const int newType) {
+  const Held held = HeldBy(newType);
+  const bool refIds = newType == kTypeLREF;
+  if (held != HeldBy(type) || refIds != (type == kTypeLREF)) {
+    Drop();
+    type = static_cast<std::int16_t>(newType);
+    Make();
+    return;
+  }
+  type = static_cast<std::int16_t>(newType);
+  switch (held) {
+  case Held::kNumber:
+  case Held::kNothing:
+    room.num = 0.0;
+    break;
+  case Held::kWord:
+    room.word = Blank();
+    break;
+  case Held::kNumbers:
+    room.numbers.clear();
+    break;
+  case Held::kTexts:
+    room.texts.clear();
+    break;
+  }
+  if (refIds)
+    checked.refIds.clear();
+  else
+    checked.position = 0;
 }
 
 namespace {
@@ -108,27 +249,21 @@ bool SameBits(const double a, const double b) { return std::memcmp(&a, &b, sizeo
 
 void KeywordValue::Reset() {
   text = kBlankText; // first: a text set from numbers shares their room
-  ResetAllButText();
+  Become(0);
 }
 
 void KeywordValue::Init(int newType, const std::string &newText) {
-  if (text.Keeps(newText)) { // Reset would clear it first
-    const std::string own = newText;
-    Init(newType, own);
-    return;
-  }
   text.assign(newText); // first: a text set from numbers shares their room
-  ResetAllButText();
-  type = static_cast<std::int16_t>(newType);
+  Become(newType);
   switch (type) {
   case kTypeNUM:
-    num = ParseNumber(newText);
+    room.num = ParseNumber(newText);
     break;
   case kTypeREF:
-    ref = WithoutEnds(newText); // the enclosing double quotes
+    room.word = WithoutEnds(newText); // the enclosing double quotes
     break;
   case kTypeCOD:
-    cod = newText;
+    room.word = newText;
     break;
   case kTypeLNUM:
     pLNUM(newText);
@@ -146,9 +281,8 @@ void KeywordValue::Init(int newType, const std::string &newText) {
 
 void KeywordValue::InitNumber(const double value) {
   text.SetNumber(value);
-  ResetAllButText();
-  type = kTypeNUM;
-  num = SixDigitValue(value);
+  Become(kTypeNUM);
+  room.num = SixDigitValue(value);
 }
 
 void KeywordValue::InitNumbers(const double *const values, const std::size_t count) {
@@ -162,8 +296,8 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
     return;
   }
   text.clear(); // first: it may share the old numbers' room, which the new ones reuse
-  ResetAllButText();
-  type = kTypeLNUM;
+  Become(kTypeLNUM);
+  ValueList<double> &lnum = room.numbers;
   lnum.reserve(count);
   bool finite = true;
   double sixDigits = 0;
@@ -189,10 +323,11 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
     list.append(buffer, FormatNumberInto(values[i], buffer));
   }
   list += " }";
-  text = std::move(list);
+  text = list;
 }
 
 void KeywordValue::pLNUM(const std::string &listText) {
+  ValueList<double> &lnum = MutableLnum();
   lnum.reserve(lnum.size() + ListItemCount(listText));
   std::string item; // an item copied out, for a parser that must see it end
   ForEachListItem(listText, [&](std::string_view entry) {
@@ -211,6 +346,7 @@ void KeywordValue::pLNUM(const std::string &listText) {
 void KeywordValue::pLREF(const std::string &listText) {
   std::vector<std::string> entries = ListItems(listText);
   UnquoteEntries(entries, true);
+  ValueList<std::string> &lref = MutableLref();
   lref.reserve(lref.size() + entries.size());
   for (std::string &entry : entries)
     lref.push_back(std::move(entry));
@@ -219,6 +355,7 @@ void KeywordValue::pLREF(const std::string &listText) {
 void KeywordValue::pLTEXT(const std::string &listText) {
   std::vector<std::string> entries = ListItems(listText);
   UnquoteEntries(entries, false);
+  ValueList<std::string> &ltext = MutableLtext();
   ltext.reserve(ltext.size() + entries.size());
   for (std::string &entry : entries)
     ltext.push_back(std::move(entry));
@@ -226,14 +363,14 @@ void KeywordValue::pLTEXT(const std::string &listText) {
 
 void KeywordValue::TEST() const {
   std::cout << "TYPE = " << type << "\n";
-  std::cout << "NUM = " << FormatNumber(num) << "\n";
+  std::cout << "NUM = " << FormatNumber(Num()) << "\n";
   std::cout << "TEXT = " << text << "\n";
-  std::cout << "REF = " << ref << "\n";
-  std::cout << "COD = " << cod << "\n";
-  for (std::size_t i = 0; i < lnum.size(); ++i)
-    std::cout << "LNUM[" << i << "]" << FormatNumber(lnum[i]) << "\n";
-  for (std::size_t i = 0; i < lref.size(); ++i)
-    std::cout << "LREF[" << i << "]" << lref[i] << "\n";
-  for (std::size_t i = 0; i < ltext.size(); ++i)
-    std::cout << "LTEXT[" << i << "]" << ltext[i] << "\n";
+  std::cout << "REF = " << Ref() << "\n";
+  std::cout << "COD = " << Cod() << "\n";
+  for (std::size_t i = 0; i < Lnum().size(); ++i)
+    std::cout << "LNUM[" << i << "]" << FormatNumber(Lnum()[i]) << "\n";
+  for (std::size_t i = 0; i < Lref().size(); ++i)
+    std::cout << "LREF[" << i << "]" << Lref()[i] << "\n";
+  for (std::size_t i = 0; i < Ltext().size(); ++i)
+    std::cout << "LTEXT[" << i << "]" << Ltext()[i] << "\n";
 }

@@ -20,11 +20,20 @@ enum KeywordType {
 };
 
 // The typed value of one keyword of one object: the value text as read and the
-// value parsed by its type. A single blank " " marks an undefined text. The
-// narrow type shares a word with id and given, which keeps the value small.
+// value parsed by its type. A single blank " " marks an undefined text. Only
+// the part of its type is held (a number, a word, a list), in one shared room,
+// and so is what the checks complete (a REF's store index, a COD's position,
+// an LREF's store indices); the accessors of the other types give what a
+// value without them gives: 0, " ", an empty list. A value of no type gives
+// its word as both REF and COD word: " " after Reset, empty before.
 class KeywordValue {
 public:
-  KeywordValue() = default;
+  KeywordValue();
+  KeywordValue(const KeywordValue &other);
+  KeywordValue(KeywordValue &&other) noexcept;
+  KeywordValue &operator=(const KeywordValue &other);
+  KeywordValue &operator=(KeywordValue &&other) noexcept;
+  ~KeywordValue() { Drop(); }
 
   int Id() const { return id; }
   void SetId(const int keywordId) { id = keywordId; }
@@ -33,41 +42,66 @@ public:
   void SetGiven(const bool fromInput) { given = fromInput; }
 
   // The parsed value; what a value of another type gives: 0, " ", 0, empty.
-  double Num() const { return num; }
-  const InternedText &Ref() const { return ref; }
-  const InternedText &Cod() const { return cod; }
-  int RefId() const { return refid; }
-  int CodPos() const { return codpos; }
-  const ValueList<double> &Lnum() const { return lnum; }
-  const ValueList<std::string> &Lref() const { return lref; }
-  const ValueList<std::string> &Ltext() const { return ltext; }
-  const ValueList<int> &LrefId() const { return lrefid; }
+  double Num() const { return type == kTypeNUM ? room.num : 0.0; }
+  const InternedText &Ref() const { return type == kTypeREF || type == 0 ? room.word : Blank(); }
+  const InternedText &Cod() const { return type == kTypeCOD || type == 0 ? room.word : Blank(); }
+  int RefId() const { return type == kTypeREF ? checked.position : 0; }
+  int CodPos() const { return type == kTypeCOD ? checked.position : 0; }
+  const ValueList<double> &Lnum() const {
+    return type == kTypeLNUM ? room.numbers : NoList<double>();
+  }
+  const ValueList<std::string> &Lref() const {
+    return type == kTypeLREF ? room.texts : NoList<std::string>();
+  }
+  const ValueList<std::string> &Ltext() const {
+    return type == kTypeLTEXT ? room.texts : NoList<std::string>();
+  }
+  const ValueList<int> &LrefId() const {
+    return type == kTypeLREF ? checked.refIds : NoList<int>();
+  }
 
   // The value text as read (formed from the numbers of a value set from
   // numbers), appended to `out`, and whether it is empty.
-  std::string Text() const { return text; }
+  std::string Text() const { return text.str(); }
   void AppendTextTo(std::string &out) const { text.AppendTo(out); }
   bool TextEmpty() const { return text.empty(); }
   // Whether the text is yet to be formed from the value's numbers.
   bool TextUnformed() const { return text.Unformed(); }
 
   // What the checks complete: the store index a REF names, the position of a
-  // COD's word, one more store index an LREF names.
-  void SetRefId(const int index) { refid = index; }
-  void SetCodPos(const int position) { codpos = position; }
-  void AddRefId(const int index) { lrefid.push_back(index); }
+  // COD's word, one more store index an LREF names. A value of another type
+  // keeps none.
+  void SetRefId(const int index) {
+    if (type == kTypeREF)
+      checked.position = index;
+  }
+  void SetCodPos(const int position) {
+    if (type == kTypeCOD)
+      checked.position = position;
+  }
+  void AddRefId(const int index) {
+    if (type == kTypeLREF)
+      checked.refIds.push_back(index);
+  }
   // A COD's word replaced, its position kept.
-  void SetCod(const InternedText &word) { cod = word; }
-  // A list to change in place (copied first while shared).
-  ValueList<double> &MutableLnum() { return lnum; }
-  ValueList<std::string> &MutableLref() { return lref; }
-  ValueList<std::string> &MutableLtext() { return ltext; }
+  void SetCod(const InternedText &word) {
+    if (type == kTypeCOD)
+      room.word = word;
+  }
+  // The list of the value's type to change in place (copied first while
+  // shared); of another type, a list no value keeps, empty at each call.
+  ValueList<double> &MutableLnum() { return type == kTypeLNUM ? room.numbers : Scratch<double>(); }
+  ValueList<std::string> &MutableLref() {
+    return type == kTypeLREF ? room.texts : Scratch<std::string>();
+  }
+  ValueList<std::string> &MutableLtext() {
+    return type == kTypeLTEXT ? room.texts : Scratch<std::string>();
+  }
 
   // Clears the value; id and given keep their values.
   void Reset();
 
-  // Reset, then stores type and text and parses the text by type; the text
-  // goes into the room the value's text already has.
+  // Reset, then stores type and text and parses the text by type.
   void Init(int type, const std::string &text);
 
   // Init as the number NUM with the text NumberText gives for `value`: the
@@ -83,7 +117,7 @@ public:
   void InitNumbers(const double *values, std::size_t count);
 
   // List parsers, given the whole list text with its enclosing brackets; each
-  // appends to its list.
+  // appends to its list, as MutableLnum, MutableLref and MutableLtext give it.
   void pLNUM(const std::string &listText);
   void pLREF(const std::string &listText);
   void pLTEXT(const std::string &listText);
@@ -93,20 +127,53 @@ public:
   void(TEST)() const;
 
 private:
-  // Reset of every member but the text; id and given keep their values.
-  void ResetAllButText();
+  // What the room holds for a type.
+  enum class Held : unsigned char { kNothing, kNumber, kWord, kNumbers, kTexts };
+  static Held HeldBy(int type);
+  static const InternedText &Blank();
+  template <typename T> static const ValueList<T> &NoList() {
+    static const ValueList<T> none;
+    return none;
+  }
+  template <typename T> static ValueList<T> &Scratch() {
+    static ValueList<T> scratch;
+    scratch.clear();
+    return scratch;
+  }
+
+  // Changes the type to `newType`, its parts cleared (id and given keep their
+  // values); a list of the same kind keeps its room when it shares it with none.
+  void Become(int newType);
+  // The parts of the value's type: made empty, copied or moved from another
+  // value of the type, destroyed.
+  void Make();
+  template <typename Other> void TakeFrom(Other &&other);
+  void Drop();
+
+  // The parsed value, by type: NUM num; REF, COD and no type word; LNUM
+  // numbers; LREF, LTEXT texts.
+  union Room {
+    Room() {} // raw: the value's constructors make the member of its type
+    ~Room() {}
+    double num;
+    InternedText word;
+    ValueList<double> numbers;
+    ValueList<std::string> texts;
+  };
+  // What the checks complete: LREF refIds, every other type position.
+  union Checked {
+    Checked() {}
+    ~Checked() {}
+    int position; // REF: store index of the object named; COD: 1-based position of the word
+    ValueList<int> refIds;
+  };
 
   int id = kNoCode;      // keyword id from the definitions file; kNoCode not set
   std::int16_t type = 0; // KeywordType; 0 after Reset
   bool given = false;    // read from the input file (not a default or set in code)
-  double num = 0.0;      // NUM value
-  KeywordText text;      // the value text as read, for every type
-  InternedText ref;      // REF: the object name
-  InternedText cod;      // COD: the code word
-  int refid = 0;         // REF: store index of the object named by ref
-  int codpos = 0;        // COD: 1-based position of cod among the keyword's code words
-  ValueList<double> lnum;
-  ValueList<std::string> lref;
-  ValueList<std::string> ltext;
-  ValueList<int> lrefid; // LREF: store indices of the objects named by lref
+  Checked checked;
+  KeywordText text; // the value text as read, for every type
+  Room room;
 };
+
+static_assert(sizeof(KeywordValue) == 40, "a keyword value takes five words");

@@ -76,11 +76,13 @@ TEST(KeywordText, OneNumberGivesItsTextWhenRead) {
     text.SetNumber(c.number);
     ExpectFormedWhenRead(text, c.text);
   }
-  // The one double the text uses as its marker of no number is formed at once.
-  KeywordText marker;
-  marker.SetNumber(std::numeric_limits<double>::signaling_NaN());
-  EXPECT_FALSE(marker.Unformed());
-  EXPECT_EQ(marker, "nan");
+  // Any NaN, signalling or quiet, is a number like the others.
+  for (const double nan :
+       {std::numeric_limits<double>::signaling_NaN(), std::numeric_limits<double>::quiet_NaN()}) {
+    KeywordText text;
+    text.SetNumber(nan);
+    ExpectFormedWhenRead(text, "nan");
+  }
 
   // A text or a list set afterwards replaces the number.
   KeywordText text;
@@ -111,6 +113,94 @@ TEST(KeywordText, LaterChangesAndCopies) {
   text.clear();
   EXPECT_TRUE(text.empty());
   EXPECT_EQ(text, "");
+}
+
+// Texts of 15 characters and fewer are kept in place, each copy its own;
+// from 16 characters one heap block holds the characters and copies share it.
+// A text replaced or cleared leaves its copies as they were.
+TEST(KeywordText, ShortTextsInPlaceLongOnesSharedByCopies) {
+  struct Case {
+    std::size_t length;
+    bool shared;
+  } const cases[] = {{0, false}, {1, false}, {15, false}, {16, true}, {17, true}, {300, true}};
+  for (const Case &c : cases) {
+    std::string characters;
+    for (std::size_t i = 0; i < c.length; ++i)
+      characters += static_cast<char>('a' + i % 26);
+    KeywordText text(characters);
+    EXPECT_EQ(text, characters);
+    EXPECT_EQ(text.size(), c.length);
+    EXPECT_EQ(text.empty(), c.length == 0);
+    EXPECT_FALSE(text.Unformed());
+
+    KeywordText copy = text;
+    KeywordText assigned;
+    assigned = text;
+    EXPECT_EQ(copy, characters);
+    EXPECT_EQ(assigned, characters);
+    if (c.length > 0) {
+      EXPECT_EQ(copy.view().data() == text.view().data(), c.shared) << c.length;
+      EXPECT_EQ(assigned.view().data() == text.view().data(), c.shared) << c.length;
+    }
+
+    text = "other";
+    EXPECT_EQ(text, "other");
+    EXPECT_EQ(copy, characters);
+    copy.clear();
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(assigned, characters) << "the last owner keeps the block";
+
+    KeywordText moved(std::move(assigned));
+    EXPECT_EQ(moved, characters);
+    EXPECT_TRUE(assigned.empty()); // NOLINT: a moved-from text is empty
+    std::string out = "> ";
+    moved.AppendTo(out);
+    EXPECT_EQ(out, "> " + characters);
+  }
+}
+
+// A text may be set from its own characters or a part of them, short or long.
+TEST(KeywordText, SetFromItsOwnCharacters) {
+  const std::string longText = "a text of thirty characters...";
+  KeywordText text(longText);
+  text = text.view();
+  EXPECT_EQ(text, longText);
+  text = text.view().substr(2, 20);
+  EXPECT_EQ(text, "text of thirty chara");
+  text = text.view().substr(5, 9);
+  EXPECT_EQ(text, "of thirty");
+  text = text.view().substr(3);
+  EXPECT_EQ(text, "thirty");
+  text.assign(text.view());
+  EXPECT_EQ(text, "thirty");
+}
+
+// An unformed text copied, moved and assigned carries its numbers along; a
+// number list formed into a text of 15 characters or fewer is kept in place.
+TEST(KeywordText, UnformedTextsCopiedAndMoved) {
+  KeywordText list;
+  list.SetNumbers(Numbers({1, 2, 3}));
+  KeywordText copy = list;
+  KeywordText moved(std::move(list));
+  EXPECT_TRUE(list.empty()); // NOLINT: a moved-from text is empty
+  EXPECT_TRUE(copy.Unformed());
+  EXPECT_TRUE(moved.Unformed());
+  EXPECT_EQ(moved, "{ 1, 2, 3 }"); // 11 characters
+  EXPECT_EQ(copy, "{ 1, 2, 3 }");
+
+  KeywordText number;
+  number.SetNumber(-1234567); // the longest six-digit form: 13 characters
+  KeywordText assigned;
+  assigned = number;
+  number = std::move(copy);
+  EXPECT_EQ(number, "{ 1, 2, 3 }");
+  EXPECT_TRUE(assigned.Unformed());
+  EXPECT_EQ(assigned, "-1.23457e+006");
+
+  KeywordText none;
+  none.SetNumbers(ValueList<double>());
+  EXPECT_FALSE(none.Unformed());
+  EXPECT_TRUE(none.empty());
 }
 
 // A keyword value set from finite numbers keeps no text until it is read; the

@@ -167,19 +167,32 @@ TEST(KeywordValue, InitReplacesAListAndTheParsersAppend) {
   EXPECT_EQ(v.Lnum(), (std::deque<double>{3}));
   v.pLNUM("(4, 5)");
   EXPECT_EQ(v.Lnum(), (std::deque<double>{3, 4, 5}));
+  // The list of another type is none of the value's.
   v.pLTEXT("(\"t\")");
   v.pLREF("(\"r\")");
-  EXPECT_EQ(v.Ltext(), (std::deque<std::string>{"t"}));
-  EXPECT_EQ(v.Lref(), (std::deque<std::string>{"r"}));
+  EXPECT_TRUE(v.Ltext().empty());
+  EXPECT_TRUE(v.Lref().empty());
+  EXPECT_EQ(v.Lnum(), (std::deque<double>{3, 4, 5}));
+
+  KeywordValue t;
+  t.Init(kTypeLTEXT, "(\"a\")");
+  t.pLTEXT("(\"t\")");
+  EXPECT_EQ(t.Ltext(), (std::deque<std::string>{"a", "t"}));
+  KeywordValue r;
+  r.Init(kTypeLREF, "(\"b\")");
+  r.pLREF("(\"r\", \"s\")");
+  EXPECT_EQ(r.Lref(), (std::deque<std::string>{"b", "r", "s"}));
 }
 
 TEST(KeywordValue, TestDumpsToStandardOutput) {
   KeywordValue v;
   v.Init(kTypeLNUM, "(1234567, 1e-5)");
-  v.MutableLtext().push_back("t");
-  v.MutableLref().push_back("r");
+  KeywordValue r;
+  r.Init(kTypeLREF, "(\"r\")");
+  r.MutableLref().push_back("s");
   testing::internal::CaptureStdout();
   (v.TEST)(); // the test framework owns the TEST macro
+  (r.TEST)();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "TYPE = 5\n"
                                                     "NUM = 0\n"
                                                     "TEXT = (1234567, 1e-5)\n"
@@ -187,8 +200,13 @@ TEST(KeywordValue, TestDumpsToStandardOutput) {
                                                     "COD =  \n"
                                                     "LNUM[0]1.23457e+006\n"
                                                     "LNUM[1]1e-005\n"
+                                                    "TYPE = 6\n"
+                                                    "NUM = 0\n"
+                                                    "TEXT = (\"r\")\n"
+                                                    "REF =  \n"
+                                                    "COD =  \n"
                                                     "LREF[0]r\n"
-                                                    "LTEXT[0]t\n");
+                                                    "LREF[1]s\n");
 }
 
 // A number list set from its numbers is the value its list text gives: the
