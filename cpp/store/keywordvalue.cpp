@@ -289,10 +289,9 @@ void KeywordValue::InitNumbers(const double *const values, const std::size_t cou
   SharedNumberLists &shared = ProgramNumberLists();
   if (const ValueList<double> *const made = shared.Find(values, count)) {
     text.clear();
-    ResetAllButText();
-    type = kTypeLNUM;
-    lnum = *made;
-    text.SetNumbers(lnum);
+    Become(kTypeLNUM);
+    room.numbers = *made;
+    text.SetNumbers(room.numbers);
     return;
   }
   text.clear(); // first: it may share the old numbers' room, which the new ones reuse
