@@ -12,6 +12,14 @@ namespace {
   FatalStop("[" + object.name + "] " + std::string(keyword) + what + "\n", true);
 }
 
+// The value a lookup found; a stop when it found none.
+const KeywordValue &Present(const BObject &object, const std::string_view keyword,
+                            const KeywordValue *const found) {
+  if (found == nullptr)
+    QueryStop(object, keyword, " is not a keyword of this object");
+  return *found;
+}
+
 // A number that is the id of no code word of the keyword's definitions.
 int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
   int candidate = kNoCode;
@@ -36,20 +44,24 @@ const std::vector<int> &RowsOf(const DefinitionIndex::Keyword *const known) {
 
 const KeywordValue &RUVO::Lookup(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
-  return Lookup(target, Definitions().Find(target.classindex - 1, keyword), keyword);
+  return Present(target, keyword, Held(target, keyword));
 }
 
 const KeywordValue &RUVO::Lookup(const BObject &target, const DefinitionIndex::Keyword *const known,
                                  const std::string_view keyword) const {
-  const KeywordValue *const found = Held(target, known, keyword);
-  if (found == nullptr)
-    QueryStop(target, keyword, " is not a keyword of this object");
-  return *found;
+  return Present(target, keyword, Held(target, known, keyword));
 }
 
 // A keyword of the object's class by its slot, any other by its name.
 const KeywordValue *RUVO::Held(const BObject &object, const std::string_view keyword) const {
-  return Held(object, Definitions().Find(object.classindex - 1, keyword), keyword);
+  const DefinitionIndex &index = Definitions();
+  const int classPosition = object.classindex - 1;
+  if (static_cast<std::size_t>(classPosition) < index.ClassCount()) {
+    const std::shared_ptr<const KeywordSlots> &slots = index.Slots(classPosition);
+    if (const DefinitionIndex::Keyword *const known = slots->Find(keyword))
+      return object.keys.FindAt(slots, known->slot);
+  }
+  return Held(object, nullptr, keyword);
 }
 
 const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Keyword *const known,
@@ -59,15 +71,6 @@ const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Key
     return found == object.keys.end() ? nullptr : &found->second;
   }
   return object.keys.FindAt(Definitions().Slots(object.classindex - 1), known->slot);
-}
-
-KeywordValue *RUVO::Writable(BObject &object, const DefinitionIndex::Keyword *const known,
-                             const std::string_view keyword) {
-  if (known == nullptr) {
-    const auto found = object.keys.find(keyword);
-    return found == object.keys.end() ? nullptr : &found->second;
-  }
-  return object.keys.WritableAt(Definitions().Slots(object.classindex - 1), known->slot);
 }
 
 template <typename List>
