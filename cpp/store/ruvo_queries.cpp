@@ -20,20 +20,6 @@ const KeywordValue &Present(const BObject &object, const std::string_view keywor
   return *found;
 }
 
-// A number that is the id of no code word of the keyword's definitions.
-int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
-  int candidate = kNoCode;
-  for (bool taken = true; taken; --candidate) {
-    taken = false;
-    for (const int row : rows)
-      for (const Codigo &code : definition.props[static_cast<std::size_t>(row)].codes)
-        taken = taken || code.id == candidate;
-    if (!taken)
-      return candidate;
-  }
-  return candidate;
-}
-
 // The definition rows of a class's keyword entry; none for no entry.
 const std::vector<int> &RowsOf(const DefinitionIndex::Keyword *const known) {
   static const std::vector<int> kNoRows;
@@ -105,19 +91,13 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword) const {
   return Lookup(object, keyword).Cod();
 }
 
+// The keyword's entry holds the ids of its code words; a name the class
+// lacks has none.
 int RUVO::Vcodid(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
   const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
-  const std::string &cod = Lookup(target, known, keyword).Cod();
-  const Objeto *definition = ClassOf(target);
-  if (definition == nullptr)
-    return kNoCode;
-  const std::vector<int> &rows = RowsOf(known);
-  for (const int row : rows)
-    for (const Codigo &code : definition->props[static_cast<std::size_t>(row)].codes)
-      if (code.name == cod)
-        return code.id;
-  return NoCodeId(*definition, rows);
+  const InternedText &cod = Lookup(target, known, keyword).Cod();
+  return known == nullptr ? kNoCode : known->CodeId(cod);
 }
 
 // The n-th code word (from 1) of the keyword's first definition; " " when the
