@@ -43,11 +43,12 @@ inline constexpr std::size_t kGridElectricitySlot = 9;
 // (11, 0, above 13, negative).
 int DeliveredFuelSlot(int fuelId);
 
-// The keyword families of one fuel, for a stem S.
-std::string FuelHeatKeyword(const DeliveredFuel &fuel);      // KWH-S-HEAT
-std::string FuelEnergyKeyword(const DeliveredFuel &fuel);    // KWH-S
-std::string FuelMonthlyKeyword(const DeliveredFuel &fuel);   // KWH-S-M
-std::string FuelMJKeyword(const DeliveredFuel &fuel);        // Q-S
-std::string FuelMJMonthlyKeyword(const DeliveredFuel &fuel); // Q-S-M
-std::string FuelCo2Keyword(const DeliveredFuel &fuel);       // KG-CO2-S
-std::string FuelMJHeatKeyword(const DeliveredFuel &fuel);    // Q-S-HEAT
+// The keyword families of one fuel of kDeliveredFuels, for a stem S, each
+// name formed once.
+const std::string &FuelHeatKeyword(const DeliveredFuel &fuel);      // KWH-S-HEAT
+const std::string &FuelEnergyKeyword(const DeliveredFuel &fuel);    // KWH-S
+const std::string &FuelMonthlyKeyword(const DeliveredFuel &fuel);   // KWH-S-M
+const std::string &FuelMJKeyword(const DeliveredFuel &fuel);        // Q-S
+const std::string &FuelMJMonthlyKeyword(const DeliveredFuel &fuel); // Q-S-M
+const std::string &FuelCo2Keyword(const DeliveredFuel &fuel);       // KG-CO2-S
+const std::string &FuelMJHeatKeyword(const DeliveredFuel &fuel);    // Q-S-HEAT

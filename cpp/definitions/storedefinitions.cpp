@@ -38,11 +38,6 @@ std::shared_ptr<const StoreDefinitions> ReadStoreDefinitions(const std::string &
   return definitions;
 }
 
-const DefinitionIndex &EmptyIndex() {
-  static const DefinitionIndex empty;
-  return empty;
-}
-
 } // namespace
 
 void StoreDefinitions::Group(const std::deque<CSVLINE> &lines) {
@@ -75,4 +70,7 @@ RunDefinitions::~RunDefinitions() {
   sharing = false;
 }
 
-const DefinitionIndex &ClassList::Index() const { return shared ? shared->index : EmptyIndex(); }
+const DefinitionIndex &ClassList::EmptyIndex() {
+  static const DefinitionIndex empty;
+  return empty;
+}

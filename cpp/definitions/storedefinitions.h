@@ -60,8 +60,10 @@ public:
   const_iterator begin() const { return shared ? shared->classes.data() : nullptr; }
   const_iterator end() const { return begin() + size(); }
   // Lookups by class word and keyword name.
-  const DefinitionIndex &Index() const;
+  const DefinitionIndex &Index() const { return shared ? shared->index : EmptyIndex(); }
 
 private:
+  static const DefinitionIndex &EmptyIndex();
+
   std::shared_ptr<const StoreDefinitions> shared;
 };

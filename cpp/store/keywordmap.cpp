@@ -1,9 +1,6 @@
 #include "keywordmap.h"
 
-KeywordValue *KeywordMap::Absent() {
-  static KeywordValue none;
-  return &none;
-}
+KeywordValue KeywordMap::absent;
 
 void KeywordMap::DeleteValue(KeywordValue *const value) {
   value->~KeywordValue();
@@ -308,38 +305,26 @@ void KeywordMap::ResolveCodes() {
     defaults = Defaults::kWithCodes;
 }
 
-const KeywordValue *KeywordMap::FindAt(const std::shared_ptr<const KeywordSlots> &classSlots,
-                                       const std::size_t slot) const {
+const KeywordValue *KeywordMap::FindAway(const std::shared_ptr<const KeywordSlots> &classSlots,
+                                         const std::size_t slot) const {
   if (!classSlots)
     return nullptr;
   if (!layout)
     Attach(classSlots);
-  if (layout == classSlots) {
-    const KeywordValue *const held = slots[slot];
-    if (held == Absent())
-      return nullptr;
-    if (held != nullptr)
-      return held;
-    return Filled() ? &Default(slot) : nullptr;
-  }
+  if (layout == classSlots)
+    return FindHere(slot);
   const const_iterator found = find(classSlots->At(slot).name);
   return found == end() ? nullptr : &found->second;
 }
 
-KeywordValue *KeywordMap::WritableAt(const std::shared_ptr<const KeywordSlots> &classSlots,
-                                     const std::size_t slot) {
+KeywordValue *KeywordMap::WritableAway(const std::shared_ptr<const KeywordSlots> &classSlots,
+                                       const std::size_t slot) {
   if (!classSlots)
     return nullptr;
   if (!layout)
     Attach(classSlots);
-  if (layout == classSlots) {
-    KeywordValue *const held = slots[slot];
-    if (held == Absent())
-      return nullptr;
-    if (held != nullptr)
-      return held;
-    return Filled() ? OwnSlot(slot) : nullptr;
-  }
+  if (layout == classSlots)
+    return WritableHere(slot);
   const iterator found = find(classSlots->At(slot).name);
   return found == end() ? nullptr : &found->second;
 }

@@ -110,8 +110,14 @@ public:
   // The value of the keyword at `slot` of the class of `classSlots`; null
   // when the object lacks it. WritableAt makes a default the object's own.
   const KeywordValue *FindAt(const std::shared_ptr<const KeywordSlots> &classSlots,
-                             std::size_t slot) const;
-  KeywordValue *WritableAt(const std::shared_ptr<const KeywordSlots> &classSlots, std::size_t slot);
+                             const std::size_t slot) const {
+    return layout != nullptr && layout == classSlots ? FindHere(slot) : FindAway(classSlots, slot);
+  }
+  KeywordValue *WritableAt(const std::shared_ptr<const KeywordSlots> &classSlots,
+                           const std::size_t slot) {
+    return layout != nullptr && layout == classSlots ? WritableHere(slot)
+                                                     : WritableAway(classSlots, slot);
+  }
 
 private:
   enum class Defaults : unsigned char { kNone, kRaw, kWithCodes };
@@ -124,7 +130,28 @@ private:
   const ClassKeyword *ClassKey(std::string_view name) const {
     return layout ? layout->Find(name) : nullptr;
   }
-  static KeywordValue *Absent();
+  static KeywordValue *Absent() { return &absent; }
+  // FindAt and WritableAt by the map's own slots, and by other ones or none.
+  const KeywordValue *FindHere(const std::size_t slot) const {
+    const KeywordValue *const held = slots[slot];
+    if (held == Absent())
+      return nullptr;
+    if (held != nullptr)
+      return held;
+    return Filled() ? &Default(slot) : nullptr;
+  }
+  KeywordValue *WritableHere(const std::size_t slot) {
+    KeywordValue *const held = slots[slot];
+    if (held == Absent())
+      return nullptr;
+    if (held != nullptr)
+      return held;
+    return Filled() ? OwnSlot(slot) : nullptr;
+  }
+  const KeywordValue *FindAway(const std::shared_ptr<const KeywordSlots> &classSlots,
+                               std::size_t slot) const;
+  KeywordValue *WritableAway(const std::shared_ptr<const KeywordSlots> &classSlots,
+                             std::size_t slot);
   template <typename... Args> static KeywordValue *NewValue(Args &&...args) {
     void *const room = PoolAllocator<KeywordValue>().allocate(1);
     return new (room) KeywordValue(std::forward<Args>(args)...);
@@ -147,6 +174,7 @@ private:
   // not filled, its own once filled), null (the default once filled, else
   // none) or Absent() (removed after the fill).
   mutable std::shared_ptr<const KeywordSlots> layout;
+  static KeywordValue absent; // the sentinel Absent() points at
   mutable std::vector<KeywordValue *> slots;
   mutable size_type owned = 0; // slots that hold a value
   size_type defaulted = 0;     // null slots while filled

@@ -22,6 +22,21 @@ int CodePosition(const Objeto &definition, const std::vector<int> &rows,
   return codpos;
 }
 
+// A number that is the id of no code word of the rows: kNoCode, or the first
+// number below it that none has.
+int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
+  int candidate = kNoCode;
+  for (bool taken = true; taken; --candidate) {
+    taken = false;
+    for (const int row : rows)
+      for (const Codigo &code : definition.props[static_cast<std::size_t>(row)].codes)
+        taken = taken || code.id == candidate;
+    if (!taken)
+      return candidate;
+  }
+  return candidate;
+}
+
 } // namespace
 
 KeywordSlots::KeywordSlots(const Objeto &definition) {
@@ -41,6 +56,10 @@ KeywordSlots::KeywordSlots(const Objeto &definition) {
     keyword.name = InternedText(name);
     keyword.rows = std::move(positions);
     keyword.slot = entries.size();
+    for (const int row : keyword.rows)
+      for (const Codigo &code : props[static_cast<std::size_t>(row)].codes)
+        keyword.codes.emplace_back(InternedText(code.name), code.id);
+    keyword.noCodeId = NoCodeId(definition, keyword.rows);
     entries.push_back(std::move(keyword));
     // The interned name lives as long as the program: the table may view it.
     names.Add(std::string_view(entries.back().name), static_cast<int>(entries.back().slot));

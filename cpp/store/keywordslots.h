@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/nametable.h"
@@ -15,6 +16,18 @@ struct ClassKeyword {
   InternedText name;
   std::vector<int> rows;
   std::size_t slot = 0;
+  // The code words of the rows in file order with their ids, and an id that
+  // none of them has.
+  std::vector<std::pair<InternedText, int>> codes;
+  int noCodeId = kNoCode;
+
+  // The id of the first code word `word` of the rows; noCodeId when none is.
+  int CodeId(const InternedText &word) const {
+    for (const auto &[name, id] : codes)
+      if (name == word)
+        return id;
+    return noCodeId;
+  }
 };
 
 // The keywords of one class by slot: their names, a table to find a slot by

@@ -31,12 +31,6 @@ void RUVO::OutsideStore(const int object) const {
             true);
 }
 
-const Objeto *RUVO::ClassOf(const BObject &object) const {
-  if (object.classindex < 1 || static_cast<std::size_t>(object.classindex) > classes.size())
-    return nullptr;
-  return &classes[static_cast<std::size_t>(object.classindex - 1)];
-}
-
 const std::vector<int> &RUVO::KeywordRows(const BObject &object,
                                           const std::string_view keyword) const {
   return Definitions().KeywordRows(object.classindex - 1, keyword);

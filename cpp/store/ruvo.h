@@ -149,7 +149,11 @@ public:
 
   // The definition of the object's class and the rows of its keyword
   // definitions named `keyword` (empty for a class the definitions lack).
-  const Objeto *ClassOf(const BObject &object) const;
+  const Objeto *ClassOf(const BObject &object) const {
+    // Class 0 or a negative one wraps above every class.
+    const std::size_t position = static_cast<std::size_t>(object.classindex) - 1;
+    return position < classes.size() ? &classes[position] : nullptr;
+  }
   const std::vector<int> &KeywordRows(const BObject &object, std::string_view keyword) const;
 
   // Debug aids that no run calls.
@@ -169,9 +173,6 @@ private:
   // The same, `known` the class's entry of the keyword (null for none).
   const KeywordValue *Held(const BObject &object, const DefinitionIndex::Keyword *known,
                            std::string_view keyword) const;
-  // The same for writing: a class default the object reads becomes its own.
-  KeywordValue *Writable(BObject &object, const DefinitionIndex::Keyword *known,
-                         std::string_view keyword);
   // The value text of a list element query; ends the run when n is outside the list.
   template <typename List>
   const typename List::value_type &Element(int object, std::string_view keyword, const List &list,

@@ -12,18 +12,12 @@ namespace {
   FatalStop("[" + object.name + "] " + std::string(keyword) + what + "\n", true);
 }
 
-// A number that is the id of no code word of the keyword's definitions.
-int NoCodeId(const Objeto &definition, const std::vector<int> &rows) {
-  int candidate = kNoCode;
-  for (bool taken = true; taken; --candidate) {
-    taken = false;
-    for (const int row : rows)
-      for (const Codigo &code : definition.props[static_cast<std::size_t>(row)].codes)
-        taken = taken || code.id == candidate;
-    if (!taken)
-      return candidate;
-  }
-  return candidate;
+// The value a lookup found; a stop when it found none.
+const KeywordValue &Present(const BObject &object, const std::string_view keyword,
+                            const KeywordValue *const found) {
+  if (found == nullptr)
+    QueryStop(object, keyword, " is not a keyword of this object");
+  return *found;
 }
 
 // The definition rows of a class's keyword entry; none for no entry.
@@ -36,20 +30,24 @@ const std::vector<int> &RowsOf(const DefinitionIndex::Keyword *const known) {
 
 const KeywordValue &RUVO::Lookup(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
-  return Lookup(target, Definitions().Find(target.classindex - 1, keyword), keyword);
+  return Present(target, keyword, Held(target, keyword));
 }
 
 const KeywordValue &RUVO::Lookup(const BObject &target, const DefinitionIndex::Keyword *const known,
                                  const std::string_view keyword) const {
-  const KeywordValue *const found = Held(target, known, keyword);
-  if (found == nullptr)
-    QueryStop(target, keyword, " is not a keyword of this object");
-  return *found;
+  return Present(target, keyword, Held(target, known, keyword));
 }
 
 // A keyword of the object's class by its slot, any other by its name.
 const KeywordValue *RUVO::Held(const BObject &object, const std::string_view keyword) const {
-  return Held(object, Definitions().Find(object.classindex - 1, keyword), keyword);
+  const DefinitionIndex &index = Definitions();
+  const int classPosition = object.classindex - 1;
+  if (static_cast<std::size_t>(classPosition) < index.ClassCount()) {
+    const std::shared_ptr<const KeywordSlots> &slots = index.Slots(classPosition);
+    if (const DefinitionIndex::Keyword *const known = slots->Find(keyword))
+      return object.keys.FindAt(slots, known->slot);
+  }
+  return Held(object, nullptr, keyword);
 }
 
 const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Keyword *const known,
@@ -59,15 +57,6 @@ const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Key
     return found == object.keys.end() ? nullptr : &found->second;
   }
   return object.keys.FindAt(Definitions().Slots(object.classindex - 1), known->slot);
-}
-
-KeywordValue *RUVO::Writable(BObject &object, const DefinitionIndex::Keyword *const known,
-                             const std::string_view keyword) {
-  if (known == nullptr) {
-    const auto found = object.keys.find(keyword);
-    return found == object.keys.end() ? nullptr : &found->second;
-  }
-  return object.keys.WritableAt(Definitions().Slots(object.classindex - 1), known->slot);
 }
 
 template <typename List>
@@ -102,19 +91,13 @@ std::string RUVO::Vcod(const int object, const std::string_view keyword) const {
   return Lookup(object, keyword).Cod();
 }
 
+// The keyword's entry holds the ids of its code words; a name the class
+// lacks has none.
 int RUVO::Vcodid(const int object, const std::string_view keyword) const {
   const BObject &target = ObjectAt(object);
   const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
-  const std::string &cod = Lookup(target, known, keyword).Cod();
-  const Objeto *definition = ClassOf(target);
-  if (definition == nullptr)
-    return kNoCode;
-  const std::vector<int> &rows = RowsOf(known);
-  for (const int row : rows)
-    for (const Codigo &code : definition->props[static_cast<std::size_t>(row)].codes)
-      if (code.name == cod)
-        return code.id;
-  return NoCodeId(*definition, rows);
+  const InternedText &cod = Lookup(target, known, keyword).Cod();
+  return known == nullptr ? kNoCode : known->CodeId(cod);
 }
 
 // The n-th code word (from 1) of the keyword's first definition; " " when the

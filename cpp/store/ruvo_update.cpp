@@ -52,30 +52,33 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
   BObject &target = ObjectAt(object);
   const std::size_t errorsBefore = errors.errors.size();
   // The run's definitions do not change while it checks, so the rows stay put.
-  const DefinitionIndex::Keyword *const known = Definitions().Find(target.classindex - 1, keyword);
-  static const std::vector<int> kNoRows;
-  const std::vector<int> &rows = known == nullptr ? kNoRows : known->rows; // none without a class
-  for (const int row : rows) {
-    const Propiedad &definition = ClassOf(target)->props[static_cast<std::size_t>(row)];
-    KeywordValue *const held = Writable(target, known, keyword);
-    if (held == nullptr) {
-      KeywordValue value;
-      value.Reset();
+  const DefinitionIndex &index = Definitions();
+  const int classPosition = target.classindex - 1;
+  const DefinitionIndex::Keyword *const known = index.Find(classPosition, keyword);
+  if (known != nullptr) { // none without a class
+    const std::shared_ptr<const KeywordSlots> &slots = index.Slots(classPosition);
+    const Objeto &definitions = classes[static_cast<std::size_t>(classPosition)];
+    for (const int row : known->rows) {
+      const Propiedad &definition = definitions.props[static_cast<std::size_t>(row)];
+      KeywordValue *const held = target.keys.WritableAt(slots, known->slot);
+      if (held == nullptr) {
+        KeywordValue value;
+        value.Reset();
+        set(value, definition.type);
+        value.SetId(definition.id);
+        CheckUpdate(keyword, value, object, definition);
+        target.keys.emplace(keyword, std::move(value));
+        continue;
+      }
+      KeywordValue &value = *held;
       set(value, definition.type);
-      value.SetId(definition.id);
       CheckUpdate(keyword, value, object, definition);
-      target.keys.emplace(keyword, std::move(value));
-      continue;
+      value.SetRefId(0);
+      value.SetCodPos(0);
+      if (markGiven)
+        value.SetGiven(true);
     }
-    KeywordValue &value = *held;
-    set(value, definition.type);
-    CheckUpdate(keyword, value, object, definition);
-    value.SetRefId(0);
-    value.SetCodPos(0);
-    if (markGiven)
-      value.SetGiven(true);
-  }
-  if (rows.empty() && errors.FirstUpdateFinding(0, -3, object, keyword)) {
+  } else if (errors.FirstUpdateFinding(0, -3, object, keyword)) {
     Serror error;
     error.Init(4, -3, 0, object);
     error.subject = keyword;

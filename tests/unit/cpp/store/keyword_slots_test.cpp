@@ -270,3 +270,35 @@ TEST(KeywordSlots, ResolvableSlotsAreThoseWithCodeWordsOrATarget) {
 }
 
 } // namespace
+
+namespace {
+
+Codigo Code(const char *word, const int id) {
+  Codigo code;
+  code.name = word;
+  code.id = id;
+  return code;
+}
+
+// Rows of KIND in file order: A 3, B kNoCode, B 7, then C kNoCode - 1, B 9.
+TEST(KeywordSlots, CodeIdsGoByTheFirstWordOverAllRowsOfTheName) {
+  Objeto room;
+  room.name = "ROOM";
+  room.props.push_back(Keyword("KIND", kTypeCOD, "A"));
+  room.props.back().codes = {Code("A", 3), Code("B", kNoCode), Code("B", 7)};
+  room.props.push_back(Keyword("WIDTH", kTypeNUM, "4"));
+  room.props.push_back(Keyword("KIND", kTypeCOD, "C"));
+  room.props.back().codes = {Code("C", kNoCode - 1), Code("B", 9)};
+  const KeywordSlots slots(room);
+  const ClassKeyword &kind = *slots.Find("KIND");
+  const struct {
+    const char *word;
+    int id;
+  } cases[] = {
+      {"A", 3}, {"B", kNoCode}, {"C", kNoCode - 1}, {"Z", kNoCode - 2}, {" ", kNoCode - 2}};
+  for (const auto &c : cases)
+    EXPECT_EQ(kind.CodeId(InternedText(c.word)), c.id) << c.word;
+  EXPECT_EQ(slots.Find("WIDTH")->CodeId(InternedText("A")), kNoCode) << "no codes";
+}
+
+} // namespace
