@@ -26,11 +26,17 @@ struct Layout {
 // directly.
 void AppendKeywordLine(const std::string &keyword, const KeywordValue &value,
                        const std::string_view end, std::string &out) {
-  const std::size_t field = keyword.size() < kKeywordField ? kKeywordField : keyword.size();
-  const std::size_t start = out.size();
-  out.append(3 + field + 3, ' '); // the blanks around the name and the "="
-  keyword.copy(&out[start + 3], keyword.size());
-  out[start + 3 + field + 1] = '=';
+  // The line up to its value for an empty name; the name goes over its blanks.
+  static const std::string kLineStart = "   " + std::string(kKeywordField, ' ') + " = ";
+  if (keyword.size() <= kKeywordField) {
+    const std::size_t start = out.size();
+    out += kLineStart;
+    keyword.copy(&out[start + 3], keyword.size());
+  } else {
+    out += "   ";
+    out += keyword;
+    out += " = ";
+  }
   value.AppendTextTo(out);
   out += end;
 }
