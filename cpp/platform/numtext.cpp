@@ -49,7 +49,10 @@ std::size_t LibraryFormat(const double x, char (&buffer)[kNumberTextSize]) {
 // exact value unless the shortest digits end in a 5 right after the sixth.
 struct SixDigits {
   bool negative = false;
-  char digits[6] = {};
+  // The digits, then zeros: the fixed-size copies of WriteSixDigits read
+  // up to eleven of them.
+  char digits[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
+                     '0', '0', '0', '0', '0', '0', '0', '0'};
   int count = 0;      // 1 to 6, no trailing zeros
   int exponent = 0;   // decimal exponent of the first digit
   bool exact = false; // the digits are the number's shortest ones
@@ -151,6 +154,24 @@ bool QuickSixDigitWhole(const double x, unsigned &whole, int &exponent) {
   return true;
 }
 
+// The three digits of each number below 1000, and a zero after them.
+struct DigitTriples {
+  char text[1000][4];
+};
+
+constexpr DigitTriples MakeDigitTriples() {
+  DigitTriples triples{};
+  for (int i = 0; i < 1000; ++i) {
+    triples.text[i][0] = static_cast<char>('0' + i / 100);
+    triples.text[i][1] = static_cast<char>('0' + i / 10 % 10);
+    triples.text[i][2] = static_cast<char>('0' + i % 10);
+    triples.text[i][3] = '0';
+  }
+  return triples;
+}
+
+constexpr DigitTriples kDigitTriples = MakeDigitTriples();
+
 // QuickSixDigitWhole with the digits written out.
 bool QuickSixDigits(const double x, SixDigits &six) {
   unsigned m = 0;
@@ -158,14 +179,9 @@ bool QuickSixDigits(const double x, SixDigits &six) {
   if (!QuickSixDigitWhole(x, m, e))
     return false;
   six.whole = m;
-  // Two digits at a time: 12 34 56.
-  static const char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                               "25262728293031323334353637383940414243444546474849"
-                               "50515253545556575859606162636465666768697071727374"
-                               "75767778798081828384858687888990919293949596979899";
-  std::memcpy(six.digits, kPairs + 2 * (m / 10000), 2);
-  std::memcpy(six.digits + 2, kPairs + 2 * (m / 100 % 100), 2);
-  std::memcpy(six.digits + 4, kPairs + 2 * (m % 100), 2);
+  const unsigned high = m / 1000;
+  std::memcpy(six.digits, kDigitTriples.text[high], 4);
+  std::memcpy(six.digits + 3, kDigitTriples.text[m - 1000 * high], 4);
   int count = 6;
   while (count > 1 && six.digits[count - 1] == '0')
     --count;
@@ -199,20 +215,16 @@ std::size_t WriteSixDigits(const SixDigits &six, char (&buffer)[kNumberTextSize]
     *p++ = static_cast<char>('0' + a / 10 % 10);
     *p++ = static_cast<char>('0' + a % 10);
   } else if (x >= 0) {
-    for (int i = 0; i <= x; ++i)
-      *p++ = i < n ? d[i] : '0';
-    if (n > x + 1) {
-      *p++ = '.';
-      for (int i = x + 1; i < n; ++i)
-        *p++ = d[i];
-    }
+    // The whole part is digits 0 to x (zeros past the count); the fraction
+    // moves one place right to make room for the point.
+    std::memcpy(p, d, 6);
+    p[x + 1] = '.';
+    std::memcpy(p + x + 2, d + x + 1, 5);
+    p += n > x + 1 ? n + 1 : x + 1;
   } else {
-    *p++ = '0';
-    *p++ = '.';
-    for (int i = 0; i < -x - 1; ++i)
-      *p++ = '0';
-    for (int i = 0; i < n; ++i)
-      *p++ = d[i];
+    std::memcpy(p, "0.000", 5);
+    std::memcpy(p - x + 1, d, 8); // after -x - 1 zeros
+    p += 1 - x + n;
   }
   *p = '\0';
   return static_cast<std::size_t>(p - buffer);

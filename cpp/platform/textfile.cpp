@@ -32,15 +32,19 @@ std::size_t CharCount(const std::string_view text, const char c) {
 void AppendInsertingCR(std::string &out, const std::string &text) {
   const char *at = text.data();
   const char *const end = at + text.size();
-  out.reserve(out.size() + text.size() + CharCount(text, '\n'));
-  // Whole runs between line ends are copied at once.
+  const std::size_t start = out.size();
+  out.resize(start + text.size() + CharCount(text, '\n'));
+  char *to = &out[start];
+  // Whole runs between line ends are copied at once, into room sized once.
   while (const void *found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
-    const char *const lineEnd = static_cast<const char *>(found);
-    out.append(at, lineEnd);
-    out.append("\r\n", 2);
-    at = lineEnd + 1;
+    const std::size_t run = static_cast<std::size_t>(static_cast<const char *>(found) - at);
+    std::memcpy(to, at, run);
+    to += run;
+    *to++ = '\r';
+    *to++ = '\n';
+    at += run + 1;
   }
-  out.append(at, end);
+  std::memcpy(to, at, static_cast<std::size_t>(end - at));
 }
 
 std::string InsertCR(const std::string &text) {

@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/runlog.h"
 #include "platform/textfile.h"
@@ -17,19 +18,25 @@ enum class Keywords { kAll, kGiven };
 struct Layout {
   Keywords keywords;
   bool dateLine;
-  const char *lineEnd;
+  std::string_view lineEnd;
 };
 
 // "   ", the name padded with blanks to the keyword field, " = ", the value
 // text and the line end, appended to `out`; a longer name is followed by " = "
 // directly.
-void AppendKeywordLine(const std::string &keyword, const KeywordValue &value, const char *end,
-                       std::string &out) {
-  out += "   ";
-  out += keyword;
-  if (keyword.size() < kKeywordField)
-    out.append(kKeywordField - keyword.size(), ' ');
-  out += " = ";
+void AppendKeywordLine(const std::string &keyword, const KeywordValue &value,
+                       const std::string_view end, std::string &out) {
+  // The line up to its value for an empty name; the name goes over its blanks.
+  static const std::string kLineStart = "   " + std::string(kKeywordField, ' ') + " = ";
+  if (keyword.size() <= kKeywordField) {
+    const std::size_t start = out.size();
+    out += kLineStart;
+    keyword.copy(&out[start + 3], keyword.size());
+  } else {
+    out += "   ";
+    out += keyword;
+    out += " = ";
+  }
   value.AppendTextTo(out);
   out += end;
 }
@@ -59,7 +66,7 @@ std::string DateText() {
 // object with the keywords its class defines, in keyword-name order, once per
 // definition of the name.
 std::string ModelText(const RUVO &store, const Layout &layout) {
-  const std::string end = layout.lineEnd;
+  const std::string end(layout.lineEnd);
   std::string out = "$ " + end;
   out += "$ Version " + VersionText(store) + end;
   if (layout.dateLine)

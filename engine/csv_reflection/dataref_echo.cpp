@@ -11,7 +11,8 @@
 EchoSection::EchoSection(const PROJECT &project, PROJECTTables &tables, const EchoVariant variant,
                          const int level, const int object, const std::string &title)
     : project_(project), tables_(tables), variant_(variant), level_(level), object_(object) {
-  out_ << project_.Report_CSVdr_table_title(level_, title) << "\n";
+  out_ = project_.Report_CSVdr_table_title(level_, title);
+  out_ += '\n';
 }
 
 EchoSection::EchoSection(const EchoOutput output, const PROJECT &project, PROJECTTables &tables,
@@ -20,10 +21,11 @@ EchoSection::EchoSection(const EchoOutput output, const PROJECT &project, PROJEC
       object_(object) {}
 
 void EchoSection::PageTitle(const std::string &title) {
-  out_ << project_.Report_HTMdr_table_title(level_, title) << "\n";
+  out_ += project_.Report_HTMdr_table_title(level_, title);
+  out_ += '\n';
 }
 
-std::string EchoSection::Closed() const { return out_.str() + HtmdrTableClosing(); }
+std::string EchoSection::Closed() const { return out_ + HtmdrTableClosing(); }
 
 bool EchoSection::OnThisOutput(const EchoPages pages) const {
   if (pages == EchoPages::kBoth)
@@ -42,10 +44,10 @@ void EchoSection::Write(const EchoRow &row) {
     return;
   }
   if (value.form == EchoForm::kSubtitle)
-    out_ << project_.Report_CSVdr_table_subtitle(level_, row.label) << "\n";
+    AppendTableSubtitle(out_, level_, row.label);
   else
-    out_ << project_.Report_CSVdr_table_row(level_, row.label, ValueText(value), row.comment)
-         << "\n";
+    AppendTableRow(out_, level_, row.label, ValueText(value), row.comment);
+  out_ += '\n';
 }
 
 // A page row: its label, the value escaped for HTML, and a link to the
@@ -53,12 +55,14 @@ void EchoSection::Write(const EchoRow &row) {
 void EchoSection::WritePage(const EchoRow &row, const EchoValue &value) {
   const std::string label = row.pageLabel != nullptr ? row.pageLabel : row.label;
   if (value.form == EchoForm::kSubtitle) {
-    out_ << project_.Report_HTMdr_table_subtitle(level_, label) << "\n";
+    out_ += project_.Report_HTMdr_table_subtitle(level_, label);
+    out_ += '\n';
     return;
   }
   const std::string text = HtmlText(ValueText(value));
   const int link = row.link != nullptr ? project_.ruvo.Vrefid(object_, row.link) : -1;
-  out_ << project_.Report_HTMdr_table_row(level_, label, text, row.comment, link) << "\n";
+  out_ += project_.Report_HTMdr_table_row(level_, label, text, row.comment, link);
+  out_ += '\n';
 }
 
 std::string EchoSection::ValueText(const EchoValue &value) const {

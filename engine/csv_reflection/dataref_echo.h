@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <sstream>
 #include <string>
 
 #include "project/PROJECT.h"
@@ -93,7 +92,7 @@ public:
       Write(row);
   }
   void Write(const EchoRow &row);
-  std::string Str() const { return out_.str(); }
+  std::string Str() const { return out_; }
   // The page section's text with the two lines that close its table.
   std::string Closed() const;
 
@@ -126,7 +125,7 @@ private:
   EchoVariant variant_;
   int level_;
   int object_;
-  std::ostringstream out_;
+  std::string out_;
 };
 
 // The section of one object whose rows are all of one table.

@@ -1,23 +1,48 @@
 // Row primitives of the CSV data reflection: texts pass unquoted, so a comma
 // in a value shifts the cells after it.
 #include "dataref_rows.h"
+
 #include "project/PROJECT.h"
 
 namespace {
 
-// n cells of two characters each, with room for `more` characters after them.
-std::string Indent(const int n, const char (&cell)[3], const std::size_t more = 0) {
+// Eight indent cells of a title line and of a row.
+constexpr std::string_view kTitleCells = ">,>,>,>,>,>,>,>,";
+constexpr std::string_view kRowCells = ".,.,.,.,.,.,.,.,";
+
+// n cells of the run of eight appended to `out`.
+void AppendIndent(std::string &out, const int n, const std::string_view cells) {
+  for (int left = n; left > 0; left -= 8)
+    out.append(cells.data(), 2 * static_cast<std::size_t>(left < 8 ? left : 8));
+}
+
+std::string TitleIndent(const int n) {
   std::string text;
-  text.reserve(2 * static_cast<std::size_t>(n > 0 ? n : 0) + more);
-  for (int i = 0; i < n; ++i)
-    text.append(cell, 2);
+  AppendIndent(text, n, kTitleCells);
   return text;
 }
 
-std::string TitleIndent(const int n) { return Indent(n, ">,"); }
-std::string RowIndent(const int n, const std::size_t more = 0) { return Indent(n, ".,", more); }
+std::string RowIndent(const int n) {
+  std::string text;
+  AppendIndent(text, n, kRowCells);
+  return text;
+}
 
 } // namespace
+
+void AppendTableSubtitle(std::string &out, const int n, const std::string_view text) {
+  AppendIndent(out, n, kRowCells);
+  out += text;
+}
+
+void AppendTableRow(std::string &out, const int n, const std::string_view label,
+                    const std::string_view value, const std::string_view comment) {
+  AppendTableSubtitle(out, n, label);
+  out += ',';
+  out += value;
+  out += ',';
+  out += comment;
+}
 
 std::string DataReflectionTitle(const int ordinal, const int count, const std::string &kind) {
   return std::to_string(ordinal) + "/" + std::to_string(count) + kind;
@@ -33,18 +58,16 @@ std::string PROJECT::Report_CSVdr_table_title(const int n, const std::string &ti
 }
 
 std::string PROJECT::Report_CSVdr_table_subtitle(const int n, const std::string &text) const {
-  return RowIndent(n) + text;
+  std::string out;
+  AppendTableSubtitle(out, n, text);
+  return out;
 }
 
 std::string PROJECT::Report_CSVdr_table_row(const int n, const std::string &label,
                                             const std::string &value,
                                             const std::string &comment) const {
-  std::string text = RowIndent(n, label.size() + value.size() + comment.size() + 2);
-  text += label;
-  text += ',';
-  text += value;
-  text += ',';
-  text += comment;
+  std::string text;
+  AppendTableRow(text, n, label, value, comment);
   return text;
 }
 

@@ -63,11 +63,19 @@ std::array<int, 3> BridgeClassIds(const RUVO &ruvo) {
 // The eight rows of one group of a zone; returns the sum of length x psi (W/K).
 double JunctionRows(const RUVO &ruvo, const int zone, const char *suffix, std::string &text) {
   double sum = 0;
+  std::string keyword; // one buffer for the keywords of every junction
   for (const Junction &j : kJunctions) {
-    const double length = ruvo.Vnum(zone, std::string(j.length) + suffix);
-    const double psi = ruvo.Vnum(zone, std::string(j.psi) + suffix);
-    text += std::string(j.row) + ReportNumber(length) + "," + ReportNumber(psi) + "," +
-            ReportNumber(length * psi) + "\n";
+    keyword.assign(j.length).append(suffix);
+    const double length = ruvo.Vnum(zone, keyword);
+    keyword.assign(j.psi).append(suffix);
+    const double psi = ruvo.Vnum(zone, keyword);
+    text += j.row;
+    AppendReportNumber(text, length);
+    text += ',';
+    AppendReportNumber(text, psi);
+    text += ',';
+    AppendReportNumber(text, length * psi);
+    text += '\n';
     sum += length * psi;
   }
   return sum;

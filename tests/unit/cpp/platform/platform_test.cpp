@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,35 @@ TEST(FormatNumber, TextAgreesWithPrintfAndReadsBackAsParsed) {
                      -60 + static_cast<int>(i % 20)));
   }
   EXPECT_GT(checked, 300000);
+}
+
+// Two to seven significant digits at every place of the point, with each
+// digit from 0 to 9 at the ends, signed and not: the point, the leading and the
+// trailing zeros land where printf puts them, and the text appended after
+// other text is the same text.
+TEST(FormatNumber, EveryDigitCountAtEveryPlaceAgreesWithPrintf) {
+  // Seven digits round to six, a run of nines carrying into the first digit.
+  const char *const middles[] = {"",    "0",    "00",   "000",   "0000",
+                                 "123", "9999", "5050", "23456", "99999"};
+  int checked = 0;
+  for (int exponent = -7; exponent <= 8; ++exponent)
+    for (const char *middle : middles)
+      for (int first = 1; first <= 9; ++first)
+        for (int last = 0; last <= 9; ++last) {
+          const std::string digits = std::to_string(first) + middle + std::to_string(last);
+          const std::string text =
+              digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+          for (const double x :
+               {std::strtod(text.c_str(), nullptr), -std::strtod(text.c_str(), nullptr)}) {
+            const std::string reference = PrintfReference(x);
+            ASSERT_EQ(FormatNumber(x), reference) << text;
+            std::string appended = "a,";
+            AppendNumber(appended, x);
+            ASSERT_EQ(appended, "a," + reference) << text;
+            ++checked;
+          }
+        }
+  EXPECT_EQ(checked, 16 * 10 * 9 * 10 * 2);
 }
 
 // Whole numbers up to six digits and their neighbours, whose text is their

@@ -51,6 +51,10 @@ TEST(DataReflectionRows, IndentsAndCells) {
       {p.Report_CSVdr_table_subtitle(1, "Heating"), ".,Heating"},
       {p.Report_CSVdr_table_row(3, "Area [m2]", "12.50", " "), ".,.,.,Area [m2],12.50, "},
       {p.Report_CSVdr_table_row(0, "Name", "", ""), "Name,,"},
+      // Deep levels: eight cells and more.
+      {p.Report_CSVdr_table_row(9, "L", "v", "c"), ".,.,.,.,.,.,.,.,.,L,v,c"},
+      {p.Report_CSVdr_table_title(8, "T"), ">,>,>,>,>,>,>,>,T,Parameter Value,Comments / Warnings"},
+      {p.Report_CSVdr_table_subtitle(17, "S"), ".,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,S"},
       {p.Report_CSVdr_summary_row(1, "Doors", 12, "N/A", " "), ".,Doors,12,N/A, "},
       {DataReflectionTitle(3, 4, " Window - Additional Thermal Bridge - Thermal Bridge"),
        "3/4 Window - Additional Thermal Bridge - Thermal Bridge"},
