@@ -9,6 +9,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "pdfreal.h"
+#include "pdfstreamwrite.h"
+
 namespace {
 
 HPDF_PageAttr Attr(HPDF_Page page) { return static_cast<HPDF_PageAttr>(page->attr); }
@@ -20,7 +23,6 @@ HPDF_STATUS WriteLine(HPDF_Page page, const char *lead, std::initializer_list<HP
                       const char *op) {
   // At most six numbers of 12 characters each, a lead and an operator.
   char line[128];
-  char *const last = line + sizeof line - 1;
   char *p = line;
   for (const char *c = lead; *c != 0; ++c)
     *p++ = *c;
@@ -29,15 +31,33 @@ HPDF_STATUS WriteLine(HPDF_Page page, const char *lead, std::initializer_list<HP
     if (!first)
       *p++ = ' ';
     first = false;
-    p = HPDF_FToA(p, value, last);
+    p = PdfRealInto(p, value);
   }
   const std::size_t length = std::strlen(op);
   std::memcpy(p, op, length);
   p += length;
-  if (HPDF_Stream_Write(Attr(page)->stream, reinterpret_cast<HPDF_BYTE *>(line),
-                        static_cast<HPDF_UINT>(p - line)) != HPDF_OK)
+  if (PdfStreamAppend(Attr(page)->stream, line, static_cast<HPDF_UINT>(p - line)) != HPDF_OK)
     return HPDF_CheckError(page->error);
   return HPDF_OK;
+}
+
+// The text in brackets, escaped, then the operator; a short text in one
+// write, a longer one through the library's escaping.
+HPDF_STATUS WriteShown(HPDF_Stream stream, const char *text, const char *op) {
+  constexpr std::size_t kShortText = 200;
+  const std::size_t length = std::strlen(text);
+  const std::size_t opLength = std::strlen(op);
+  if (length > kShortText) {
+    const HPDF_STATUS ret = HPDF_Stream_WriteEscapeText(stream, text);
+    if (ret != HPDF_OK)
+      return ret;
+    return PdfStreamAppend(stream, op, static_cast<HPDF_UINT>(opLength));
+  }
+  char line[PdfEscapedTextRoom(kShortText) + 8];
+  char *p = PdfEscapedTextInto(line, text, length);
+  std::memcpy(p, op, opLength);
+  p += opLength;
+  return PdfStreamAppend(stream, line, static_cast<HPDF_UINT>(p - line));
 }
 
 // The fill (rg) or stroke (RG) colour in DeviceRGB.
@@ -199,9 +219,7 @@ HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width) {
   if (!width)
     return ret;
   static const char kShow[] = " Tj\012";
-  if (HPDF_Stream_WriteEscapeText(attr->stream, text) != HPDF_OK ||
-      HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(kShow),
-                        sizeof kShow - 1) != HPDF_OK)
+  if (WriteShown(attr->stream, text, kShow) != HPDF_OK)
     return HPDF_CheckError(page->error);
   if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
     attr->text_pos.x += width * attr->text_matrix.a;
