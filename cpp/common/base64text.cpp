@@ -1,6 +1,7 @@
 #include "base64text.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -34,10 +35,29 @@ constexpr std::array<char, 8192> kPairs = PairTable();
 
 inline int SextetOf(const char c) { return kSextets[static_cast<unsigned char>(c)]; }
 
+// The eight bytes at `in` as one number, the first byte highest.
+inline std::uint64_t BigEndianWord(const unsigned char *in) {
+  std::uint64_t word;
+  std::memcpy(&word, in, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  word = __builtin_bswap64(word);
+#endif
+  return word;
+}
+
 // Writes the four characters of every whole group of three bytes and the
-// padded last group; returns the end of what was written.
+// padded last group; returns the end of what was written. Two groups go at
+// once while a word of eight bytes can be read.
 char *EncodeInto(const unsigned char *in, const std::size_t length, char *out) {
   std::size_t i = 0;
+  for (; i + 8 <= length; i += 6) {
+    const std::uint64_t word = BigEndianWord(in + i);
+    std::memcpy(out, &kPairs[2 * ((word >> 52) & 0xfff)], 2);
+    std::memcpy(out + 2, &kPairs[2 * ((word >> 40) & 0xfff)], 2);
+    std::memcpy(out + 4, &kPairs[2 * ((word >> 28) & 0xfff)], 2);
+    std::memcpy(out + 6, &kPairs[2 * ((word >> 16) & 0xfff)], 2);
+    out += 8;
+  }
   for (; i + 2 < length; i += 3) {
     const unsigned v =
         (static_cast<unsigned>(in[i]) << 16) | (static_cast<unsigned>(in[i + 1]) << 8) | in[i + 2];

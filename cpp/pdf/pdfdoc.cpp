@@ -16,10 +16,13 @@
 // for the level. Its calls to zlib's deflateInit_ bind to this definition of
 // the program's own (a program's symbols come before those of the libraries
 // it loads), which gives them the fastest level: page contents pack about
-// four times faster into files about a tenth larger. The program's own
-// packing asks for its level through deflateInit2_ and is not changed.
+// four times faster into files about a tenth larger. Their hash of memory
+// level 5 (8 KiB, cleared at every start, where the default's is 64 KiB)
+// suits streams of a few pages' text and costs a few bytes a file. The
+// program's own packing asks for its level through deflateInit2_ and is not
+// changed.
 extern "C" int deflateInit_(z_streamp stream, int level, const char *version, int streamSize) {
-  constexpr int kMemoryLevel = 8; // zlib's default
+  constexpr int kMemoryLevel = 5;
   if (level == Z_DEFAULT_COMPRESSION)
     level = Z_BEST_SPEED;
   return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY,

@@ -9,48 +9,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "pdfreal.h"
+#include "pdfstreamwrite.h"
+
 namespace {
 
 HPDF_PageAttr Attr(HPDF_Page page) { return static_cast<HPDF_PageAttr>(page->attr); }
-
-// The characters the library writes as a three-digit octal escape in a
-// literal string: controls, bytes above 0x7E and the PDF delimiters.
-bool Escaped(unsigned char c) {
-  return c < 0x20 || c > 0x7E || c == '#' || c == '%' || c == '(' || c == ')' || c == '/' ||
-         c == '<' || c == '>' || c == '[' || c == '\\' || c == ']' || c == '{' || c == '}';
-}
-
-// Writes the text as a literal string followed by the operator, in pieces of
-// a buffer's size.
-HPDF_STATUS WriteShown(HPDF_Page page, const char *text, const char *op) {
-  char buffer[256];
-  char *p = buffer;
-  *p++ = '(';
-  for (const char *c = text;; ++c) {
-    if (*c == 0 || p > buffer + sizeof buffer - 16) {
-      if (*c == 0) {
-        *p++ = ')';
-        for (const char *o = op; *o != 0; ++o)
-          *p++ = *o;
-      }
-      if (HPDF_Stream_Write(Attr(page)->stream, reinterpret_cast<HPDF_BYTE *>(buffer),
-                            static_cast<HPDF_UINT>(p - buffer)) != HPDF_OK)
-        return HPDF_CheckError(page->error);
-      p = buffer;
-      if (*c == 0)
-        return HPDF_OK;
-    }
-    const unsigned char b = static_cast<unsigned char>(*c);
-    if (Escaped(b)) {
-      *p++ = '\\';
-      *p++ = static_cast<char>('0' + (b >> 6));
-      *p++ = static_cast<char>('0' + ((b >> 3) & 7));
-      *p++ = static_cast<char>('0' + (b & 7));
-    } else {
-      *p++ = static_cast<char>(b);
-    }
-  }
-}
 
 // One operator line: the numbers as the library formats a real, separated by
 // blanks, then the operator with its blank and line feed (" m\n"); lead is
@@ -59,7 +23,6 @@ HPDF_STATUS WriteLine(HPDF_Page page, const char *lead, std::initializer_list<HP
                       const char *op) {
   // At most six numbers of 12 characters each, a lead and an operator.
   char line[128];
-  char *const last = line + sizeof line - 1;
   char *p = line;
   for (const char *c = lead; *c != 0; ++c)
     *p++ = *c;
@@ -68,15 +31,33 @@ HPDF_STATUS WriteLine(HPDF_Page page, const char *lead, std::initializer_list<HP
     if (!first)
       *p++ = ' ';
     first = false;
-    p = pdfop::FormatReal(p, value, last);
+    p = PdfRealInto(p, value);
   }
   const std::size_t length = std::strlen(op);
   std::memcpy(p, op, length);
   p += length;
-  if (HPDF_Stream_Write(Attr(page)->stream, reinterpret_cast<HPDF_BYTE *>(line),
-                        static_cast<HPDF_UINT>(p - line)) != HPDF_OK)
+  if (PdfStreamAppend(Attr(page)->stream, line, static_cast<HPDF_UINT>(p - line)) != HPDF_OK)
     return HPDF_CheckError(page->error);
   return HPDF_OK;
+}
+
+// The text in brackets, escaped, then the operator; a short text in one
+// write, a longer one through the library's escaping.
+HPDF_STATUS WriteShown(HPDF_Stream stream, const char *text, const char *op) {
+  constexpr std::size_t kShortText = 200;
+  const std::size_t length = std::strlen(text);
+  const std::size_t opLength = std::strlen(op);
+  if (length > kShortText) {
+    const HPDF_STATUS ret = HPDF_Stream_WriteEscapeText(stream, text);
+    if (ret != HPDF_OK)
+      return ret;
+    return PdfStreamAppend(stream, op, static_cast<HPDF_UINT>(opLength));
+  }
+  char line[PdfEscapedTextRoom(kShortText) + 8];
+  char *p = PdfEscapedTextInto(line, text, length);
+  std::memcpy(p, op, opLength);
+  p += opLength;
+  return PdfStreamAppend(stream, line, static_cast<HPDF_UINT>(p - line));
 }
 
 // The fill (rg) or stroke (RG) colour in DeviceRGB.
@@ -130,27 +111,11 @@ void SetMatrix(HPDF_PageAttr attr, const HPDF_TransMatrix &matrix) {
 namespace pdfop {
 
 char *FormatReal(char *out, HPDF_REAL value, char *last) {
-  // A whole number within the library's limits is its digits alone.
-  constexpr HPDF_REAL kLimit = HPDF_LIMIT_MAX_REAL;
-  if (value >= -kLimit && value <= kLimit && last - out >= 7) {
-    const int whole = static_cast<int>(value);
-    if (static_cast<HPDF_REAL>(whole) == value) {
-      unsigned magnitude = static_cast<unsigned>(whole < 0 ? -whole : whole);
-      if (whole < 0)
-        *out++ = '-';
-      char digits[8];
-      int n = 0;
-      do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-      } while (magnitude != 0);
-      while (n > 0)
-        *out++ = digits[--n];
-      *out = 0;
-      return out;
-    }
-  }
-  return HPDF_FToA(out, value, last);
+  if (last - out < kPdfRealRoom)
+    return HPDF_FToA(out, value, last);
+  char *const end = PdfRealInto(out, value);
+  *end = 0;
+  return end;
 }
 
 HPDF_STATUS MoveTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
@@ -192,8 +157,8 @@ HPDF_STATUS Rules(HPDF_Page page, const HPDF_REAL *xy, std::size_t count) {
         *p++ = *op++;
     }
     if (i + 1 == count || static_cast<std::size_t>(end - p) < kSegment) {
-      if (HPDF_Stream_Write(Attr(page)->stream, reinterpret_cast<HPDF_BYTE *>(buffer),
-                            static_cast<HPDF_UINT>(p - buffer)) != HPDF_OK)
+      if (PdfStreamAppend(Attr(page)->stream, buffer, static_cast<HPDF_UINT>(p - buffer)) !=
+          HPDF_OK)
         return HPDF_CheckError(page->error);
       p = buffer;
     }
@@ -295,8 +260,9 @@ HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width) {
     return HPDF_Page_ShowText(page, text);
   if (!width)
     return ret;
-  if ((ret = WriteShown(page, text, " Tj\012")) != HPDF_OK)
-    return ret;
+  static const char kShow[] = " Tj\012";
+  if (WriteShown(attr->stream, text, kShow) != HPDF_OK)
+    return HPDF_CheckError(page->error);
   if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
     attr->text_pos.x += width * attr->text_matrix.a;
     attr->text_pos.y += width * attr->text_matrix.b;
@@ -317,8 +283,8 @@ HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width) 
   const HPDF_FontType type = static_cast<HPDF_FontAttr>(attr->gstate->font->attr)->type;
   if (type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID)
     return HPDF_Page_ShowTextNextLine(page, text);
-  if ((ret = WriteShown(page, text, " \'\012")) != HPDF_OK)
-    return ret;
+  if (WriteShown(attr->stream, text, " \'\012") != HPDF_OK)
+    return HPDF_CheckError(page->error);
   HPDF_TransMatrix &m = attr->text_matrix;
   m.x -= attr->gstate->text_leading * m.c;
   m.y -= attr->gstate->text_leading * m.d;

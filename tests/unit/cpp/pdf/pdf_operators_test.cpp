@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "memstream_bytes.h"
 #include "pdf/pdfoperators.h"
 #include "pdf/pdfpage.h"
 
@@ -49,16 +50,7 @@ public:
   HPDF_PageAttr Attr() const { return static_cast<HPDF_PageAttr>(page_->attr); }
 
   // The page's content stream as written so far.
-  std::string Stream() const {
-    HPDF_Stream stream = Attr()->stream;
-    std::string bytes;
-    for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(stream); ++i) {
-      HPDF_UINT length = 0;
-      const HPDF_BYTE *buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
-      bytes.append(reinterpret_cast<const char *>(buffer), length);
-    }
-    return bytes;
-  }
+  std::string Stream() const { return MemStreamBytes(Attr()->stream); }
 
 private:
   Error error_;
