@@ -1,5 +1,6 @@
 #include "tabla.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "libraryline.h"
@@ -16,9 +17,15 @@ namespace {
 
 } // namespace
 
-void Tabla::SetShape(const std::string &name, int type, int rows, int columns) {
-  cells_ = std::make_shared<Cells>();
-  cells_->name = name;
+void Tabla::SetShape(const std::string_view name, int type, int rows, int columns) {
+  if (cells_.use_count() == 1) {
+    cells_->numbers.clear();
+    cells_->numberFill = 0;
+    cells_->texts.clear();
+  } else {
+    cells_ = std::make_shared<Cells>();
+  }
+  cells_->name.assign(name);
   type_ = type;
   // A negative count is outside the format: such a table holds no cell.
   rows_ = rows < 0 ? 0 : rows;
@@ -31,9 +38,12 @@ Tabla::Cells &Tabla::OwnCells() {
   return *cells_;
 }
 
-void Tabla::Add(const std::string &name, int rows, int columns, const std::string &cells) {
+void Tabla::Add(const std::string_view name, int rows, int columns, const std::string_view cells) {
   SetShape(name, 1, rows, columns);
   std::vector<double> &numbers = cells_->numbers;
+  // Every number takes a character and a blank after it, but the last.
+  numbers.reserve(static_cast<std::size_t>(
+      std::min<long long>(CellCount(), static_cast<long long>(cells.size() / 2 + 1))));
   LibraryLine line(cells);
   double last = 0;
   while (static_cast<long long>(numbers.size()) < CellCount()) {
@@ -52,7 +62,8 @@ void Tabla::Add(const std::string &name, int rows, int columns, const std::strin
   cells_->numberFill = last;
 }
 
-void Tabla::AddText(const std::string &name, int rows, int columns, const std::string &cells) {
+void Tabla::AddText(const std::string_view name, int rows, int columns,
+                    const std::string_view cells) {
   SetShape(name, 2, rows, columns);
   std::vector<std::string> &texts = cells_->texts;
   LibraryLine line(cells);
