@@ -1,6 +1,5 @@
 #include "tabla.h"
 
-#include <algorithm>
 #include <iostream>
 
 #include "libraryline.h"
@@ -41,9 +40,6 @@ Tabla::Cells &Tabla::OwnCells() {
 void Tabla::Add(const std::string_view name, int rows, int columns, const std::string_view cells) {
   SetShape(name, 1, rows, columns);
   std::vector<double> &numbers = cells_->numbers;
-  // Every number takes a character and a blank after it, but the last.
-  numbers.reserve(static_cast<std::size_t>(
-      std::min<long long>(CellCount(), static_cast<long long>(cells.size() / 2 + 1))));
   LibraryLine line(cells);
   double last = 0;
   while (static_cast<long long>(numbers.size()) < CellCount()) {

@@ -174,10 +174,11 @@ void RUVO::BDL() {
 
 void RUVO::WriteBdl() {
   const int width = NumberWidth(lines.size());
-  // Room for every line at its longest: the mark, the number field, the text
-  // and the line end, written in place and cut to what was written.
+  // Room for every line at its longest (the mark, the number field, the text
+  // and the line end) and the tail, written in place and cut to what was written.
   const std::size_t field = std::min(static_cast<std::size_t>(width) + 4, kMaxNumberField);
-  std::size_t size = 0;
+  const std::string tail = Tail(errors);
+  std::size_t size = tail.size();
   for (const SLINE &line : lines)
     size += line.Listed().size() + field + 5;
   std::string out(size, '\0');
@@ -195,8 +196,8 @@ void RUVO::WriteBdl() {
       counter = 0;
     }
   }
+  at = std::copy(tail.begin(), tail.end(), at);
   out.resize(static_cast<std::size_t>(at - out.data()));
-  out += Tail(errors);
   WriteFileText(bdlfile, out);
   WriteErr();
   if (errors.errors.empty())
