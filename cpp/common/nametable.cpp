@@ -1,7 +1,7 @@
 #include "nametable.h"
 
-bool NameTable::Add(const std::string_view name, const int value) {
-  if (value < 0 || Find(name) >= 0)
+bool NameTable::Add(const std::string_view name, const std::uint64_t hash, const int value) {
+  if (value < 0 || Find(name, hash) >= 0)
     return false;
   if (2 * (count_ + 1) > places_.size()) {
     std::vector<Place> held;
@@ -11,7 +11,7 @@ bool NameTable::Add(const std::string_view name, const int value) {
       if (place.value >= 0)
         Put(place);
   }
-  Put(Place{Hash(name), name.data(), static_cast<std::uint32_t>(name.size()), value});
+  Put(Place{hash, name.data(), static_cast<std::uint32_t>(name.size()), value});
   ++count_;
   return true;
 }

@@ -12,13 +12,16 @@ class NameTable {
 public:
   // Adds name -> value unless the name is held; false when it was (or when
   // the value is negative, which adds nothing).
-  bool Add(std::string_view name, int value);
+  bool Add(std::string_view name, int value) { return Add(name, Hash(name), value); }
+  // The same with the name's Hash taken before.
+  bool Add(std::string_view name, std::uint64_t hash, int value);
 
   // The value of the name, or -1 when it is not held.
-  int Find(const std::string_view name) const {
+  int Find(const std::string_view name) const { return Find(name, Hash(name)); }
+  // The same with the name's Hash taken before.
+  int Find(const std::string_view name, const std::uint64_t hash) const {
     if (places_.empty())
       return -1;
-    const std::uint64_t hash = Hash(name);
     const std::size_t mask = places_.size() - 1;
     for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
       const Place &place = places_[at];
@@ -33,14 +36,15 @@ public:
   std::size_t Count() const { return count_; }
   void Clear();
 
-  // The hash of a name, taken eight bytes at a time with its length.
+  // The hash of a name, taken eight bytes at a time with its length. Every
+  // byte reaches the low bits, which pick the place.
   static std::uint64_t Hash(const std::string_view name) {
     const char *at = name.data();
     const std::size_t size = name.size();
     std::uint64_t hash = Mix(kSeed ^ size);
     for (std::size_t left = size; left > 8; left -= 8, at += 8)
       hash = Mix(hash ^ Load8(at));
-    return Mix(hash ^ LastWord(name.data(), size));
+    return Spread(hash ^ LastWord(name.data(), size));
   }
 
 private:
@@ -59,6 +63,15 @@ private:
   static std::uint64_t Mix(std::uint64_t word) {
     word *= 0x9E3779B97F4A7C15u;
     return word ^ (word >> 29);
+  }
+  // A product's low bits depend on its factor's low bits alone: the high
+  // halves are folded down around each product.
+  static std::uint64_t Spread(std::uint64_t word) {
+    word ^= word >> 33;
+    word *= 0xFF51AFD7ED558CCDu;
+    word ^= word >> 33;
+    word *= 0xC4CEB9FE1A85EC53u;
+    return word ^ (word >> 33);
   }
   // The last eight bytes of a name of at least eight bytes (they overlap the
   // word before); the bytes of a shorter one in one word.

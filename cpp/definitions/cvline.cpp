@@ -19,7 +19,7 @@ void CSVLINE::Init() {
   std::size_t start = 0;
   for (std::size_t comma = raw.find(','); comma != std::string::npos;
        comma = raw.find(',', start)) {
-    fields.push_back(raw.substr(start, comma - start));
+    fields.emplace_back(raw, start, comma - start);
     start = comma + 1;
   }
   if (fields.empty())

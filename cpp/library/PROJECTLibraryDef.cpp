@@ -12,14 +12,14 @@
 void PROJECTDefaults::Init(const std::string &path, int /*platform*/) {
   // One reading: the lines parsed, the seal and the digest all come from these bytes.
   std::string text = ReadFileText(path);
-  ForEachLibraryLine(text, [this](const std::string &line) { AddLine(line); });
+  ForEachLibraryLine(text, [this](const std::string_view line) { AddLine(line); });
   sealok_ = LibrarySealHolds(path, text);
   digest_.Keep(std::move(text));
 }
 
 // One value line: type, index, name and the value. A line without all three
 // header fields, or without its value, stores nothing.
-void PROJECTDefaults::AddLine(const std::string &line) {
+void PROJECTDefaults::AddLine(const std::string_view line) {
   LibraryLine fields(line);
   int type = 0;
   int position = 0;

@@ -40,7 +40,7 @@ public:
   void(TEST)() const;
 
 private:
-  void AddLine(const std::string &line);
+  void AddLine(std::string_view line);
 
   LibraryDigest digest_; // of the last file loaded
   bool sealok_ = false;

@@ -10,14 +10,14 @@
 void PROJECTTables::Init(const std::string &path, int /*platform*/) {
   // One reading: the lines parsed, the seal and the digest all come from these bytes.
   std::string text = ReadFileText(path);
-  ForEachLibraryLine(text, [this](const std::string &line) { AddLine(line); });
+  ForEachLibraryLine(text, [this](const std::string_view line) { AddLine(line); });
   sealok_ = LibrarySealHolds(path, text);
   digest_.Keep(std::move(text));
 }
 
 // One table line: type, index, name, rows, columns, then the cells. A line
 // without all five header fields stores nothing.
-void PROJECTTables::AddLine(const std::string &line) {
+void PROJECTTables::AddLine(const std::string_view line) {
   LibraryLine fields(line);
   int type = 0;
   int position = 0;
@@ -32,25 +32,24 @@ void PROJECTTables::AddLine(const std::string &line) {
   // A negative, absurd or overflowing index or shape skips the line.
   if (!LibraryPositionFits(position) || !LibraryShapeFits(rows, columns))
     return;
-  const std::string tableName(name);
   Tabla table;
   if (type == 1) {
-    table.Add(tableName, rows, columns, fields.Rest());
-    numericNames_.Add(tableName, position);
-    InsertNTable(table, position);
+    table.Add(name, rows, columns, fields.Rest());
+    numericNames_.Add(name, position);
+    InsertNTable(std::move(table), position);
   } else {
-    table.AddText(tableName, rows, columns, fields.Rest());
-    textNames_.Add(tableName, position);
-    InsertTTable(table, position);
+    table.AddText(name, rows, columns, fields.Rest());
+    textNames_.Add(name, position);
+    InsertTTable(std::move(table), position);
   }
 }
 
-void PROJECTTables::InsertNTable(const Tabla &table, int position) {
-  PlaceAtPosition(numericTables_, table, position);
+void PROJECTTables::InsertNTable(Tabla table, int position) {
+  PlaceAtPosition(numericTables_, std::move(table), position);
 }
 
-void PROJECTTables::InsertTTable(const Tabla &table, int position) {
-  PlaceAtPosition(textTables_, table, position);
+void PROJECTTables::InsertTTable(Tabla table, int position) {
+  PlaceAtPosition(textTables_, std::move(table), position);
 }
 
 const Tabla *PROJECTTables::NumericAt(int position) const {

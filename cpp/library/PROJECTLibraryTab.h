@@ -53,8 +53,8 @@ public:
   void Clear();
 
   // Places a table at a position of the numeric or the text list.
-  void InsertNTable(const Tabla &table, int position);
-  void InsertTTable(const Tabla &table, int position);
+  void InsertNTable(Tabla table, int position);
+  void InsertTTable(Tabla table, int position);
 
   // Debug dumps to standard output, in name order and in position order.
   // The parentheses keep the name clear of a function-like TEST macro (the unit
@@ -63,7 +63,7 @@ public:
   void TEST1() const;
 
 private:
-  void AddLine(const std::string &line);
+  void AddLine(std::string_view line);
   const Tabla *NumericAt(int position) const;
   const Tabla *TextAt(int position) const;
   Tabla *NumericAt(int position);

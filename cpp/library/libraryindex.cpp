@@ -13,10 +13,13 @@ LibraryIndex &LibraryIndex::operator=(const LibraryIndex &other) {
 }
 
 void LibraryIndex::Add(std::string_view name, int position) {
-  if (position < 0 || index_.Find(name) >= 0)
+  if (position < 0)
+    return;
+  const std::uint64_t hash = NameTable::Hash(name);
+  if (index_.Find(name, hash) >= 0)
     return;
   entries_.emplace_back(std::string(name), position);
-  index_.Add(entries_.back().first, position);
+  index_.Add(entries_.back().first, hash, position);
 }
 
 std::vector<std::pair<std::string, int>> LibraryIndex::InNameOrder() const {

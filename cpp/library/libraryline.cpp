@@ -1,6 +1,5 @@
 #include "libraryline.h"
 
-
 #include "platform/numtext.h"
 
 namespace {
@@ -29,7 +28,7 @@ bool LibraryLine::NextToken(std::string_view &token) {
   const std::size_t start = position_;
   while (position_ < text_.size() && !IsFieldBlank(text_[position_]))
     ++position_;
-  token = std::string_view(text_).substr(start, position_ - start);
+  token = text_.substr(start, position_ - start);
   return true;
 }
 
@@ -37,7 +36,7 @@ bool LibraryLine::NextInt(int &value) {
   std::string_view token;
   if (!NextToken(token))
     return false;
-  value = ParseInt(std::string(token));
+  value = ParseInt(token);
   return true;
 }
 
@@ -45,11 +44,10 @@ LibraryField LibraryLine::NextNumber(double &value) {
   SkipBlanks();
   if (position_ >= text_.size())
     return LibraryField::kEnd;
-  const char *start = text_.c_str() + position_;
-  const std::size_t length = DecimalNumberLength(start);
+  const std::size_t length = DecimalNumberLength(text_.substr(position_));
   if (length == 0)
     return LibraryField::kNotANumber;
-  value = ParseNumber(start);
+  value = ParseDecimalNumber(text_.data() + position_, length);
   position_ += length;
   return LibraryField::kNumber;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/sentinels.h"
@@ -22,10 +23,10 @@ inline constexpr long long kLibraryMaxCells = 1000000;
 enum class LibraryField { kNumber, kEnd, kNotANumber };
 
 // Reads the fields of one library line from left to right. Blanks, tabs and
-// CRs separate the fields.
+// CRs separate the fields. It views the line's text.
 class LibraryLine {
 public:
-  explicit LibraryLine(const std::string &text) : text_(text) {}
+  explicit LibraryLine(const std::string_view text) : text_(text) {}
 
   // The next field; false when the line has none left.
   bool NextToken(std::string_view &token);
@@ -44,27 +45,29 @@ public:
   bool NextQuotedText(std::string &text);
 
   // The line from the character right after the last field read.
-  std::string Rest() const { return text_.substr(position_); }
+  std::string_view Rest() const { return text_.substr(position_); }
 
 private:
   void SkipBlanks();
 
-  const std::string &text_;
+  std::string_view text_;
   std::size_t position_ = 0;
 };
 
 // Places a value at a position of a reader's list: below 0 nothing is stored;
 // within the list it replaces the one there; at or beyond the end copies of
 // the value are appended until it stands at that position.
-template <typename T> void PlaceAtPosition(std::vector<T> &list, const T &value, int position) {
+template <typename T> void PlaceAtPosition(std::vector<T> &list, T value, int position) {
   if (position < 0)
     return;
   const std::size_t at = static_cast<std::size_t>(position);
   if (at < list.size()) {
-    list[at] = value;
+    list[at] = std::move(value);
     return;
   }
-  list.resize(at + 1, value);
+  if (at > list.size())
+    list.resize(at, value);
+  list.push_back(std::move(value));
 }
 
 // Whether a line's index can be placed: from 0 to kLibraryMaxPosition. An
@@ -76,10 +79,11 @@ bool LibraryPositionFits(int position);
 bool LibraryShapeFits(int rows, int columns);
 
 // Calls add(line) for every line of a library file's text except the seal line
-// and the comments, which begin with "$" in their very first character.
+// and the comments, which begin with "$" in their very first character. The
+// lines view the text.
 template <typename AddLine> void ForEachLibraryLine(const std::string &text, AddLine add) {
   TextLines lines(text);
-  std::string line;
+  std::string_view line;
   while (lines.Next(line))
     if (line.empty() || line[0] != '$')
       add(line);

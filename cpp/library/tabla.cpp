@@ -16,9 +16,15 @@ namespace {
 
 } // namespace
 
-void Tabla::SetShape(const std::string &name, int type, int rows, int columns) {
-  cells_ = std::make_shared<Cells>();
-  cells_->name = name;
+void Tabla::SetShape(const std::string_view name, int type, int rows, int columns) {
+  if (cells_.use_count() == 1) {
+    cells_->numbers.clear();
+    cells_->numberFill = 0;
+    cells_->texts.clear();
+  } else {
+    cells_ = std::make_shared<Cells>();
+  }
+  cells_->name.assign(name);
   type_ = type;
   // A negative count is outside the format: such a table holds no cell.
   rows_ = rows < 0 ? 0 : rows;
@@ -31,7 +37,7 @@ Tabla::Cells &Tabla::OwnCells() {
   return *cells_;
 }
 
-void Tabla::Add(const std::string &name, int rows, int columns, const std::string &cells) {
+void Tabla::Add(const std::string_view name, int rows, int columns, const std::string_view cells) {
   SetShape(name, 1, rows, columns);
   std::vector<double> &numbers = cells_->numbers;
   LibraryLine line(cells);
@@ -52,7 +58,8 @@ void Tabla::Add(const std::string &name, int rows, int columns, const std::strin
   cells_->numberFill = last;
 }
 
-void Tabla::AddText(const std::string &name, int rows, int columns, const std::string &cells) {
+void Tabla::AddText(const std::string_view name, int rows, int columns,
+                    const std::string_view cells) {
   SetShape(name, 2, rows, columns);
   std::vector<std::string> &texts = cells_->texts;
   LibraryLine line(cells);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One table of a table library: numeric (type 1) or text (type 2), rows x
@@ -10,11 +11,11 @@ public:
   // Builds a numeric table from the cells text of its line. Cells the text
   // does not reach repeat the last number read; a field that is not a number
   // gives 0 for its cell and every later one.
-  void Add(const std::string &name, int rows, int columns, const std::string &cells);
+  void Add(std::string_view name, int rows, int columns, std::string_view cells);
 
   // Builds a text table from the cells text of its line, each cell a text
   // between double quotes. Cells without a complete quoted text are empty.
-  void AddText(const std::string &name, int rows, int columns, const std::string &cells);
+  void AddText(std::string_view name, int rows, int columns, std::string_view cells);
 
   // The cell, or -5555 / "-5555" when it lies outside the table. A column past
   // the row's width reads on into the next row. Row 0 or column 0 ends the
@@ -49,7 +50,8 @@ private:
     std::vector<std::string> texts;
   };
 
-  void SetShape(const std::string &name, int type, int rows, int columns);
+  // Empties the cells (in place when no other table shares them) and sets the shape.
+  void SetShape(std::string_view name, int type, int rows, int columns);
   long long CellCount() const { return static_cast<long long>(rows_) * columns_; }
   // The flat position of the cell, or -1 when it lies outside the table.
   long long CellPosition(int row, int column) const;

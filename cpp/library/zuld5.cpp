@@ -49,26 +49,57 @@ std::string Finish(MD5 &context) {
   return context.hex_digest();
 }
 
-// The first line of the text, and every other line followed by one LF.
-void SplitSealed(const std::string &text, std::string &firstLine, std::string &body) {
-  TextLines lines(text);
-  firstLine.clear();
-  body.clear();
-  if (!lines.Next(firstLine))
-    return;
-  std::string line;
-  while (lines.Next(line)) {
-    body += line;
-    body += '\n';
+// The seed of the seal chain: the name, the body, the body's length, the
+// name's length and the salt.
+void FeedSeedTail(MD5 &seed, const std::size_t bodySize, const std::size_t nameSize) {
+  FeedText(seed, std::to_string(bodySize));
+  FeedText(seed, std::to_string(nameSize));
+  FeedText(seed, SealSalt());
+}
+
+// The seal chain from the digest of its seed: one digest per round of the
+// chain so far and the salt.
+std::string ChainFrom(std::string chain, const int rounds) {
+  if (rounds < 1)
+    return chain;
+  const std::string &salt = SealSalt();
+  chain.reserve(32 * (static_cast<std::size_t>(rounds) + 1));
+  // The state over the chain so far is carried from round to round, so that a
+  // round feeds only the salt and, to the carried state, its own new digest.
+  MD5 sofar;
+  FeedText(sofar, chain);
+  for (int round = 0; round < rounds; ++round) {
+    MD5 withSalt = sofar;
+    FeedText(withSalt, salt);
+    withSalt.finalize();
+    char digest[32];
+    withSalt.hex_digest(digest);
+    FeedBytes(sofar, digest, sizeof digest);
+    chain.append(digest, sizeof digest);
   }
+  return chain;
 }
 
 // The seal rule, one for every file: the first line is the tag and the chain
-// over the file's name and the rest of its text.
+// over the file's name and the body, every other line followed by one LF. The
+// body is fed line by line from the text.
 bool SealCheck(const std::string &name, const std::string &text, const char *tag, int rounds) {
-  std::string firstLine, body;
-  SplitSealed(text, firstLine, body);
-  const std::string expected = tag + ZULD5::fzulhash(name, body, rounds);
+  TextLines lines(text);
+  std::string_view firstLine;
+  if (!lines.Next(firstLine))
+    firstLine = std::string_view();
+  std::size_t bodySize = 0;
+  std::string_view line;
+  for (TextLines counted = lines; counted.Next(line);)
+    bodySize += line.size() + 1;
+  MD5 seed;
+  FeedText(seed, name);
+  while (lines.Next(line)) {
+    FeedBytes(seed, line.data(), line.size());
+    FeedBytes(seed, "\n", 1);
+  }
+  FeedSeedTail(seed, bodySize, name.size());
+  const std::string expected = tag + ChainFrom(Finish(seed), rounds);
   return firstLine == expected;
 }
 
@@ -125,28 +156,11 @@ std::string ZULD5::hash(const char *path) {
 }
 
 std::string ZULD5::fzulhash(const std::string &name, const std::string &body, int rounds) {
-  const std::string &salt = SealSalt();
-  const std::string seed =
-      name + body + std::to_string(body.size()) + std::to_string(name.size()) + salt;
-  std::string chain = hash(seed);
-  if (rounds < 1)
-    return chain;
-  chain.reserve(32 * (static_cast<std::size_t>(rounds) + 1));
-  // Each round is the digest of the chain so far and the salt. The state over
-  // the chain so far is carried from round to round, so that a round feeds
-  // only the salt and, to the carried state, its own new digest.
-  MD5 sofar;
-  FeedText(sofar, chain);
-  for (int round = 0; round < rounds; ++round) {
-    MD5 withSalt = sofar;
-    FeedText(withSalt, salt);
-    withSalt.finalize();
-    char digest[32];
-    withSalt.hex_digest(digest);
-    FeedBytes(sofar, digest, sizeof digest);
-    chain.append(digest, sizeof digest);
-  }
-  return chain;
+  MD5 seed;
+  FeedText(seed, name);
+  FeedText(seed, body);
+  FeedSeedTail(seed, body.size(), name.size());
+  return ChainFrom(Finish(seed), rounds);
 }
 
 bool ZULD5::flibcheck(const char *path) {

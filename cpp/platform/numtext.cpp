@@ -340,76 +340,63 @@ std::string FormatNumber(const double x) {
   return std::string(buffer, length);
 }
 
-std::size_t DecimalNumberLength(const char *text) {
-  const char *p = text;
-  if (*p == '+' || *p == '-')
+namespace {
+
+// The characters of a text ended by a null character, or of a view; past the
+// end of a view reads as a null character.
+struct NullEnded {
+  const char *text;
+  char operator[](const std::size_t i) const { return text[i]; }
+};
+struct Bounded {
+  std::string_view text;
+  char operator[](const std::size_t i) const { return i < text.size() ? text[i] : '\0'; }
+};
+
+template <typename Text> std::size_t NumberLength(const Text text) {
+  std::size_t p = 0;
+  if (text[p] == '+' || text[p] == '-')
     ++p;
   std::size_t mantissaDigits = 0;
-  while (IsDigit(*p)) {
+  while (IsDigit(text[p])) {
     ++p;
     ++mantissaDigits;
   }
-  if (*p == '.') {
+  if (text[p] == '.') {
     ++p;
-    while (IsDigit(*p)) {
+    while (IsDigit(text[p])) {
       ++p;
       ++mantissaDigits;
     }
   }
   if (mantissaDigits == 0)
     return 0;
-  if (*p == 'e' || *p == 'E') {
-    const char *q = p + 1;
-    if (*q == '+' || *q == '-')
+  if (text[p] == 'e' || text[p] == 'E') {
+    std::size_t q = p + 1;
+    if (text[q] == '+' || text[q] == '-')
       ++q;
-    if (IsDigit(*q)) {
-      while (IsDigit(*q))
+    if (IsDigit(text[q])) {
+      while (IsDigit(text[q]))
         ++q;
       p = q;
     }
   }
-  return static_cast<std::size_t>(p - text);
+  return p;
 }
 
-double ParseNumber(const char *text) {
-  if (text == nullptr)
-    return 0.0;
-  while (IsCSpace(*text))
-    ++text;
-  const std::size_t length = DecimalNumberLength(text);
-  if (length == 0)
-    return 0.0;
-  const bool negative = (*text == '-');
-  const char *start = (*text == '+' || *text == '-') ? text + 1 : text;
-  const char *end = text + length;
-  double value = 0.0;
-  const std::from_chars_result r = std::from_chars(start, end, value, std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Beyond the double range: HUGE_VAL or 0 as atof gives, through the C locale.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const std::string prefix(start, end);
-    value = strtod_l(prefix.c_str(), nullptr, cLocale);
-  }
-  return negative ? -value : value;
-}
-
-double ParseNumber(const std::string &text) { return ParseNumber(text.c_str()); }
-
-int ParseInt(const char *text) {
-  if (text == nullptr)
-    return 0;
-  const char *p = text;
-  while (IsCSpace(*p))
+template <typename Text> int IntPrefix(const Text text) {
+  std::size_t p = 0;
+  while (IsCSpace(text[p]))
     ++p;
   bool negative = false;
-  if (*p == '+' || *p == '-') {
-    negative = (*p == '-');
+  if (text[p] == '+' || text[p] == '-') {
+    negative = (text[p] == '-');
     ++p;
   }
   long long value = 0;
-  while (IsDigit(*p)) {
+  while (IsDigit(text[p])) {
     if (value <= static_cast<long long>(INT_MAX) + 1)
-      value = value * 10 + (*p - '0');
+      value = value * 10 + (text[p] - '0');
     ++p;
   }
   if (negative)
@@ -421,4 +408,73 @@ int ParseInt(const char *text) {
   return static_cast<int>(value);
 }
 
+// Powers of ten a double holds exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of unsigned digits with an optional point and no exponent, when
+// the digits and the power of ten are both exact doubles: one division then
+// rounds as a full conversion does. False for any other text.
+bool ParseShortDecimal(const char *at, const char *const end, double &value) {
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  std::uint64_t digits = 0;
+  std::size_t places = 0;
+  bool point = false;
+  for (; at < end; ++at) {
+    if (*at == '.') {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(*at))
+      return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    if (digits > kExactLimit)
+      return false;
+    if (point && ++places >= sizeof kExactTens / sizeof kExactTens[0])
+      return false;
+  }
+  value = static_cast<double>(digits) / kExactTens[places];
+  return true;
+}
+
+} // namespace
+
+std::size_t DecimalNumberLength(const char *text) { return NumberLength(NullEnded{text}); }
+
+std::size_t DecimalNumberLength(const std::string_view text) { return NumberLength(Bounded{text}); }
+
+double ParseDecimalNumber(const char *const text, const std::size_t length) {
+  if (length == 0)
+    return 0.0;
+  const bool negative = (*text == '-');
+  const char *start = (*text == '+' || *text == '-') ? text + 1 : text;
+  const char *end = text + length;
+  double value = 0.0;
+  if (ParseShortDecimal(start, end, value))
+    return negative ? -value : value;
+  const std::from_chars_result r = std::from_chars(start, end, value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the double range: HUGE_VAL or 0 as atof gives, through the C locale.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const std::string prefix(start, end);
+    value = strtod_l(prefix.c_str(), nullptr, cLocale);
+  }
+  return negative ? -value : value;
+}
+
+double ParseNumber(const char *text) {
+  if (text == nullptr)
+    return 0.0;
+  while (IsCSpace(*text))
+    ++text;
+  return ParseDecimalNumber(text, DecimalNumberLength(text));
+}
+
+double ParseNumber(const std::string &text) { return ParseNumber(text.c_str()); }
+
+int ParseInt(const char *text) { return text == nullptr ? 0 : IntPrefix(NullEnded{text}); }
+
 int ParseInt(const std::string &text) { return ParseInt(text.c_str()); }
+
+int ParseInt(const std::string_view text) { return IntPrefix(Bounded{text}); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Default stream formatting: six significant digits, %g rules, trailing zeros
 // dropped, and an exponent of at least three digits (1.23457e+006, 1e-005).
@@ -27,7 +28,13 @@ double ParseNumber(const std::string &text);
 // with an optional point, an exponent only when digits follow it); 0 when the
 // text does not start with one. No white space is skipped.
 std::size_t DecimalNumberLength(const char *text);
+// The same within a view, which ends the number as a null character would.
+std::size_t DecimalNumberLength(std::string_view text);
+
+// The value of the decimal number of that length at the start of the text.
+double ParseDecimalNumber(const char *text, std::size_t length);
 
 // The C library's atoi prefix rules; a value outside the int range is clamped.
 int ParseInt(const char *text);
 int ParseInt(const std::string &text);
+int ParseInt(std::string_view text);

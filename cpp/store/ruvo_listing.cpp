@@ -1,4 +1,5 @@
 #include "textformat/filetext.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -22,22 +23,39 @@ int NumberWidth(const std::size_t x) {
   return digits;
 }
 
-void AppendNumberField(const std::size_t j, const int width, std::string &out) {
-  // Written from the right into one buffer and appended at once: "[", the
-  // blanks, the digits, "]  ".
-  char field[64];
+namespace {
+
+// Most characters of a number field: "[", the blanks, the digits, "]  ".
+constexpr std::size_t kMaxNumberField = 63;
+
+// Writes the number field of line j at `at`; returns its end. Built from the
+// right in one buffer: "]  ", the digits, the blanks up to the width, "[".
+char *PutNumberField(const std::size_t j, const int width, char *const at) {
+  char field[kMaxNumberField + 1];
   char *const end = field + sizeof field;
   char *first = end - 3;
   std::memcpy(first, "]  ", 3);
   std::size_t rest = j;
+  int digits = 0;
   do {
     *--first = static_cast<char>('0' + rest % 10);
     rest /= 10;
+    ++digits;
   } while (rest != 0);
-  for (int blanks = width - NumberWidth(j); blanks > 0 && first > field + 1; --blanks)
+  const int own = j < 99990 ? digits : NumberWidth(j);
+  for (int blanks = width - own; blanks > 0 && first > field + 1; --blanks)
     *--first = ' ';
   *--first = '[';
-  out.append(first, static_cast<std::size_t>(end - first));
+  const std::size_t length = static_cast<std::size_t>(end - first);
+  std::memcpy(at, first, length);
+  return at + length;
+}
+
+} // namespace
+
+void AppendNumberField(const std::size_t j, const int width, std::string &out) {
+  char field[kMaxNumberField];
+  out.append(field, static_cast<std::size_t>(PutNumberField(j, width, field) - field));
 }
 
 namespace {
@@ -156,24 +174,30 @@ void RUVO::BDL() {
 
 void RUVO::WriteBdl() {
   const int width = NumberWidth(lines.size());
-  std::size_t size = 0;
+  // Room for every line at its longest (the mark, the number field, the text
+  // and the line end) and the tail, written in place and cut to what was written.
+  const std::size_t field = std::min(static_cast<std::size_t>(width) + 4, kMaxNumberField);
+  const std::string tail = Tail(errors);
+  std::size_t size = tail.size();
   for (const SLINE &line : lines)
-    size += line.Listed().size() + static_cast<std::size_t>(width) + 9;
-  std::string out;
-  out.reserve(size + 512);
+    size += line.Listed().size() + field + 5;
+  std::string out(size, '\0');
+  char *at = out.data();
   int counter = 0;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
     const std::string_view listtext = lines[j - 1].Listed();
-    out.append(HasError(listtext) ? " * " : "   ", 3);
-    AppendNumberField(j, width, out);
-    out.append(listtext);
-    out.append(kCrLf, 2);
+    std::memcpy(at, HasError(listtext) ? " * " : "   ", 3);
+    at = PutNumberField(j, width, at + 3);
+    at = std::copy(listtext.begin(), listtext.end(), at);
+    std::memcpy(at, kCrLf, 2);
+    at += 2;
     if (++counter > 200) {
       SendLog(".");
       counter = 0;
     }
   }
-  out += Tail(errors);
+  at = std::copy(tail.begin(), tail.end(), at);
+  out.resize(static_cast<std::size_t>(at - out.data()));
   WriteFileText(bdlfile, out);
   WriteErr();
   if (errors.errors.empty())

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,19 @@ TEST(NameTable, GrowsWithoutLosingANameOrItsValue) {
     ASSERT_EQ(table.Find(names[i]), static_cast<int>(i)) << names[i];
   EXPECT_EQ(table.Find("MONTHLY-3000-A"), -1);
   EXPECT_EQ(table.Find("MONTHLY-1-A"), -1); // the odd ones end in -BB
+}
+
+TEST(NameTable, NamesThatDifferInTheirLastBytesSpreadOverThePlaces) {
+  // A table of 4096 places picks by the hash's low 12 bits: 1000 names that
+  // share all but their last characters should take about 880 places, as
+  // random numbers would, and never gather in a few.
+  for (const std::string prefix :
+       {"Zone ", "tCOMPGUIDE_HEAT_2_1_", "A", "SPACE-WITH-A-LONG-NAME-"}) {
+    std::set<std::uint64_t> places;
+    for (int i = 0; i < 1000; ++i)
+      places.insert(NameTable::Hash(prefix + std::to_string(i)) & 4095u);
+    EXPECT_GT(places.size(), 800u) << prefix;
+  }
 }
 
 TEST(NameTable, HashTakesEveryByteAndTheLength) {

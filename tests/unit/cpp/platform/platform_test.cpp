@@ -185,6 +185,47 @@ TEST(ParseNumber, DecimalPrefixOnlyWhateverTheLocale) {
   EXPECT_TRUE(std::isinf(ParseNumber("-1e400")));
 }
 
+// Short decimals (the library cells and limits) against the C library's
+// conversion, bit for bit: digit counts on both sides of the 2^53 and 10^22
+// edges, points anywhere, signs and zeros kept.
+TEST(ParseNumber, ShortDecimalsRoundAsTheCLibraryDoes) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "-0.0",
+                                    "0.1",
+                                    "0.3",
+                                    "1.15",
+                                    "2.675",
+                                    "9007199254740992",
+                                    "9007199254740993",
+                                    "900719925474099.3",
+                                    "0.0000000000000000000001",
+                                    "0.00000000000000000000001",
+                                    "1.0000000000000000000000",
+                                    "123456789012345678901234567890",
+                                    "4.35",
+                                    "-17.2",
+                                    "+0.30000000000000004"};
+  std::uint64_t state = 88172645463325252u;
+  for (int n = 0; n < 20000; ++n) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const int length = 1 + static_cast<int>(state % 19);
+    std::string digits;
+    for (int i = 0; i < length; ++i)
+      digits += static_cast<char>('0' + (state >> (5 + 3 * i)) % 10);
+    const std::size_t point = (state >> 60) % (digits.size() + 1);
+    digits.insert(point, ".");
+    texts.push_back(((state >> 4) & 1) ? "-" + digits : digits);
+  }
+  for (const std::string &text : texts) {
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double value = ParseNumber(text);
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+  }
+}
+
 TEST(SixDigitValue, RoundsToTheValueOfTheSixDigitText) {
   // Worked by hand: the six significant digits, rounded half to even on the
   // exact binary value, read as a decimal number.
