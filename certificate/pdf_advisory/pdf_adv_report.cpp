@@ -15,8 +15,6 @@ std::string ADVIR::PDF_ADV_Report(std::string key, const char *file, OutputSet *
     BoldFont = work.doc.Bold();
     if (!work.doc.Failed())
       work.boldOblique = HPDF_GetFont(work.doc.Handle(), "Helvetica-BoldOblique", kEncoding);
-    if (!work.doc.Failed())
-      work.oblique = HPDF_GetFont(work.doc.Handle(), "Helvetica-Oblique", kEncoding);
     AdvFirstPage(*this, work);
     AdvContentsPage(*this, work);
     AdvBackgroundAndIntroduction(*this, work);

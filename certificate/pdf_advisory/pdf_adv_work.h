@@ -17,7 +17,6 @@ struct AdvWork {
   PdfDoc doc;
   HPDF_Font regular = nullptr;
   HPDF_Font boldOblique = nullptr;
-  HPDF_Font oblique = nullptr;
   std::size_t contentsPage = 0;
   std::array<std::size_t, 5> sectionPage{};
   DATArec row;

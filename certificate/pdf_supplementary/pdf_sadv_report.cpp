@@ -18,7 +18,8 @@ constexpr const char *kEncoding = "ISO8859-15";
 bool WriteReport(const PROJECT &project, const std::string &file, OutputSet &outputs, int &error) {
   SadvWork work;
   error = 0;
-  if (!work.doc.Create(file, PdfLayout{HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT}))
+  if (!work.doc.Create(file, PdfLayout{HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT},
+                       PdfDocFonts::kBoldOnly))
     return false;
   // The lines of the report's sections are drawn together, not one by one.
   work.doc.BatchDrawing();

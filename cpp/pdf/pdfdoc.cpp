@@ -71,7 +71,7 @@ void PdfDoc::Release() {
   state_.doc = nullptr;
 }
 
-bool PdfDoc::Create(const std::string &output, const PdfLayout &layout) {
+bool PdfDoc::Create(const std::string &output, const PdfLayout &layout, const PdfDocFonts fonts) {
   Release();
   state_ = PdfState();
   state_.report = output;
@@ -85,7 +85,9 @@ bool PdfDoc::Create(const std::string &output, const PdfLayout &layout) {
   // The library packs each stream as it is made, so this comes first.
   HPDF_SetCompressionMode(state_.doc, HPDF_COMP_ALL);
   if (!Failed())
-    regular_ = HPDF_GetFont(state_.doc, "Helvetica", kEncoding);
+    regular_ = fonts == PdfDocFonts::kRegularAndBold
+                   ? HPDF_GetFont(state_.doc, "Helvetica", kEncoding)
+                   : nullptr;
   if (!Failed())
     bold_ = HPDF_GetFont(state_.doc, "Helvetica-Bold", kEncoding);
   AddPage();

@@ -24,6 +24,10 @@ struct PdfPageNumbering {
   bool blackFill;
 };
 
+// The fonts a document makes when it is created: a report drawing in fonts
+// of another encoding leaves out the regular one, which it never uses.
+enum class PdfDocFonts { kRegularAndBold, kBoldOnly };
+
 // Document information.
 struct PdfDocInfo {
   std::string title;
@@ -47,8 +51,10 @@ public:
   // Creates the document that Close saves as `output` (a program path):
   // stream compression set at once, the regular and the bold font, and the
   // first page. False, after "error: cannot create PdfDoc object\n" on
-  // standard output, when the library gives no document.
-  bool Create(const std::string &output, const PdfLayout &layout);
+  // standard output, when the library gives no document. With kBoldOnly,
+  // Regular() stays null.
+  bool Create(const std::string &output, const PdfLayout &layout,
+              PdfDocFonts fonts = PdfDocFonts::kRegularAndBold);
 
   // From now on texts and rules are held and drawn together (PdfBatch).
   void BatchDrawing() { state_.batching = true; }

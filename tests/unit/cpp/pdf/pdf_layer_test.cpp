@@ -124,6 +124,34 @@ TEST_F(PdfLayer, SevenPagesNumberedAfterTheirContent) {
   EXPECT_TRUE(Has(RunTool("pdfinfo " + Quoted(pdf)).output, "Pages:           7\n"));
 }
 
+// A report in fonts of another encoding leaves out the regular font: the
+// document then holds the bold font only.
+TEST_F(PdfLayer, BoldOnlyDocumentMakesNoRegularFont) {
+  const struct {
+    PdfDocFonts fonts;
+    bool regular;
+    std::size_t fontObjects;
+  } cases[] = {{PdfDocFonts::kRegularAndBold, true, 2}, {PdfDocFonts::kBoldOnly, false, 1}};
+  for (const auto &c : cases) {
+    const std::string pdf = dir + (c.regular ? "both" : "boldonly") + std::string("fonts.pdf");
+    PdfDoc doc;
+    ASSERT_TRUE(doc.Create(pdf, kA4, c.fonts));
+    EXPECT_EQ(doc.Regular() != nullptr, c.regular);
+    ASSERT_NE(doc.Bold(), nullptr);
+    ShowTextAt(doc.LastPage(), doc.Bold(), 12, 72, 700, "Bold text");
+    ASSERT_TRUE(doc.SaveFile());
+    const std::string bytes = ReadBytes(pdf);
+    std::size_t fonts = 0;
+    for (std::size_t at = bytes.find("/Type /Font"); at != std::string::npos;
+         at = bytes.find("/Type /Font", at + 1))
+      ++fonts;
+    EXPECT_EQ(fonts, c.fontObjects) << pdf;
+    EXPECT_TRUE(Has(bytes, "/BaseFont /Helvetica-Bold")) << pdf;
+    EXPECT_TRUE(Has(RunTool("pdftotext " + Quoted(pdf) + " -").output, "Bold text")) << pdf;
+    EXPECT_EQ(RunTool("qpdf --check " + Quoted(pdf) + " >/dev/null 2>&1").status, 0) << pdf;
+  }
+}
+
 TEST_F(PdfLayer, PageNumbersInBlackOnlyWhenAsked) {
   for (const bool black : {true, false}) {
     const std::string pdf = dir + (black ? "black.pdf" : "own.pdf");
