@@ -31,6 +31,25 @@ constexpr std::array<char, 8192> PairTable() {
 }
 
 constexpr std::array<signed char, 256> kSextets = SextetTable();
+
+// For each place of a character in a group of four: the bits it gives the
+// group's 24-bit value, or kNotAlphabetBit for a byte outside the alphabet.
+constexpr std::uint32_t kNotAlphabetBit = 1u << 24;
+
+constexpr std::array<std::uint32_t, 256> PlacedTable(const int shift) {
+  std::array<std::uint32_t, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const int sextet = SextetTable()[static_cast<std::size_t>(byte)];
+    table[static_cast<std::size_t>(byte)] =
+        sextet < 0 ? kNotAlphabetBit : static_cast<std::uint32_t>(sextet) << shift;
+  }
+  return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kPlaced0 = PlacedTable(18);
+constexpr std::array<std::uint32_t, 256> kPlaced1 = PlacedTable(12);
+constexpr std::array<std::uint32_t, 256> kPlaced2 = PlacedTable(6);
+constexpr std::array<std::uint32_t, 256> kPlaced3 = PlacedTable(0);
 constexpr std::array<char, 8192> kPairs = PairTable();
 
 inline int SextetOf(const char c) { return kSextets[static_cast<unsigned char>(c)]; }
@@ -84,11 +103,10 @@ std::size_t EncodedLength(const std::size_t length) { return (length + 2) / 3 * 
 // Decodes the group of four alphabet characters at `in` into three bytes;
 // false, nothing written, when one of them is outside the alphabet.
 inline bool DecodeGroup(const char *in, char *out) {
-  const int a = SextetOf(in[0]), b = SextetOf(in[1]), c = SextetOf(in[2]), d = SextetOf(in[3]);
-  if ((a | b | c | d) < 0)
+  const auto *const u = reinterpret_cast<const unsigned char *>(in);
+  const std::uint32_t v = kPlaced0[u[0]] | kPlaced1[u[1]] | kPlaced2[u[2]] | kPlaced3[u[3]];
+  if (v >= kNotAlphabetBit)
     return false;
-  const unsigned v = (static_cast<unsigned>(a) << 18) | (static_cast<unsigned>(b) << 12) |
-                     (static_cast<unsigned>(c) << 6) | static_cast<unsigned>(d);
   out[0] = static_cast<char>(v >> 16);
   out[1] = static_cast<char>((v >> 8) & 0xff);
   out[2] = static_cast<char>(v & 0xff);
