@@ -1,6 +1,6 @@
 #include "classdefaults.h"
 
-#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -12,16 +12,8 @@ std::string DefaultText(const std::string &defval) {
 
 } // namespace
 
-std::vector<DefaultValue> ClassDefaults(const Objeto &definition) {
-  std::vector<DefaultValue> defaults(definition.props.size());
-  for (std::size_t k = 0; k < definition.props.size(); ++k) {
-    const Propiedad &keyword = definition.props[k];
-    defaults[k].name = &keyword.name;
-    defaults[k].key = InternedText(keyword.name);
-    defaults[k].value.Reset();
-    defaults[k].value.Init(keyword.type, DefaultText(keyword.defval));
-  }
-  std::stable_sort(defaults.begin(), defaults.end(),
-                   [](const DefaultValue &a, const DefaultValue &b) { return *a.name < *b.name; });
-  return defaults;
+KeywordValue KeywordDefault(const Propiedad &keyword) {
+  KeywordValue value;
+  value.Init(keyword.type, DefaultText(keyword.defval));
+  return value;
 }

@@ -64,23 +64,20 @@ KeywordSlots::KeywordSlots(const Objeto &definition) {
     // The interned name lives as long as the program: the table may view it.
     names.Add(std::string_view(entries.back().name), static_cast<int>(entries.back().slot));
   }
-  // The defaults come in name order, the first of a name first.
-  std::vector<DefaultValue> all = ClassDefaults(definition);
+  // A keyword's default is that of its first definition.
   defaults.reserve(entries.size());
   coded.assign(entries.size(), -1);
-  std::size_t next = 0;
-  for (DefaultValue &candidate : all) {
-    if (next >= entries.size() || candidate.key != entries[next].name)
-      continue;
-    if (candidate.value.Type() == kTypeCOD) {
-      const int codpos = CodePosition(definition, entries[next].rows, candidate.value);
-      if (codpos != candidate.value.CodPos()) {
-        coded[next] = static_cast<int>(resolved.size());
-        resolved.push_back(candidate.value);
+  for (std::size_t slot = 0; slot < entries.size(); ++slot) {
+    const std::vector<int> &keywordRows = entries[slot].rows;
+    KeywordValue value = KeywordDefault(props[static_cast<std::size_t>(keywordRows.front())]);
+    if (value.Type() == kTypeCOD) {
+      const int codpos = CodePosition(definition, keywordRows, value);
+      if (codpos != value.CodPos()) {
+        coded[slot] = static_cast<int>(resolved.size());
+        resolved.push_back(value);
         resolved.back().SetCodPos(codpos);
       }
     }
-    defaults.push_back(std::move(candidate.value));
-    ++next;
+    defaults.push_back(std::move(value));
   }
 }
