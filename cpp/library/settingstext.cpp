@@ -1,6 +1,8 @@
 #include "settingstext.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -43,6 +45,47 @@ const std::array<bool, 256> &CharSetTable(SettingChars chars) {
     return t;
   }();
   return tables[static_cast<int>(chars)];
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether a byte of the word below 0x80 is below n (n at most 0x80).
+bool HasByteBelow(const std::uint64_t word, const unsigned n) {
+  return ((word - kEveryByte * n) & ~word & kHighBits) != 0;
+}
+
+bool HasByte(const std::uint64_t word, const unsigned char byte) {
+  return HasByteBelow(word ^ (kEveryByte * byte), 1);
+}
+
+// Whether all eight bytes of the word are printable (and, for key texts,
+// neither a double quote nor a backslash).
+bool WordPrintable(const std::uint64_t word, const bool keyText) {
+  if ((word & kHighBits) != 0 || HasByteBelow(word, ' ') || HasByte(word, 0x7f))
+    return false;
+  return !keyText || !(HasByte(word, '"') || HasByte(word, '\\'));
+}
+
+// Whether every character of the value is in the set; the long printable
+// values eight characters at a time.
+bool AllInCharSet(const std::string &value, const SettingChars chars) {
+  const std::array<bool, 256> &allowed = CharSetTable(chars);
+  const std::size_t size = value.size();
+  std::size_t i = 0;
+  if (chars == SettingChars::Printable || chars == SettingChars::KeyText) {
+    const bool keyText = chars == SettingChars::KeyText;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, value.data() + i, sizeof word);
+      if (!WordPrintable(word, keyText))
+        return false;
+    }
+  }
+  for (; i < size; ++i)
+    if (!allowed[static_cast<unsigned char>(value[i])])
+      return false;
+  return true;
 }
 
 const char *CharSetName(SettingChars chars) {
@@ -144,12 +187,10 @@ bool CheckValue(const SettingRule &rule, const std::string &written, std::string
     problem = "setting " + name + " must be " + std::to_string(rule.length) + " characters long";
     return false;
   }
-  const std::array<bool, 256> &allowed = CharSetTable(rule.chars);
-  for (const char c : value)
-    if (!allowed[static_cast<unsigned char>(c)]) {
-      problem = "setting " + name + " may hold only " + CharSetName(rule.chars);
-      return false;
-    }
+  if (!AllInCharSet(value, rule.chars)) {
+    problem = "setting " + name + " may hold only " + CharSetName(rule.chars);
+    return false;
+  }
   return true;
 }
 

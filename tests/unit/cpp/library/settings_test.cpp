@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,52 @@ TEST(SettingsText, RejectsMalformedFiles) {
       EXPECT_EQ(problem.find(c.secret), std::string::npos) << problem;
     }
     EXPECT_EQ(values.count("kept"), 1u);
+  }
+}
+
+// Every byte at every place of a group of eight characters, and at the
+// short end of a value, is checked against the value's characters.
+TEST(SettingsText, EachCharacterPlaceIsChecked) {
+  const SettingValues fixture = FixtureSettingValues();
+  const struct {
+    const char *name;
+    unsigned char byte;
+    bool allowed;
+  } cases[] = {
+      {"PDF-OWNER-PASSWORD", ' ', true},   {"PDF-OWNER-PASSWORD", '~', true},
+      {"PDF-OWNER-PASSWORD", '"', true},   {"PDF-OWNER-PASSWORD", '\\', true},
+      {"PDF-OWNER-PASSWORD", 0x00, false}, {"PDF-OWNER-PASSWORD", 0x1f, false},
+      {"PDF-OWNER-PASSWORD", 0x7f, false}, {"PDF-OWNER-PASSWORD", 0x80, false},
+      {"PDF-OWNER-PASSWORD", 0xff, false}, {"KEY-TOLVEK-1", ' ', true},
+      {"KEY-TOLVEK-1", '!', true},         {"KEY-TOLVEK-1", '#', true},
+      {"KEY-TOLVEK-1", '[', true},         {"KEY-TOLVEK-1", ']', true},
+      {"KEY-TOLVEK-1", '~', true},         {"KEY-TOLVEK-1", '"', false},
+      {"KEY-TOLVEK-1", '\\', false},       {"KEY-TOLVEK-1", 0x00, false},
+      {"KEY-TOLVEK-1", 0x0a, false},       {"KEY-TOLVEK-1", 0x7f, false},
+      {"KEY-TOLVEK-1", 0xa2, false},       {"KEY-TOLVEK-1", 0xdc, false},
+  };
+  for (const auto &c : cases) {
+    const std::string &value = fixture.at(c.name);
+    // The first sixteen places, two in the middle and the last three.
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < 16; ++at)
+      places.push_back(at);
+    for (const std::size_t back : {1u, 2u, 3u})
+      places.push_back(value.size() - back);
+    places.push_back(value.size() / 2);
+    places.push_back(value.size() / 2 + 1);
+    for (const std::size_t at : places) {
+      SettingValues changed = fixture;
+      changed[c.name][at] = static_cast<char>(c.byte);
+      SettingValues values;
+      std::string problem;
+      EXPECT_EQ(ReadSettingsText(SettingsFileText(changed), values, problem), c.allowed)
+          << c.name << " byte " << int(c.byte) << " at " << at << ": " << problem;
+      if (!c.allowed) {
+        EXPECT_NE(problem.find(std::string(c.name) + " may hold only printable"), std::string::npos)
+            << problem;
+      }
+    }
   }
 }
 
