@@ -37,16 +37,12 @@ public:
   int mincount = kNotGiven; // least and greatest number of objects of a class
   int maxcount = kNotGiven;
   std::string classtext;
-  std::vector<std::string> fields;
 
-  // Cuts `raw` into `fields` afresh and fills the record by its kind.
+  // Cuts `raw` into its fields afresh and fills the record by its kind.
   void Init();
 
-  // Fill the keyword, class and code-word members from `fields`.
-  void pKey();
-  void pObj();
-  void pCod();
-
-  // Field k, or an empty text when the line has fewer fields.
-  const std::string &Field(std::size_t k) const;
+  // The fields of `raw`.
+  std::vector<std::string> Fields() const;
+  // Field k of `raw`, or an empty text when the line has fewer fields.
+  std::string Field(std::size_t k) const;
 };

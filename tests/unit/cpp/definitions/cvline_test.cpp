@@ -19,11 +19,31 @@ CSVLINE Parsed(const std::string &raw) {
 
 TEST(DefinitionLine, FieldsStopAtTheLastComma) {
   const CSVLINE line = Parsed("a, b ,,c,tail");
-  EXPECT_EQ(line.fields, (std::vector<std::string>{"a", " b ", "", "c"}));
+  EXPECT_EQ(line.Fields(), (std::vector<std::string>{"a", " b ", "", "c"}));
   EXPECT_EQ(line.raw, "a, b ,,c,tail");
-  EXPECT_TRUE(Parsed("no comma at all").fields.empty());
-  EXPECT_TRUE(Parsed("").fields.empty());
-  EXPECT_EQ(Parsed(",").fields, std::vector<std::string>{""});
+  EXPECT_TRUE(Parsed("no comma at all").Fields().empty());
+  EXPECT_TRUE(Parsed("").Fields().empty());
+  EXPECT_EQ(Parsed(",").Fields(), std::vector<std::string>{""});
+}
+
+TEST(DefinitionLine, FieldByPlace) {
+  const CSVLINE line = Parsed("a, b ,,c,tail");
+  const struct {
+    std::size_t place;
+    const char *field;
+  } cases[] = {{0, "a"}, {1, " b "}, {2, ""}, {3, "c"}, {4, ""}, {13, ""}};
+  for (const auto &c : cases)
+    EXPECT_EQ(line.Field(c.place), c.field) << c.place;
+}
+
+// Fields past the thirteenth are read by no record, yet counted.
+TEST(DefinitionLine, LongKeywordLineFillsItsRecord) {
+  const CSVLINE line = Parsed("K,2,9,U-VALUE,1,0.3,0,10,0.1,6,0.2,5,W/m2K,x,y,z,");
+  EXPECT_EQ(line.kind, CSVLINE::kKeyword);
+  EXPECT_EQ(line.cmax, 5.0);
+  EXPECT_EQ(line.note, "W/m2K");
+  EXPECT_EQ(line.Fields().size(), 16u);
+  EXPECT_EQ(line.Field(15), "z");
 }
 
 TEST(DefinitionLine, KindFromFieldOne) {
@@ -59,7 +79,7 @@ TEST(DefinitionLine, ClassLine) {
   EXPECT_EQ(line.mincount, 1);
   EXPECT_EQ(line.maxcount, -6666);
   EXPECT_EQ(line.classtext, "Thermal zone");
-  EXPECT_EQ(line.fields.size(), 7u);
+  EXPECT_EQ(line.Fields().size(), 7u);
   EXPECT_EQ(line.type, 0);
   EXPECT_EQ(line.defval, "");
 }
@@ -137,7 +157,7 @@ TEST(DefinitionLine, InitStartsAfresh) {
   line.raw = "no comma";
   line.Init();
   EXPECT_EQ(line.kind, CSVLINE::kIgnored);
-  EXPECT_TRUE(line.fields.empty());
+  EXPECT_TRUE(line.Fields().empty());
 }
 
 TEST(DefinitionFile, ReadsLinesDroppingOneCR) {
@@ -149,7 +169,7 @@ TEST(DefinitionFile, ReadsLinesDroppingOneCR) {
   EXPECT_EQ(lines[1].kind, CSVLINE::kClass);
   EXPECT_EQ(lines[1].classtext, "g");
   EXPECT_EQ(lines[2].raw, "A\rB,\r");
-  EXPECT_EQ(lines[2].fields, std::vector<std::string>{"A\rB"});
+  EXPECT_EQ(lines[2].Fields(), std::vector<std::string>{"A\rB"});
   EXPECT_EQ(lines[3].raw, "");
   EXPECT_EQ(lines[4].name, "X"); // last line without a line end
 
