@@ -10,8 +10,38 @@ bool ReadLineDropCR(std::istream &in, std::string &line) {
   return true;
 }
 
+namespace {
+
+// Room taken ahead at most: a directory opened as a stream tells a size
+// beyond any text.
+constexpr std::size_t kMostRoomAhead = std::size_t{64} << 20;
+
+// The bytes left in a seekable stream, 0 when it cannot tell or tells more
+// than kMostRoomAhead; the stream stays where it was.
+std::size_t BytesLeft(std::istream &in) {
+  if (!in.good())
+    return 0;
+  const std::istream::pos_type start = in.tellg();
+  if (start == std::istream::pos_type(-1))
+    return 0;
+  std::size_t left = 0;
+  if (in.seekg(0, std::ios::end)) {
+    const std::istream::pos_type end = in.tellg();
+    if (end != std::istream::pos_type(-1) && end > start &&
+        end - start <= static_cast<std::streamoff>(kMostRoomAhead))
+      left = static_cast<std::size_t>(end - start);
+  }
+  in.clear();
+  in.seekg(start);
+  return left;
+}
+
+} // namespace
+
 bool ReadAllText(std::istream &in, std::string &text) {
   text.clear();
+  // Room for the whole text at once spares copies while it grows.
+  text.reserve(BytesLeft(in));
   char block[16384];
   while (in.read(block, sizeof block) || in.gcount() > 0)
     text.append(block, static_cast<std::size_t>(in.gcount()));
