@@ -11,7 +11,7 @@
 // another name may sit at a remembered address later.
 class RecentSlots {
 public:
-  static constexpr std::size_t kPlaces = 64;
+  static constexpr std::size_t kPlaces = 256;
 
   // The slot remembered for a name at this address and length; -1 when none.
   int Slot(const std::string_view name) const {
@@ -32,9 +32,9 @@ private:
   // The top bits of the address times an odd constant.
   static std::size_t PlaceOf(const std::string_view name) {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(name.data()));
-    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> 58);
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15u) >> 56);
   }
-  static_assert(kPlaces == 64, "PlaceOf keeps six bits");
+  static_assert(kPlaces == 256, "PlaceOf keeps eight bits");
 
   std::array<Place, kPlaces> places{};
 };
