@@ -52,11 +52,16 @@ public:
       if (held.size() == name.size() && NameTable::SameBytes(held.data(), name.data(), name.size()))
         return &keyword;
     }
+    const ClassKeyword *const found = FindInTable(name);
+    if (found != nullptr)
+      recent.Remember(name, static_cast<int>(found->slot));
+    return found;
+  }
+  // The same by the name table alone, for names whose bytes seldom come back
+  // at one address.
+  const ClassKeyword *FindInTable(const std::string_view name) const {
     const int slot = names.Find(name);
-    if (slot < 0)
-      return nullptr;
-    recent.Remember(name, slot);
-    return &entries[static_cast<std::size_t>(slot)];
+    return slot < 0 ? nullptr : &entries[static_cast<std::size_t>(slot)];
   }
   // The default of the keyword at `slot`; withCodes, with the position of its
   // code word among the codes of the keyword's definitions (a later equal

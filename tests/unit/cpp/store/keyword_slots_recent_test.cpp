@@ -116,6 +116,7 @@ TEST(KeywordSlotsRecent, TemporaryTextsGiveTheSlotOfTheirCharacters) {
   for (const char *text : {"TAGS", "AREA", "KIND", "NOPE", "WIDTH", "TAGS"}) {
     const std::string temporary(text);
     EXPECT_EQ(SlotOf(*room, temporary), Expected(kRoom, text)) << text;
+    EXPECT_EQ(room->FindInTable(temporary), room->Find(temporary)) << text;
   }
 }
 
