@@ -47,6 +47,22 @@ public:
     return Spread(hash ^ LastWord(name.data(), size));
   }
 
+  // Whether `size` bytes at `a` and at `b` are the same, a word at a time.
+  static bool SameBytes(const char *const a, const char *const b, const std::size_t size) {
+    if (size >= 8) {
+      for (std::size_t i = 0; i + 8 < size; i += 8)
+        if (Load8(a + i) != Load8(b + i))
+          return false;
+      return Load8(a + size - 8) == Load8(b + size - 8);
+    }
+    if (size >= 4)
+      return Load4(a) == Load4(b) && Load4(a + size - 4) == Load4(b + size - 4);
+    for (std::size_t i = 0; i < size; ++i)
+      if (a[i] != b[i])
+        return false;
+    return true;
+  }
+
 private:
   static constexpr std::uint64_t kSeed = 14695981039346656037u;
 
@@ -84,21 +100,6 @@ private:
       return 0;
     return static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[size / 2]) << 8 |
            static_cast<std::uint64_t>(static_cast<unsigned char>(at[size - 1])) << 16;
-  }
-  // Whether `size` bytes at `a` and at `b` are the same, a word at a time.
-  static bool SameBytes(const char *const a, const char *const b, const std::size_t size) {
-    if (size >= 8) {
-      for (std::size_t i = 0; i + 8 < size; i += 8)
-        if (Load8(a + i) != Load8(b + i))
-          return false;
-      return Load8(a + size - 8) == Load8(b + size - 8);
-    }
-    if (size >= 4)
-      return Load4(a) == Load4(b) && Load4(a + size - 4) == Load4(b + size - 4);
-    for (std::size_t i = 0; i < size; ++i)
-      if (a[i] != b[i])
-        return false;
-    return true;
   }
 
   // One place: the full hash and the name kept beside the value, so that a

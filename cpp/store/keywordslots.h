@@ -7,6 +7,7 @@
 #include "common/nametable.h"
 #include "internedtext.h"
 #include "keywordvalue.h"
+#include "recentslots.h"
 
 class Objeto;
 
@@ -40,8 +41,25 @@ public:
 
   std::size_t Count() const { return entries.size(); }
   const ClassKeyword &At(std::size_t slot) const { return entries[slot]; }
-  // The keyword named `name`; null when the class does not define it.
+  // The keyword named `name`; null when the class does not define it. A slot
+  // remembered for the name's address is taken when its name has the same
+  // bytes; otherwise the table is asked and a found slot remembered.
   const ClassKeyword *Find(const std::string_view name) const {
+    const int seen = recent.Slot(name);
+    if (seen >= 0) {
+      const ClassKeyword &keyword = entries[static_cast<std::size_t>(seen)];
+      const std::string &held = keyword.name.str();
+      if (held.size() == name.size() && NameTable::SameBytes(held.data(), name.data(), name.size()))
+        return &keyword;
+    }
+    const ClassKeyword *const found = FindInTable(name);
+    if (found != nullptr)
+      recent.Remember(name, static_cast<int>(found->slot));
+    return found;
+  }
+  // The same by the name table alone, for names whose bytes seldom come back
+  // at one address.
+  const ClassKeyword *FindInTable(const std::string_view name) const {
     const int slot = names.Find(name);
     return slot < 0 ? nullptr : &entries[static_cast<std::size_t>(slot)];
   }
@@ -65,4 +83,6 @@ private:
   std::vector<int> coded;             // by slot: index in `resolved`, -1 when the same
   std::vector<KeywordValue> resolved;
   std::vector<std::size_t> resolvable;
+  // Shared by every store of a run, which asks from one thread.
+  mutable RecentSlots recent;
 };

@@ -54,7 +54,11 @@ void RUVO::UpdateWith(const int object, const std::string &keyword, const bool m
   // The run's definitions do not change while it checks, so the rows stay put.
   const DefinitionIndex &index = Definitions();
   const int classPosition = target.classindex - 1;
-  const DefinitionIndex::Keyword *const known = index.Find(classPosition, keyword);
+  // Updated names come from texts built at changing addresses.
+  const DefinitionIndex::Keyword *const known =
+      static_cast<std::size_t>(classPosition) < index.ClassCount()
+          ? index.Slots(classPosition)->FindInTable(keyword)
+          : nullptr;
   if (known != nullptr) { // none without a class
     const std::shared_ptr<const KeywordSlots> &slots = index.Slots(classPosition);
     const Objeto &definitions = classes[static_cast<std::size_t>(classPosition)];
