@@ -171,17 +171,6 @@ KeywordValue &KeywordMap::operator[](const std::string_view name) {
   return try_emplace(key_type(name)).first->second;
 }
 
-KeywordMap::iterator KeywordMap::insert(node_type &&node) {
-  if (node.empty())
-    return end();
-  if (Filled() && ClassKey(node.key()) != nullptr)
-    return try_emplace(node.key(), std::move(node.mapped())).first;
-  auto added = tree.insert(std::move(node));
-  if (added.inserted)
-    Track(added.position);
-  return At(added.position);
-}
-
 KeywordValue &KeywordMap::AddRead(const key_type &name, KeywordValue &&value) {
   if (Filled())
     return try_emplace(name, std::move(value)).first->second;
@@ -230,21 +219,6 @@ KeywordMap::iterator KeywordMap::erase(const iterator &at) {
   }
   erase(layout->At(at.slot).name);
   return iterator(this, at.tree, at.slot + 1);
-}
-
-KeywordMap::node_type KeywordMap::extract(const iterator &at) {
-  if (at.fromTree) {
-    Untrack(at.tree->first);
-    return tree.extract(at.tree);
-  }
-  // A value held by slot goes into a node of its own.
-  Tree scratch;
-  KeywordValue *&held = slots[at.slot];
-  scratch.try_emplace(layout->At(at.slot).name, std::move(*held));
-  DeleteValue(held);
-  held = Absent();
-  --owned;
-  return scratch.extract(scratch.begin());
 }
 
 void KeywordMap::Fill(const std::shared_ptr<const KeywordSlots> &classSlots) {

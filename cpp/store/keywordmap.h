@@ -57,7 +57,6 @@ public:
   using mapped_type = Tree::mapped_type;
   using value_type = Tree::value_type;
   using size_type = Tree::size_type;
-  using node_type = Tree::node_type;
   using iterator = Walk<true>;
   using const_iterator = Walk<false>;
 
@@ -88,7 +87,6 @@ public:
   template <typename K, typename... Args>
   std::pair<iterator, bool> emplace(K &&key, Args &&...args);
   std::pair<iterator, bool> insert(value_type &&entry);
-  iterator insert(node_type &&node);
 
   // A value read for a name the map lacks, added before the fill; a name
   // after every one held takes its place without a search.
@@ -97,7 +95,6 @@ public:
   void clear();
   size_type erase(std::string_view name);
   iterator erase(const iterator &at);
-  node_type extract(const iterator &at);
 
   // Takes the class's slots when the map has none yet; then marks the map
   // filled: every class keyword it holds no value for reads as its default
