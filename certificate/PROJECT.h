@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "common/outputset.h"
@@ -76,6 +77,9 @@ public:
   std::string XML_Report_AUDIT() const;
   std::string XML_Report_QOR() const;
   std::string XML_Report_QOR_BLOB();
+  // Hands the data blobs section on to `write` in pieces, in the message's
+  // form or in its on-disk form (CR LF line ends).
+  void WriteQorBlob(const std::function<void(const std::string &)> &write, bool onDisk);
   std::string XML_Report_ADV() const;
 
 private:

@@ -57,6 +57,7 @@ void PROJECT::Init(const std::string &defaultsLibrary, const std::string &tables
   store.Init(inputFile, definitionsFile);
   if (!store.IsOriginal())
     StopCorrupted("ERROR: QORgen Matrix is corrupted. Please reinstall QORgen ");
+  store.ReleaseInput(); // the listing is written: nothing reads the input lines again
   BuildRecords();
 }
 

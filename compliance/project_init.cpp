@@ -52,6 +52,7 @@ void PROJECT::Init(const std::string &defaultValuesPath, const std::string &tabl
   store.Init(inputPath, definitionsPath);
   if (!store.IsOriginal())
     Stop("ERROR: TOLVEK Matrix is corrupted. Please reinstall TOLVEK ");
+  store.ReleaseInput(); // the listing is written: nothing reads the input lines again
   // An empty store has no GENERAL object either: the walk stops on that.
   BuildRecords();
 }

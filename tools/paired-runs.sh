@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Paired runs of one program of two builds on the same input: A B A B ...,
-# each run in a fresh folder with its build's own install/, its processor
-# time (user + system, the program's own) and peak resident memory. Prints every pair, then the median of the pairs' ratios
-# B / A of processor time and the largest peak memory of each build.
+# each run in a fresh folder with its build's own install/ and on the same
+# processor, its processor time (user + system, the program's own) and peak
+# resident memory, both from the program's own resource use
+# (tools/program-usage.c, built with cc). Prints every pair, then the median
+# of the pairs' ratios B / A of processor time and the largest peak memory of
+# each build.
 #
 #   tools/paired-runs.sh [-p PAIRS] [-c] [-g PROGRAM] A_BUILD B_BUILD INPUT
 #
@@ -70,6 +73,14 @@ if [ "$program" != KORVALIE ]; then
   }
 fi
 
+# The program's own figures come from a small runner of ours, built here.
+usage=$work/program-usage
+cc -O2 -o "$usage" "$(dirname "$0")/program-usage.c" || exit 2
+# Every run on one processor (the last), so that both builds meet the same
+# one; without taskset the system places them.
+pin=
+command -v taskset >/dev/null && pin="taskset -c $(($(nproc) - 1))"
+
 # one BUILD SIDE N: one run in a fresh folder; prints "seconds kilobytes exit".
 one() {
   local build=$1 dir=$work/$2$3
@@ -78,18 +89,10 @@ one() {
   (
     cd "$dir" || exit 1
     printf '%s\r\n%s\r\n%s\r\n' "$build/install/" "$(basename "$input")" "" >"$program.ini"
-    # Processor time from the rusage of the run (microseconds; it takes in the
-    # program run by /usr/bin/time), peak memory from /usr/bin/time, whose
-    # small forked child is what the program's own memory starts from.
-    python3 -c '
-import os, sys
-out = os.open("console.txt", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
-pid = os.posix_spawn(sys.argv[1], sys.argv[1:], os.environ,
-                     file_actions=[(os.POSIX_SPAWN_DUP2, out, 1), (os.POSIX_SPAWN_DUP2, out, 2)])
-_, status, usage = os.wait4(pid, 0)
-kb = open("memory.txt").read().split()[-1]
-print("%.4f %s %d" % (usage.ru_utime + usage.ru_stime, kb, os.waitstatus_to_exitcode(status)))
-' /usr/bin/time -q -o memory.txt -f %M "$build/$binary" /I "$program.ini" </dev/null
+    # Processor time (user + system) and peak resident memory of the program
+    # alone, from its own resource use.
+    $pin "$usage" usage.txt "$build/$binary" /I "$program.ini" </dev/null >console.txt 2>&1 &&
+      cat usage.txt
   )
   rm -rf "$dir"
 }

@@ -9,7 +9,7 @@
 namespace qorgen {
 
 namespace {
-constexpr std::size_t kLineCharacters = 76; // 19 groups of four
+constexpr std::size_t kLineCharacters = B64::kLineBytes / 3 * 4; // 76: 19 groups of four
 } // namespace
 
 void B64::b64encodeS(const std::string &s) {
@@ -17,8 +17,14 @@ void B64::b64encodeS(const std::string &s) {
   AppendBase64Lines(text, s.data(), s.size(), kLineCharacters);
 }
 
-void B64::AppendEncoded(std::string &out, const std::string &bytes) {
-  AppendBase64Lines(out, bytes.data(), bytes.size(), kLineCharacters);
+void B64::AppendEncoded(std::string &out, const std::string &bytes,
+                        const std::string_view lineEnd) {
+  AppendEncoded(out, bytes.data(), bytes.size(), lineEnd);
+}
+
+void B64::AppendEncoded(std::string &out, const char *data, const std::size_t size,
+                        const std::string_view lineEnd) {
+  AppendBase64Lines(out, data, size, kLineCharacters, lineEnd);
 }
 
 void B64::b64encode(const unsigned char *data, const std::int32_t count) {

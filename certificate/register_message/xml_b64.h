@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorgen {
@@ -19,8 +21,15 @@ public:
   void b64encode(const unsigned char *data, std::int32_t count);
   // Every byte of s, zero bytes included.
   void b64encodeS(const std::string &s);
-  // Appends to out the lines b64encodeS would give for bytes.
-  static void AppendEncoded(std::string &out, const std::string &bytes);
+  // Appends to out the lines b64encodeS would give for bytes, each ended by
+  // the line end given.
+  static void AppendEncoded(std::string &out, const std::string &bytes,
+                            std::string_view lineEnd = "\n");
+  // The same for `size` bytes from `data`; a run of bytes cut at multiples of
+  // the 57 bytes of a line gives the same lines in its parts.
+  static void AppendEncoded(std::string &out, const char *data, std::size_t size,
+                            std::string_view lineEnd);
+  static constexpr std::size_t kLineBytes = 57;
   // text into bytes and length; text is left as it is.
   void b64decode();
   // text into the file, created or emptied, byte for byte. False, and no

@@ -1,7 +1,9 @@
 // The message's data blobs: the interface, engine and certificate inputs as
 // base64 text, the file blobs optionally gzip-compressed in memory.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -28,6 +30,44 @@ constexpr const char *kBlobEnd = "  \t</Data-Blob>\n";
 constexpr const char *kDataStart = "         <Data>\n";
 constexpr const char *kDataEnd = "         </Data>\n";
 constexpr const char *kZipSuffix = ".zip";
+
+// The section's text as it is made: in the message's form (LF line ends) or
+// in its on-disk form (CR LF), handed on in pieces of at most 512 encoded
+// lines, so that neither the section nor a whole blob is ever held at once.
+class BlobText {
+public:
+  BlobText(const std::function<void(const std::string &)> &write, const bool onDisk)
+      : write_(write), onDisk_(onDisk) {}
+  BlobText(const BlobText &) = delete;
+  BlobText &operator=(const BlobText &) = delete;
+
+  void Add(const std::string_view text) {
+    if (onDisk_)
+      AppendInsertingCR(piece_, text);
+    else
+      piece_ += text;
+  }
+  // The bytes' lines, handed on a slice of lines at a time.
+  void Encoded(const std::string &bytes) {
+    constexpr std::size_t kSlice = B64::kLineBytes * 512;
+    for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
+      const std::size_t n = std::min(kSlice, bytes.size() - at);
+      B64::AppendEncoded(piece_, bytes.data() + at, n, onDisk_ ? "\r\n" : "\n");
+      Hand();
+    }
+  }
+  // Hands on what is made so far.
+  void Hand() {
+    if (!piece_.empty())
+      write_(piece_);
+    piece_.clear();
+  }
+
+private:
+  const std::function<void(const std::string &)> &write_;
+  const bool onDisk_;
+  std::string piece_;
+};
 
 struct FileBlob {
   const char *encoded;
@@ -97,11 +137,11 @@ std::string ModelWithoutPassword(std::string model) {
 namespace {
 
 // One file blob: its comment, or the whole element with its encoded bytes.
-void WriteFileBlob(std::string &out, const FileBlob &blob, const std::string &source,
+void WriteFileBlob(BlobText &out, const FileBlob &blob, const std::string &source,
                    const std::string &location, const bool compress) {
   std::string bytes;
   if (!ReadRegularFile(source, bytes)) {
-    out += blob.wrongPath;
+    out.Add(blob.wrongPath);
     return;
   }
   if (compress) {
@@ -111,19 +151,27 @@ void WriteFileBlob(std::string &out, const FileBlob &blob, const std::string &so
                 true);
     bytes.swap(gzip);
   }
-  out += blob.encoded;
-  out += kBlobStart;
-  out += "         <File-Location>" + StripXMLQuotes(location) + "</File-Location>\n";
-  out += kDataStart;
-  B64::AppendEncoded(out, bytes);
-  out += '\n';
-  out += kDataEnd;
-  out += kBlobEnd;
+  out.Add(blob.encoded);
+  out.Add(kBlobStart);
+  out.Add("         <File-Location>" + StripXMLQuotes(location) + "</File-Location>\n");
+  out.Add(kDataStart);
+  out.Encoded(bytes);
+  out.Add("\n");
+  out.Add(kDataEnd);
+  out.Add(kBlobEnd);
+  out.Hand();
 }
 
 } // namespace
 
 std::string PROJECT::XML_Report_QOR_BLOB() {
+  std::string out;
+  WriteQorBlob([&out](const std::string &piece) { out += piece; }, false);
+  return out;
+}
+
+void PROJECT::WriteQorBlob(const std::function<void(const std::string &)> &write,
+                           const bool onDisk) {
   const int g = general_index;
   const auto path = [&](const char *keyword) { return StripQuotes(store.Vtext(g, keyword)); };
   const bool compress = store.Vcod(g, "COMPRESS-XML-MESSAGES") == "YES";
@@ -134,32 +182,30 @@ std::string PROJECT::XML_Report_QOR_BLOB() {
   const std::string database = StripQuotes(interface_database_path);
   const std::string model = ModelWithoutPassword(store.String_INP_MOD());
 
-  const auto fileBlob = [&](std::string &out, const FileBlob &blob, const std::string &given,
+  BlobText out(write, onDisk);
+  const auto fileBlob = [&](const FileBlob &blob, const std::string &given,
                             const std::string &source) {
     if (PathNotGiven(given)) {
-      out += blob.missing;
+      out.Add(blob.missing);
       return;
     }
     SendLog("+");
     WriteFileBlob(out, blob, source, compress ? given + kZipSuffix : given, compress);
   };
 
-  std::string out = "\t<Unstructured-Data>\n";
-  // Room for the model's base64 lines (77 characters for 57 bytes) and the
-  // elements around them, so that the section grows without copies.
-  out.reserve(model.size() / 57 * 77 + 4096);
+  out.Add("\t<Unstructured-Data>\n");
   std::string interfaceSource = interfacePath;
   if (!PathNotGiven(interfacePath)) {
     const std::string tool = path("INTERFACE");
     if (tool.rfind("iKORVALie", 0) == 0 || tool.rfind("R-EVURIVE", 0) == 0)
       interfaceSource = database;
   }
-  fileBlob(out, kInterface, interfacePath, interfaceSource);
-  fileBlob(out, kInterfaceAdd, interfaceAddPath, interfaceAddPath);
-  fileBlob(out, kEngine, enginePath, enginePath);
+  fileBlob(kInterface, interfacePath, interfaceSource);
+  fileBlob(kInterfaceAdd, interfaceAddPath, interfaceAddPath);
+  fileBlob(kEngine, enginePath, enginePath);
 
   if (PathNotGiven(qorgenPath)) {
-    out += "  \t<!-- The QORgen Input Data is not available. -->\n";
+    out.Add("  \t<!-- The QORgen Input Data is not available. -->\n");
   } else {
     SendLog("+");
     const int keyId = store.Vcodid(g, "CENGINE-VAL");
@@ -169,20 +215,20 @@ std::string PROJECT::XML_Report_QOR_BLOB() {
                     "generated.\n",
                 true);
     const std::string updated = ZULD5::keyhash(keys.keysQORgen[keyId], model);
-    out += "  \t<!-- The QORgen Input Data encoded in base64. -->\n";
-    out += kBlobStart;
-    out += "         <File-Location>" + StripXMLQuotes(qorgenPath) + "</File-Location>\n";
-    out += "         <File-Type>inp</File-Type>\n";
-    out += kDataStart;
-    B64::AppendEncoded(out, model);
-    out += '\n';
-    out += kDataEnd;
-    out += "  \t      <!-- original secure hash: " + original_hash + " -->\n";
-    out += "  \t      <!-- qorgen updated secure hash: " + updated + " -->\n";
-    out += kBlobEnd;
+    out.Add("  \t<!-- The QORgen Input Data encoded in base64. -->\n");
+    out.Add(kBlobStart);
+    out.Add("         <File-Location>" + StripXMLQuotes(qorgenPath) + "</File-Location>\n");
+    out.Add("         <File-Type>inp</File-Type>\n");
+    out.Add(kDataStart);
+    out.Encoded(model);
+    out.Add("\n");
+    out.Add(kDataEnd);
+    out.Add("  \t      <!-- original secure hash: " + original_hash + " -->\n");
+    out.Add("  \t      <!-- qorgen updated secure hash: " + updated + " -->\n");
+    out.Add(kBlobEnd);
   }
-  out += "\t</Unstructured-Data>\n";
-  return out;
+  out.Add("\t</Unstructured-Data>\n");
+  out.Hand();
 }
 
 } // namespace qorgen

@@ -1,13 +1,12 @@
 // The register message beside the certificate input: outline, sections and
 // the closing keyed digest.
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "PROJECT.h"
 #include "common/auxiliar.h"
 #include "common/runlog.h"
-#include "library/zuld5.h"
+#include "library/keyeddigest.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
@@ -35,39 +34,39 @@ void PROJECT::XML_Report_IR(const std::string &inputFile) {
     return;
   }
 
-  // The parts in message order, each logged as it is made; the message is
-  // kept only in its on-disk form, the form under its digest.
-  std::vector<std::string> parts;
-  parts.emplace_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LodgeReport\n"
-                     "\txmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-                     "\txsi:noNamespaceSchemaLocation=\"All_LodgeReport.xsd\"\n>\n"
-                     "<!-- This XML message is for the Republic of Ireland QOR. -->\n"
-                     "<Report>\n");
-  const auto section = [&](std::string text) {
-    parts.push_back(std::move(text));
+  // The message is written as it is made, part after part in its on-disk
+  // form (the form under its digest), each section logged as it is made.
+  WholeFile &out = outputs.Add(file);
+  KeyedDigest digest(keys.keysQORgen[kMessageKey]);
+  const auto write = [&](const std::string &onDisk) {
+    digest.Add(onDisk);
+    out.Write(onDisk);
+  };
+  std::string onDisk;
+  const auto part = [&](const std::string_view text) {
+    onDisk.clear();
+    AppendInsertingCR(onDisk, text);
+    write(onDisk);
+  };
+  const auto section = [&](const std::string &text) {
+    part(text);
     SendLog(".");
   };
+  part("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LodgeReport\n"
+       "\txmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+       "\txsi:noNamespaceSchemaLocation=\"All_LodgeReport.xsd\"\n>\n"
+       "<!-- This XML message is for the Republic of Ireland QOR. -->\n"
+       "<Report>\n");
   section(XML_Report_Header(true));
   section(XML_Report_AUDIT());
   section(XML_Report_QOR());
-  section(XML_Report_QOR_BLOB());
-  parts.emplace_back("</Report>\n<Report>\n");
+  WriteQorBlob(write, true);
+  SendLog(".");
+  part("</Report>\n<Report>\n");
   section(XML_Report_Header(false));
   section(XML_Report_ADV());
-  parts.push_back("</Report>\n<!-- System date: " + Ahora() + " -->\n</LodgeReport>\n");
-
-  std::size_t size = 0;
-  for (const std::string &part : parts)
-    size += part.size();
-  std::string onDisk;
-  onDisk.reserve(size + size / 8);
-  for (const std::string &part : parts)
-    AppendInsertingCR(onDisk, part);
-  const std::string digest = ZULD5::keyhash(keys.keysQORgen[kMessageKey], onDisk);
-
-  WholeFile &out = outputs.Add(file);
-  out.Write(onDisk);
-  out.Write("<!-- Removing this line, QOR message secure hash: " + digest + " -->");
+  part("</Report>\n<!-- System date: " + Ahora() + " -->\n</LodgeReport>\n");
+  out.Write("<!-- Removing this line, QOR message secure hash: " + digest.Hex() + " -->");
   outputs.Done(out);
   SendLog(" OK\n");
 }

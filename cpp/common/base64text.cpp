@@ -1,5 +1,6 @@
 #include "base64text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +134,10 @@ struct SextetAccumulator {
 // that each append copies a short run.
 constexpr std::size_t kChunk = 1536;
 
+// Room made beyond the lines for the few short lines that follow them in a
+// message, so that those do not move the whole text.
+constexpr std::size_t kRoomAfter = 512;
+
 } // namespace
 
 std::string EncodeBase64Text(const std::string &text) {
@@ -142,18 +147,21 @@ std::string EncodeBase64Text(const std::string &text) {
 }
 
 void AppendBase64Lines(std::string &out, const char *bytes, const std::size_t length,
-                       const std::size_t lineLength) {
+                       const std::size_t lineLength, const std::string_view lineEnd) {
   const std::size_t lineBytes = lineLength / 4 * 3;
   if (length == 0 || lineBytes == 0)
     return;
   const std::size_t lines = (length + lineBytes - 1) / lineBytes;
-  out.reserve(out.size() + EncodedLength(length) + lines);
+  const std::size_t needed =
+      out.size() + EncodedLength(length) + lines * lineEnd.size() + kRoomAfter;
+  if (needed > out.capacity())
+    out.reserve(out.empty() ? needed : std::max(needed, 2 * out.capacity()));
   const unsigned char *in = reinterpret_cast<const unsigned char *>(bytes);
   char chunk[kChunk];
   std::size_t used = 0;
   for (std::size_t done = 0; done < length; done += lineBytes) {
     const std::size_t n = length - done < lineBytes ? length - done : lineBytes;
-    const std::size_t line = EncodedLength(n) + 1;
+    const std::size_t line = EncodedLength(n) + lineEnd.size();
     if (used + line > kChunk) {
       out.append(chunk, used);
       used = 0;
@@ -161,12 +169,12 @@ void AppendBase64Lines(std::string &out, const char *bytes, const std::size_t le
     if (line > kChunk) { // a line longer than a chunk goes straight in
       const std::size_t at = out.size();
       out.resize(at + line);
-      EncodeInto(in + done, n, &out[at]);
-      out.back() = '\n';
+      char *const end = EncodeInto(in + done, n, &out[at]);
+      lineEnd.copy(end, lineEnd.size());
       continue;
     }
     char *const end = EncodeInto(in + done, n, chunk + used);
-    *end = '\n';
+    lineEnd.copy(end, lineEnd.size());
     used += line;
   }
   out.append(chunk, used);

@@ -14,34 +14,36 @@ constexpr std::uint32_t S21 = 5, S22 = 9, S23 = 14, S24 = 20;
 constexpr std::uint32_t S31 = 4, S32 = 11, S33 = 16, S34 = 23;
 constexpr std::uint32_t S41 = 6, S42 = 10, S43 = 15, S44 = 21;
 
-inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
-  return (x & y) | (~x & z);
-}
-inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
-  return (x & z) | (y & ~z);
-}
-inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
-inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
-
 inline std::uint32_t RotateLeft(std::uint32_t x, std::uint32_t n) {
   return (x << n) | (x >> (32 - n));
 }
 
+// The four step kinds, each with its function in a form whose longest chain
+// runs through b only; the word and the constant are added to a first.
 inline void FF(std::uint32_t &a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x,
                std::uint32_t s, std::uint32_t ac) {
-  a = RotateLeft(a + F(b, c, d) + x + ac, s) + b;
+  a += x + ac;
+  a += d ^ (b & (c ^ d)); // (b & c) | (~b & d)
+  a = RotateLeft(a, s) + b;
 }
 inline void GG(std::uint32_t &a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x,
                std::uint32_t s, std::uint32_t ac) {
-  a = RotateLeft(a + G(b, c, d) + x + ac, s) + b;
+  a += x + ac;
+  a += c & ~d; // (b & d) | (c & ~d): the two parts share no bit
+  a += b & d;
+  a = RotateLeft(a, s) + b;
 }
 inline void HH(std::uint32_t &a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x,
                std::uint32_t s, std::uint32_t ac) {
-  a = RotateLeft(a + H(b, c, d) + x + ac, s) + b;
+  a += x + ac;
+  a += b ^ (c ^ d);
+  a = RotateLeft(a, s) + b;
 }
 inline void II(std::uint32_t &a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x,
                std::uint32_t s, std::uint32_t ac) {
-  a = RotateLeft(a + I(b, c, d) + x + ac, s) + b;
+  a += x + ac;
+  a += c ^ (b | ~d);
+  a = RotateLeft(a, s) + b;
 }
 
 } // namespace

@@ -1,11 +1,21 @@
 #include "pdfdoc.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iostream>
+#include <string>
 #include <utility>
+#include <vector>
 #include <zlib.h>
+
+#include "hpdf_encrypt.h"
+#include "hpdf_fontdef.h"
+#include "hpdf_utils.h"
 
 #include "library/settings.h"
 #include "platform/clock.h"
@@ -27,6 +37,143 @@ extern "C" int deflateInit_(z_streamp stream, int level, const char *version, in
     level = Z_BEST_SPEED;
   return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY,
                        version, streamSize);
+}
+
+// The library copies, fills and measures its bytes one at a time. Its calls
+// to these functions of its own, and to the width search below, bind to the
+// program's definitions, as the one to deflateInit_, which give the same
+// results faster.
+extern "C" HPDF_BYTE *HPDF_MemCpy(HPDF_BYTE *out, const HPDF_BYTE *in, const HPDF_UINT n) {
+  if (out > in && out < in + n) { // an overlap copied forward, as the library's own loop
+    for (HPDF_UINT i = 0; i < n; ++i)
+      out[i] = in[i];
+  } else if (n > 0) {
+    std::memmove(out, in, n); // a copy forward, overlapping or not
+  }
+  return out + n;
+}
+
+extern "C" void *HPDF_MemSet(void *s, const HPDF_BYTE c, const HPDF_UINT n) {
+  if (n > 0)
+    std::memset(s, c, n);
+  return static_cast<HPDF_BYTE *>(s) + n;
+}
+
+// A negative maxlen sets no limit short of the 32-bit count.
+extern "C" HPDF_UINT HPDF_StrLen(const char *s, const HPDF_INT maxlen) {
+  if (s == nullptr)
+    return 0;
+  return static_cast<HPDF_UINT>(strnlen(s, static_cast<HPDF_UINT>(maxlen)));
+}
+
+namespace {
+
+// The widths of a standard font's table by character, the first entry of
+// each: the characters below 256 by place, the others in character order.
+class WidthIndex {
+public:
+  WidthIndex(const char *name, const HPDF_CharData *widths, const HPDF_UINT count) : name_(name) {
+    low_.fill(kNone);
+    for (HPDF_UINT i = 0; i < count; ++i) {
+      const HPDF_UNICODE unicode = widths[i].unicode;
+      if (unicode < low_.size()) {
+        if (low_[unicode] == kNone)
+          low_[unicode] = widths[i].width;
+      } else {
+        high_.push_back({unicode, widths[i].width});
+      }
+    }
+    std::stable_sort(high_.begin(), high_.end(),
+                     [](const Place &a, const Place &b) { return a.unicode < b.unicode; });
+    high_.erase(std::unique(high_.begin(), high_.end(),
+                            [](const Place &a, const Place &b) { return a.unicode == b.unicode; }),
+                high_.end());
+  }
+  bool Names(const char *name) const { return name_ == name; }
+  HPDF_INT16 Width(const HPDF_UNICODE unicode, const HPDF_INT16 missing) const {
+    if (unicode < low_.size())
+      return low_[unicode] == kNone ? missing : static_cast<HPDF_INT16>(low_[unicode]);
+    const auto at = std::lower_bound(
+        high_.begin(), high_.end(), unicode,
+        [](const Place &place, const HPDF_UNICODE u) { return place.unicode < u; });
+    return at != high_.end() && at->unicode == unicode ? at->width : missing;
+  }
+
+private:
+  static constexpr std::int32_t kNone = INT32_MIN; // no width: outside every 16-bit one
+  struct Place {
+    HPDF_UNICODE unicode;
+    HPDF_INT16 width;
+  };
+  std::string name_;
+  std::array<std::int32_t, 256> low_;
+  std::vector<Place> high_;
+};
+
+// The width of the first entry for the character in the table, or `missing`:
+// the library's own search.
+HPDF_INT16 SearchedWidth(const HPDF_CharData *widths, const HPDF_UINT count,
+                         const HPDF_UNICODE unicode, const HPDF_INT16 missing) {
+  for (HPDF_UINT i = 0; i < count; ++i)
+    if (widths[i].unicode == unicode)
+      return widths[i].width;
+  return missing;
+}
+
+} // namespace
+
+// The library finds each of a new font's 224 widths by a search through its
+// table. A standard font's table is the library's own for the font's name, so
+// its entries are indexed once per name; any other font is searched as the
+// library does.
+extern "C" HPDF_INT16 HPDF_Type1FontDef_GetWidth(HPDF_FontDef fontdef, const HPDF_UNICODE unicode) {
+  static std::vector<WidthIndex> standard;
+  static std::size_t last = 0; // the font of the last call, while there is one
+  const auto *const attr = static_cast<const HPDF_Type1FontDefAttr_Rec *>(fontdef->attr);
+  if (!attr->is_base14font)
+    return SearchedWidth(attr->widths, attr->widths_count, unicode, fontdef->missing_width);
+  if (last >= standard.size() || !standard[last].Names(fontdef->base_font)) {
+    last = 0;
+    while (last < standard.size() && !standard[last].Names(fontdef->base_font))
+      ++last;
+    if (last == standard.size())
+      standard.emplace_back(fontdef->base_font, attr->widths, attr->widths_count);
+  }
+  return standard[last].Width(unicode, fontdef->missing_width);
+}
+
+// The library starts the cipher of every object it writes anew from the
+// object's key, dividing for the key byte of each of the 256 places; this
+// start takes the key bytes in turn instead. Its calls bind here as the
+// others above do; the key and the cipher's state are the library's own.
+extern "C" void HPDF_Encrypt_InitKey(HPDF_Encrypt attr, const HPDF_UINT32 object_id,
+                                     const HPDF_UINT16 gen_no) {
+  HPDF_BYTE *const tail = attr->encryption_key + attr->key_len;
+  tail[0] = static_cast<HPDF_BYTE>(object_id);
+  tail[1] = static_cast<HPDF_BYTE>(object_id >> 8);
+  tail[2] = static_cast<HPDF_BYTE>(object_id >> 16);
+  tail[3] = static_cast<HPDF_BYTE>(gen_no);
+  tail[4] = static_cast<HPDF_BYTE>(gen_no >> 8);
+  HPDF_MD5_CTX context;
+  HPDF_MD5Init(&context);
+  HPDF_MD5Update(&context, attr->encryption_key, attr->key_len + 5);
+  HPDF_MD5Final(attr->md5_encryption_key, &context);
+  const HPDF_UINT length = std::min<HPDF_UINT>(attr->key_len + 5, HPDF_ENCRYPT_KEY_MAX);
+  HPDF_ARC4_Ctx_Rec &cipher = attr->arc4ctx;
+  for (int i = 0; i < HPDF_ARC4_BUF_SIZE; ++i)
+    cipher.state[i] = static_cast<HPDF_BYTE>(i);
+  unsigned j = 0;
+  HPDF_UINT k = 0;
+  for (int i = 0; i < HPDF_ARC4_BUF_SIZE; ++i) {
+    const HPDF_BYTE held = cipher.state[i];
+    j = (j + held + attr->md5_encryption_key[k]) & 0xff;
+    cipher.state[i] = cipher.state[j];
+    cipher.state[j] = held;
+    if (++k == length)
+      k = 0;
+  }
+  cipher.idx1 = 0;
+  cipher.idx2 = 0;
 }
 
 namespace {

@@ -30,9 +30,12 @@ std::uintptr_t RoundUp(const std::uintptr_t at) {
 }
 std::uintptr_t RoundDown(const std::uintptr_t at) { return at & ~(kLargePage - 1); }
 
-// Blocks taken only to move the heap's end; kept visible so that the
-// compiler does not drop their allocation.
-void *volatile held[2];
+constexpr std::size_t kSmallPage = 4096;
+
+// Blocks taken only to move the heap's end and start; kept visible so that
+// the compiler does not drop their allocation.
+void *volatile held;
+void *volatile below_first_large_page; // never freed
 
 } // namespace
 
@@ -41,20 +44,24 @@ void PrepareHeap() {
   // given back, so a store read after another one reuses its memory.
   mallopt(M_MMAP_THRESHOLD, kKeepLimit);
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-  held[0] = std::malloc(1);
-  const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
   // The next growth of the heap takes the whole reserve at once; pages are
-  // only given memory when first touched.
+  // only given memory when first touched. A block larger than the heap's
+  // first piece makes it grow; freed, it goes back to the heap's top.
   mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
-  held[1] = std::malloc(kLargePage);
-  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  held = std::malloc(kLargePage);
+  const auto first = reinterpret_cast<std::uintptr_t>(held);
+  std::free(held);
+  held = nullptr;
   mallopt(M_TOP_PAD, 128 << 10);
-  if (RoundDown(end) > RoundUp(start))
-    madvise(reinterpret_cast<void *>(RoundUp(start)), RoundDown(end) - RoundUp(start),
-            MADV_HUGEPAGE);
-  std::free(held[1]);
-  std::free(held[0]);
-  held[0] = held[1] = nullptr;
+  // The heap's blocks start just below a large page: the space before it,
+  // with the two small pages the allocator wrote its marks in, goes to a
+  // block that is never touched, so that no small page lies in the range
+  // given large pages.
+  const std::uintptr_t start = RoundUp(first + kLargePage + 2 * kSmallPage);
+  below_first_large_page = std::malloc(start - first - kSmallPage);
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  if (RoundDown(end) > start)
+    madvise(reinterpret_cast<void *>(start), RoundDown(end) - start, MADV_HUGEPAGE);
 }
 
 #else

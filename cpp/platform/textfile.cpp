@@ -59,7 +59,7 @@ std::size_t CharCount(const std::string_view text, const char c) {
   return count;
 }
 
-void AppendInsertingCR(std::string &out, const std::string &text) {
+void AppendInsertingCR(std::string &out, const std::string_view text) {
   const char *at = text.data();
   const char *const end = at + text.size();
   const std::size_t start = out.size();

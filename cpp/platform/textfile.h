@@ -22,4 +22,4 @@ std::size_t CharCount(std::string_view text, char c);
 // The text with a CR put before every LF (the CR LF form of an LF text).
 std::string InsertCR(const std::string &text);
 // Appends the CR LF form of the text to out.
-void AppendInsertingCR(std::string &out, const std::string &text);
+void AppendInsertingCR(std::string &out, std::string_view text);

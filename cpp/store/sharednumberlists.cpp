@@ -19,7 +19,7 @@ const ValueList<double> *SharedNumberLists::Find(const double *const values,
     return nullptr;
   const Place &place = places[PlaceOf(values, count)];
   const bool same =
-      place.count == count && std::memcmp(place.from, values, count * sizeof(double)) == 0;
+      place.count == count && std::memcmp(place.from.get(), values, count * sizeof(double)) == 0;
   return same ? &place.rounded : nullptr;
 }
 
@@ -28,7 +28,9 @@ void SharedNumberLists::Keep(const double *const values, const std::size_t count
   if (count == 0 || count > kMaxCount)
     return;
   Place &place = places[PlaceOf(values, count)];
-  std::memcpy(place.from, values, count * sizeof(double));
+  if (!place.from)
+    place.from.reset(new double[kMaxCount]);
+  std::memcpy(place.from.get(), values, count * sizeof(double));
   place.count = count;
   place.rounded = rounded;
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "valuelist.h"
 
@@ -24,8 +25,10 @@ public:
 private:
   static constexpr std::size_t kPlaces = 1024;
   struct Place {
-    std::size_t count = 0;  // 0 while the place keeps no list
-    double from[kMaxCount]; // the numbers as given
+    std::size_t count = 0; // 0 while the place keeps no list
+    // The numbers as given, room for kMaxCount made when the place is first
+    // kept, so that the places a program never uses take no memory.
+    std::unique_ptr<double[]> from;
     ValueList<double> rounded;
   };
   static std::size_t PlaceOf(const double *values, std::size_t count);

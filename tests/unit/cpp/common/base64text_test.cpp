@@ -26,6 +26,17 @@ std::string Base64Tool(const std::string &dir, const std::string &bytes, const i
   return ReadBytes(dir + "out");
 }
 
+// The text with every LF made CR LF (the tool writes LF lines).
+std::string WithCrLf(const std::string &text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n')
+      out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 } // namespace
 
 // Sizes around one line and around the 1536-character chunks the encoder
@@ -38,7 +49,23 @@ TEST(Base64Lines, AgreeWithTheBase64ToolAfterWhatOutHolds) {
       std::string out = "held\n";
       AppendBase64Lines(out, bytes.data(), bytes.size(), static_cast<std::size_t>(width));
       EXPECT_EQ(out, "held\n" + Base64Tool(dir, bytes, width)) << width << " " << size;
+      std::string crlf = "held\r\n";
+      AppendBase64Lines(crlf, bytes.data(), bytes.size(), static_cast<std::size_t>(width), "\r\n");
+      EXPECT_EQ(crlf, "held\r\n" + WithCrLf(Base64Tool(dir, bytes, width))) << width << " " << size;
     }
+}
+
+// Encodings appended one after the other to one text, as the message's blobs.
+TEST(Base64Lines, SuccessiveAppendsKeepWhatCameBefore) {
+  const std::string dir = TestDirectory();
+  std::string out, expected;
+  for (const std::size_t size : {57, 5000, 1, 100000, 3}) {
+    const std::string bytes = PatternBytes(size);
+    AppendBase64Lines(out, bytes.data(), bytes.size(), 76);
+    out += "--\n";
+    expected += Base64Tool(dir, bytes, 76) + "--\n";
+  }
+  EXPECT_EQ(out, expected);
 }
 
 // Line ends and blanks fall inside groups when the tool's lines are not a

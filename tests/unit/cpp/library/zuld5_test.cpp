@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "library/keyeddigest.h"
 #include "library/zuld5.h"
 #include "platform/textfile.h"
 #include "settings_fixture.h"
@@ -291,6 +293,23 @@ TEST(KeyHash, AgreesWithMd5sumOverKeyAndFile) {
   EXPECT_EQ(ZULD5::keyhashkey("k1", kHandOff, "k2"), ZULD5::hash("k1" + kHandOff + "k2"));
   EXPECT_EQ(ZULD5::keyhashkey("k1", path.c_str(), "k2"),
             ZULD5::hash("k1" + InsertCR(kHandOff) + "k2"));
+}
+
+// The digest given in pieces, cut at every place of the text and with empty
+// pieces among them, is the one of the whole.
+TEST(KeyHash, InPiecesAgreesWithMd5sum) {
+  const std::string text = InsertCR(kHandOff);
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    KeyedDigest digest(FixtureKey());
+    digest.Add(text.substr(0, cut));
+    digest.Add("");
+    digest.Add(text.substr(cut));
+    EXPECT_EQ(digest.Hex(), "be2c1f16183af34f8fe1310f7dae6f4f") << cut;
+  }
+  KeyedDigest byteByByte(FixtureKey());
+  for (const char c : text)
+    byteByByte.Add(std::string_view(&c, 1));
+  EXPECT_EQ(byteByByte.Hex(), "be2c1f16183af34f8fe1310f7dae6f4f");
 }
 
 TEST(KeyHash, AnyByteChangedOrAddedBreaksTheMatch) {

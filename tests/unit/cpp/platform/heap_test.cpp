@@ -64,7 +64,27 @@ bool InHeap(const void *block) {
   std::free(second);
   std::exit(held ? 0 : 1);
 }
+
+// The first blocks after the preparation start just below a large page, so
+// that the range given large pages holds no small page touched before: the
+// block's start lies within two small pages below a 2 MiB boundary.
+[[noreturn]] void BlocksStartAtALargePage() {
+  PrepareHeap();
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto at = reinterpret_cast<std::uintptr_t>(std::malloc(64 << 10));
+  const std::uintptr_t next = (at + kLargePage - 1) & ~(kLargePage - 1);
+  std::exit(next - at <= 2 * 4096 ? 0 : 1);
+}
 #endif
+
+TEST(HeapDeathTest, BlocksStartAtALargePage) {
+#ifdef HEAP_TEST_RUNS
+  GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
+  EXPECT_EXIT(BlocksStartAtALargePage(), ::testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the heap is the C library's only";
+#endif
+}
 
 TEST(HeapDeathTest, LargeBlocksStayInTheHeap) {
 #ifdef HEAP_TEST_RUNS
