@@ -53,6 +53,8 @@ void PrepareHeap() {
   std::free(held);
   held = nullptr;
   mallopt(M_TOP_PAD, 128 << 10);
+  if (first == 0)
+    return; // no room even for one large page: the heap stays as it is
   // The heap's blocks start just below a large page: the space before it,
   // with the two small pages the allocator wrote its marks in, goes to a
   // block that is never touched, so that no small page lies in the range
