@@ -7,8 +7,8 @@
  * (wait4), so that they hold nothing of this process or of a larger caller.
  * RESULT_FILE gets one line: the user plus system seconds, the peak resident
  * kilobytes and the exit code (128 + the signal for a program that a signal
- * ended). Exit code 0 once the line is written, 2 on bad arguments or a
- * failed start or write. */
+ * ended, 127 for one that could not be started). Exit code 0 once the line is
+ * written, 2 on bad arguments or a failed fork or write. */
 #define _DEFAULT_SOURCE
 #include <stdio.h>
 #include <sys/resource.h>

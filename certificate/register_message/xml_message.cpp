@@ -6,7 +6,7 @@
 #include "PROJECT.h"
 #include "common/auxiliar.h"
 #include "common/runlog.h"
-#include "library/keyeddigest.h"
+#include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"

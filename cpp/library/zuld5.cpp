@@ -88,15 +88,14 @@ bool SealCheck(const std::string &name, const std::string &text, const char *tag
   std::string_view firstLine;
   if (!lines.Next(firstLine))
     firstLine = std::string_view();
-  std::size_t bodySize = 0;
-  std::string_view line;
-  for (TextLines counted = lines; counted.Next(line);)
-    bodySize += line.size() + 1;
   MD5 seed;
   FeedText(seed, name);
+  std::size_t bodySize = 0; // fed after the body
+  std::string_view line;
   while (lines.Next(line)) {
     FeedBytes(seed, line.data(), line.size());
     FeedBytes(seed, "\n", 1);
+    bodySize += line.size() + 1;
   }
   FeedSeedTail(seed, bodySize, name.size());
   const std::string expected = tag + ChainFrom(Finish(seed), rounds);
@@ -188,10 +187,9 @@ void ZULD5::fcertprotect(const char *path, const std::string &passphrase) {
 }
 
 std::string ZULD5::keyhash(const std::string &key, const std::string &text) {
-  MD5 context;
-  FeedText(context, key);
-  FeedText(context, text);
-  return Finish(context);
+  KeyedDigest digest(key);
+  digest.Add(text);
+  return digest.Hex();
 }
 
 std::string ZULD5::keyhash(const std::string &key, const char *path) {
@@ -217,3 +215,11 @@ std::string ZULD5::keyhashkey(const std::string &key, const char *path, const st
   FeedText(context, key2);
   return Finish(context);
 }
+
+KeyedDigest::KeyedDigest(const std::string &key) { FeedText(context_, key); }
+
+void KeyedDigest::Add(const std::string_view piece) {
+  FeedBytes(context_, piece.data(), piece.size());
+}
+
+std::string KeyedDigest::Hex() { return Finish(context_); }

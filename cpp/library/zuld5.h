@@ -1,6 +1,9 @@
 #pragma once
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#include "md5.h"
 
 // The integrity helper: MD5 digests (32 lower-case hexadecimal characters) of
 // buffers, texts, streams and files, the file seals of library and
@@ -51,4 +54,17 @@ public:
   static std::string keyhashkey(const std::string &key, const std::string &text,
                                 const std::string &key2);
   static std::string keyhashkey(const std::string &key, const char *path, const std::string &key2);
+};
+
+// The keyed digest of a text that comes in pieces: the same 32 characters as
+// ZULD5::keyhash(key, text) of the pieces one after the other.
+class KeyedDigest {
+public:
+  explicit KeyedDigest(const std::string &key);
+  void Add(std::string_view piece);
+  // Ends the digest: the 32 lower-case hexadecimal characters.
+  std::string Hex();
+
+private:
+  MD5 context_;
 };

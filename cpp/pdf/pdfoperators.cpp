@@ -106,6 +106,24 @@ void SetMatrix(HPDF_PageAttr attr, const HPDF_TransMatrix &matrix) {
   attr->text_pos.y = matrix.y;
 }
 
+// Whether the font's texts go through the library (two-byte fonts).
+bool TwoByteFont(HPDF_Font font) {
+  const HPDF_FontType type = static_cast<HPDF_FontAttr>(font->attr)->type;
+  return type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID;
+}
+
+// Moves the text position past a text of the given width shown from it.
+void AdvanceTextPos(HPDF_PageAttr attr, HPDF_REAL width) {
+  const HPDF_TransMatrix &m = attr->text_matrix;
+  if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
+    attr->text_pos.x += width * m.a;
+    attr->text_pos.y += width * m.b;
+  } else {
+    attr->text_pos.x -= width * m.b;
+    attr->text_pos.y -= width * m.a;
+  }
+}
+
 } // namespace
 
 namespace pdfop {
@@ -255,21 +273,14 @@ HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width) {
   HPDF_PageAttr attr = Attr(page);
   if (attr->gstate->font == nullptr)
     return HPDF_RaiseError(page->error, HPDF_PAGE_FONT_NOT_FOUND, 0);
-  const HPDF_FontType type = static_cast<HPDF_FontAttr>(attr->gstate->font->attr)->type;
-  if (type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID)
+  if (TwoByteFont(attr->gstate->font))
     return HPDF_Page_ShowText(page, text);
   if (!width)
     return ret;
   static const char kShow[] = " Tj\012";
   if (WriteShown(attr->stream, text, kShow) != HPDF_OK)
     return HPDF_CheckError(page->error);
-  if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
-    attr->text_pos.x += width * attr->text_matrix.a;
-    attr->text_pos.y += width * attr->text_matrix.b;
-  } else {
-    attr->text_pos.x -= width * attr->text_matrix.b;
-    attr->text_pos.y -= width * attr->text_matrix.a;
-  }
+  AdvanceTextPos(attr, width);
   return HPDF_OK;
 }
 
@@ -280,8 +291,7 @@ HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width) 
   HPDF_PageAttr attr = Attr(page);
   if (text == nullptr || text[0] == 0 || attr->gstate->font == nullptr)
     return HPDF_Page_ShowTextNextLine(page, text);
-  const HPDF_FontType type = static_cast<HPDF_FontAttr>(attr->gstate->font->attr)->type;
-  if (type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID)
+  if (TwoByteFont(attr->gstate->font))
     return HPDF_Page_ShowTextNextLine(page, text);
   if (WriteShown(attr->stream, text, " \'\012") != HPDF_OK)
     return HPDF_CheckError(page->error);
@@ -290,13 +300,7 @@ HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width) 
   m.y -= attr->gstate->text_leading * m.d;
   attr->text_pos.x = m.x;
   attr->text_pos.y = m.y;
-  if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
-    attr->text_pos.x += width * m.a;
-    attr->text_pos.y += width * m.b;
-  } else {
-    attr->text_pos.x -= width * m.b;
-    attr->text_pos.y -= width * m.a;
-  }
+  AdvanceTextPos(attr, width);
   return HPDF_OK;
 }
 

@@ -102,6 +102,7 @@ bool RoundToSixDigits(const double x, SixDigits &six) {
   return true;
 }
 
+// The powers of ten a double holds exactly.
 const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -408,11 +409,6 @@ template <typename Text> int IntPrefix(const Text text) {
   return static_cast<int>(value);
 }
 
-// Powers of ten a double holds exactly.
-constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The value of unsigned digits with an optional point and no exponent, when
 // the digits and the power of ten are both exact doubles: one division then
 // rounds as a full conversion does. False for any other text.
@@ -431,10 +427,10 @@ bool ParseShortDecimal(const char *at, const char *const end, double &value) {
     digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
     if (digits > kExactLimit)
       return false;
-    if (point && ++places >= sizeof kExactTens / sizeof kExactTens[0])
+    if (point && ++places >= sizeof kPowersOfTen / sizeof kPowersOfTen[0])
       return false;
   }
-  value = static_cast<double>(digits) / kExactTens[places];
+  value = static_cast<double>(digits) / kPowersOfTen[places];
   return true;
 }
 

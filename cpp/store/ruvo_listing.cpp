@@ -36,14 +36,11 @@ char *PutNumberField(const std::size_t j, const int width, char *const at) {
   char *first = end - 3;
   std::memcpy(first, "]  ", 3);
   std::size_t rest = j;
-  int digits = 0;
   do {
     *--first = static_cast<char>('0' + rest % 10);
     rest /= 10;
-    ++digits;
   } while (rest != 0);
-  const int own = j < 99990 ? digits : NumberWidth(j);
-  for (int blanks = width - own; blanks > 0 && first > field + 1; --blanks)
+  for (int blanks = width - NumberWidth(j); blanks > 0 && first > field + 1; --blanks)
     *--first = ' ';
   *--first = '[';
   const std::size_t length = static_cast<std::size_t>(end - first);

@@ -199,8 +199,10 @@ void RUVO::AddKey(BObject &object, int &line, const int classposition) {
       continue;
     if (input.kind != kLineKeyword)
       break;
-    // The class's own entry gives the rows, the slot and the keyword's interned name.
-    const DefinitionIndex::Keyword *const known = Definitions().Find(classposition, input.keyword);
+    // The class's own entry gives the rows, the slot and the keyword's interned
+    // name; input names stand at a new address on every line.
+    const DefinitionIndex::Keyword *const known =
+        Definitions().Slots(classposition)->FindInTable(input.keyword);
     if (known == nullptr || known->rows.empty()) {
       Serror error;
       error.Init(1, -4, 1, line);

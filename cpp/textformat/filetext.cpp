@@ -1,8 +1,6 @@
 #include "filetext.h"
 
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "common/filestop.h"
 #include "common/runlog.h"
@@ -13,13 +11,7 @@
 std::string ReadFileText(const std::string &path) {
   std::ifstream in(NativePath(path), std::ios::binary);
   assure(in, path);
-  std::string text;
-  // Room for the whole file at once: a text grown block by block keeps up
-  // to twice its size, and a store keeps its input text.
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(NativePath(path), error);
-  if (!error && size < text.max_size())
-    text.reserve(static_cast<std::size_t>(size));
+  std::string text; // ReadAllText makes room for the whole file at once
   ReadAllText(in, text);
   assure_read(in, path);
   return text;

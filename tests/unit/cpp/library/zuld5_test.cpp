@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "library/keyeddigest.h"
 #include "library/zuld5.h"
 #include "platform/textfile.h"
 #include "settings_fixture.h"
