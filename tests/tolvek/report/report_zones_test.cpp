@@ -207,14 +207,15 @@ TEST_F(ReportZonesTest, SentencesForNoZonesAndSeparateLighting) {
 TEST_F(ReportZonesTest, HeatRecoveryWithoutStandardIsNeitherPassNorFail) {
   Libraries();
   Report(Head() + Check2({{"ZONE-SFP-ID", "{ 3, 4, 5 }"}}) +
-         // No heat recovery: the engine's 0 and the definitions' -6666 standard.
+         // No heat recovery: the engine hands over no efficiency, the
+         // definitions give -1 (shown "-") and the -6666 standard.
          Object("Z1", "CHECK2-ZONE") +
          Zone("Z2", {{"HEAT-REC-SEFF", "0.62"}, {"HEAT-REC-MIN-EFF", "0"}}) +
          Zone("Z3", {{"HEAT-REC-SEFF", "0.6"}, {"HEAT-REC-MIN-EFF", "0.65"}}));
   ExpectNoFinding();
   ASSERT_EQ(pageCount, 2);
   ExpectCell(2, 104, 885, "Z1", kBlack);
-  ExpectCell(2, 942, 885, "0", kBlack);
+  ExpectCell(2, 942, 885, "-", kBlack);
   ExpectCell(2, 1012, 885, "N/A", kBlack);
   ExpectCell(2, 942, 915, "0.62", kBlack);
   ExpectCell(2, 1012, 915, "N/A", kBlack);
