@@ -14,6 +14,9 @@
 // The store's headers come before gtest's.
 #include "definition_classes.h"
 #include "definitions/definitions.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/settings.h"
+#include "store/sentinels.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +190,77 @@ TEST(CodeMeanings, ReceiversListTheEnginesSystemTypes) {
       Words(ReadClasses("QORgen.csv"), "QOR", "BUILDING-ENVIRONMENT");
   ASSERT_GE(received.size(), 6u);
   EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + 6), environments);
+}
+
+// Code-word lists whose every id has a meaning in the programs: the list
+// holds those ids and no other. An extra word would take the meaning the code
+// gives an unknown id (a store loss factor of 0, an empty report cell, a fuel
+// charged to nothing). Where the ids are the columns of a one-row table, the
+// table has one cell per id.
+struct ClosedList {
+  const char *file;
+  const char *cls;
+  const char *keyword;
+  std::vector<int> ids;
+  const char *columnsOf; // a table of the engine's table library, or null
+};
+
+std::vector<int> Ids(int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id)
+    ids.push_back(id);
+  return ids;
+}
+
+const ClosedList kClosedLists[] = {
+    {"korvalie.csv", "DHW-GENERATOR", "STORE-INSULAT-TYPE", Ids(1, 3), nullptr},
+    {"korvalie.csv", "SES", "STORE-INSULAT-TYPE", Ids(1, 3), nullptr},
+    {"korvalie.csv", "DHW-GENERATOR", "HEAT-GEN-TYPE", {1, 2, 3, 4, 5, 7}, nullptr},
+    {"korvalie.csv", "HVAC-SYSTEM", "FUEL-TYPE", Ids(1, 13), nullptr},
+    {"korvalie.csv", "DHW-GENERATOR", "FUEL-TYPE", Ids(1, 13), nullptr},
+    {"korvalie.csv", "CCHP-GENERATOR", "FUEL-TYPE", Ids(1, 13), nullptr},
+    {"korvalie.csv", "HVAC-SYSTEM", "FUEL-TYPE-COOL", Ids(1, 5), "tFUEL_TYPE_COOL"},
+    {"korvalie.csv", "GENERAL", "ELEC-POWER-FACTOR", Ids(1, 3), "tPOWER_FACTOR"},
+    {"korvalie.csv", "WALL", "TYPE", Ids(1, 7), nullptr},
+    {"korvalie.csv", "WALL", "TYPE-ENV", Ids(1, 3), nullptr},
+    {"korvalie.csv", "WALL", "ORIENTATION", Ids(1, 9), nullptr},
+    {"korvalie.csv", "GENERAL", "BUILD-ORIENTATION", Ids(1, 8), nullptr},
+    {"korvalie.csv", "DOOR", "TYPE", Ids(1, 3), nullptr},
+    {"korvalie.csv", "WINDOW", "SHADING-POSITION", Ids(1, 3), nullptr},
+    {"korvalie.csv", "ZONE", "LIGHT-CASE", Ids(1, 3), nullptr},
+    {"korvalie.csv", "ZONE", "LIGHT-CONTROL", Ids(1, 4), nullptr},
+    {"korvalie.csv", "SES", "SES-INCLINATION", Ids(1, 7), nullptr},
+    {"korvalie.csv", "SES", "SES-ORIENTATION", Ids(1, 8), nullptr},
+    {"korvalie.csv", "PVS", "SES-INCLINATION", Ids(1, 7), nullptr},
+    {"korvalie.csv", "PVS", "SES-ORIENTATION", Ids(1, 8), nullptr},
+    {"tolvek.csv", "HVAC-SYSTEM-DATA", "FUEL-TYPE", Ids(1, 13), nullptr},
+    {"tolvek.csv", "HVAC-SYSTEM-DATA", "FUEL-TYPE-COOL", Ids(1, 5), nullptr},
+};
+
+TEST(CodeMeanings, ListsOfMeaningfulIdsHoldThoseIdsAlone) {
+  LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
+  PROJECTTables tables;
+  tables.Init(std::string(KORVAL_BINARY_DIR) + "/install/LUMBALib/LUMBAIElibraryTab.lib", 1);
+  for (const char *file : {"korvalie.csv", "QORgen.csv", "tolvek.csv"}) {
+    const DefinitionClasses classes = ReadClasses(file);
+    for (const ClosedList &list : kClosedLists) {
+      if (std::string_view(list.file) != file)
+        continue;
+      const Propiedad *key = classes.Keyword(list.cls, list.keyword);
+      ASSERT_NE(key, nullptr) << file << " " << list.cls << " " << list.keyword;
+      std::vector<int> ids;
+      for (const Codigo &code : key->codes)
+        ids.push_back(code.id);
+      EXPECT_EQ(ids, list.ids) << file << " " << list.cls << " " << list.keyword;
+      if (list.columnsOf == nullptr)
+        continue;
+      for (const int id : list.ids)
+        EXPECT_NE(tables.Value(list.columnsOf, 1, id), kMissingValue)
+            << list.columnsOf << " has no column " << id;
+      EXPECT_EQ(tables.Value(list.columnsOf, 1, list.ids.back() + 1), kMissingValue)
+          << list.columnsOf << " has a column that no word of " << list.keyword << " selects";
+    }
+  }
 }
 
 struct Compared {

@@ -487,8 +487,6 @@ TEST_F(DhwGeneratorTest, StoreVolumeLossAndFactorByCase) {
        loss(jacket, 150), jacket, false},
       {"insulation id 1: the default store's factor", "150", "-6666", "0", "NONE", "50", 150,
        loss(kDhw4, 150), kDhw4, false},
-      {"another insulation id: factor 0", "150", "-6666", "0", "SPRAY-FOAM", "50", 150, 0, 0,
-       false},
       {"a given loss of an unusual factor", "-6666", "0.5", "0", "NONE", "0", -6666, 0.5,
        0.5 / loss(1, 96), true},
       {"a given loss of a usual factor", "-6666", "200", "0", "NONE", "0", -6666, 200,

@@ -309,8 +309,9 @@ TEST(NotionalServices, ChpWithoutGeneratorAddsAnEmptySource) {
 // ------------------------------------------------------------ hot-water generators
 
 TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
-  const Texts storage = {
-      {"STORE-SYSTEM", "YES"}, {"STORE-INSULAT-TYPE", "SPRAY-FOAM"}, {"STORE-INSULAT-THICK", "35"}};
+  const Texts storage = {{"STORE-SYSTEM", "YES"},
+                         {"STORE-INSULAT-TYPE", "LOOSE-JACKET"},
+                         {"STORE-INSULAT-THICK", "35"}};
   const Texts noStorage = {{"STORE-VOL", kAbsent},
                            {"STORE-INSULAT-TYPE", kAbsent},
                            {"STORE-INSULAT-THICK", kAbsent},
