@@ -12,6 +12,7 @@
 #include "common/auxiliar.h"
 #include "common/runlog.h"
 #include "dhw_generator.h"
+#include "exported_fuel.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
 #include "library/libraryline.h"
@@ -223,6 +224,8 @@ void DHW_GENERATOR::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
     return;
   const std::string name = ruvo.ObjectAt(object).name;
   const std::string owner = "DHW-GENERATOR [" + name + "]";
+  if (ruvo.Vcodid(object, "ACTIVATED") == kDhwActivated)
+    RefuseExportedElectricity(ruvo, object, owner);
   DhwSources lists = ReadSources(ruvo, object);
   RemoveDistrictHeating(lists, name);
   ClearForDistrictHeating(lists, ruvo, object, name);

@@ -5,6 +5,7 @@
 
 #include "building_kind.h"
 #include "common/runlog.h"
+#include "exported_fuel.h"
 #include "header_objects.h"
 #include "heat_recovery.h"
 #include "hvac.h"
@@ -80,6 +81,8 @@ void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDef
   // The zones' multipliers weight the system sums.
   ruvo.ModKey(system, "MULTIPLIER", "1");
 
+  if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem)
+    RefuseExportedElectricity(ruvo, system, "HVAC [" + name + "]");
   if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem && bivalentPending) {
     NormaliseBivalentSources(ruvo);
     bivalentPending = false;

@@ -139,6 +139,9 @@ inline constexpr CodeWord kHeatSourceDistrict{"HVAC-SYSTEM", "HEAT-SOURCE", "Dis
 inline constexpr CodeWord kFuelNaturalGas{"HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas", 1};
 // Fuel-type ids are also the columns of the fuel tables.
 inline constexpr CodeWord kFuelDistrict{"HVAC-SYSTEM", "FUEL-TYPE", "District Heating", 13};
+// The electricity the building exports: charged to no fuel, never a user's fuel.
+inline constexpr CodeWord kFuelDisplacedElectricity{"HVAC-SYSTEM", "FUEL-TYPE",
+                                                    "Grid Displaced Electricity", 11};
 inline constexpr CodeWord kSystemNoHeatRecovery{"HVAC-SYSTEM", "HEAT-REC-SYSTEM",
                                                 "No Heat Recovery", 1};
 // The system's heat-recovery types no longer used: the same ids as the zone's.
@@ -185,6 +188,7 @@ inline constexpr CodeWord kServiceCodeIds[] = {kPackagedCabinet,
                                                kHeatSourceDistrict,
                                                kFuelNaturalGas,
                                                kFuelDistrict,
+                                               kFuelDisplacedElectricity,
                                                kSystemNoHeatRecovery,
                                                kSystemObsoleteHeatPipes,
                                                kSystemObsoleteThermalWheel,
