@@ -135,6 +135,9 @@ TEST_F(StoreListing, StopReportListsEveryErrorShowsTheLatestAndGoesOn) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "\n\n\n  *** ERROR ***  second\n\n\n\n  *** ERROR ***  second\n");
   const std::string report = ReadFile(WorkPath("stop.err"));
+  // A value that does not fit may still stop the run where a generated
+  // building is read back: the report never promises that the run goes on.
+  EXPECT_EQ(report.find("goes on"), std::string::npos) << report;
   std::size_t start = 0;
   for (int i = 0; i < 17; ++i) {
     const std::size_t end = report.find("\r\n", start);
