@@ -79,10 +79,10 @@ int ChpObject(const RUVO &ruvo, const int general) {
 // Primary energy credit of the CHP unit's heat Q = E x S, S its fuel for space
 // heating and hot water: the heat's reference-boiler fuel and the displaced
 // electricity less the fuel burnt. A zero efficiency, heat-to-power ratio or
-// factor makes its term 0. A unit that saves no primary energy (a low heat
-// efficiency with a high heat-to-power ratio, as biomass units have) adds no
-// renewable energy rather than a negative amount; a renewable fuel it burns
-// counts as that fuel.
+// factor makes its term 0. The balance is signed: a unit that burns more
+// primary energy than it displaces (a low heat efficiency with a high
+// heat-to-power ratio, as biomass units have) lowers the ratio; a renewable
+// fuel it burns counts as that fuel.
 double ChpItem(const PROJECTDefaults &defaults, const PROJECTTables &tables, const RUVO &ruvo,
                const int general) {
   const int chp = ChpObject(ruvo, general);
@@ -100,7 +100,7 @@ double ChpItem(const PROJECTDefaults &defaults, const PROJECTTables &tables, con
   const double p11 = P(tables, kGridDisplacedId);
   const double credit =
       ScaledBy(p1, 1, defaults.Value("dRER_IR_CHP")) + ScaledBy(p11, 1, R) - ScaledBy(p1, 1, E);
-  return std::max(0.0, defaults.Value("dRER_PRIM_IR_CHP") * credit * Q);
+  return defaults.Value("dRER_PRIM_IR_CHP") * credit * Q;
 }
 
 // Number of sources that every one of the lists describes.

@@ -158,8 +158,9 @@ TEST_F(RenewableRatioTest, HeatPumpsAboveTheLimitCount) {
 
 // Two CHP units: CHP-POS names the second, which took the fuel: E = 0.5, S =
 // 12 x (10 + 5) = 180, Q = 90. With dRER_IR_CHP 0.55 the credit is 1.1 / 0.55
-// + 1.753 / R - 1.1 / E; a credit below 0 adds nothing (with the sample 0.9,
-// a unit of E 0.5 and R 1.8: 1.2222 + 0.9739 - 2.2 < 0).
+// + 1.753 / R - 1.1 / E, signed: a unit that burns more primary energy than
+// it displaces gives a negative item (with the sample 0.9, a unit of E 0.5 and
+// R 1.8: 1.2222 + 0.9739 - 2.2 < 0).
 TEST_F(RenewableRatioTest, ChpCreditOfTheUnitThatTookTheFuel) {
   const struct {
     const char *what;
@@ -172,8 +173,9 @@ TEST_F(RenewableRatioTest, ChpCreditOfTheUnitThatTookTheFuel) {
       {"reference efficiency 0: its term 0", "0.8", "0.8765", 0, kP11, (2 - 1.375) * 144},
       {"P(11) 0: its term 0", "0.8", "1.753", 0.55, 0, (2 - 1.375) * 144},
       {"heat efficiency 0: no heat", "0", "1.753", 0.55, kP11, 0},
-      {"ratio 0 and no saving: none", "0.5", "0", 0.55, kP11, 0},
-      {"sample reference, E 0.5, R 1.8: none", "0.5", "1.8", 0.9, kP11, 0},
+      {"ratio 0 and no saving: negative", "0.5", "0", 0.55, kP11, (2 - 2.2) * 90},
+      {"sample reference, E 0.5, R 1.8: negative", "0.5", "1.8", 0.9, kP11,
+       (1.1 / 0.9 + 1.753 / 1.8 - 2.2) * 90},
       {"sample reference, E 0.5, R 1.6", "0.5", "1.6", 0.9, kP11,
        (1.1 / 0.9 + 1.753 / 1.6 - 2.2) * 90},
   };
