@@ -1,7 +1,11 @@
 #include "dr_pdf_grid.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/auxiliar.h"
 #include "pdf/markertext.h"
+#include "pdf/pdfdraw.h"
 #include "pdf/pdftextobject.h"
 
 namespace {
@@ -63,22 +67,54 @@ void FixedColumnGrid(const PdfPage &page, double x, double y, double sx, double 
 // A cell's text: a stored value that holds only a marker shows as "-".
 std::string Cell(const std::string &text) { return ShownValue(text); }
 
+// The font and size a table's texts are drawn in, and the room a text has in
+// its column: from its start to one indent before the column's right rule.
+struct CellFont {
+  HPDF_Font font;
+  double size; // already scaled
+};
+
+// A text wider than its room is drawn smaller, so that it ends before the
+// next rule and never runs over the next cell; the others at the table's size.
+void FitFont(PdfTextObject &text, const CellFont &cell, const std::string &value, double room) {
+  const double width = TextWidth(cell.font, cell.size, value);
+  const double size = width > room && room > 0 ? cell.size * room / width : cell.size;
+  text.Font(cell.font, size);
+}
+
 // The texts of one column from row `first` down, one row apart: the first
-// placed by a move, the others each a row below the one before.
+// placed by a move, the others each a row below the one before; each within
+// the room of the column.
 template <typename TextOf>
-void TextColumn(PdfTextObject &text, double x, double y, double sy, int first, std::size_t n,
-                TextOf textOf) {
+void TextColumn(PdfTextObject &text, const CellFont &cell, double x, double room, double y,
+                double sy, int first, std::size_t n, TextOf textOf) {
   for (std::size_t r = 0; r < n; ++r) {
+    const std::string value = textOf(r);
+    FitFont(text, cell, value, room);
     if (r == 0)
-      text.At(x, Baseline(y, sy, first), textOf(r));
+      text.At(x, Baseline(y, sy, first), value);
     else
-      text.Below(kRowHeight * sy, textOf(r));
+      text.Below(kRowHeight * sy, value);
   }
+}
+
+// One text within its room.
+void FittedAt(PdfTextObject &text, const CellFont &cell, double x, double y, double room,
+              const std::string &value) {
+  FitFont(text, cell, value, room);
+  text.At(x, y, value);
 }
 
 // The text start of column c: the label column (c 0) or the layout's rule c - 1.
 double ColumnStart(const DrTableLayout &layout, double x, double sx, std::size_t c) {
   return x + ((c == 0 ? 0 : layout.rules[c - 1]) + kIndent) * sx;
+}
+
+// The room of a text in column c of a label-value or row table: from its start
+// to one indent before the column's right rule.
+double ColumnRoom(const DrTableLayout &layout, double sx, std::size_t c) {
+  const double left = c == 0 ? 0 : layout.rules[c - 1];
+  return (layout.rules[c] - left - 2 * kIndent) * sx;
 }
 
 } // namespace
@@ -92,41 +128,32 @@ void DrawLabelValueTable(const PdfPage &page, double x, double y, double sx, dou
   FixedColumnGrid(page, x, y, sx, sy, rows, layout, layout.mergeFirst, layout.mergeLast);
 
   PdfTextObject text(page);
+  const CellFont regular{font, size * sx};
+  const CellFont heading{bold, size * sx};
   const int first = headed ? 1 : 0; // the first row of labels and cells
   const std::size_t cellRows = static_cast<std::size_t>(rows - first);
-  if (headed) {
-    text.Font(bold, size * sx);
-    text.At(x + kIndent * sx, Baseline(y, sy, 0), layout.labels[0]);
-  }
-  text.Font(font, size * sx);
+  const double labelRoom = ColumnRoom(layout, sx, 0);
+  if (headed)
+    FittedAt(text, heading, x + kIndent * sx, Baseline(y, sy, 0), labelRoom, layout.labels[0]);
   const auto label = [&](std::size_t r) {
     return std::string(layout.labels[r + static_cast<std::size_t>(first)]);
   };
-  if (headed)
-    for (std::size_t r = 0; r < cellRows; ++r)
-      text.Below(kRowHeight * sy, label(r));
-  else
-    TextColumn(text, x + kIndent * sx, y, sy, 0, cellRows, label);
+  TextColumn(text, regular, x + kIndent * sx, labelRoom, y, sy, first, cellRows, label);
 
   const std::size_t columns = layout.rules.size() - 1;
   for (std::size_t v = 0; v < columns; ++v) {
     const double start = ColumnStart(layout, x, sx, v + 1);
-    if (headed) {
-      text.Font(bold, size * sx);
-      text.At(start, Baseline(y, sy, 0), layout.labels[static_cast<std::size_t>(rows) + v]);
-      text.Font(font, size * sx);
-    }
+    const double room = ColumnRoom(layout, sx, v + 1);
+    if (headed)
+      FittedAt(text, heading, start, Baseline(y, sy, 0), room,
+               layout.labels[static_cast<std::size_t>(rows) + v]);
     // With the counts first, the texts fill the columns after it.
     const bool counts = layout.countsFirst && v == 0;
     const std::size_t base = (layout.countsFirst && !counts ? v - 1 : v) * cellRows;
     const auto cell = [&](std::size_t r) {
       return counts ? num2string(data.counts[r], 0) : Cell(data.texts[base + r]);
     };
-    if (headed)
-      for (std::size_t r = 0; r < cellRows; ++r)
-        text.Below(kRowHeight * sy, cell(r));
-    else
-      TextColumn(text, start, y, sy, 0, cellRows, cell);
+    TextColumn(text, regular, start, room, y, sy, first, cellRows, cell);
   }
 }
 
@@ -149,13 +176,13 @@ void DrawColumnTable(const PdfPage &page, double x, double y, double sx, double 
   grid.Stroke(page);
 
   PdfTextObject text(page);
-  text.Font(font, size * sx);
+  const CellFont regular{font, size * sx};
   const std::size_t n = static_cast<std::size_t>(rows);
-  TextColumn(text, x + kIndent * sx, y, sy, 0, n,
+  TextColumn(text, regular, x + kIndent * sx, (L - 2 * kIndent) * sx, y, sy, 0, n,
              [&](std::size_t r) { return std::string(layout.labels[r]); });
   for (int k = 0; k < count; ++k) {
     const std::vector<std::string> &cells = columns[static_cast<std::size_t>(k)].texts;
-    TextColumn(text, x + (L + kIndent + k * C) * sx, y, sy, 0, n,
+    TextColumn(text, regular, x + (L + kIndent + k * C) * sx, (C - 2 * kIndent) * sx, y, sy, 0, n,
                [&](std::size_t r) { return Cell(cells[r]); });
   }
 }
@@ -170,11 +197,13 @@ void DrawRowTable(const PdfPage &page, double x, double y, double sx, double sy,
 
   // Row by row, left to right, as the rows are read.
   PdfTextObject text(page);
-  text.Font(font, size * sx);
+  const CellFont regular{font, size * sx};
   for (std::size_t c = 0; c < columns; ++c)
-    text.At(ColumnStart(layout, x, sx, c), Baseline(y, sy, 0), layout.labels[c]);
+    FittedAt(text, regular, ColumnStart(layout, x, sx, c), Baseline(y, sy, 0),
+             ColumnRoom(layout, sx, c), layout.labels[c]);
   for (std::size_t m = 0; m < rows.size(); ++m)
     for (std::size_t c = 0; c < columns; ++c)
-      text.At(ColumnStart(layout, x, sx, c), Baseline(y, sy, static_cast<int>(m) + 1),
-              Cell(rows[m].texts[c]));
+      FittedAt(text, regular, ColumnStart(layout, x, sx, c),
+               Baseline(y, sy, static_cast<int>(m) + 1), ColumnRoom(layout, sx, c),
+               Cell(rows[m].texts[c]));
 }
