@@ -115,9 +115,10 @@ store_loss)
     if (!(f > factory && f < 0.1425)) { print "FAIL: factor " f " not between " factory " and 0.1425"; exit 1 }
     if ((f - jacket) ^ 2 > 1e-10) { print "FAIL: factor " f ", a jacket of " t " mm " jacket; exit 1 } }' ||
     fail "the store loss factor"
-  # The monthly loss itself is above 0 in the processed model.
-  loss=$(lf building4_tolvek.inp | awk '/= CHECK2-DHW$/ { print; exit }')
-  [ -n "$loss" ] || fail "no CHECK2-DHW object"
+  # The monthly storage loss of the result file is above 0: the store row
+  # under the units line, its fourth cell in MJ a month.
+  loss=$(lf building4_sim.hws | awk -F, 'units { print $4; exit } /^yes\/no,ID,Litres/ { units = 1 }')
+  awk -v l="$loss" 'BEGIN { exit !(l + 0 > 0) }' || fail "the storage loss is \"$loss\" MJ a month"
   ;;
 displaced_system)
   sed '/^"Radiator system" = HVAC-SYSTEM/,/^   \.\./ s/^\(   FUEL-TYPE = \).*/\1Grid Displaced Electricity/' \
