@@ -233,6 +233,9 @@ const ClosedList kClosedLists[] = {
     {"korvalie.csv", "SES", "SES-ORIENTATION", Ids(1, 8), nullptr},
     {"korvalie.csv", "PVS", "SES-INCLINATION", Ids(1, 7), nullptr},
     {"korvalie.csv", "PVS", "SES-ORIENTATION", Ids(1, 8), nullptr},
+    {"korvalie.csv", "ZONE", "OVERHEATING-RISK", Ids(1, 5), nullptr},
+    {"tolvek.csv", "CHECK3", "OVERHEATING-RISK", Ids(1, 5), nullptr},
+    {"QORgen.csv", "RECOMMENDATION", "CATEGORY", Ids(1, 12), nullptr},
     {"tolvek.csv", "HVAC-SYSTEM-DATA", "FUEL-TYPE", Ids(1, 13), nullptr},
     {"tolvek.csv", "HVAC-SYSTEM-DATA", "FUEL-TYPE-COOL", Ids(1, 5), nullptr},
 };

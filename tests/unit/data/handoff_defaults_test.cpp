@@ -83,6 +83,7 @@ const Conditional kConditionals[] = {
     {"QORgen.csv", "GENERAL", "B-ADDRESS-3", NotGiven::kEmptyText},
     {"QORgen.csv", "GENERAL", "B-ADDRESS-4", NotGiven::kEmptyText},
     {"QORgen.csv", "GENERAL", "B-LOC-DESCRIPTION", NotGiven::kEmptyText},
+    {"QORgen.csv", "GENERAL", "PATH-FILE-INTERFACE", NotGiven::kEmptyText},
     {"QORgen.csv", "GENERAL", "PATH-FILE-INT-ADD", NotGiven::kEmptyText},
     {"QORgen.csv", "GENERAL", "AUDIT-RUN", NotGiven::kMarker},
     // A recommendation without a payback or a system named.

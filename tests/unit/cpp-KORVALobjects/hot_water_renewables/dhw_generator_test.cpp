@@ -688,14 +688,18 @@ TEST_F(DhwFuelTest, SourcesShareTheDeliveredEnergyByFuel) {
                gasYear * 0.203 + electricityYear * 0.295 * (1 - 0.02), "power factor");
 }
 
-TEST_F(DhwFuelTest, DisplacedElectricityChargesNoFuelButCountsAsHeatPump) {
-  PROJECT project;
-  Prepare(project, "", "Grid Displaced Electricity");
-  Run(project);
-  const Months k = Delivered(1.40728);
-  const double heatPump = 0.6 / 2.5 * 1.40728 * energy_test::Sum(k);
-  ExpectStored(Num(project, "Hot water", "KWH-HEATPUMP-HEAT"), heatPump, "heat pump");
-  ExpectList(project, "Hot water", "KWH-SUPELEC-M", Flat(0));
+// The exported electricity is charged to no fuel: a user's source on it would
+// heat the water for free, so the set-up refuses it, naming the keyword.
+TEST_F(DhwFuelTest, DisplacedElectricityOfAUsersSourceStopsTheRun) {
+  EXPECT_EXIT(
+      {
+        project_test::ConsoleOnStderr();
+        PROJECT project;
+        Prepare(project, "", "Grid Displaced Electricity");
+      },
+      testing::ExitedWithCode(1),
+      project_test::Literal("\n\nERROR: Keyword BH-FUEL-TYPE of DHW-GENERATOR [Hot water] is "
+                            "\"Grid Displaced Electricity\""));
 }
 
 // Hot water from the space-heating boiler: HVAC-SYSTEM-EFF x DHW_HVAC_SYS_RED.
