@@ -145,6 +145,9 @@ removed_word)
   compliance_run foam.inp
   [ "$code" -eq 1 ] || fail "exit code $code, expected 1"
   lf foam.err | grep -F 'SPRAY-FOAM' | grep -qi 'code' || fail "foam.err has no code-word error"
+  grep -qF '"SPRAY-FOAM" is not a code word of STORE-INSULAT-TYPE of class DHW-GENERATOR; allowed: NONE, FACTORY-INSULATED, LOOSE-JACKET' \
+    engine.txt || fail "the console has not the reader's message: $(tail -n 2 engine.txt)"
+  [ -s foam.bdl ] && [ -s KORVALIE.log ] || fail "no listing or log"
   [ ! -e foam_ref.inp ] || fail "a reference building was written"
   ;;
 fuels_cover_uses)
