@@ -67,8 +67,7 @@ void FixedColumnGrid(const PdfPage &page, double x, double y, double sx, double 
 // A cell's text: a stored value that holds only a marker shows as "-".
 std::string Cell(const std::string &text) { return ShownValue(text); }
 
-// The font and size a table's texts are drawn in, and the room a text has in
-// its column: from its start to one indent before the column's right rule.
+// The font and size a table's texts are drawn in.
 struct CellFont {
   HPDF_Font font;
   double size; // already scaled
