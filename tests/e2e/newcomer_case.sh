@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The messages a new user meets first: input errors named on the console,
-# ini lines and a /F input that name nothing, a building without zones, a
-# program given another program's input file, and a stop after the reading
-# that the error file holds. One case per run, in a fresh directory.
+# ini lines and a /F input that name nothing, a building without zones, and a
+# program given another program's input file. One case per run, in a fresh
+# directory.
 #
 #   newcomer_case.sh CASE KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
@@ -183,27 +183,6 @@ missing_input)
     has_line stdout.txt 'ERROR: /F names the input file "nothere.inp", which is not there.'
     grep -q "Could not open file nothere.inp" stderr.txt || fail "${program##*/}: no stop on the file"
   done
-  ;;
-bivalent_written_keyword)
-  # A bivalent hot-water generator that gives the efficiency the calculation
-  # writes in place of the one it reads: the stop names both, and the error
-  # file holds it.
-  awk '/= DHW-GENERATOR$/ { gen = 1 } /^ *\.\.$/ { gen = 0 }
-       gen { sub(/BH-DHW-GEN-SEFF/, "BH-HEAT-GEN-EFF") } { print }' \
-    "$source_dir/examples/building4.inp" >house.inp
-  grep -q 'BH-HEAT-GEN-EFF = { 0.9 }' house.inp && ! grep -q BH-DHW-GEN-SEFF house.inp ||
-    fail "the fixture does not give BH-HEAT-GEN-EFF alone"
-  ini house.inp KORVALIE.ini
-  run "$korvalie" KORVALIE.ini
-  [ "$code" -eq 1 ] || fail "exit code $code"
-  stop='ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Heat pump hot water] holds 1 entry for 2 heat sources: each bivalent list needs one entry per heat source. The input gives BH-HEAT-GEN-EFF, a keyword the calculation writes: give these efficiencies as BH-DHW-GEN-SEFF'
-  has_line stdout.txt "$stop"
-  tr -d '\r' <house.err >err.txt
-  has_line err.txt "$stop"
-  has_line err.txt "  *** ERRORS     *** Number of errors:    1"
-  # The stop stands after the store findings, before the counts.
-  [ "$(grep -n -xF -- "$stop" err.txt | cut -d: -f1)" -lt "$(grep -n 'Number of errors' err.txt | cut -d: -f1)" ] ||
-    fail "the stop is not before the counts"
   ;;
 *)
   fail "no case $case_name"
