@@ -36,3 +36,8 @@ void ReadingListed(const RUVO &store) {
   errorFilePath = store.errfile;
   SetFatalStopNote(&AddStopToErrorFile);
 }
+
+void ForgetKeptStops() {
+  keepNext = false;
+  SetFatalStopNote(nullptr);
+}

@@ -14,6 +14,9 @@ void KeepStopsOfNextReading();
 // Called by the reading once its listing and error file are written.
 void ReadingListed(const RUVO &store);
 
+// At the end of a completed run: later stops are the error file's no more.
+void ForgetKeptStops();
+
 // The error file text with the stop's lines after its store findings and its
 // error count raised by one; a text without the count lines gets the stop at
 // its end.

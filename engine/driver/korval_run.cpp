@@ -56,6 +56,7 @@ int KORVAL::Run(int argc, char **argv) {
   }
 
   LogStep("Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");
+  ForgetKeptStops();
   return 0;
 }
 
