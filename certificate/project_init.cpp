@@ -3,6 +3,7 @@
 #include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
+#include "store/objectcount.h"
 
 namespace qorgen {
 
@@ -114,9 +115,9 @@ void PROJECT::BuildRecords() {
     }
   }
   if (generals.empty())
-    FatalStop("\nERROR: The input file has no GENERAL object\n", true);
+    FatalStop("\n" + MissingObjectStopText("GENERAL", store.inpfile) + "\n", true);
   if (qors.empty())
-    FatalStop("\nERROR: The input file has no QOR object\n", true);
+    FatalStop("\n" + MissingObjectStopText("QOR", store.inpfile) + "\n", true);
 }
 
 } // namespace qorgen

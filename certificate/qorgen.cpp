@@ -5,6 +5,7 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
 #include "platform/fatal.h"
@@ -55,6 +56,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   const std::string source = argv[2];
   if (letter == 'F') {
     run.inputFile = source;
+    SendCommandLineInputFault(argv[1], source);
   } else if (letter == 'I') {
     std::ifstream in(NativePath(source), std::ios::binary);
     assure(in, source);

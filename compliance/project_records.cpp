@@ -2,6 +2,7 @@
 
 #include "PROJECT.h"
 #include "platform/fatal.h"
+#include "store/objectcount.h"
 
 namespace tolvek {
 
@@ -118,9 +119,9 @@ void PROJECT::BuildRecords() {
     }
   }
   if (generals.empty())
-    Stop("ERROR: Input file has no GENERAL object");
+    Stop(MissingObjectStopText("GENERAL", store.inpfile));
   if (compliances.empty())
-    Stop("ERROR: Input file has no COMPLIANCE object");
+    Stop(MissingObjectStopText("COMPLIANCE", store.inpfile));
 }
 
 } // namespace tolvek

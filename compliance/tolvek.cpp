@@ -3,6 +3,7 @@
 
 #include "PROJECT.h"
 #include "common/derived_name.h"
+#include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
 #include "platform/fatal.h"
@@ -43,9 +44,10 @@ int tolvek(const int argc, char **argv) {
   if (option == 0)
     ExitProgram(1);
   IniLines places;
-  if (option == 'F')
+  if (option == 'F') {
     places.inputFile = argv[2];
-  else
+    SendCommandLineInputFault(argv[1], places.inputFile);
+  } else
     places = IniPlaces(argv[2]);
 
   SetFileLog(places.logDirectory + "TOLVEK.log");

@@ -163,11 +163,22 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object,
     lists.loads.push_back(RemainingLoad(lists.loads, owner));
 }
 
+// The keyword the calculation writes from the bivalent efficiency lists; an
+// input that gives it in their place is told which list to give.
+constexpr const char *kWrittenEfficiency = "BH-HEAT-GEN-EFF";
+
+bool GivenInInput(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  const auto found = keys.find(keyword);
+  return found != keys.end() && found->second.Given();
+}
+
 // After the set-up every list holds one entry per heat source, as many as
 // BH-FUEL-TYPE: a list of another length (an efficiency given under another
 // keyword, a source left out of one list) stops the run, naming the generator
 // and the list, before anything is written or combined.
-void CheckAligned(const DhwSources &lists, const std::string &owner) {
+void CheckAligned(const DhwSources &lists, const RUVO &ruvo, const int object,
+                  const std::string &owner) {
   const std::size_t count = lists.fuels.size();
   const std::pair<const char *, std::size_t> sizes[] = {
       {"BH-HEAT-SOURCE", lists.sources.size()},
@@ -175,13 +186,22 @@ void CheckAligned(const DhwSources &lists, const std::string &owner) {
       {"BH-HEAT-GEN-TYPE", lists.types.size()},
       {"BH-HVAC-SYSTEM-EFF", lists.systemEfficiencies.size()},
       {"BH-LOAD", lists.loads.size()}};
-  for (const auto &[keyword, size] : sizes)
-    if (size != count)
-      FatalStop("\n\nERROR: Keyword " + std::string(keyword) + " in " + owner + " holds " +
-                    std::to_string(size) + (size == 1 ? " entry" : " entries") + " for " +
-                    std::to_string(count) +
-                    " heat sources: each bivalent list needs one entry per heat source\n",
-                true);
+  for (const auto &[keyword, size] : sizes) {
+    if (size == count)
+      continue;
+    const std::string name = keyword;
+    const bool efficiency = name == "BH-DHW-GEN-SEFF" || name == "BH-HVAC-SYSTEM-EFF";
+    const std::string written =
+        efficiency && GivenInInput(ruvo, object, kWrittenEfficiency)
+            ? std::string(". The input gives ") + kWrittenEfficiency +
+                  ", a keyword the calculation writes: give these efficiencies as " + name
+            : std::string();
+    FatalStop("\n\nERROR: Keyword " + name + " in " + owner + " holds " + std::to_string(size) +
+                  (size == 1 ? " entry" : " entries") + " for " + std::to_string(count) +
+                  " heat sources: each bivalent list needs one entry per heat source" + written +
+                  "\n",
+              true);
+  }
 }
 
 void WriteSources(RUVO &ruvo, const int object, const DhwSources &lists) {
@@ -230,7 +250,7 @@ void DHW_GENERATOR::Init(PROJECTDefaults &, PROJECTTables &, RUVO &ruvo) {
   RemoveDistrictHeating(lists, name);
   ClearForDistrictHeating(lists, ruvo, object, name);
   AddPrimarySource(lists, ruvo, object, owner);
-  CheckAligned(lists, owner);
+  CheckAligned(lists, ruvo, object, owner);
   WriteSources(ruvo, object, lists);
   if (lists.types.size() > 1)
     WriteCombinedEfficiencies(ruvo, object, lists);

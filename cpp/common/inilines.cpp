@@ -14,6 +14,10 @@ const char *const kLineTexts =
     "  line 3: the log directory, ending in \"/\" (without this line, the installation "
     "directory)\n";
 
+void SendMissingInput(const std::string &where, const std::string &inputFile) {
+  SendLog("ERROR: " + where + " names the input file \"" + inputFile + "\", which is not there.\n");
+}
+
 } // namespace
 
 bool ReadIniLines(std::istream &in, IniLines &lines) {
@@ -47,8 +51,7 @@ void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
             " is not there. Line 1 names the folder that holds LUMBALib and csv, ending in "
             "\"/\".\n");
   if (!NamesNonDirectory(lines.inputFile))
-    SendLog("ERROR: Line 2 of " + iniFile + " names the input file \"" + lines.inputFile +
-            "\", which is not there.\n");
+    SendMissingInput("Line 2 of " + iniFile, lines.inputFile);
   // The log directory is a plain prefix: the folder is what its last separator ends.
   const std::string &log = lines.logDirectory;
   const std::size_t separator = log.find_last_of("/\\");
@@ -56,4 +59,9 @@ void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
     SendLog("ERROR: Line " + std::string(lines.count == 3 ? "3" : "1") + " of " + iniFile +
             ", the log directory \"" + lines.logDirectory +
             "\", is not a directory. It names a folder, ending in \"/\".\n");
+}
+
+void SendCommandLineInputFault(const std::string &option, const std::string &inputFile) {
+  if (!NamesNonDirectory(inputFile))
+    SendMissingInput(option, inputFile);
 }

@@ -25,3 +25,9 @@ std::string IniLinesExpected(const std::string &iniFile, int count);
 // one. The run goes on to the stop of the file it cannot open.
 void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
                        const std::string &library);
+
+// Logs "ERROR: /F names the input file "<name>", which is not there." when
+// nothing but a directory, or nothing at all, is at the input named on the
+// command line after the option; the run goes on to the stop of the file it
+// cannot open, as for an ini file's line 2.
+void SendCommandLineInputFault(const std::string &option, const std::string &inputFile);

@@ -1,4 +1,5 @@
 #include "fatal.h"
+#include "fatalnote.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,8 +7,20 @@
 
 #include "common/runlog.h"
 
+namespace {
+
+void (*stopNote)(const std::string &) = nullptr;
+
+} // namespace
+
+void SetFatalStopNote(void (*note)(const std::string &message)) { stopNote = note; }
+
 void FatalStop(const std::string &message, bool rewriteLog) {
   SendLog(message);
+  if (void (*const note)(const std::string &) = stopNote) {
+    stopNote = nullptr;
+    note(message);
+  }
   if (rewriteLog)
     WriteLog();
   ExitProgram(1);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/runlog.h"
+#include "objectcount.h"
 #include "ruvo.h"
 #include "sentinels.h"
 
@@ -253,8 +254,8 @@ void RUVO::Require() {
     if (definition.mincount != kNotGiven && counts[c] < definition.mincount) {
       Serror error;
       error.Init(2, -9, 0, 0);
-      error.message = "       *** ERROR *** At least " + std::to_string(definition.mincount) + " " +
-                      definition.name + " needed";
+      error.message =
+          "       *** ERROR *** " + TooFewObjectsText(definition.mincount, definition.name);
       errors.errors.push_back(error);
     }
     if (definition.maxcount != kNotGiven && counts[c] > definition.maxcount) {

@@ -8,8 +8,10 @@
 #include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "ruvo.h"
+#include "stopinerrorfile.h"
 #include "textformat/inputfindings.h"
 
 int NumberWidth(const std::size_t x) {
@@ -104,6 +106,8 @@ template <typename Records> void AppendStoreFindings(const Records &records, std
       out += record.message + kCrLf;
 }
 
+constexpr const char *kErrorCount = "  *** ERRORS     *** Number of errors:    ";
+
 // Parts 2 to 8 of the listing and the error file: the store findings and the counts.
 std::string Tail(const RUVOERROR &errors) {
   std::string out = std::string(kCrLf) + kCrLf + kCrLf;
@@ -111,8 +115,7 @@ std::string Tail(const RUVOERROR &errors) {
   AppendStoreFindings(errors.warnings, out);
   AppendStoreFindings(errors.cwarnings, out);
   out += std::string(kCrLf) + kCrLf + kCrLf;
-  out +=
-      "  *** ERRORS     *** Number of errors:    " + std::to_string(errors.errors.size()) + kCrLf;
+  out += kErrorCount + std::to_string(errors.errors.size()) + kCrLf;
   out +=
       "  *** WARNINGS   *** Number of warnings:  " + std::to_string(errors.warnings.size()) + kCrLf;
   out += "  *** CWARNINGS  *** Number of cwarnings: " + std::to_string(errors.cwarnings.size()) +
@@ -248,4 +251,30 @@ void RUVO::TEST() {
   }
   WriteFileText("TEST.bdl", out);
   BDL();
+}
+
+std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop) {
+  // The stop's lines without the line ends around them, each ended by CR LF.
+  std::string lines;
+  const std::size_t first = stop.find_first_not_of('\n');
+  const std::size_t last = stop.find_last_not_of('\n');
+  const std::string text =
+      first == std::string::npos ? std::string() : stop.substr(first, last - first + 1);
+  for (const char c : text) {
+    if (c == '\n')
+      lines.append(kCrLf);
+    else
+      lines.push_back(c);
+  }
+  lines += kCrLf;
+  // The three empty lines before the counts close the store findings.
+  const std::string counts = std::string(kCrLf) + kCrLf + kCrLf + kErrorCount;
+  const std::size_t at = errorFile.rfind(counts);
+  if (at == std::string::npos)
+    return errorFile + lines;
+  const std::size_t number = at + counts.size();
+  const std::size_t end = errorFile.find(kCrLf, number);
+  const int count = ParseInt(std::string_view(errorFile).substr(number, end - number));
+  return errorFile.substr(0, at) + lines + counts + std::to_string(count + 1) +
+         (end == std::string::npos ? std::string() : errorFile.substr(end));
 }

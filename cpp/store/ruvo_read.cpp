@@ -6,6 +6,7 @@
 #include "common/runlog.h"
 #include "platform/textfile.h"
 #include "ruvo.h"
+#include "stopinerrorfile.h"
 #include "textformat/filetext.h"
 #include "textformat/linepasses.h"
 #include "textformat/textlines.h"
@@ -102,6 +103,7 @@ void RUVO::Init(const std::string &input, const std::string &definitions) {
   }
   SendLog(" OK\n  Processing Input file...\n");
   InpProceso();
+  ReadingListed(*this);
   SendLog("  OK!\n");
 }
 

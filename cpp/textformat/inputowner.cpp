@@ -86,17 +86,35 @@ const char *ProgramName(const InputOwner owner) {
   }
 }
 
-// What the program reads, as the first words of the stop and as its second line.
-const char *WhatSelfIsNot(const InputOwner self) {
-  return self == InputOwner::kCertificate ? "a certificate input file" : "a compliance input file";
-}
+// What a program says when it refuses another program's input: what it is
+// not given, what it reads, and what it has written. The engine refuses while
+// it reads its command line, before its log has its place, and writes nothing;
+// the two receivers have written their log.
+struct Refusal {
+  const char *isNot;
+  const char *reads;
+  const char *wrote;
+  bool rewriteLog;
+};
 
-const char *WhatSelfReads(const InputOwner self) {
-  return self == InputOwner::kCertificate
-             ? "QORgen reads the certificate input file \"_qor.inp\" that the engine writes in a "
-               "certificate run (EPC-TYPE CERTIFICATE)"
-             : "TOLVEK reads the compliance input file \"_tolvek.inp\" that the engine writes in a "
-               "compliance run (BR-TYPE NEW-BUILDING)";
+Refusal RefusalOf(const InputOwner self) {
+  switch (self) {
+  case InputOwner::kEngine:
+    return {"a building input file",
+            "KORVALIE reads the building input file from which it writes \"_qor.inp\" for QORgen "
+            "and \"_tolvek.inp\" for TOLVEK",
+            "Nothing was read and nothing was written", false};
+  case InputOwner::kCertificate:
+    return {"a certificate input file",
+            "QORgen reads the certificate input file \"_qor.inp\" that the engine writes in a "
+            "certificate run (EPC-TYPE CERTIFICATE)",
+            "Nothing was read and no listing was written", true};
+  default:
+    return {"a compliance input file",
+            "TOLVEK reads the compliance input file \"_tolvek.inp\" that the engine writes in a "
+            "compliance run (BR-TYPE NEW-BUILDING)",
+            "Nothing was read and no listing was written", true};
+  }
 }
 
 } // namespace
@@ -115,8 +133,9 @@ void StopForOtherProgramsInput(const std::string &path, const InputOwner self) {
   const Shown shown = FirstMarker(path);
   if (shown.owner == InputOwner::kUnknown || shown.owner == self)
     return;
-  FatalStop("\nERROR: " + path + " is not " + WhatSelfIsNot(self) + ": its object " + shown.header +
-                " makes it an input of " + ProgramName(shown.owner) + ".\n" + WhatSelfReads(self) +
-                ". Nothing was read and no listing was written.\n",
-            true);
+  const Refusal refusal = RefusalOf(self);
+  FatalStop("\nERROR: " + path + " is not " + refusal.isNot + ": its object " + shown.header +
+                " makes it an input of " + ProgramName(shown.owner) + ".\n" + refusal.reads + ". " +
+                refusal.wrote + ".\n",
+            refusal.rewriteLog);
 }

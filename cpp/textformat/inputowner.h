@@ -15,8 +15,9 @@ std::vector<std::string> MarkerClassWords(InputOwner owner);
 // is left whole for the reader).
 InputOwner FirstObjectsOwner(const std::string &path);
 
-// For the certificate or the compliance program (`self`): ends the run (exit
-// code 1, the log file rewritten) before anything reads the input when its
-// objects show it is another program's input, with a message that names the
-// file, the object and the program that reads it.
+// Ends the run of program `self` (exit code 1) before anything reads the
+// input when its objects show it is another program's input, with a message
+// that names the file, the object and the program that reads it. The
+// certificate and compliance programs rewrite their log; the engine, which
+// asks while it reads its command line, writes nothing.
 void StopForOtherProgramsInput(const std::string &path, InputOwner self);

@@ -7,6 +7,7 @@
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "textformat/filetext.h"
+#include "textformat/inputowner.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
     logDirectory_.clear();
     inputFile_ = argv[2];
     processedModel_ = option_ == kOptionWrite;
+    SendCommandLineInputFault(argv[1], inputFile_);
     break;
   case kOptionIni:
     iniFile_ = argv[2];
@@ -100,6 +102,8 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
   // Every derived name replaces the input's last four characters.
   if (!HasExtension(inputFile_))
     StopShortInputName(inputFile_);
+  // A hand-off file listed here would overwrite its program's own listing.
+  StopForOtherProgramsInput(inputFile_, InputOwner::kEngine);
   if (option_ == kOptionFile)
     RewriteIniFile();
 }

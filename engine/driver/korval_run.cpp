@@ -3,6 +3,7 @@
 #include "korval.h"
 #include "library/settings.h"
 #include "records/code_ids.h"
+#include "store/stopinerrorfile.h"
 
 void KORVAL::LogStep(const std::string &text) {
   SendLog(text);
@@ -55,6 +56,7 @@ int KORVAL::Run(int argc, char **argv) {
   }
 
   LogStep("Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");
+  ForgetKeptStops();
   return 0;
 }
 
@@ -64,6 +66,8 @@ void KORVAL::fActual_RER() {
   PROJECT &actual = Project(kActual);
   actual.Reset();
   actual.writeProcessedModel = processedModel_;
+  // A stop found after the reading stands in the building's error file too.
+  KeepStopsOfNextReading();
   if (processedModel_)
     actual.processedModelFile = processedModelFile_;
 

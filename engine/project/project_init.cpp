@@ -8,6 +8,7 @@
 #include "object_kinds.h"
 #include "platform/fatal.h"
 #include "records/code_ids.h"
+#include "store/objectcount.h"
 
 namespace {
 
@@ -342,9 +343,9 @@ void TreeBuilder::NoParent(const int object, const ObjectKind parent) const {
 // The steps after the walk need a GENERAL and a COMPLIANCE object.
 void RequireTopRecords(const PROJECT &project) {
   if (project.generals.empty())
-    FatalStop("\nERROR: The input file has no GENERAL object\n", true);
+    FatalStop("\n" + MissingObjectStopText("GENERAL", project.ruvo.inpfile) + "\n", true);
   if (project.compliances.empty())
-    FatalStop("\nERROR: The input file has no COMPLIANCE object\n", true);
+    FatalStop("\n" + MissingObjectStopText("COMPLIANCE", project.ruvo.inpfile) + "\n", true);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The messages a new user meets first: input errors named on the console,
-# ini lines that name nothing, a building without zones, and a program given
-# another program's input file. One case per run, in a fresh directory.
+# ini lines and a /F input that name nothing, a building without zones, and a
+# program given another program's input file. One case per run, in a fresh
+# directory.
 #
 #   newcomer_case.sh CASE KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
@@ -127,6 +128,61 @@ qorgen_on_engine_input)
   ini building1_qor.inp QORgen.ini
   run "$qorgen" QORgen.ini
   [ "$code" -eq 0 ] || fail "QORgen on its own input: exit code $code"
+  ;;
+engine_on_handoff)
+  # Every file of the folder with its digest, but the console captures and the engine's ini.
+  snapshot() {
+    find . -type f ! -name stdout.txt ! -name stderr.txt ! -name out.txt ! -name engine.ini \
+      -exec md5sum {} + | sort
+  }
+  # The engine given the two hand-off files where their programs listed them:
+  # it stops before it writes anything, and names the program that reads each.
+  sed 's/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/' "$source_dir/examples/building1.inp" >building1.inp
+  ini building1.inp KORVALIE.ini
+  run "$korvalie" KORVALIE.ini
+  [ "$code" -eq 0 ] && [ -f building1_qor.inp ] && [ -f building1_tolvek.inp ] ||
+    fail "the engine wrote no hand-off files"
+  ini building1_qor.inp QORgen.ini
+  run "$qorgen" QORgen.ini
+  [ "$code" -eq 0 ] || fail "QORgen: exit code $code"
+  ini building1_tolvek.inp TOLVEK.ini
+  run "$tolvek" TOLVEK.ini
+  [ "$code" -eq 0 ] || fail "TOLVEK: exit code $code"
+  for pair in "qor:certificate program QORgen:QOR|RECOMMENDATION" \
+    "tolvek:compliance program TOLVEK:CHECK[0-9]+(-[A-Z]+)?"; do
+    IFS=: read -r suffix program classes <<<"$pair"
+    input=building1_$suffix.inp
+    [ -f "building1_$suffix.bdl" ] && [ -f "building1_$suffix.err" ] || fail "no listing of $input"
+    before=$(snapshot)
+    for form in I F; do
+      if [ $form = I ]; then
+        ini "$input" engine.ini
+        "$korvalie" /I engine.ini >stdout.txt 2>stderr.txt
+      else
+        "$korvalie" /F "$input" >stdout.txt 2>stderr.txt
+      fi
+      code=$?
+      [ "$code" -eq 1 ] || fail "/$form $input: exit code $code"
+      tr -d '\r' <stdout.txt >out.txt
+      grep -qE "^ERROR: $input is not a building input file: its object \".*\" = ($classes) makes it an input of the $program\.\$" out.txt ||
+        fail "/$form $input: no message naming the $program"
+      has_line out.txt 'KORVALIE reads the building input file from which it writes "_qor.inp" for QORgen and "_tolvek.inp" for TOLVEK. Nothing was read and nothing was written.'
+      # Every file as it was, the program's listing and error file included.
+      [ "$(snapshot)" = "$before" ] || fail "/$form $input: a file was written or changed"
+    done
+  done
+  ;;
+missing_input)
+  # An input named after /F that is not there: each program says so, as the
+  # ini form does for its line 2, then stops where it cannot open it.
+  for part in LUMBALib csv settings.ini; do ln -s "$install/$part" .; done
+  for program in "$korvalie" "$qorgen" "$tolvek"; do
+    "$program" /F nothere.inp >stdout.txt 2>stderr.txt
+    code=$?
+    [ "$code" -eq 1 ] || fail "${program##*/}: exit code $code"
+    has_line stdout.txt 'ERROR: /F names the input file "nothere.inp", which is not there.'
+    grep -q "Could not open file nothere.inp" stderr.txt || fail "${program##*/}: no stop on the file"
+  done
   ;;
 *)
   fail "no case $case_name"

@@ -26,3 +26,15 @@ readme_commands() { # README SECTION_TITLE
     on && /^##/ { on = 0 }
     on && /^    / { print substr($0, 5) }' "$1"
 }
+
+# A project root as the README's commands see it: build/ holds this build
+# tree's programs and installation through links, and examples/ is the
+# source's. The root is made anew.
+readme_root() { # ROOT SOURCE_DIR BINARY_DIR
+  rm -rf "$1" && mkdir -p "$1/build" "$1/tools" || return 1
+  for part in install engine certificate compliance tools; do
+    ln -s "$3/$part" "$1/build/$part"
+  done
+  ln -s "$2/examples" "$1/examples"
+}
+

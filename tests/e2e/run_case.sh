@@ -227,24 +227,31 @@ dhw_loads_above_one_stop)
   message="ERROR: Keyword BH-LOAD in DHW-GENERATOR [Boiler hot water] adds up to 1.3: the secondary heat sources take more than the whole load"
   grep -qxF "$message" stdout.txt || fail "no line \"$message\" on the console"
   [ "$(lf_text KORVALIE.log | grep -v '^$' | tail -n 1)" = "$message" ] || fail "the log does not end with the message"
-  ls | grep -vxF -f before.txt | grep -vxE "written.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
+  ls | grep -vxF -f before.txt | grep -vxE "written.txt|err.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
   [ ! -s written.txt ] || fail "written besides the log and the listing: $(tr '\n' ' ' <written.txt)"
   ;;
 dhw_short_list_stop)
   # A second hot-water source whose efficiency is given under the result
   # keyword BH-HEAT-GEN-EFF: the efficiency list cannot be aligned with the
-  # sources, and the run stops naming the generator and the list before
-  # anything but the log and the input listing is written.
+  # sources, and the run stops naming the generator, the list and the
+  # keyword given in its place before anything but the log and the input
+  # listing is written. The error file holds the stop and counts it.
   example_with_codes CERTIFICATE NEW-BUILDING
   sed -i 's/^\("Boiler hot water" = DHW-GENERATOR\)\r\?$/\1\n   BH-FUEL-TYPE = { "LPG" }\n   BH-HEAT-GEN-TYPE = { "Dedicated hot water boiler" }\n   BH-HEAT-GEN-EFF = { 0.8 }\n   BH-LOAD = { 0.4 }/' "$example.inp"
   grep -q "BH-HEAT-GEN-EFF = { 0.8 }" "$example.inp" || fail "no hot-water generator to set"
   ls >before.txt
   run /F "$example.inp"
   expect_code 1
-  message="ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Boiler hot water] holds 1 entry for 2 heat sources: each bivalent list needs one entry per heat source"
+  message="ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Boiler hot water] holds 1 entry for 2 heat sources: each bivalent list needs one entry per heat source. The input gives BH-HEAT-GEN-EFF, a keyword the calculation writes: give these efficiencies as BH-DHW-GEN-SEFF"
   grep -qxF "$message" stdout.txt || fail "no line \"$message\" on the console"
   [ "$(lf_text KORVALIE.log | grep -v '^$' | tail -n 1)" = "$message" ] || fail "the log does not end with the message"
-  ls | grep -vxF -f before.txt | grep -vxE "written.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
+  expect_file_has "$example.err" "$message"
+  expect_file_has "$example.err" "  *** ERRORS     *** Number of errors:    1"
+  # The stop stands after the store findings, before the counts.
+  lf_text "$example.err" >err.txt
+  [ "$(grep -n -xF -- "$message" err.txt | cut -d: -f1)" -lt "$(grep -n 'Number of errors' err.txt | cut -d: -f1)" ] ||
+    fail "the stop is not before the counts in $example.err"
+  ls | grep -vxF -f before.txt | grep -vxE "written.txt|err.txt|stdout.txt|stderr.txt|KORVALIE.ini|KORVALIE.log|$example.bdl|$example.err" >written.txt
   [ ! -s written.txt ] || fail "written besides the log and the listing: $(tr '\n' ' ' <written.txt)"
   ;;
 *)

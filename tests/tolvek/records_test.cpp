@@ -121,8 +121,8 @@ TEST_F(TolvekRecordsDeathTest, AMissingParentOrProjectObjectStopsNamingIt) {
        "ERROR: Input file has the CHECK2-ZONE object \"O2\" before any CHECK2 object"},
       {{"GENERAL", "HVAC-SYSTEM-DATA", "COMPLIANCE"},
        "ERROR: Input file has the HVAC-SYSTEM-DATA object \"O1\" before any BUILDING-DATA object"},
-      {{"COMPLIANCE", "CHECK1"}, "ERROR: Input file has no GENERAL object"},
-      {{"GENERAL", "CHECK1"}, "ERROR: Input file has no COMPLIANCE object"},
+      {{"COMPLIANCE", "CHECK1"}, "ERROR: At least 1 GENERAL needed in " + dir + "case.inp"},
+      {{"GENERAL", "CHECK1"}, "ERROR: At least 1 COMPLIANCE needed in " + dir + "case.inp"},
   };
   for (const auto &c : cases) {
     EXPECT_EXIT(

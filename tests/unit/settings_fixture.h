@@ -58,11 +58,12 @@ inline std::string SettingsFileText(const SettingValues &values) {
   return text;
 }
 
-// A directory of its own for the running test, emptied first.
+// A directory of its own for the running test in the build tree, emptied
+// first: the tests leave nothing where they are started.
 inline std::string TestDirectory() {
   const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string dir =
-      std::string("seals_tmp/") + info->test_suite_name() + "." + info->name() + "/";
+  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/seals_tmp/" + info->test_suite_name() +
+                          "." + info->name() + "/";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

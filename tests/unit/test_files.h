@@ -26,11 +26,12 @@ inline void WriteFile(const std::string &path, const std::string &text) {
   out << text;
 }
 
-// A fresh directory of the test's own, with a slash at its end.
+// A fresh directory of the test's own in the build tree, with a slash at its end.
 inline std::string FreshDir(const std::string &name) {
-  std::filesystem::remove_all(name);
-  std::filesystem::create_directories(name);
-  return name + "/";
+  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/test_work/" + name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir + "/";
 }
 
 // The names in the directory, sorted.

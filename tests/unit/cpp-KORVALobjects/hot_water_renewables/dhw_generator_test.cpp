@@ -259,7 +259,9 @@ TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheLis
       {"the secondary efficiency given as the result keyword BH-HEAT-GEN-EFF",
        oneGasBoiler + "   BH-HEAT-GEN-EFF = { 0.9 }\n",
        "ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Hot water] holds 1 entry for 2 heat "
-       "sources: each bivalent list needs one entry per heat source"},
+       "sources: each bivalent list needs one entry per heat source. The input gives "
+       "BH-HEAT-GEN-EFF, a keyword the calculation writes: give these efficiencies as "
+       "BH-DHW-GEN-SEFF"},
       {"more efficiencies than sources", oneGasBoiler + "   BH-DHW-GEN-SEFF = { 0.9, 0.8 }\n",
        "ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Hot water] holds 3 entries for 2 heat "
        "sources: each bivalent list needs one entry per heat source"},

@@ -49,7 +49,8 @@ TEST(WholeFile, CommitReplacesTheFileWithTheWholeTextAndLeavesNoTemporary) {
 // says.
 TEST(WholeFile, ProgramPathWithBackslashes) {
   const std::string dir = FreshDir("backslash");
-  WriteFileText("wholefile_backslash\\a.txt", "x\r\n");
+  // The folder's name, then a backslash where the native path has a slash.
+  WriteFileText(dir.substr(0, dir.size() - 1) + "\\a.txt", "x\r\n");
   EXPECT_EQ(ReadFile(dir + "a.txt"), "x\r\n");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"a.txt"});
 }

@@ -204,7 +204,7 @@ TEST_F(StoreChecks, UpdateOfAnObjectOutsideTheStoreIsFatal) {
 
 TEST_F(StoreChecks, RequireCountsObjectsAndRequiredKeywords) {
   RUVO sample;
-  sample.Init_NOT(store_test::SourcePath("examples/sample.csv"));
+  sample.Init_NOT(store_test::FixturePath("sample.csv"));
   AddObject(sample, "G", 1, {{"INTERFACE-VERSION", kTypeTEXT, "\"1\""}});
   AddObject(sample, "Z", 3, {});
   AddObject(sample, "Z2", 3, {{"AREA", kTypeNUM, "5"}});

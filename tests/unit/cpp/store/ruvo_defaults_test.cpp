@@ -49,7 +49,7 @@ TEST_F(StoreDefaults, FillSendsADotAfterEvery41stObjectAndFillIdNone) {
 
 TEST_F(StoreDefaults, FillIdGivesARequiredKeywordTheTextREQ) {
   RUVO sample;
-  sample.Init_NOT(store_test::SourcePath("examples/sample.csv"));
+  sample.Init_NOT(store_test::FixturePath("sample.csv"));
   const int zone = AddObject(sample, "Z", 3, {});
   sample.FillId(zone);
   EXPECT_EQ(sample.Vtext(zone, "AREA"), "REQ");

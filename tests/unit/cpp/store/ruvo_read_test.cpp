@@ -21,9 +21,9 @@ using store_test::WorkPath;
 class StoreRead : public store_test::StoreTest {};
 
 TEST_F(StoreRead, SampleGivesGoldenListingAndErrorFileAndGoesOnAfterItsWarning) {
-  const std::string input = CopyToWork(SourcePath("examples/sample.inp"), "sample.inp");
+  const std::string input = CopyToWork(FixturePath("sample.inp"), "sample.inp");
   RUVO store;
-  store.Init(input, SourcePath("examples/sample.csv"));
+  store.Init(input, FixturePath("sample.csv"));
 
   EXPECT_EQ(ReadFile(WorkPath("sample.bdl")), ReadFile(FixturePath("golden/sample.bdl")));
   EXPECT_EQ(ReadFile(WorkPath("sample.err")), ReadFile(FixturePath("golden/sample.err")));
@@ -64,9 +64,9 @@ TEST_F(StoreRead, SampleGivesGoldenListingAndErrorFileAndGoesOnAfterItsWarning) 
 }
 
 TEST_F(StoreRead, ObjectsKeepTheirLinesWithoutTheEndLine) {
-  const std::string input = CopyToWork(SourcePath("examples/sample.inp"), "lines.inp");
+  const std::string input = CopyToWork(FixturePath("sample.inp"), "lines.inp");
   RUVO store;
-  store.Init(input, SourcePath("examples/sample.csv"));
+  store.Init(input, FixturePath("sample.csv"));
   const BObject &general = store.objects[0];
   ASSERT_EQ(general.lines.size(), 6u); // header, four keyword lines, one continuation
   EXPECT_EQ(general.lines.front().kind, kLineHeader);
@@ -257,11 +257,11 @@ TEST_F(StoreAddObjects, ReferenceWithoutItsClassKeywordKeepsItsFindingsInLineOrd
 }
 
 TEST_F(StoreRead, ReleasedInputLeavesValuesQueriesUpdatesAndModelText) {
-  const std::string input = CopyToWork(SourcePath("examples/sample.inp"), "release.inp");
+  const std::string input = CopyToWork(FixturePath("sample.inp"), "release.inp");
   RUVO kept;
-  kept.Init(input, SourcePath("examples/sample.csv"));
+  kept.Init(input, FixturePath("sample.csv"));
   RUVO released;
-  released.Init(input, SourcePath("examples/sample.csv"));
+  released.Init(input, FixturePath("sample.csv"));
   const BObject copied = released.objects[0]; // keeps its own lines and their text
   released.ReleaseInput();
 

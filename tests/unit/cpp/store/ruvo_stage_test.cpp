@@ -22,7 +22,7 @@ struct Stage {
   const char *findings;        // what follows the notice; "%ERR%" the error file's name
 };
 
-// The stage_object findings: the limits and code words as examples/sample.csv
+// The stage_object findings: the limits and code words as the fixture sample.csv
 // declares them.
 const char *const kObjectFindings =
     "Number of errors: 6\n"
@@ -73,7 +73,7 @@ TEST_P(StoreStage, StopsWithListingErrorFileAndNotice) {
   EXPECT_EXIT(
       {
         RUVO store;
-        store.Init(input, SourcePath("examples/sample.csv"));
+        store.Init(input, FixturePath("sample.csv"));
       },
       testing::ExitedWithCode(1), "");
   const std::string notice = "\n\n\nRUVO_b02. 2001\n" + input + " has got errors.\nPlease, see " +

@@ -10,6 +10,7 @@ namespace {
 
 using store_test::AddObject;
 using store_test::CopyToWork;
+using store_test::FixturePath;
 using store_test::ReadFile;
 using store_test::SourcePath;
 using store_test::WorkPath;
@@ -129,15 +130,15 @@ TEST_F(StoreWrite, VersionLineIsEmptyWithoutAnInterfaceVersionOnTheFirstObject) 
 // Reading the file written, writing it again: the same bytes apart from the
 // date line, every line ended by CR LF.
 TEST_F(StoreWrite, RoundTripOfTheSampleGivesTheSameFile) {
-  const std::string input = CopyToWork(SourcePath("examples/sample.inp"), "roundtrip.inp");
+  const std::string input = CopyToWork(FixturePath("sample.inp"), "roundtrip.inp");
   RUVO first;
-  first.Init(input, SourcePath("examples/sample.csv"));
+  first.Init(input, FixturePath("sample.csv"));
   const std::string firstPath = WorkPath("roundtrip_1.inp");
   first.Write_INP(firstPath);
 
   SetFixedClock(2 * 86400);
   RUVO second;
-  second.Init(firstPath, SourcePath("examples/sample.csv"));
+  second.Init(firstPath, FixturePath("sample.csv"));
   ASSERT_TRUE(second.errors.errors.empty());
   ASSERT_EQ(second.objects.size(), first.objects.size());
   const std::string secondPath = WorkPath("roundtrip_2.inp");

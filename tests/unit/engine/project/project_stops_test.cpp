@@ -95,19 +95,20 @@ TEST_F(ProjectTest, MeasureBeforeAnyGeneralStops) {
       "ERROR: IMPROVEMENT-MEASURE \"Lost measure\" has no GENERAL before it to belong to\n$");
 }
 
+// In the words of the store's finding for too few objects, naming the input.
 TEST_F(ProjectTest, InputWithoutGeneralOrComplianceStops) {
   const std::string general = Object("Project", "GENERAL", "   INTERFACE-VERSION = \"1.0\"\n");
   const std::string compliance = Object("Checks", "COMPLIANCE");
   const std::string noGeneral = WriteInput(compliance);
+  const std::string stop = "ERROR: At least 1 GENERAL needed in " + noGeneral;
   EXPECT_EXIT(
       {
         ConsoleOnStderr();
         PROJECT project;
         Read(project, noGeneral);
       },
-      testing::ExitedWithCode(1), "\nERROR: The input file has no GENERAL object\n$");
-  EXPECT_NE(ReadFile(logPath).find("ERROR: The input file has no GENERAL object"),
-            std::string::npos);
+      testing::ExitedWithCode(1), project_test::Literal("\n" + stop + "\n") + "$");
+  EXPECT_NE(ReadFile(logPath).find(stop), std::string::npos);
   const std::string noCompliance = WriteInput(general);
   EXPECT_EXIT(
       {
@@ -115,7 +116,9 @@ TEST_F(ProjectTest, InputWithoutGeneralOrComplianceStops) {
         PROJECT project;
         Read(project, noCompliance);
       },
-      testing::ExitedWithCode(1), "\nERROR: The input file has no COMPLIANCE object\n$");
+      testing::ExitedWithCode(1),
+      project_test::Literal("\nERROR: At least 1 COMPLIANCE needed in " + noCompliance + "\n") +
+          "$");
 }
 
 TEST_F(ProjectTest, UnsealedDefinitionsStopWithoutRewritingTheLog) {

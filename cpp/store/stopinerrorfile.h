@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+class RUVO;
+
+// Asks that the next reading of an input file keep the run's stops: from the
+// end of that reading on, a fatal stop of the run is added to the error file
+// that the reading wrote, as one more error after the store findings with the
+// error count raised by one, so that a stop found after the reading stands
+// where the user looks for the input's findings. A reading that stops on
+// input errors has its own listing and keeps nothing.
+void KeepStopsOfNextReading();
+
+// Called by the reading once its listing and error file are written.
+void ReadingListed(const RUVO &store);
+
+// At the end of a completed run: later stops are the error file's no more.
+void ForgetKeptStops();
+
+// The error file text with the stop's lines after its store findings and its
+// error count raised by one; a text without the count lines gets the stop at
+// its end.
+std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop);
