@@ -5,10 +5,12 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/programend.h"
 #include "register_message/message.h"
 #include "textformat/inputowner.h"
@@ -56,7 +58,8 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   if (letter == 'F') {
     run.inputFile = source;
   } else if (letter == 'I') {
-    std::ifstream in(NativePath(source), std::ios::binary);
+    std::ifstream in;
+    OpenToRead(in, source);
     assure(in, source);
     IniLines lines;
     if (!ReadIniLines(in, lines)) {
@@ -120,6 +123,7 @@ void Run(const RunSettings &run, PROJECT &project) {
   const std::string keyFile = DerivedName(run.inputFile, "_inpkey.txt");
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
+  RecoverFolderOf(run.inputFile);
   // The engine's own input or a compliance input would be listed with false
   // errors over that run's listing.
   StopForOtherProgramsInput(run.inputFile, InputOwner::kCertificate);
