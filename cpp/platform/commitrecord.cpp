@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "pendingfiles.h"
@@ -110,14 +111,15 @@ bool ReadCommitRecord(const std::string &path, CommitState &state,
   entries.clear();
   std::ifstream in(path, std::ios::binary);
   std::string text;
-  if (!in || !ReadAllText(in, text) || text.size() < 6 || text[1] != '\n' ||
+  const std::size_t trailer = std::strlen(kTrailer);
+  if (!in || !ReadAllText(in, text) || text.size() < 2 + trailer || text[1] != '\n' ||
       (text[0] != kFinishMark && text[0] != kUndoMark) ||
-      text.compare(text.size() - 4, 4, kTrailer) != 0)
+      text.compare(text.size() - trailer, trailer, kTrailer) != 0)
     return false;
   state = text[0] == kUndoMark ? CommitState::kUndo : CommitState::kFinish;
   std::vector<std::string> names;
   std::size_t at = 2;
-  const std::size_t end = text.size() - 4;
+  const std::size_t end = text.size() - trailer;
   while (at < end) {
     const std::size_t nul = text.find('\0', at);
     if (nul == std::string::npos || nul >= end)

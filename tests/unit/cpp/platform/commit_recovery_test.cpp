@@ -143,8 +143,8 @@ TEST(DirectoryLockWait, AHeldFolderStopsTheRunNamingTheHolder) {
   ASSERT_GE(holder, 0);
   if (holder == 0) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    ::flock(fd, LOCK_EX);
-    ::write(ready[1], "x", 1);
+    if (::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1)
+      std::_Exit(2);
     ::pause();
     std::_Exit(0);
   }
