@@ -102,6 +102,7 @@ while :; do
   if [ "$program" = engine ]; then
     # The earlier pairs went before the calculation: each pair is the new
     # one, whole, and passes the receiver's key check, or is not there.
+    states=
     for receiver in QORgen TOLVEK; do
       pair=("${qor[@]}")
       [ "$receiver" = TOLVEK ] && pair=("${tol[@]}")
@@ -114,7 +115,9 @@ while :; do
         ;;
       *) fail "rename $kill_at: the pair ${pair[0]} is $state" ;;
       esac
+      states="$states ${pair[0]} $state"
     done
+    state=${states# }
   else
     [ "$receiver_code" -eq 0 ] || fail "rename $kill_at: the next run ended with $receiver_code"
     state=$(holds "${set[@]}")
