@@ -11,6 +11,7 @@
 #include "platform/dirlock.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/pendingfiles.h"
 #include "platform/tempname.h"
 #include "runlog.h"
 
@@ -63,6 +64,7 @@ void SettleRecord(const std::string &directory, const std::string &path) {
 void RecoverFolderOf(const std::string &path) {
   const std::string directory = DirectoryOfNative(NativePath(path));
   const DirectoryLock lock(std::vector<std::string>{directory});
+  const SignalHold hold;
   bool told = false;
   pid_t pid = 0;
   for (const std::string &name : Names(directory))
