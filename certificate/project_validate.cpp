@@ -8,6 +8,7 @@
 #include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 
 namespace qorgen {
@@ -21,7 +22,9 @@ constexpr int kOriginalHashEntry = 1; // key of original_hash
 // The first line of the key file without its line end; empty when the file
 // is missing or empty.
 std::string KeyFileLine(const std::string &keyFile) {
-  std::ifstream in(NativePath(keyFile), std::ios::binary);
+  assure_not_special(keyFile);
+  std::ifstream in;
+  OpenToRead(in, keyFile);
   std::string line;
   if (!in || !ReadLineDropCR(in, line))
     return "";

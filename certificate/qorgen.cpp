@@ -5,11 +5,13 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "common/folderrecovery.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/programend.h"
 #include "register_message/message.h"
 #include "textformat/inputowner.h"
@@ -58,7 +60,8 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
     run.inputFile = source;
     SendCommandLineInputFault(argv[1], source);
   } else if (letter == 'I') {
-    std::ifstream in(NativePath(source), std::ios::binary);
+    std::ifstream in;
+    OpenToRead(in, source);
     assure(in, source);
     IniLines lines;
     if (!ReadIniLines(in, lines)) {
@@ -122,6 +125,7 @@ void Run(const RunSettings &run, PROJECT &project) {
   const std::string keyFile = DerivedName(run.inputFile, "_inpkey.txt");
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
+  RecoverFolderOf(run.inputFile);
   // The engine's own input or a compliance input would be listed with false
   // errors over that run's listing.
   StopForOtherProgramsInput(run.inputFile, InputOwner::kCertificate);

@@ -7,6 +7,7 @@
 #include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "records/code_ids.h"
 
 namespace tolvek {
@@ -19,7 +20,9 @@ constexpr std::size_t kInputKeyPosition = 2;
 // The first line of the key file without its line end; empty when the file
 // cannot be opened or is empty.
 std::string KeyFileLine(const std::string &path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
+  assure_not_special(path);
+  std::ifstream in;
+  OpenToRead(in, path);
   std::string line;
   if (!in || !std::getline(in, line))
     return std::string();

@@ -3,11 +3,13 @@
 
 #include "PROJECT.h"
 #include "common/derived_name.h"
+#include "common/folderrecovery.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/programend.h"
 #include "textformat/inputowner.h"
 #include "tolvek.h"
@@ -19,11 +21,9 @@ namespace {
 
 // The places of a "/I" run; the stops of a missing or short ini file.
 IniLines IniPlaces(const std::string &iniFile) {
-  std::ifstream in(NativePath(iniFile), std::ios::binary);
-  if (!in) {
-    std::cerr << "Could not open file " << iniFile << "\n";
-    ExitProgram(1);
-  }
+  std::ifstream in;
+  OpenToRead(in, iniFile);
+  assure(in, iniFile);
   IniLines places;
   if (!ReadIniLines(in, places)) {
     SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile, places.count));
@@ -68,6 +68,7 @@ int tolvek(const int argc, char **argv) {
   SendLog(std::string("\nRunning Compliance Check TOLVEK ") + kTolvekVersion + " on: " + Ahora() +
           "\nFile: " + places.inputFile + "\n\n");
   WriteLog();
+  RecoverFolderOf(places.inputFile);
   StopForOtherProgramsInput(places.inputFile, InputOwner::kCompliance);
 
   // The key lists come from the settings beside the installed libraries.

@@ -15,6 +15,7 @@
 #include "library/zuld5.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 #include "store/sentinels.h"
 #include "xml_b64.h"
@@ -93,7 +94,8 @@ bool ReadRegularFile(const std::string &path, std::string &bytes) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(NativePath(path), error))
     return false;
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, path);
   return in && ReadAllText(in, bytes);
 }
 

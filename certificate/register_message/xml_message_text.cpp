@@ -2,12 +2,14 @@
 
 #include "message.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 
 namespace qorgen {
 
 std::string MessageText(const std::string &path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, path);
   std::string text, line;
   while (in && ReadLineDropCR(in, line)) {
     text += line;

@@ -7,6 +7,7 @@
 #include "library/zulkeys.h"
 #include "message.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "records.h"
 
 namespace qorgen {
@@ -37,7 +38,8 @@ std::string MessageVersion(const std::string &text) {
 
 bool XMLcheck(const std::string &messageFile) {
   {
-    std::ifstream probe(NativePath(messageFile), std::ios::binary);
+    std::ifstream probe;
+    OpenToRead(probe, messageFile);
     assure(probe, messageFile);
   }
   SendLog("\n  Processing XML file...");

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/openwrite.h"
 #include "platform/textfile.h"
 
@@ -53,7 +54,7 @@ void StopOnFile(const char *what, const std::string &name, int error) {
   static bool stopping = false;
   std::cout.flush();
   const std::string cause =
-      error != 0 ? "ERROR: " + name + ": " + std::strerror(error) + "\n" : std::string();
+      error != 0 ? "ERROR: " + name + ": " + SystemErrorText(error) + "\n" : std::string();
   std::fprintf(stderr, "%s%s %s\n", cause.c_str(), what, name.c_str());
   std::fflush(stderr);
   if (!stopping && LogIsOpen() && name != NativePath(runlog::fileLOG) && name != runlog::fileLOG) {
@@ -115,7 +116,12 @@ std::string Ahora() { return AsctimeText(ClockNow()); }
 
 void assure(const std::ifstream &in, const std::string &name) {
   if (!in.is_open() || NamesDirectory(name))
-    StopOnFile("Could not open file", name);
+    StopOnFile("Could not open file", name, NamesSpecialFile(name) ? kSpecialFileError : 0);
+}
+
+void assure_not_special(const std::string &name) {
+  if (NamesSpecialFile(name))
+    StopOnFile("Could not open file", name, kSpecialFileError);
 }
 
 void assure_read(const std::ifstream &in, const std::string &name) {
@@ -130,7 +136,7 @@ void assure(const std::ofstream &out, const std::string &name) {
 
 void assure(const std::FILE *file, const std::string &name) {
   if (file == nullptr)
-    StopOnFile("Could not open file", name);
+    StopOnFile("Could not open file", name, NamesSpecialFile(name) ? kSpecialFileError : 0);
 }
 
 void assure_closed(std::ofstream &out, const std::string &name) {

@@ -30,6 +30,10 @@ void assure(const std::ifstream &in, const std::string &name);
 void assure(const std::ofstream &out, const std::string &name);
 void assure(const std::FILE *file, const std::string &name);
 
+// The stop of assure, with its cause, when a pipe, socket or block device is
+// at the name of a file to be read that may also be missing.
+void assure_not_special(const std::string &name);
+
 // "Could not read file %s\n" on the error stream and exit code 1 when a read
 // of the opened file failed, so that a cut text is never taken for the file.
 void assure_read(const std::ifstream &in, const std::string &name);

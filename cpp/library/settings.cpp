@@ -7,6 +7,7 @@
 #include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 #include "settingstext.h"
 
@@ -53,9 +54,11 @@ std::string SettingsPath(const std::string &installDir) {
 void LoadSettings(const std::string &installDir) { LoadSettingsFile(SettingsPath(installDir)); }
 
 void LoadSettingsFile(const std::string &path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, path);
   if (!in.is_open())
-    StopOnSettings(path, "could not be opened");
+    StopOnSettings(path, NamesSpecialFile(path) ? "is a pipe, socket or device, not a file"
+                                                : "could not be opened");
   if (NamesDirectory(path))
     StopOnSettings(path, "is a directory, not a file");
   std::string text;

@@ -6,6 +6,7 @@
 #include "md5.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 #include "settings.h"
 #include "textformat/filetext.h"
@@ -35,7 +36,7 @@ void FeedText(MD5 &context, const std::string &text) {
 // Feeds every byte of the file, read in blocks of 1024 bytes; false (after the
 // error-stream line) when it cannot be opened or is a directory.
 bool FeedFile(MD5 &context, const char *path) {
-  std::FILE *file = NamesDirectory(path) ? nullptr : std::fopen(NativePath(path).c_str(), "rb");
+  std::FILE *file = NamesDirectory(path) ? nullptr : OpenToRead(path);
   if (file == nullptr) {
     std::cerr << path << " can't be opened" << std::endl;
     return false;

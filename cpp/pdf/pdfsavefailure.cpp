@@ -8,11 +8,12 @@
 #include "platform/console.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openwrite.h"
 
 std::string UnwrittenReportText(const std::string &what, const std::string &file, int error) {
   const std::string native = NativePath(file);
   const std::string cause =
-      error != 0 ? "ERROR: " + native + ": " + std::strerror(error) + "\n" : std::string();
+      error != 0 ? "ERROR: " + native + ": " + SystemErrorText(error) + "\n" : std::string();
   return "\n" + cause + "ERROR: The " + what + " " + native + " could not be written\n";
 }
 

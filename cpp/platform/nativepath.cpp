@@ -17,3 +17,8 @@ std::string FileNameOfPath(const std::string &path) {
     return path.substr(slash + 1);
   return path;
 }
+
+std::string DirectoryOfNative(const std::string &native) {
+  const std::string::size_type slash = native.rfind('/');
+  return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
+}

@@ -8,3 +8,6 @@ std::string NativePath(const std::string &path);
 // The file's own name: the text after the last backslash, or after the last
 // slash, of the path (the whole path when it has neither).
 std::string FileNameOfPath(const std::string &path);
+
+// The directory part of a native path, with its slash; empty for a bare name.
+std::string DirectoryOfNative(const std::string &native);

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "commitrecord.h"
 #include "dirlock.h"
 #include "filekind.h"
 #include "nativepath.h"
 #include "openwrite.h"
 #include "pendingfiles.h"
+#include "tempname.h"
 
 namespace {
 
@@ -20,17 +22,26 @@ constexpr int kNameTries = 100;
 
 FinalRename finalRename = ::rename;
 
-// The directory part of a native path, with its slash; empty for a bare name.
-std::string DirectoryOf(const std::string &native) {
-  const std::string::size_type slash = native.rfind('/');
-  return slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
-}
-
 // A short name of the process's own in the directory, so that a final name
 // near the length limit is judged by the rename, not by its temporary.
-std::string NextName(const std::string &directory) {
-  static unsigned counter = 0;
-  return directory + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+std::string NextName(const std::string &directory) { return ProcessFileName(directory, ".tmp"); }
+
+// The native path from the root, so that a commit record holds names that
+// any later program finds, whatever its working directory.
+std::string AbsolutePath(const std::string &native) {
+  if (!native.empty() && native.front() == '/')
+    return native;
+  char *const directory = ::getcwd(nullptr, 0);
+  if (directory == nullptr)
+    return native;
+  std::string path(directory);
+  std::free(directory);
+  return path + "/" + native;
+}
+
+bool Exists(const std::string &path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
 }
 
 int OpenTemporary(const std::string &directory, std::string &temporary) {
@@ -67,19 +78,26 @@ WholeFile::WholeFile(const std::string &path) : path_(path), native_(NativePath(
   struct stat status {};
   const bool exists = ::stat(native_.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
-    // A device or a pipe is written in place: it is never replaced.
+    // A character device is written in place: it is never replaced. A pipe,
+    // socket or block device is refused.
     OpenStream(OpenForWriting(native_, O_TRUNC));
     return;
   }
   struct stat link {};
   if (exists && ::lstat(native_.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
     native_ = LinkTarget(native_);
-  const int fd = OpenTemporary(DirectoryOf(native_), temporary_);
+  int fd;
+  {
+    // A signal between the two steps would leave the temporary behind.
+    const SignalHold hold;
+    fd = OpenTemporary(DirectoryOfNative(native_), temporary_);
+    if (fd >= 0)
+      AddPendingFile(temporary_);
+  }
   if (fd < 0) {
     Fail(FileFault::kOpen, errno);
     return;
   }
-  AddPendingFile(temporary_);
   OpenStream(fd);
 }
 
@@ -116,7 +134,10 @@ bool WholeFile::Finish() {
     return Good();
   std::FILE *const file = file_;
   file_ = nullptr;
-  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+  // Synced before it takes its name, so that a power cut never leaves the
+  // name on a file whose bytes were not yet on the disk.
+  const bool flushed = std::fflush(file) == 0 && !std::ferror(file) &&
+                       (temporary_.empty() || ::fsync(::fileno(file)) == 0);
   const int flushError = errno;
   const bool closed = std::fclose(file) == 0;
   if (Good() && (!flushed || !closed))
@@ -143,7 +164,6 @@ bool WholeFile::Rename() {
   }
   ForgetPendingFile(temporary_);
   committed_ = true;
-  renamed_ = true;
   return true;
 }
 
@@ -167,57 +187,93 @@ void WholeFile::Fail(FileFault fault, int error) {
   Abandon();
 }
 
-// A second link to the earlier file keeps it under its final name meanwhile;
-// where the file system has no links it is moved aside.
-bool WholeFile::KeepEarlier() {
+bool WholeFile::PlanEarlier() {
   struct stat status {};
-  if (temporary_.empty() || ::lstat(native_.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+  earlier_.clear();
+  if (::lstat(native_.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
     return true;
-  const std::string directory = DirectoryOf(native_);
+  const std::string directory = DirectoryOfNative(native_);
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     earlier_ = NextName(directory);
-    if (::link(native_.c_str(), earlier_.c_str()) == 0)
+    if (!Exists(earlier_))
       return true;
-    if (errno == EEXIST)
-      continue;
-    struct stat taken {};
-    if (::lstat(earlier_.c_str(), &taken) == 0)
-      continue;
-    if (::rename(native_.c_str(), earlier_.c_str()) == 0) {
-      earlierMoved_ = true;
-      return true;
-    }
-    break;
   }
   earlier_.clear();
-  Fail(FileFault::kOpen, errno);
+  fault_ = FileFault::kOpen;
+  error_ = EEXIST;
   return false;
 }
 
-void WholeFile::RestoreEarlier() {
-  if (renamed_) {
-    if (!earlier_.empty())
-      ::rename(earlier_.c_str(), native_.c_str());
-    else
-      ::unlink(native_.c_str());
-    renamed_ = false;
-    committed_ = false;
-    temporary_.clear();
-  } else if (!earlier_.empty()) {
-    if (earlierMoved_)
-      ::rename(earlier_.c_str(), native_.c_str());
-    else
-      ::unlink(earlier_.c_str());
-  }
-  earlier_.clear();
-  earlierMoved_ = false;
+// A second link to the earlier file keeps it under its final name meanwhile;
+// where the file system has no links it is moved aside.
+bool WholeFile::KeepEarlier() {
+  if (earlier_.empty() || ::link(native_.c_str(), earlier_.c_str()) == 0 ||
+      ::rename(native_.c_str(), earlier_.c_str()) == 0)
+    return true;
+  fault_ = FileFault::kOpen;
+  error_ = errno;
+  return false;
 }
 
-void WholeFile::DropEarlier() {
-  if (!earlier_.empty())
-    ::unlink(earlier_.c_str());
+bool WholeFile::RenameInSet() {
+  BeforeCommitRename();
+  if (finalRename(temporary_.c_str(), native_.c_str()) != 0) {
+    fault_ = FileFault::kOpen;
+    error_ = errno;
+    return false;
+  }
+  return true;
+}
+
+CommitEntry WholeFile::Entry() const {
+  return {AbsolutePath(temporary_), AbsolutePath(native_),
+          earlier_.empty() ? std::string() : AbsolutePath(earlier_)};
+}
+
+void WholeFile::SetCommitted() {
+  ForgetPendingFile(temporary_);
+  committed_ = true;
   earlier_.clear();
-  earlierMoved_ = false;
+}
+
+// The commit record goes beside the first file; the second names, the
+// renames and the end follow it, so that a kill between any two steps
+// leaves a record that the next program in the folder settles.
+const WholeFile *WholeFile::CommitSet(const std::vector<WholeFile *> &open) {
+  for (WholeFile *file : open)
+    if (!file->PlanEarlier())
+      return file;
+  std::vector<CommitEntry> entries;
+  std::vector<std::string> directories;
+  for (const WholeFile *file : open) {
+    entries.push_back(file->Entry());
+    directories.push_back(DirectoryOfNative(file->native_));
+  }
+  CommitRecord record;
+  if (!record.Write(directories.front(), entries)) {
+    open.front()->fault_ = FileFault::kOpen;
+    open.front()->error_ = errno;
+    return open.front();
+  }
+  const WholeFile *failed = nullptr;
+  for (WholeFile *file : open)
+    if (failed == nullptr && !file->KeepEarlier())
+      failed = file;
+  for (WholeFile *file : open)
+    if (failed == nullptr && !file->RenameInSet())
+      failed = file;
+  if (failed == nullptr) {
+    for (const std::string &directory : directories)
+      SyncDirectory(directory);
+    FinishCommit(entries);
+    for (WholeFile *file : open)
+      file->SetCommitted();
+  } else {
+    record.MarkUndo();
+    UndoCommit(entries);
+  }
+  record.Remove();
+  return failed;
 }
 
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
@@ -229,25 +285,21 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
     std::vector<std::string> directories;
     for (const WholeFile *file : files)
       if (!file->temporary_.empty())
-        directories.push_back(DirectoryOf(file->native_));
+        directories.push_back(DirectoryOfNative(file->native_));
     const DirectoryLock lock(directories);
     const SignalHold hold;
-    // Files committed before this call keep their names whatever happens.
+    // Files committed before this call keep their names whatever happens;
+    // one file alone takes its name by one rename.
     std::vector<WholeFile *> open;
     for (WholeFile *file : files)
-      if (!file->committed_)
+      if (!file->committed_ && !file->temporary_.empty())
         open.push_back(file);
-    for (WholeFile *file : open)
-      if (failed == nullptr && !file->KeepEarlier())
-        failed = file;
-    for (WholeFile *file : open)
-      if (failed == nullptr && !file->Rename())
-        failed = file;
-    for (WholeFile *file : open)
-      if (failed == nullptr)
-        file->DropEarlier();
       else
-        file->RestoreEarlier();
+        file->committed_ = true; // a device written in place
+    if (open.size() == 1 && !open.front()->Rename())
+      failed = open.front();
+    else if (open.size() > 1)
+      failed = WholeFile::CommitSet(open);
   }
   if (failed == nullptr)
     return nullptr;

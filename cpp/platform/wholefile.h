@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "commitrecord.h"
+
 // What kept a file from its final name: the temporary could not be made or
 // the final name could not be taken (kOpen), or a write, flush or close
 // failed (kWrite).
@@ -50,13 +52,17 @@ public:
 private:
   void Fail(FileFault fault, int error);
   void OpenStream(int fd);
-  // The steps of an all-or-none commit: a second name for the file under
-  // the final name (the earlier one), the rename, and then either the
-  // earlier file back under its name or its second name dropped.
-  bool KeepEarlier();
+  // The steps of an all-or-none commit of several files: a free second
+  // name for the earlier file under the final name, that second name made,
+  // the rename, and the file marked as under its name; the entry of the
+  // commit record.
   bool Rename();
-  void RestoreEarlier();
-  void DropEarlier();
+  bool PlanEarlier();
+  bool KeepEarlier();
+  bool RenameInSet();
+  void SetCommitted();
+  CommitEntry Entry() const;
+  static const WholeFile *CommitSet(const std::vector<WholeFile *> &open);
   friend const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 
   std::string path_;
@@ -66,11 +72,8 @@ private:
   FileFault fault_ = FileFault::kNone;
   int error_ = 0;
   bool committed_ = false;
-  bool renamed_ = false; // put under the final name by a rename
-  // The earlier file's second name while a commit of several runs, and
-  // whether it was moved there (not linked) so that the final name is free.
+  // The earlier file's second name while a commit of several runs.
   std::string earlier_;
-  bool earlierMoved_ = false;
 };
 
 // Finishes every file, then commits them in order, all or none: when one
@@ -78,6 +81,9 @@ private:
 // file, or nothing) and the rest are abandoned. The commit holds a lock on
 // the files' directories, so that two runs into one directory never mix
 // their files, and holds SIGTERM and SIGINT back until all names are set.
+// Several files are committed through a commit record (commitrecord.h), so
+// that a kill or a power cut at any point leaves a set that the next
+// program in the folder finishes or undoes.
 // The file that failed, or null when all are under their names.
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 const WholeFile *CommitAll(std::initializer_list<WholeFile *> files);

@@ -5,11 +5,13 @@
 #include "common/filestop.h"
 #include "common/runlog.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
 
 std::string ReadFileText(const std::string &path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, path);
   assure(in, path);
   std::string text; // ReadAllText makes room for the whole file at once
   ReadAllText(in, text);

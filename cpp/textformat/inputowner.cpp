@@ -7,6 +7,7 @@
 #include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -62,7 +63,8 @@ Shown FirstMarker(const std::string &path) {
   Shown shown;
   if (!NamesRegularFile(path))
     return shown;
-  std::ifstream in(NativePath(path), std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, path);
   std::string line;
   while (ReadLineDropCR(in, line)) {
     const InputOwner owner = OwnerOf(HeaderClassWord(line));

@@ -33,10 +33,7 @@ void KORVAL::RemoveEarlierHandoffFiles() const {
   if (!HasExtension(inputFile_))
     return;
   // Not between the two renames of a run that puts its pair in place.
-  const std::string input = NativePath(inputFile_);
-  const std::string::size_type slash = input.rfind('/');
-  const DirectoryLock lock(std::vector<std::string>{
-      slash == std::string::npos ? std::string() : input.substr(0, slash + 1)});
+  const DirectoryLock lock(std::vector<std::string>{DirectoryOfNative(NativePath(inputFile_))});
   for (const char *suffix : kHandoffSuffixes) {
     const std::string native = NativePath(DerivedFileName(inputFile_, suffix));
     struct stat status {};

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "textformat/filetext.h"
 #include "textformat/inputowner.h"
 
@@ -119,7 +120,8 @@ void KORVAL::RewriteIniFile() const {
 }
 
 void KORVAL::ReadIniFile() {
-  std::ifstream in(NativePath(iniFile_), std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, iniFile_);
   assure(in, iniFile_);
   IniLines lines;
   if (!ReadIniLines(in, lines)) {

@@ -1,3 +1,4 @@
+#include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "definitions/storedefinitions.h"
 #include "korval.h"
@@ -28,7 +29,8 @@ int KORVAL::Run(int argc, char **argv) {
   // Every store of the run shares one reading of the definitions file.
   const RunDefinitions definitions;
   Init(argc, argv);
-  RemoveEarlierHandoffFiles();
+  // What an ended run left beside the input, before a set there is touched.
+  RecoverFolderOf(inputFile_);
   // The secrets of the seal checks and key lists, from the installation.
   LoadSettings(libraryDirectory_);
   Defaults();
@@ -74,6 +76,9 @@ void KORVAL::fActual_RER() {
   // A "/W" run ends inside Init once the processed model is written.
   actual.Init(definitionsPath_, inputFile_, platform_, defaults_, tables_, activities_,
               unloadedDefaults_, guideTables_, "NORMAL");
+  // The ini file, the installation, the settings and the input are sound:
+  // only now do the earlier run's hand-off files go.
+  RemoveEarlierHandoffFiles();
   actual.ruvo.ModKey(actual.generalIndex, "PATH-FILE-ENGINE", inputFile_);
   actual.Calc(defaults_, tables_, guideTables_);
 

@@ -6,6 +6,7 @@
 #include "common/runlog.h"
 #include "library/zuld5.h"
 #include "platform/nativepath.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 #include "records/code_ids.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 // The first line of the signature file; empty when it cannot be opened.
 std::string SignatureLine(const std::string &signature) {
-  std::ifstream in(NativePath(signature), std::ios::binary);
+  assure_not_special(signature);
+  std::ifstream in;
+  OpenToRead(in, signature);
   std::string line;
   if (in)
     ReadLineDropCR(in, line);

@@ -12,15 +12,7 @@
 #   full_disk_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 #
 # PROGRAM is engine, certificate or compliance.
-set -u
-program=$1
-korvalie=$2
-qorgen=$3
-tolvek=$4
-install=$5
-source_dir=$6
-work=$7
-example=$8
+source "$(dirname "$0")/program_case_lib.sh"
 
 dir=$work/full_disk_$program
 disk=$dir/disk

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The engine's hand-off files and their key files across runs of one
-# building in one folder: a run stopped by an input error after a good run
-# leaves no hand-off file of that name (and says so in the log), so the
-# receivers certify nothing; two runs at once leave pairs whose keys match,
-# which the receivers take.
+# building in one folder: a run that stops before its calculation after a
+# good run (a wrong installation line in the ini file, an input error) leaves
+# the earlier pairs byte for byte, which the receivers still take; two runs
+# at once leave pairs whose keys match, which the receivers take.
 #
 #   handoff_pair_case.sh KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 set -u
@@ -46,20 +46,26 @@ cp good.inp "$example.inp"
 "$korvalie" /I KORVALIE.ini >good.txt 2>&1 || fail "the good run ended with $?"
 for f in "${handoff[@]}"; do [ -f "$f" ] || fail "the good run wrote no $f"; done
 
-# An input error after the good run: no hand-off file is left, and the log
-# names each one removed.
+md5sum "${handoff[@]}" >earlier.md5
+
+# Stops before the calculation: each leaves the earlier pairs as they were
+# and removes none of them.
+stopped_run() { # what ini_file
+  "$korvalie" /I "$2" >stopped.txt 2>&1
+  code=$?
+  [ "$code" -eq 1 ] || fail "$1: the run ended with $code"
+  md5sum -c --quiet earlier.md5 || fail "$1: the earlier hand-off files changed"
+  ! tr -d '\r' <KORVALIE.log | grep -q "Removed the earlier run's file" ||
+    fail "$1: the log says an earlier file was removed"
+  receive
+  [ "$qorgen_code" -eq 0 ] || fail "$1: the certificate program ended with $qorgen_code"
+  [ "$tolvek_code" -eq 0 ] || fail "$1: the compliance program ended with $tolvek_code"
+}
+printf '%s\r\n%s\r\n%s\r\n' "$install/no-such-folder/" "$example.inp" "" >wrong.ini
+stopped_run "a wrong installation line" wrong.ini
+grep -qF "is not the installation directory" stopped.txt || fail "no word of the wrong line"
 sed "s/^\( *EPC-TYPE *= *\).*/\1NO-SUCH-TYPE/" good.inp >"$example.inp"
-"$korvalie" /I KORVALIE.ini >stopped.txt 2>&1
-code=$?
-[ "$code" -eq 1 ] || fail "the run with an input error ended with $code"
-for f in "${handoff[@]}"; do
-  [ ! -e "$f" ] || fail "$f of the earlier run is left after the stopped run"
-  tr -d '\r' <KORVALIE.log | grep -qxF "Removed the earlier run's file $f" ||
-    fail "the log does not say that $f was removed"
-done
-receive
-[ "$qorgen_code" -eq 1 ] || fail "the certificate program ended with $qorgen_code on no input"
-[ "$tolvek_code" -eq 1 ] || fail "the compliance program ended with $tolvek_code on no input"
+stopped_run "an input error" KORVALIE.ini
 
 # Two runs of the building at once, three times: each pair is one run's.
 cp good.inp "$example.inp"

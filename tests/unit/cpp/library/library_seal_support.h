@@ -1,12 +1,11 @@
 #pragma once
-// Sealed library files for the reader tests, and a file that can be read only
-// once (a named pipe fed by one write).
+// Sealed library files for the reader tests, and the count of a file's opens
+// while it loads.
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <thread>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include "library/settings.h"
@@ -36,23 +35,26 @@ inline void WriteText(const std::string &path, const std::string &text) {
   out << text;
 }
 
-// Runs load(path) on a named pipe that delivers the text once: a reader that
-// opened the file a second time would wait for ever, so the alarm ends it;
-// it allows for a slow child (sanitizers, a loaded machine), as it guards
-// against a hang and times nothing. Call in a child process (a death test).
-inline constexpr unsigned kPipeHangSeconds = 120;
-
+// Runs load(path) on a file holding the text and gives how many times the
+// file was opened meanwhile, as inotify counts them (-1 when it cannot
+// watch). A pipe would show a second open too, but the readers refuse pipes.
 template <typename Load>
-void LoadFromPipeReadOnce(const std::string &path, const std::string &text, Load load) {
-  ::alarm(kPipeHangSeconds);
-  std::thread writer([&] { WriteText(path, text); });
+int OpensWhileLoading(const std::string &path, const std::string &text, Load load) {
+  WriteText(path, text);
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0)
+    return -1;
   load(path);
-  writer.join();
-}
-
-inline void MakePipe(const std::string &path) {
-  std::filesystem::remove(path);
-  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  int opens = 0;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
+    for (ssize_t at = 0; at < got;) {
+      const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+      opens += (event->mask & IN_OPEN) != 0;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  ::close(watch);
+  return opens;
 }
 
 } // namespace library_test

@@ -183,18 +183,17 @@ TEST(DefaultsSeal, SealedLibraryPassesAndATamperedOneReportsFalse) {
 TEST(DefaultsSealDeathTest, FileIsReadOnceForLinesDigestAndSeal) {
   LoadDevelopmentSettings();
   const std::string path = library_test::Directory() + "Once.lib";
-  library_test::MakePipe(path);
   const std::string text = library_test::SealedText("Once.lib", kSealedDefaultsBody);
   EXPECT_EXIT(
       {
         bool ok = false;
-        library_test::LoadFromPipeReadOnce(path, text, [&](const std::string &file) {
+        const int opens = library_test::OpensWhileLoading(path, text, [&](const std::string &file) {
           PROJECTDefaults defaults;
           defaults.Init(file, 0);
           ok = defaults.IsOriginal() && defaults.Digest() == ZULD5::hash(text) &&
                defaults.Value("dA") == 0.5 && defaults.TValue("dT") == "t";
         });
-        std::exit(ok ? 0 : 2);
+        std::exit(ok && opens == 1 ? 0 : 2);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -402,22 +402,21 @@ TEST(TablesSeal, SealedLibraryPassesAndATamperedOneReportsFalse) {
 }
 
 // The file is read once: its lines, its digest and its seal come from the same
-// bytes, so a file that can be read only once loads whole and passes its seal.
+// bytes: the file is opened once, loads whole and passes its seal.
 TEST(TablesSealDeathTest, FileIsReadOnceForLinesDigestAndSeal) {
   LoadDevelopmentSettings();
   const std::string path = library_test::Directory() + "Once.lib";
-  library_test::MakePipe(path);
   const std::string text = library_test::SealedText("Once.lib", kSealedTablesBody);
   EXPECT_EXIT(
       {
         bool ok = false;
-        library_test::LoadFromPipeReadOnce(path, text, [&](const std::string &file) {
+        const int opens = library_test::OpensWhileLoading(path, text, [&](const std::string &file) {
           PROJECTTables tables;
           tables.Init(file, 0);
           ok = tables.IsOriginal() && tables.Digest() == ZULD5::hash(text) &&
                tables.Value("tA", 1, 2) == 6 && tables.TValue("tT", 1, 1) == "t";
         });
-        std::exit(ok ? 0 : 2);
+        std::exit(ok && opens == 1 ? 0 : 2);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -1,6 +1,6 @@
 // Files that belong together under faults: a rename that fails or is
-// interrupted by a signal, two processes committing one pair, a pipe with no
-// reader at the final name.
+// interrupted by a signal, two processes committing one pair, a pipe at an
+// output's or an input's name.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,14 +11,18 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/runlog.h"
+#include "platform/openread.h"
+#include "platform/openwrite.h"
 #include "platform/wholefile.h"
 #include "test_files.h"
+#include "textformat/filetext.h"
 
 namespace {
 
@@ -155,42 +159,63 @@ TEST(WholeFilePair, TwoProcessesCommittingOnePairNeverMixTheirHalves) {
   EXPECT_EQ(Names(dir), kPair);
 }
 
-// A pipe with no reader is an open fault at once; with a reader it is
-// written in place and stays a pipe.
-TEST(WholeFileSpecial, APipeAtTheNameNeverBlocks) {
+// A pipe at an output's name is refused at once, with or without a reader
+// (one that never reads would hold every write once the pipe is full), and
+// stays a pipe; a character device is written in place.
+TEST(WholeFileSpecial, APipeAtTheNameIsRefusedAndNeverBlocks) {
   const std::string dir = FreshDir("pipe");
   const std::string pipe = dir + "out.csv";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  {
+  const auto refused = [&pipe] {
     WholeFile file(pipe);
+    file.Write(std::string(1 << 17, 'x')); // more than a pipe holds
+    EXPECT_FALSE(file.Commit());
     EXPECT_EQ(file.Fault(), FileFault::kOpen);
-    EXPECT_EQ(file.Error(), ENXIO);
-  }
+    EXPECT_EQ(file.Error(), kSpecialFileError);
+  };
+  refused();
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  {
-    WholeFile file(pipe);
-    file.Write("text");
-    EXPECT_TRUE(file.Commit());
-  }
-  char read[8] = {};
-  EXPECT_EQ(::read(reader, read, sizeof read), 4);
-  EXPECT_EQ(std::string(read), "text");
-  ::close(reader);
+  refused();
   struct stat status {};
   ASSERT_EQ(::lstat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
   EXPECT_EQ(Names(dir), std::vector<std::string>{"out.csv"});
+  {
+    WholeFile file("/dev/null");
+    file.Write("text");
+    EXPECT_TRUE(file.Commit());
+  }
 
-  // The log too: its stop names the log and the system's cause.
+  // The log too, whose reader never reads: its stop names the log and why.
   runlog::os.str("");
   SetFileLog(pipe);
   SendLog("text\n");
   EXPECT_EXIT(WriteLog(), testing::ExitedWithCode(1),
-              "^ERROR: " + pipe + ": No such device or address\nCould not open file " + pipe +
-                  "\n$");
+              "^ERROR: " + pipe + ": " + SystemErrorText(kSpecialFileError) +
+                  "\nCould not open file " + pipe + "\n$");
   SetFileLog("");
   runlog::os.str("");
+  ::close(reader);
+  EXPECT_NE(SystemErrorText(kSpecialFileError).find("pipe"), std::string::npos);
+}
+
+// A pipe at an input's name, which no program writes, is refused with a
+// message naming it, where a plain open would wait for ever.
+TEST(WholeFileSpecial, APipeAtAnInputNameIsRefused) {
+  const std::string dir = FreshDir("input_pipe");
+  const std::string pipe = dir + "case.inp";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EXIT(ReadFileText(pipe), testing::ExitedWithCode(1),
+              "^ERROR: " + pipe + ": " + SystemErrorText(kSpecialFileError) +
+                  "\nCould not open file " + pipe + "\n$");
+  std::ifstream in;
+  OpenToRead(in, pipe);
+  EXPECT_FALSE(in.is_open());
+  EXPECT_EQ(OpenToRead(pipe), nullptr);
+  EXPECT_TRUE(NamesSpecialFile(pipe));
+  EXPECT_FALSE(NamesSpecialFile(dir));
+  EXPECT_FALSE(NamesSpecialFile("/dev/null"));
 }
 
 } // namespace
