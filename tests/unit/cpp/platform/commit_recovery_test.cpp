@@ -94,14 +94,13 @@ TEST(CommitRecovery, AKillAtEachRenameLeavesOneWholeSet) {
 // nothing.
 TEST(CommitRecovery, AnUndoRecordPutsTheEarlierFilesBack) {
   const std::string dir = FreshDir("undo");
-  const std::string cwd = std::filesystem::current_path().string() + "/";
+  const std::string abs = std::filesystem::absolute(dir).string();
   WriteFile(dir + "old.txt", "old");
   WriteFile(dir + ".~1-1.tmp", "new old");
   WriteFile(dir + ".~1-2.tmp", "new fresh");
   ASSERT_EQ(::link((dir + "old.txt").c_str(), (dir + ".~1-3.tmp").c_str()), 0);
-  const std::vector<CommitEntry> entries = {
-      {cwd + dir + ".~1-1.tmp", cwd + dir + "old.txt", cwd + dir + ".~1-3.tmp"},
-      {cwd + dir + ".~1-2.tmp", cwd + dir + "fresh.txt", ""}};
+  const std::vector<CommitEntry> entries = {{abs + ".~1-1.tmp", abs + "old.txt", abs + ".~1-3.tmp"},
+                                            {abs + ".~1-2.tmp", abs + "fresh.txt", ""}};
   CommitRecord record;
   ASSERT_TRUE(record.Write(dir, entries));
   // Both renames made, then the undo marked and cut.
