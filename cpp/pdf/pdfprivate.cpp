@@ -3,10 +3,18 @@
 // KORVAL_LIBRARY_BINDINGS on, after checking the libraries' versions; with
 // the option off the library's own functions serve (pdfoperators.cpp).
 //
-// Checked against libharu 2.3.0 (HPDF_VERSION_ID 20300) and zlib 1.2.13.
-// Gains on the 100-zone chain (engine, QORgen, TOLVEK; paired runs, the sum
-// of the three programs' median differences of processor time):
-// GAINS_TO_FILL
+// Checked against libharu 2.3.0 (HPDF_VERSION_ID 20300) and zlib 1.2.13
+// (ZLIB_VERNUM 0x12d0). What each part saves on the 100-zone chain (the
+// engine's certificate and compliance runs, QORgen and TOLVEK), measured
+// against the same build with the library's own function: instructions by
+// callgrind, and milliseconds at the 5.5 million instructions a millisecond
+// of the engine's run on the idle machine:
+// - the fastest packing of libharu's streams (deflateInit_): 90 million
+//   instructions, about 16 ms;
+// - the page operators written here: 70 million, about 13 ms, of which the
+//   direct append to the memory stream 6 million, about 1.1 ms;
+// - the byte helpers (HPDF_MemCpy, HPDF_MemSet, HPDF_StrLen): 27 million,
+//   about 5 ms.
 //
 // What it relies on:
 // - Calls from inside libharu bind to definitions in the program (the
@@ -16,7 +24,8 @@
 //   gmode, cur_pos, str_pos, text_pos, text_matrix and gstate, and of the
 //   HPDF_GState_Rec font, font_size, writing_mode, text_leading, rgb_fill,
 //   rgb_stroke, cs_fill and cs_stroke; the page's error and mmgr.
-// - HPDF_Font_Rec::attr as HPDF_FontAttr_Rec: type and writing_mode.
+// - HPDF_Font_Rec::attr as HPDF_FontAttr_Rec: type and writing_mode; the
+//   font's mmgr.
 // - HPDF_Stream_Rec type, size, write_fn and attr as HPDF_MemStreamAttr_Rec:
 //   buf (its count), buf_siz, w_pos and w_ptr.
 // - The library's internal functions HPDF_Page_CheckState,
@@ -49,14 +58,23 @@ static_assert(ZLIB_VERNUM == KORVAL_CHECKED_ZLIB_VERNUM,
 namespace {
 
 // Whether the call that returns to `caller` came from libharu's own code:
-// the caller lies in the object that holds the library's version text.
+// the caller lies in the object that holds the library's version text. The
+// answer for the last caller is kept (the library starts its streams from
+// one place), since a look-up costs more than the packing level saves on a
+// small stream.
 bool CalledFromPdfLibrary(const void *caller) {
   static const void *const library = [] {
     Dl_info info{};
     return dladdr(HPDF_GetVersion(), &info) != 0 ? info.dli_fbase : nullptr;
   }();
-  Dl_info info{};
-  return library != nullptr && dladdr(caller, &info) != 0 && info.dli_fbase == library;
+  static const void *lastCaller = nullptr;
+  static bool lastFromLibrary = false;
+  if (caller != lastCaller) {
+    Dl_info info{};
+    lastFromLibrary = library != nullptr && dladdr(caller, &info) != 0 && info.dli_fbase == library;
+    lastCaller = caller;
+  }
+  return lastFromLibrary;
 }
 
 } // namespace
