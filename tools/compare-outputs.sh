@@ -9,9 +9,10 @@
 #
 # Text files are compared byte for byte with dates, times and the two builds'
 # and run folders' paths masked; PDFs as their `pdftotext -layout` text, masked
-# the same way, with `qpdf --check` on the new build's; other files byte for
-# byte. The exit codes and the list of files written are compared too. Prints
-# one line per difference and "ALL IDENTICAL" when there is none; exits 1 on a
+# the same way, with `qpdf --check` on the new build's, and as their pages
+# drawn at 40 dpi, page for page; other files byte for byte. The exit codes
+# and the list of files written are compared too. Prints one line per
+# difference and "ALL IDENTICAL" when there is none; exits 1 on a
 # difference, 2 on bad arguments.
 set -uo pipefail
 if [ $# -ne 3 ]; then
@@ -145,6 +146,24 @@ mask() {
 mask "$old" old
 mask "$new" new
 
+# same_pages OLD NEW: both PDFs drawn as grey images at 40 dpi, page for
+# page; false with the first page that differs in $pages.
+same_pages() {
+  local drawn=$work/drawn old_page
+  rm -rf "$drawn" && mkdir -p "$drawn/old" "$drawn/new"
+  pdftoppm -gray -r 40 "$1" "$drawn/old/p" 2>/dev/null
+  pdftoppm -gray -r 40 "$2" "$drawn/new/p" 2>/dev/null
+  pages="pages drawn: $(ls "$drawn/old" | wc -l) against $(ls "$drawn/new" | wc -l)"
+  [ "$(ls "$drawn/old")" = "$(ls "$drawn/new")" ] || return 1
+  for old_page in "$drawn"/old/*; do
+    if ! cmp -s "$old_page" "$drawn/new/$(basename "$old_page")"; then
+      pages="page $(basename "$old_page" .pgm | sed 's/^p-0*//') is drawn differently"
+      return 1
+    fi
+  done
+  rm -rf "$drawn"
+}
+
 differences=0
 differ() {
   echo "$*"
@@ -168,6 +187,7 @@ while IFS= read -r f; do
   *.pdf | *.PDF)
     qpdf --check "$work/new/$name" >/dev/null 2>&1 ||
       differ "$name: qpdf --check fails on the new build's PDF"
+    same_pages "$work/old/$name" "$work/new/$name" || differ "$name: $pages"
     ;;
   esac
   if ! cmp -s "$a" "$b"; then

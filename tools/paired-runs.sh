@@ -4,8 +4,9 @@
 # processor, its processor time (user + system, the program's own) and peak
 # resident memory, both from the program's own resource use
 # (tools/program-usage.c, built with cc). Prints every pair, then the median
-# of the pairs' ratios B / A of processor time and the largest peak memory of
-# each build.
+# of the pairs' ratios B / A of processor time, the median of the pairs'
+# differences B - A in milliseconds, and the largest peak memory of each
+# build.
 #
 #   tools/paired-runs.sh [-p PAIRS] [-c] [-g PROGRAM] A_BUILD B_BUILD INPUT
 #
@@ -99,6 +100,7 @@ one() {
 
 echo "pair   A_cpu_s   B_cpu_s  B/A    A_MB   B_MB   ($program on $(basename "$3")$([ "$compliance" -eq 1 ] && echo ', compliance run'))"
 ratios=()
+differences=()
 amax=0
 bmax=0
 for n in $(seq 1 "$pairs"); do
@@ -110,6 +112,7 @@ for n in $(seq 1 "$pairs"); do
   fi
   ratio=$(awk -v a="$acpu" -v b="$bcpu" 'BEGIN { printf "%.3f", (a > 0 ? b / a : 0) }')
   ratios+=("$ratio")
+  differences+=("$(awk -v a="$acpu" -v b="$bcpu" 'BEGIN { printf "%.3f", (b - a) * 1000 }')")
   [ "$akb" -gt "$amax" ] && amax=$akb
   [ "$bkb" -gt "$bmax" ] && bmax=$bkb
   awk -v n="$n" -v a="$acpu" -v b="$bcpu" -v r="$ratio" -v ak="$akb" -v bk="$bkb" \
@@ -118,5 +121,8 @@ done
 median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END {
   print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
 echo "median B/A of processor time: $median"
+median_ms=$(printf '%s\n' "${differences[@]}" | sort -g | awk '{ v[NR] = $1 } END {
+  print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
+echo "median B-A of processor time: $median_ms ms"
 awk -v a="$amax" -v b="$bmax" 'BEGIN { printf "peak memory: A %.1f MB, B %.1f MB\n", a / 1024, b / 1024 }'
 [ -n "${PAIRED_WORK:-}" ] || rm -rf "$work"

@@ -1,12 +1,9 @@
 #include "pdfbatch.h"
 
-#include <hpdf_pages.h>
-
 #include "pdfoperators.h"
+#include "pdftextwidth.h"
 
 namespace {
-
-HPDF_GState StateOf(HPDF_Page page) { return static_cast<HPDF_PageAttr>(page->attr)->gstate; }
 
 bool Same(const HPDF_RGBColor &a, const HPDF_RGBColor &b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
@@ -20,11 +17,13 @@ void PdfBatch::Begin(HPDF_Page page) {
   page_ = page;
   if (!Empty())
     return;
-  const HPDF_GState state = StateOf(page);
-  font_ = state->font;
-  size_ = state->font_size;
-  fill_ = Colour{state->cs_fill == HPDF_CS_DEVICE_RGB, state->rgb_fill};
-  pen_ = Pen{Colour{state->cs_stroke == HPDF_CS_DEVICE_RGB, state->rgb_stroke}, state->line_width};
+  font_ = HPDF_Page_GetCurrentFont(page);
+  size_ = HPDF_Page_GetCurrentFontSize(page);
+  fill_ = Colour{HPDF_Page_GetFillingColorSpace(page) == HPDF_CS_DEVICE_RGB,
+                 HPDF_Page_GetRGBFill(page)};
+  pen_ = Pen{Colour{HPDF_Page_GetStrokingColorSpace(page) == HPDF_CS_DEVICE_RGB,
+                    HPDF_Page_GetRGBStroke(page)},
+             HPDF_Page_GetLineWidth(page)};
 }
 
 void PdfBatch::SetFont(HPDF_Font font, HPDF_REAL size) {
@@ -48,7 +47,7 @@ HPDF_Point PdfBatch::Text(HPDF_Page page, HPDF_Font font, HPDF_REAL size, HPDF_R
   Begin(page);
   font_ = font;
   size_ = size;
-  const HPDF_REAL width = pdfop::TextWidth(page, font, size, text.c_str());
+  const HPDF_REAL width = PdfPageTextWidth(page, font, size, text.c_str());
   texts_.push_back(Shown{font, size, fill_, x, y, width, chars_.size()});
   chars_.append(text.c_str());
   chars_.push_back('\0');
@@ -56,23 +55,22 @@ HPDF_Point PdfBatch::Text(HPDF_Page page, HPDF_Font font, HPDF_REAL size, HPDF_R
 }
 
 void PdfBatch::SetPen(const Pen &pen) const {
-  const HPDF_GState state = StateOf(page_);
-  if (pen.colour.rgb &&
-      (state->cs_stroke != HPDF_CS_DEVICE_RGB || !Same(state->rgb_stroke, pen.colour.value)))
+  if (pen.colour.rgb && (HPDF_Page_GetStrokingColorSpace(page_) != HPDF_CS_DEVICE_RGB ||
+                         !Same(HPDF_Page_GetRGBStroke(page_), pen.colour.value)))
     pdfop::SetRGBStroke(page_, pen.colour.value.r, pen.colour.value.g, pen.colour.value.b);
-  if (state->line_width != pen.width)
+  if (HPDF_Page_GetLineWidth(page_) != pen.width)
     HPDF_Page_SetLineWidth(page_, pen.width);
 }
 
 void PdfBatch::SetFontOf(HPDF_Font font, HPDF_REAL size) const {
-  const HPDF_GState state = StateOf(page_);
-  if (font != nullptr && (state->font != font || state->font_size != size))
+  if (font != nullptr &&
+      (HPDF_Page_GetCurrentFont(page_) != font || HPDF_Page_GetCurrentFontSize(page_) != size))
     pdfop::SetFontAndSize(page_, font, size);
 }
 
 void PdfBatch::SetFillOf(const Colour &fill) const {
-  const HPDF_GState state = StateOf(page_);
-  if (fill.rgb && (state->cs_fill != HPDF_CS_DEVICE_RGB || !Same(state->rgb_fill, fill.value)))
+  if (fill.rgb && (HPDF_Page_GetFillingColorSpace(page_) != HPDF_CS_DEVICE_RGB ||
+                   !Same(HPDF_Page_GetRGBFill(page_), fill.value)))
     pdfop::SetRGBFill(page_, fill.value.r, fill.value.g, fill.value.b);
 }
 

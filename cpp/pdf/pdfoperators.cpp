@@ -1,321 +1,63 @@
 #include "pdfoperators.h"
 
-#include <hpdf_font.h>
-#include <hpdf_pages.h>
-#include <hpdf_streams.h>
-#include <hpdf_utils.h>
-
-#include <cstdint>
-#include <cstring>
-#include <initializer_list>
-
-#include "pdfreal.h"
-#include "pdfstreamwrite.h"
-
-namespace {
-
-HPDF_PageAttr Attr(HPDF_Page page) { return static_cast<HPDF_PageAttr>(page->attr); }
-
-// One operator line: the numbers as the library formats a real, separated by
-// blanks, then the operator with its blank and line feed (" m\n"); lead is
-// written first. A failed write is the library's error.
-HPDF_STATUS WriteLine(HPDF_Page page, const char *lead, std::initializer_list<HPDF_REAL> values,
-                      const char *op) {
-  // At most six numbers of 12 characters each, a lead and an operator.
-  char line[128];
-  char *p = line;
-  for (const char *c = lead; *c != 0; ++c)
-    *p++ = *c;
-  bool first = true;
-  for (const HPDF_REAL value : values) {
-    if (!first)
-      *p++ = ' ';
-    first = false;
-    p = PdfRealInto(p, value);
-  }
-  const std::size_t length = std::strlen(op);
-  std::memcpy(p, op, length);
-  p += length;
-  if (PdfStreamAppend(Attr(page)->stream, line, static_cast<HPDF_UINT>(p - line)) != HPDF_OK)
-    return HPDF_CheckError(page->error);
-  return HPDF_OK;
-}
-
-// The text in brackets, escaped, then the operator; a short text in one
-// write, a longer one through the library's escaping.
-HPDF_STATUS WriteShown(HPDF_Stream stream, const char *text, const char *op) {
-  constexpr std::size_t kShortText = 200;
-  const std::size_t length = std::strlen(text);
-  const std::size_t opLength = std::strlen(op);
-  if (length > kShortText) {
-    const HPDF_STATUS ret = HPDF_Stream_WriteEscapeText(stream, text);
-    if (ret != HPDF_OK)
-      return ret;
-    return PdfStreamAppend(stream, op, static_cast<HPDF_UINT>(opLength));
-  }
-  char line[PdfEscapedTextRoom(kShortText) + 8];
-  char *p = PdfEscapedTextInto(line, text, length);
-  std::memcpy(p, op, opLength);
-  p += opLength;
-  return PdfStreamAppend(stream, line, static_cast<HPDF_UINT>(p - line));
-}
-
-// The fill (rg) or stroke (RG) colour in DeviceRGB.
-HPDF_STATUS SetRGB(HPDF_Page page, bool fill, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b) {
-  HPDF_STATUS ret =
-      HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT | HPDF_GMODE_PAGE_DESCRIPTION);
-  if (ret != HPDF_OK)
-    return ret;
-  if (r < 0 || r > 1 || g < 0 || g > 1 || b < 0 || b > 1)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_OUT_OF_RANGE, 0);
-  if ((ret = WriteLine(page, "", {r, g, b}, fill ? " rg\012" : " RG\012")) != HPDF_OK)
-    return ret;
-  HPDF_GState state = Attr(page)->gstate;
-  (fill ? state->rgb_fill : state->rgb_stroke) = HPDF_RGBColor{r, g, b};
-  (fill ? state->cs_fill : state->cs_stroke) = HPDF_CS_DEVICE_RGB;
-  return HPDF_OK;
-}
-
-// The detail the library gives with a font size out of range: the size
-// converted to its unsigned status type as the compiled library converts it
-// (truncated; a negative size wraps round; far outside the range, the
-// processor's indefinite integer or 0).
-HPDF_STATUS SizeDetail(HPDF_REAL size) {
-  constexpr HPDF_REAL kHalf = 9223372036854775808.0f; // 2^63
-  if (size < -kHalf)
-    return static_cast<HPDF_STATUS>(1) << 63;
-  if (size < kHalf)
-    return static_cast<HPDF_STATUS>(static_cast<std::int64_t>(size));
-  if (size < 2 * kHalf)
-    return static_cast<HPDF_STATUS>(size);
-  return 0;
-}
-
-// A path's start: its current point and first point, in path mode.
-void StartPath(HPDF_PageAttr attr, HPDF_REAL x, HPDF_REAL y) {
-  attr->cur_pos.x = x;
-  attr->cur_pos.y = y;
-  attr->str_pos = attr->cur_pos;
-  attr->gmode = HPDF_GMODE_PATH_OBJECT;
-}
-
-// The text matrix and, with it, the text position.
-void SetMatrix(HPDF_PageAttr attr, const HPDF_TransMatrix &matrix) {
-  attr->text_matrix = matrix;
-  attr->text_pos.x = matrix.x;
-  attr->text_pos.y = matrix.y;
-}
-
-// Whether the font's texts go through the library (two-byte fonts).
-bool TwoByteFont(HPDF_Font font) {
-  const HPDF_FontType type = static_cast<HPDF_FontAttr>(font->attr)->type;
-  return type == HPDF_FONT_TYPE0_TT || type == HPDF_FONT_TYPE0_CID;
-}
-
-// Moves the text position past a text of the given width shown from it.
-void AdvanceTextPos(HPDF_PageAttr attr, HPDF_REAL width) {
-  const HPDF_TransMatrix &m = attr->text_matrix;
-  if (attr->gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
-    attr->text_pos.x += width * m.a;
-    attr->text_pos.y += width * m.b;
-  } else {
-    attr->text_pos.x -= width * m.b;
-    attr->text_pos.y -= width * m.a;
-  }
-}
-
-} // namespace
+// The page operators through libharu's own calls: the build with the library
+// bindings off (KORVAL_LIBRARY_BINDINGS). pdfprivate.cpp writes them itself.
 
 namespace pdfop {
 
-char *FormatReal(char *out, HPDF_REAL value, char *last) {
-  if (last - out < kPdfRealRoom)
-    return HPDF_FToA(out, value, last);
-  char *const end = PdfRealInto(out, value);
-  *end = 0;
-  return end;
-}
-
 HPDF_STATUS MoveTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
-  HPDF_STATUS ret =
-      HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_PATH_OBJECT);
-  if (ret != HPDF_OK || (ret = WriteLine(page, "", {x, y}, " m\012")) != HPDF_OK)
-    return ret;
-  StartPath(Attr(page), x, y);
-  return HPDF_OK;
+  return HPDF_Page_MoveTo(page, x, y);
 }
 
 HPDF_STATUS LineTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
-  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_PATH_OBJECT);
-  if (ret != HPDF_OK || (ret = WriteLine(page, "", {x, y}, " l\012")) != HPDF_OK)
-    return ret;
-  Attr(page)->cur_pos.x = x;
-  Attr(page)->cur_pos.y = y;
-  return HPDF_OK;
+  return HPDF_Page_LineTo(page, x, y);
 }
 
 HPDF_STATUS Rules(HPDF_Page page, const HPDF_REAL *xy, std::size_t count) {
-  if (count == 0)
-    return HPDF_OK;
-  HPDF_STATUS ret =
-      HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_PATH_OBJECT);
-  if (ret != HPDF_OK)
-    return ret;
-  // Whole segments into the buffer, written when the next might not fit.
-  char buffer[2048];
-  constexpr std::size_t kSegment = 64;
-  char *const end = buffer + sizeof buffer;
-  char *p = buffer;
   for (std::size_t i = 0; i < count; ++i) {
     const HPDF_REAL *s = xy + 4 * i;
-    for (int k = 0; k < 4; ++k) {
-      p = FormatReal(p, s[k], end - 1);
-      const char *op = k == 1 ? " m\012" : k == 3 ? " l\012" : " ";
-      while (*op != 0)
-        *p++ = *op++;
-    }
-    if (i + 1 == count || static_cast<std::size_t>(end - p) < kSegment) {
-      if (PdfStreamAppend(Attr(page)->stream, buffer, static_cast<HPDF_UINT>(p - buffer)) !=
-          HPDF_OK)
-        return HPDF_CheckError(page->error);
-      p = buffer;
-    }
+    HPDF_STATUS ret = HPDF_Page_MoveTo(page, s[0], s[1]);
+    if (ret != HPDF_OK || (ret = HPDF_Page_LineTo(page, s[2], s[3])) != HPDF_OK)
+      return ret;
   }
-  const HPDF_REAL *last = xy + 4 * (count - 1);
-  StartPath(Attr(page), last[0], last[1]);
-  Attr(page)->cur_pos.x = last[2];
-  Attr(page)->cur_pos.y = last[3];
   return HPDF_OK;
 }
 
 HPDF_STATUS Rectangle(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, HPDF_REAL width, HPDF_REAL height) {
-  HPDF_STATUS ret =
-      HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_PATH_OBJECT);
-  if (ret != HPDF_OK || (ret = WriteLine(page, "", {x, y, width, height}, " re\012")) != HPDF_OK)
-    return ret;
-  StartPath(Attr(page), x, y);
-  return HPDF_OK;
+  return HPDF_Page_Rectangle(page, x, y, width, height);
 }
 
 HPDF_STATUS MoveTextPos(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
-  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
-  if (ret != HPDF_OK || (ret = WriteLine(page, "", {x, y}, " Td\012")) != HPDF_OK)
-    return ret;
-  // The line matrix moves by (x, y) in text space, in single precision.
-  HPDF_TransMatrix &m = Attr(page)->text_matrix;
-  m.x += x * m.a + y * m.c;
-  m.y += y * m.d + x * m.b;
-  Attr(page)->text_pos.x = m.x;
-  Attr(page)->text_pos.y = m.y;
-  return HPDF_OK;
+  return HPDF_Page_MoveTextPos(page, x, y);
 }
 
 HPDF_STATUS SetRGBFill(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b) {
-  return SetRGB(page, true, r, g, b);
+  return HPDF_Page_SetRGBFill(page, r, g, b);
 }
 
 HPDF_STATUS SetRGBStroke(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b) {
-  return SetRGB(page, false, r, g, b);
+  return HPDF_Page_SetRGBStroke(page, r, g, b);
 }
 
 HPDF_STATUS SetFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size) {
-  HPDF_STATUS ret =
-      HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_TEXT_OBJECT);
-  if (ret != HPDF_OK)
-    return ret;
-  if (!HPDF_Font_Validate(font))
-    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
-  if (size <= 0 || size > HPDF_MAX_FONTSIZE)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT_SIZE, SizeDetail(size));
-  if (page->mmgr != font->mmgr)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
-  // Registers the font among the page's resources.
-  const char *local_name = HPDF_Page_GetLocalFontName(page, font);
-  if (local_name == nullptr)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_INVALID_FONT, 0);
-  if (HPDF_Stream_WriteEscapeName(Attr(page)->stream, local_name) != HPDF_OK)
-    return HPDF_CheckError(page->error);
-  if ((ret = WriteLine(page, " ", {size}, " Tf\012")) != HPDF_OK)
-    return ret;
-  HPDF_GState state = Attr(page)->gstate;
-  state->font = font;
-  state->font_size = size;
-  state->writing_mode = static_cast<HPDF_FontAttr>(font->attr)->writing_mode;
-  return HPDF_OK;
+  return HPDF_Page_SetFontAndSize(page, font, size);
 }
 
 HPDF_STATUS SetTextMatrix(HPDF_Page page, HPDF_REAL a, HPDF_REAL b, HPDF_REAL c, HPDF_REAL d,
                           HPDF_REAL x, HPDF_REAL y) {
-  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
-  if (ret != HPDF_OK)
-    return ret;
-  if ((a == 0 || d == 0) && (b == 0 || c == 0))
-    return HPDF_RaiseError(page->error, HPDF_INVALID_PARAMETER, 0);
-  if ((ret = WriteLine(page, "", {a, b, c, d, x, y}, " Tm\012")) != HPDF_OK)
-    return ret;
-  SetMatrix(Attr(page), HPDF_TransMatrix{a, b, c, d, x, y});
-  return HPDF_OK;
+  return HPDF_Page_SetTextMatrix(page, a, b, c, d, x, y);
 }
 
 HPDF_STATUS PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
-  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
-  // The library writes 1 and 0 as these digits.
-  if (ret != HPDF_OK || (ret = WriteLine(page, "1 0 0 1 ", {x, y}, " Tm\012")) != HPDF_OK)
-    return ret;
-  SetMatrix(Attr(page), HPDF_TransMatrix{1, 0, 0, 1, x, y});
-  return HPDF_OK;
+  return HPDF_Page_SetTextMatrix(page, 1, 0, 0, 1, x, y);
 }
 
-HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width) {
-  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
-  if (ret != HPDF_OK || text == nullptr || text[0] == 0)
-    return ret;
-  HPDF_PageAttr attr = Attr(page);
-  if (attr->gstate->font == nullptr)
-    return HPDF_RaiseError(page->error, HPDF_PAGE_FONT_NOT_FOUND, 0);
-  if (TwoByteFont(attr->gstate->font))
-    return HPDF_Page_ShowText(page, text);
-  if (!width)
-    return ret;
-  static const char kShow[] = " Tj\012";
-  if (WriteShown(attr->stream, text, kShow) != HPDF_OK)
-    return HPDF_CheckError(page->error);
-  AdvanceTextPos(attr, width);
-  return HPDF_OK;
+HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL) {
+  return HPDF_Page_ShowText(page, text);
 }
 
-HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width) {
-  HPDF_STATUS ret = HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT);
-  if (ret != HPDF_OK)
-    return ret;
-  HPDF_PageAttr attr = Attr(page);
-  if (text == nullptr || text[0] == 0 || attr->gstate->font == nullptr)
-    return HPDF_Page_ShowTextNextLine(page, text);
-  if (TwoByteFont(attr->gstate->font))
-    return HPDF_Page_ShowTextNextLine(page, text);
-  if (WriteShown(attr->stream, text, " \'\012") != HPDF_OK)
-    return HPDF_CheckError(page->error);
-  HPDF_TransMatrix &m = attr->text_matrix;
-  m.x -= attr->gstate->text_leading * m.c;
-  m.y -= attr->gstate->text_leading * m.d;
-  attr->text_pos.x = m.x;
-  attr->text_pos.y = m.y;
-  AdvanceTextPos(attr, width);
-  return HPDF_OK;
-}
-
-HPDF_REAL TextWidth(HPDF_Page page, HPDF_Font font, HPDF_REAL size, const char *text) {
-  const HPDF_UINT length = static_cast<HPDF_UINT>(std::strlen(text));
-  if (length == 0 || font == nullptr)
-    return 0;
-  const HPDF_TextWidth tw =
-      HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE *>(text), length);
-  const HPDF_GState state = Attr(page)->gstate;
-  HPDF_REAL width = 0;
-  width += state->word_space * tw.numspace;
-  width += tw.width * size / 1000;
-  width += state->char_space * tw.numchars;
-  return width;
+HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL) {
+  return HPDF_Page_ShowTextNextLine(page, text);
 }
 
 } // namespace pdfop

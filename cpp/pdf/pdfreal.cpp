@@ -1,9 +1,6 @@
 #include "pdfreal.h"
 
-#include <hpdf_utils.h>
-
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -54,13 +51,6 @@ char *WholeInto(char *out, HPDF_INT32 value) {
 } // namespace
 
 char *PdfRealInto(char *out, HPDF_REAL value) {
-  if (std::isnan(value)) {
-    char text[HPDF_REAL_LEN + 2];
-    const char *end = HPDF_FToA(text, value, text + sizeof text - 1);
-    for (const char *c = text; c != end; ++c)
-      *out++ = *c;
-    return out;
-  }
   if (value > HPDF_LIMIT_MAX_REAL)
     value = HPDF_LIMIT_MAX_REAL;
   else if (value < HPDF_LIMIT_MIN_REAL)

@@ -2,6 +2,7 @@
 
 #include "pdfoperators.h"
 #include "pdfpaint.h"
+#include "pdftextwidth.h"
 
 PdfTextObject::PdfTextObject(const PdfPage &page) : page_(page) {
   if (page_.Ready("PdfTextObject", {}))
@@ -38,7 +39,7 @@ void PdfTextObject::Below(double step, const std::string &text) {
     return;
   const HPDF_Page page = page_.Handle();
   pdfop::ShowTextNextLine(page, text.c_str(),
-                          pdfop::TextWidth(page, HPDF_Page_GetCurrentFont(page),
+                          PdfPageTextWidth(page, HPDF_Page_GetCurrentFont(page),
                                            HPDF_Page_GetCurrentFontSize(page), text.c_str()));
 }
 

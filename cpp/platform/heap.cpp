@@ -58,7 +58,13 @@ void PrepareHeap() {
   // The heap's blocks start just below a large page: the space before it,
   // with the two small pages the allocator wrote its marks in, goes to a
   // block that is never touched, so that no small page lies in the range
-  // given large pages.
+  // given large pages. This relies on the allocator carving the next block
+  // where the freed one began, at the heap's top (the C library's way, not a
+  // documented promise); where it does not, only the first large page or two
+  // keep small pages. Kept because it pays on the 100-zone chain (paired
+  // runs, median): without it the engine's certificate run takes about 10 ms
+  // more processor time (4 %), its compliance run 7 ms, QORgen and TOLVEK
+  // 2 ms each (a tenth and more of their time).
   const std::uintptr_t start = RoundUp(first + kLargePage + 2 * kSmallPage);
   below_first_large_page = std::malloc(start - first - kSmallPage);
   const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));

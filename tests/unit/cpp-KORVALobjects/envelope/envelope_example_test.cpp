@@ -13,7 +13,6 @@ namespace {
 using envelope_test::EnvelopeTest;
 using envelope_test::ExpectStored;
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kSouth = 1;      // ORIENTATION code id
 constexpr int kHorizontal = 9; // ORIENTATION code id
 

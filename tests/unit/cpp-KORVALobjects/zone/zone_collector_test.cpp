@@ -62,7 +62,7 @@ class ZoneCollectorTest : public EnvelopeTest {
 protected:
   // Reads the input and sets the zone's MULTIPLIER as given, 0 included,
   // past the input's limits.
-  void Setup(PROJECT &project, const std::string &input, const char *multiplier) {
+  void ReadWithMultiplier(PROJECT &project, const std::string &input, const char *multiplier) {
     Build(project, input);
     project.ruvo.ObjectAt(Index(project, "Hall")).keys.at("MULTIPLIER").Init(1, multiplier);
   }
@@ -129,8 +129,8 @@ TEST_F(ZoneCollectorTest, SharesOfTheZonesCollectors) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     PROJECT project;
-    Setup(project, Head() + PanelA(c.panelA) + PanelB(c.panelB) + Zone("Hall", c.zone),
-          c.multiplier);
+    ReadWithMultiplier(project, Head() + PanelA(c.panelA) + PanelB(c.panelB) + Zone("Hall", c.zone),
+                       c.multiplier);
     project.ruvo.ObjectAt(Index(project, "Panel A")).keys.at("ZONE-SUPPLY").Init(1, c.supplyA);
     project.hvacs.at(0).zones.at(0).fQ_SC(defaults, tables, project.ruvo);
     const std::deque<double> heat = Months(project, "Hall", "Q-SC-HEAT");

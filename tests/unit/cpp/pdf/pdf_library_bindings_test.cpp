@@ -1,176 +1,254 @@
-// The PDF library's byte helpers, width search and cipher start, which the
-// program defines itself: each gives what the library's own gives (its loops
-// copy and fill forward and return the end, its length stops at the limit, its
-// search takes the first entry of a character or the font's missing width, its
-// cipher starts as the PDF standard's object key says).
-#include <algorithm>
+// The functions of libharu and zlib that the PDF layer binds to its own
+// definitions (pdf/pdfprivate.cpp): each gives what the library's own gives,
+// and libharu's calls reach them. In a build with the bindings off the
+// library's own serve, and its calls reach the libraries.
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+
 #include <cstring>
-#include <utility>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
-#include "hpdf.h"
-#include "hpdf_encrypt.h"
-#include "hpdf_fontdef.h"
-#include "hpdf_utils.h"
-#include "library/md5.h"
+#include "libharu_support.h"
+
+extern "C" {
+HPDF_BYTE *HPDF_MemCpy(HPDF_BYTE *out, const HPDF_BYTE *in, HPDF_UINT n);
+void *HPDF_MemSet(void *s, HPDF_BYTE c, HPDF_UINT n);
+HPDF_UINT HPDF_StrLen(const char *s, HPDF_INT maxlen);
+}
 
 namespace {
 
-TEST(PdfLibraryBindings, BytesAreCopiedFilledAndCountedAsTheLibraryDoes) {
-  HPDF_BYTE out[8] = {0};
-  const HPDF_BYTE in[] = "abcdefg";
-  EXPECT_EQ(HPDF_MemCpy(out, in, 5), out + 5);
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 5), "abcde");
-  EXPECT_EQ(HPDF_MemCpy(out, in, 0), out);
+using MemCpy = decltype(&HPDF_MemCpy);
+using MemSet = decltype(&HPDF_MemSet);
+using StrLen = decltype(&HPDF_StrLen);
+using DeflateInit = int (*)(z_streamp, int, const char *, int);
 
-  HPDF_BYTE run[8] = {'1', '2', '3', '4', '5', '6', '7', '8'};
-  HPDF_MemCpy(run + 2, run, 4); // forward over itself, byte by byte
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(run), 8), "12121278");
-  HPDF_BYTE back[8] = {'1', '2', '3', '4', '5', '6', '7', '8'};
-  HPDF_MemCpy(back, back + 2, 4);
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(back), 8), "34565678");
-
-  HPDF_BYTE fill[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
-  EXPECT_EQ(HPDF_MemSet(fill + 1, '-', 3), fill + 4);
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(fill), 6), "x---xx");
-  EXPECT_EQ(HPDF_MemSet(fill, 0, 0), fill);
-
+// Copies within one buffer (forward and backward over itself) and apart,
+// fills and lengths up to a limit: the same bytes, ends and lengths as the
+// library's own functions.
+TEST(PdfLibraryBindings, BytesAreCopiedFilledAndCountedAsTheLibrarysOwn) {
+  const MemCpy ownCopy = LibharuOwn<MemCpy>("HPDF_MemCpy");
+  const MemSet ownFill = LibharuOwn<MemSet>("HPDF_MemSet");
+  const StrLen ownLength = LibharuOwn<StrLen>("HPDF_StrLen");
+  ASSERT_NE(ownCopy, nullptr);
+  ASSERT_NE(ownFill, nullptr);
+  ASSERT_NE(ownLength, nullptr);
+  const struct {
+    int to, from;
+    HPDF_UINT n;
+  } copies[] = {{0, 8, 5}, {0, 8, 0}, {2, 0, 4}, {0, 2, 4}, {1, 0, 7}, {3, 3, 4}, {0, 1, 15}};
+  for (const auto &c : copies) {
+    std::string mine = "0123456789abcdefghij";
+    std::string library = mine;
+    HPDF_BYTE *const m = reinterpret_cast<HPDF_BYTE *>(&mine[0]);
+    HPDF_BYTE *const l = reinterpret_cast<HPDF_BYTE *>(&library[0]);
+    EXPECT_EQ(HPDF_MemCpy(m + c.to, m + c.from, c.n) - m, ownCopy(l + c.to, l + c.from, c.n) - l)
+        << c.to << " " << c.from << " " << c.n;
+    EXPECT_EQ(mine, library) << c.to << " " << c.from << " " << c.n;
+  }
+  const struct {
+    int at;
+    HPDF_BYTE c;
+    HPDF_UINT n;
+  } fills[] = {{1, '-', 3}, {0, 0, 0}, {0, 0xff, 20}, {19, 'x', 1}};
+  for (const auto &f : fills) {
+    std::string mine(20, 'o');
+    std::string library = mine;
+    EXPECT_EQ(static_cast<char *>(HPDF_MemSet(&mine[f.at], f.c, f.n)) - &mine[0],
+              static_cast<char *>(ownFill(&library[f.at], f.c, f.n)) - &library[0]);
+    EXPECT_EQ(mine, library) << f.at << " " << f.n;
+  }
   const struct {
     const char *text;
     HPDF_INT limit;
-    HPDF_UINT length;
-  } lengths[] = {{"hello", -1, 5}, {"hello", 3, 3},  {"hello", 5, 5}, {"hello", 9, 5},
-                 {"hello", 0, 0},  {"", -1, 0},      {nullptr, -1, 0}, {"hi", -7, 2}};
+  } lengths[] = {{"hello", -1}, {"hello", 3}, {"hello", 5},  {"hello", 9},
+                 {"hello", 0},  {"", -1},     {nullptr, -1}, {"hi", -7}};
   for (const auto &c : lengths)
-    EXPECT_EQ(HPDF_StrLen(c.text, c.limit), c.length)
+    EXPECT_EQ(HPDF_StrLen(c.text, c.limit), ownLength(c.text, c.limit))
         << (c.text ? c.text : "(null)") << " limit " << c.limit;
 }
 
-// The library's rule, worked here apart: the first entry of the character.
-HPDF_INT16 FirstEntryWidth(HPDF_FontDef fontdef, const HPDF_UNICODE unicode) {
-  const auto *attr = static_cast<const HPDF_Type1FontDefAttr_Rec *>(fontdef->attr);
-  for (HPDF_UINT i = 0; i < attr->widths_count; ++i)
-    if (attr->widths[i].unicode == unicode)
-      return attr->widths[i].width;
-  return fontdef->missing_width;
+// The object that holds the address (its load address), or null.
+const void *ObjectOf(const void *address) {
+  Dl_info info{};
+  return dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
 }
 
-// The characters below U+0300, those of the table and those next to them,
-// and the last one.
-std::vector<HPDF_UNICODE> Characters(HPDF_FontDef fontdef) {
-  std::vector<HPDF_UNICODE> characters;
-  for (HPDF_UNICODE u = 0; u < 0x300; ++u)
-    characters.push_back(u);
-  const auto *attr = static_cast<const HPDF_Type1FontDefAttr_Rec *>(fontdef->attr);
-  for (HPDF_UINT i = 0; i < attr->widths_count; ++i)
-    for (const int step : {-1, 0, 1})
-      characters.push_back(static_cast<HPDF_UNICODE>(attr->widths[i].unicode + step));
-  characters.push_back(0xFFFF);
-  return characters;
-}
-
-const char *const kStandardFonts[] = {"Courier",
-                                      "Courier-Bold",
-                                      "Courier-Oblique",
-                                      "Courier-BoldOblique",
-                                      "Helvetica",
-                                      "Helvetica-Bold",
-                                      "Helvetica-Oblique",
-                                      "Helvetica-BoldOblique",
-                                      "Times-Roman",
-                                      "Times-Bold",
-                                      "Times-Italic",
-                                      "Times-BoldItalic",
-                                      "Symbol",
-                                      "ZapfDingbats"};
-
-// The characters of every standard font, in two documents that make the
-// fonts in opposite orders, so that a font's table sits where another's was.
-TEST(PdfLibraryBindings, StandardFontWidthsAreTheFirstEntriesOfTheirTables) {
-  for (int pass = 0; pass < 2; ++pass) {
-    HPDF_Doc doc = HPDF_New(nullptr, nullptr);
-    ASSERT_NE(doc, nullptr);
-    const int count = static_cast<int>(sizeof kStandardFonts / sizeof *kStandardFonts);
-    for (int k = 0; k < count; ++k) {
-      const char *name = kStandardFonts[pass == 0 ? k : count - 1 - k];
-      ASSERT_NE(HPDF_GetFont(doc, name, nullptr), nullptr) << name;
-      HPDF_FontDef fontdef = HPDF_GetFontDef(doc, name);
-      ASSERT_NE(fontdef, nullptr) << name;
-      for (const HPDF_UNICODE u : Characters(fontdef))
-        ASSERT_EQ(HPDF_Type1FontDef_GetWidth(fontdef, u), FirstEntryWidth(fontdef, u))
-            << name << " U+" << std::hex << u;
+// Where libharu's calls to the named function go: the address in its
+// relocation slot for the name (bound at load), or null without one.
+const void *LibharuCallTarget(const char *name) {
+  Dl_info info{};
+  if (dladdr(HPDF_GetVersion(), &info) == 0)
+    return nullptr;
+  void *library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr)
+    return nullptr;
+  link_map *map = nullptr;
+  const bool mapped = dlinfo(library, RTLD_DI_LINKMAP, &map) == 0;
+  dlclose(library);
+  if (!mapped)
+    return nullptr;
+  // The dynamic section's addresses, relocated by the loader or not.
+  const auto at = [map](ElfW(Addr) address) {
+    return address < map->l_addr ? address + map->l_addr : address;
+  };
+  const ElfW(Sym) *symbols = nullptr;
+  const char *names = nullptr;
+  std::vector<std::pair<const ElfW(Rela) *, std::size_t>> tables;
+  const ElfW(Rela) *plt = nullptr, *rela = nullptr;
+  std::size_t pltSize = 0, relaSize = 0;
+  for (const ElfW(Dyn) *d = map->l_ld; d->d_tag != DT_NULL; ++d) {
+    switch (d->d_tag) {
+    case DT_SYMTAB:
+      symbols = reinterpret_cast<const ElfW(Sym) *>(at(d->d_un.d_ptr));
+      break;
+    case DT_STRTAB:
+      names = reinterpret_cast<const char *>(at(d->d_un.d_ptr));
+      break;
+    case DT_JMPREL:
+      plt = reinterpret_cast<const ElfW(Rela) *>(at(d->d_un.d_ptr));
+      break;
+    case DT_PLTRELSZ:
+      pltSize = d->d_un.d_val;
+      break;
+    case DT_RELA:
+      rela = reinterpret_cast<const ElfW(Rela) *>(at(d->d_un.d_ptr));
+      break;
+    case DT_RELASZ:
+      relaSize = d->d_un.d_val;
+      break;
+    default:
+      break;
     }
-    HPDF_Free(doc);
   }
-}
-
-// Tables with a character twice: the first entry counts, for a standard font
-// as for any other, and a character without an entry has the missing width.
-TEST(PdfLibraryBindings, TheFirstOfTwoEntriesCounts) {
-  std::vector<HPDF_CharData> widths = {
-      {32, 0x0020, 250}, {65, 0x0041, 600}, {66, 0x0042, 610}, {0, 0x0041, 999},
-      {0, 0x2014, 1000}, {0, 0x0152, 900},  {0, 0x2014, 111},  {0, 0x00FF, 500}};
-  for (const HPDF_BOOL standard : {HPDF_FALSE, HPDF_TRUE}) {
-    HPDF_Type1FontDefAttr_Rec attr{};
-    attr.widths = widths.data();
-    attr.widths_count = static_cast<HPDF_UINT>(widths.size());
-    attr.is_base14font = standard;
-    HPDF_FontDef_Rec fontdef{};
-    std::strcpy(fontdef.base_font, "Test-Duplicates");
-    fontdef.attr = &attr;
-    fontdef.missing_width = 333;
-    const struct {
-      HPDF_UNICODE unicode;
-      HPDF_INT16 width;
-    } cases[] = {{0x0041, 600}, {0x2014, 1000}, {0x0020, 250}, {0x0152, 900},
-                 {0x00FF, 500}, {0x0043, 333},  {0x2013, 333}, {0xFFFF, 333}};
-    for (const auto &c : cases)
-      EXPECT_EQ(HPDF_Type1FontDef_GetWidth(&fontdef, c.unicode), c.width)
-          << (standard ? "standard " : "") << "U+" << std::hex << c.unicode;
-  }
-}
-
-// An object's cipher start, worked here apart: the key of the document with
-// the object's number and generation, its MD5, and the cipher's key schedule
-// over the first 16 bytes of that, by the key byte of each place modulo the
-// key's length.
-TEST(PdfLibraryBindings, AnObjectsCipherStartsFromItsKeyAsTheStandardSays) {
-  for (const HPDF_UINT keyLength : {5u, 16u}) {
-    HPDF_Encrypt_Rec attr{};
-    attr.key_len = keyLength;
-    for (HPDF_UINT i = 0; i < keyLength; ++i)
-      attr.encryption_key[i] = static_cast<HPDF_BYTE>(0x31 * i + 7);
-    const HPDF_UINT32 object = 0x0123456;
-    const HPDF_UINT16 generation = 0x0201;
-    HPDF_Encrypt_InitKey(&attr, object, generation);
-
-    std::vector<unsigned char> seed(attr.encryption_key, attr.encryption_key + keyLength);
-    for (const unsigned char byte : {0x56, 0x34, 0x12, 0x01, 0x02})
-      seed.push_back(byte);
-    MD5 md5;
-    md5.update(seed.data(), static_cast<unsigned>(seed.size()));
-    md5.finalize();
-    const std::vector<unsigned char> digest = md5.raw_digest();
-    EXPECT_EQ(std::vector<unsigned char>(attr.md5_encryption_key, attr.md5_encryption_key + 16),
-              digest);
-
-    const std::size_t length = std::min<std::size_t>(keyLength + 5, 16);
-    unsigned char state[256];
-    for (int i = 0; i < 256; ++i)
-      state[i] = static_cast<unsigned char>(i);
-    for (int i = 0, j = 0; i < 256; ++i) {
-      j = (j + state[i] + digest[static_cast<std::size_t>(i) % length]) % 256;
-      std::swap(state[i], state[j]);
+  if (symbols == nullptr || names == nullptr)
+    return nullptr;
+  for (const auto &[table, size] : {std::make_pair(plt, pltSize), std::make_pair(rela, relaSize)}) {
+    for (std::size_t i = 0; table != nullptr && i < size / sizeof(ElfW(Rela)); ++i) {
+      const ElfW(Rela) &r = table[i];
+      const unsigned type = ELF64_R_TYPE(r.r_info);
+      if (type != R_X86_64_JUMP_SLOT && type != R_X86_64_GLOB_DAT)
+        continue;
+      if (std::strcmp(names + symbols[ELF64_R_SYM(r.r_info)].st_name, name) == 0)
+        return *reinterpret_cast<void *const *>(map->l_addr + r.r_offset);
     }
-    EXPECT_EQ(std::vector<unsigned char>(attr.arc4ctx.state, attr.arc4ctx.state + 256),
-              std::vector<unsigned char>(state, state + 256))
-        << keyLength;
-    EXPECT_EQ(attr.arc4ctx.idx1, 0);
-    EXPECT_EQ(attr.arc4ctx.idx2, 0);
   }
+  return nullptr;
+}
+
+// libharu's calls to the bound functions reach the definitions in this
+// program (with the bindings off, those of the libraries).
+TEST(PdfLibraryBindings, TheLibrarysCallsReachTheProgramsDefinitions) {
+  const void *program = ObjectOf(reinterpret_cast<const void *>(&ObjectOf));
+  const void *libharu = ObjectOf(HPDF_GetVersion());
+  const void *zlib = ObjectOf(zlibVersion());
+  ASSERT_NE(program, nullptr);
+  ASSERT_NE(libharu, program);
+  for (const char *name : {"HPDF_MemCpy", "HPDF_MemSet", "HPDF_StrLen", "deflateInit_"}) {
+    const void *target = LibharuCallTarget(name);
+    ASSERT_NE(target, nullptr) << name << ": libharu's calls are bound inside the library";
+    Dl_info info{};
+    ASSERT_NE(dladdr(target, &info), 0) << name;
+    EXPECT_STREQ(info.dli_sname, name);
+#if KORVAL_LIBRARY_BINDINGS
+    EXPECT_EQ(info.dli_fbase, program) << name << " reaches " << info.dli_fname;
+#else
+    EXPECT_EQ(info.dli_fbase, std::string(name) == "deflateInit_" ? zlib : libharu)
+        << name << " reaches " << info.dli_fname;
+#endif
+  }
+  static_cast<void>(zlib);
+}
+
+// The bytes zlib packs `text` into after the given start of a stream.
+template <typename Start> std::string Packed(const std::string &text, Start start) {
+  z_stream z{};
+  EXPECT_EQ(start(z), Z_OK);
+  std::string out(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef *>(&out[0]);
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+std::string Level(const std::string &text, const int level, const int memoryLevel) {
+  return Packed(text, [level, memoryLevel](z_stream &z) {
+    return deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, memoryLevel, Z_DEFAULT_STRATEGY);
+  });
+}
+
+std::string Unpacked(const std::string &packed, const std::size_t size) {
+  std::string text(size, '\0');
+  uLongf length = static_cast<uLongf>(size);
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef *>(&text[0]), &length,
+                       reinterpret_cast<const Bytef *>(packed.data()),
+                       static_cast<uLong>(packed.size())),
+            Z_OK);
+  text.resize(length);
+  return text;
+}
+
+// Page content of the kind the reports write.
+std::string PageText() {
+  std::string page;
+  for (int i = 0; i < 400; ++i)
+    page += "BT /F1 8 Tf 1 0 0 1 " + std::to_string(42 + i % 7) + " " + std::to_string(800 - i) +
+            " Tm (Zone " + std::to_string(i * 37 % 101) + " row) Tj ET\n";
+  return page;
+}
+
+// A start of a stream outside libharu packs as zlib's own deflateInit, at
+// the level it names.
+TEST(PdfLibraryBindings, AStartOutsideTheLibraryPacksAsZlibsOwn) {
+  const DeflateInit own = LibraryOwn<DeflateInit>(zlibVersion(), "deflateInit_");
+  ASSERT_NE(own, nullptr);
+  const std::string page = PageText();
+  ASSERT_NE(Level(page, Z_BEST_SPEED, 5), Level(page, Z_DEFAULT_COMPRESSION, 8));
+  for (const int level : {Z_DEFAULT_COMPRESSION, Z_BEST_SPEED, Z_BEST_COMPRESSION}) {
+    const std::string mine = Packed(page, [level](z_stream &z) { return deflateInit(&z, level); });
+    const std::string zlib = Packed(page, [own, level](z_stream &z) {
+      return own(&z, level, ZLIB_VERSION, static_cast<int>(sizeof(z_stream)));
+    });
+    EXPECT_EQ(mine, zlib) << level;
+    EXPECT_EQ(Unpacked(mine, page.size()), page);
+  }
+}
+
+// libharu's own streams: at the fastest level with the small hash of memory
+// level 5 with the bindings, at zlib's default without them.
+TEST(PdfLibraryBindings, TheLibrarysStreamsPackAtTheFastestLevel) {
+  HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+  ASSERT_NE(doc, nullptr);
+  HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+  HPDF_Page page = HPDF_AddPage(doc);
+  HPDF_Font font = HPDF_GetFont(doc, "Helvetica", nullptr);
+  HPDF_Page_BeginText(page);
+  HPDF_Page_SetFontAndSize(page, font, 8);
+  for (int i = 0; i < 400; ++i) {
+    HPDF_Page_SetTextMatrix(page, 1, 0, 0, 1, static_cast<HPDF_REAL>(42 + i % 7),
+                            static_cast<HPDF_REAL>(800 - i));
+    HPDF_Page_ShowText(page, ("Zone " + std::to_string(i * 37 % 101) + " row").c_str());
+  }
+  HPDF_Page_EndText(page);
+  const std::string packed = FirstStream(SavedBytes(doc));
+  HPDF_Free(doc);
+  ASSERT_FALSE(packed.empty());
+  const std::string content = Unpacked(packed, 1 << 20);
+  ASSERT_GT(content.size(), 10000u);
+#if KORVAL_LIBRARY_BINDINGS
+  EXPECT_EQ(packed, Level(content, Z_BEST_SPEED, 5));
+#else
+  EXPECT_EQ(packed, Level(content, Z_DEFAULT_COMPRESSION, 8));
+#endif
 }
 
 } // namespace

@@ -2,20 +2,19 @@
 // through libharu's own calls: the content-stream bytes, the page state and
 // the errors.
 #include <hpdf.h>
-#include <hpdf_pages.h>
-#include <hpdf_streams.h>
-#include <hpdf_utils.h>
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "memstream_bytes.h"
+#include "libharu_support.h"
 #include "pdf/pdfoperators.h"
 #include "pdf/pdfpage.h"
+#include "pdf/pdftextwidth.h"
 
 namespace {
 
@@ -47,10 +46,10 @@ public:
   HPDF_Page Page() const { return page_; }
   HPDF_Font Font() const { return font_; }
   const Error &LastError() const { return error_; }
-  HPDF_PageAttr Attr() const { return static_cast<HPDF_PageAttr>(page_->attr); }
 
-  // The page's content stream as written so far.
-  std::string Stream() const { return MemStreamBytes(Attr()->stream); }
+  // The page's content stream as written so far, from the document saved
+  // without compression.
+  std::string Stream() const { return FirstStream(SavedBytes(doc_)); }
 
 private:
   Error error_;
@@ -59,27 +58,35 @@ private:
   HPDF_Font font_ = nullptr;
 };
 
+bool SameColour(const HPDF_RGBColor &a, const HPDF_RGBColor &b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// The page state as the library's getters give it.
 void ExpectSameState(const OnePage &library, const OnePage &layer, const std::string &where) {
-  const HPDF_PageAttr a = library.Attr();
-  const HPDF_PageAttr b = layer.Attr();
+  const HPDF_Page a = library.Page();
+  const HPDF_Page b = layer.Page();
   SCOPED_TRACE(where);
-  EXPECT_EQ(a->gmode, b->gmode);
-  EXPECT_EQ(a->cur_pos.x, b->cur_pos.x);
-  EXPECT_EQ(a->cur_pos.y, b->cur_pos.y);
-  EXPECT_EQ(a->str_pos.x, b->str_pos.x);
-  EXPECT_EQ(a->str_pos.y, b->str_pos.y);
-  EXPECT_EQ(a->text_pos.x, b->text_pos.x);
-  EXPECT_EQ(a->text_pos.y, b->text_pos.y);
-  EXPECT_EQ(a->text_matrix.x, b->text_matrix.x);
-  EXPECT_EQ(a->text_matrix.y, b->text_matrix.y);
-  EXPECT_EQ(a->gstate->cs_fill, b->gstate->cs_fill);
-  EXPECT_EQ(a->gstate->cs_stroke, b->gstate->cs_stroke);
-  EXPECT_EQ(a->gstate->rgb_fill.r, b->gstate->rgb_fill.r);
-  EXPECT_EQ(a->gstate->rgb_fill.b, b->gstate->rgb_fill.b);
-  EXPECT_EQ(a->gstate->rgb_stroke.g, b->gstate->rgb_stroke.g);
-  EXPECT_EQ(a->gstate->font_size, b->gstate->font_size);
-  EXPECT_EQ(a->gstate->writing_mode, b->gstate->writing_mode);
-  EXPECT_EQ(a->gstate->font != nullptr, b->gstate->font != nullptr);
+  EXPECT_EQ(HPDF_Page_GetGMode(a), HPDF_Page_GetGMode(b));
+  EXPECT_EQ(HPDF_Page_GetCurrentPos(a).x, HPDF_Page_GetCurrentPos(b).x);
+  EXPECT_EQ(HPDF_Page_GetCurrentPos(a).y, HPDF_Page_GetCurrentPos(b).y);
+  EXPECT_EQ(HPDF_Page_GetCurrentTextPos(a).x, HPDF_Page_GetCurrentTextPos(b).x);
+  EXPECT_EQ(HPDF_Page_GetCurrentTextPos(a).y, HPDF_Page_GetCurrentTextPos(b).y);
+  const HPDF_TransMatrix ma = HPDF_Page_GetTextMatrix(a);
+  const HPDF_TransMatrix mb = HPDF_Page_GetTextMatrix(b);
+  EXPECT_EQ(ma.a, mb.a);
+  EXPECT_EQ(ma.b, mb.b);
+  EXPECT_EQ(ma.c, mb.c);
+  EXPECT_EQ(ma.d, mb.d);
+  EXPECT_EQ(ma.x, mb.x);
+  EXPECT_EQ(ma.y, mb.y);
+  EXPECT_EQ(HPDF_Page_GetFillingColorSpace(a), HPDF_Page_GetFillingColorSpace(b));
+  EXPECT_EQ(HPDF_Page_GetStrokingColorSpace(a), HPDF_Page_GetStrokingColorSpace(b));
+  EXPECT_TRUE(SameColour(HPDF_Page_GetRGBFill(a), HPDF_Page_GetRGBFill(b)));
+  EXPECT_TRUE(SameColour(HPDF_Page_GetRGBStroke(a), HPDF_Page_GetRGBStroke(b)));
+  EXPECT_EQ(HPDF_Page_GetCurrentFontSize(a), HPDF_Page_GetCurrentFontSize(b));
+  EXPECT_EQ(HPDF_Page_GetCurrentFont(a) != nullptr, HPDF_Page_GetCurrentFont(b) != nullptr);
+  EXPECT_EQ(HPDF_Page_GetTextLeading(a), HPDF_Page_GetTextLeading(b));
 }
 
 // Numbers the library's real formatting treats unevenly: signs, rounding at
@@ -119,6 +126,10 @@ TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
     page.LineTo(n.w, n.h);
     page.LineTo(n.y, n.x);
     ExpectSameState(library, layer, "path " + where);
+    // Closing goes back to the path's start.
+    HPDF_Page_ClosePath(library.Page());
+    HPDF_Page_ClosePath(layer.Page());
+    ExpectSameState(library, layer, "closed path " + where);
     HPDF_Page_Stroke(library.Page());
     page.Stroke();
     HPDF_Page_Rectangle(library.Page(), n.x, n.y, n.w, n.h);
@@ -140,7 +151,7 @@ TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
     HPDF_Page_ShowText(library.Page(), shown);
     pdfop::SetFontAndSize(layer.Page(), layer.Font(), 9);
     pdfop::PlaceText(layer.Page(), n.w, n.h);
-    pdfop::ShowText(layer.Page(), shown, pdfop::TextWidth(layer.Page(), layer.Font(), 9, shown));
+    pdfop::ShowText(layer.Page(), shown, PdfPageTextWidth(layer.Page(), layer.Font(), 9, shown));
     ExpectSameState(library, layer, "placed text " + where);
     HPDF_Page_EndText(library.Page());
     page.EndText();
@@ -169,24 +180,28 @@ TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
                HPDF_Page_GetLocalFontName(layer.Page(), layer.Font()));
 }
 
-// Whole numbers take the layer's own digits; every value gives the bytes of
-// the library's HPDF_FToA: whole and near-whole values, signs, negative zero,
-// the limits of 32767 and beyond, and every quarter from -40000 to 40000.
-TEST(PdfOperators, FormatRealsAsTheLibraryDoes) {
-  std::vector<float> values = {0.0f,       -0.0f,     1,         -1,       32767,      -32767,
-                               32768,      -32768,    1e9f,      -1e9f,    32766.999f, 0.999999f,
-                               -0.999999f, 1.000001f, 7.000049f, 7.00005f, 0.0000049f, 16777216.0f};
+// The numbers of the operators as the library's HPDF_FToA writes them:
+// a NaN, whole and near-whole values, signs, negative zero, the limits of 32767 and
+// beyond, and every quarter from -40000 to 40000.
+TEST(PdfOperators, WriteRealsAsTheLibraryDoes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<float> values = {nan,       -nan,      0.0f,       -0.0f,      1,
+                               -1,        32767,     -32767,     32768,      -32768,
+                               1e9f,      -1e9f,     32766.999f, 0.999999f,  -0.999999f,
+                               1.000001f, 7.000049f, 7.00005f,   0.0000049f, 16777216.0f};
   for (int q = -160000; q <= 160000; ++q)
     values.push_back(static_cast<float>(q) / 4);
-  for (const float value : values) {
-    char mine[32];
-    char library[32];
-    char *end = pdfop::FormatReal(mine, value, mine + sizeof mine - 1);
-    HPDF_FToA(library, value, library + sizeof library - 1);
-    ASSERT_STREQ(mine, library) << value;
-    EXPECT_EQ(*end, 0) << value;
-    EXPECT_EQ(static_cast<std::size_t>(end - mine), std::strlen(library)) << value;
+  OnePage library;
+  OnePage layer;
+  for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+    HPDF_Page_MoveTo(library.Page(), values[i], values[i + 1]);
+    pdfop::MoveTo(layer.Page(), values[i], values[i + 1]);
   }
+  EXPECT_EQ(library.LastError().no, 0u);
+  EXPECT_EQ(layer.LastError().no, 0u);
+  const std::string expected = library.Stream();
+  ASSERT_GT(expected.size(), values.size() * 4);
+  EXPECT_TRUE(expected == layer.Stream());
 }
 
 // Every byte, alone and among letters, and a text longer than the layer's
@@ -207,7 +222,7 @@ TEST(PdfOperators, ShowTextNextLineAsTheLibraryDoes) {
   for (const std::string &text : texts) {
     HPDF_Page_ShowTextNextLine(library.Page(), text.c_str());
     pdfop::ShowTextNextLine(layer.Page(), text.c_str(),
-                            pdfop::TextWidth(layer.Page(), layer.Font(), 9, text.c_str()));
+                            PdfPageTextWidth(layer.Page(), layer.Font(), 9, text.c_str()));
     ExpectSameState(library, layer, "next line " + text);
   }
   EXPECT_EQ(library.LastError().no, 0u);
@@ -303,18 +318,20 @@ TEST(PdfOperators, RefuseWhatTheLibraryRefuses) {
     SCOPED_TRACE(c.what);
     OnePage library;
     OnePage layer;
+    OnePage untouched;
     c.before(library);
     c.before(layer);
-    const std::string before = layer.Stream();
+    c.before(untouched);
     const HPDF_STATUS expected = c.library(library);
     EXPECT_NE(expected, static_cast<HPDF_STATUS>(HPDF_OK));
     EXPECT_EQ(c.layer(layer), expected);
     EXPECT_NE(layer.LastError().no, 0u);
     EXPECT_EQ(layer.LastError().no, library.LastError().no);
     EXPECT_EQ(layer.LastError().detail, library.LastError().detail);
-    EXPECT_EQ(layer.Stream(), before);
-    EXPECT_EQ(layer.Stream(), library.Stream());
     ExpectSameState(library, layer, c.what);
+    // Saving the documents ends their text objects and paths.
+    EXPECT_EQ(layer.Stream(), untouched.Stream());
+    EXPECT_EQ(layer.Stream(), library.Stream());
   }
 }
 

@@ -1,7 +1,6 @@
 // The layer's real formatting against libharu's HPDF_FToA, which writes the
 // numbers of every operator the library writes itself.
 #include <hpdf.h>
-#include <hpdf_utils.h>
 
 #include <cmath>
 #include <cstdint>
@@ -12,13 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include "libharu_support.h"
 #include "pdf/pdfreal.h"
 
 namespace {
 
+using FToA = char *(*)(char *, HPDF_REAL, char *);
+
+// The library's own real formatting, which its operators write with.
 std::string Library(HPDF_REAL value) {
+  static const FToA own = LibharuOwn<FToA>("HPDF_FToA");
   char text[64];
-  char *end = HPDF_FToA(text, value, text + sizeof text - 1);
+  if (own == nullptr)
+    return "(no HPDF_FToA in libharu)";
+  char *end = own(text, value, text + sizeof text - 1);
   return std::string(text, static_cast<std::size_t>(end - text));
 }
 
@@ -68,13 +74,6 @@ TEST(PdfReal, WritesTheLibrarysTextAtItsEdges) {
   EXPECT_EQ(Layer(1e6f), "32767");
   EXPECT_EQ(Layer(0.45f), "0.45");
   EXPECT_EQ(Layer(-12.5f), "-12.5");
-}
-
-// A NaN writes whatever the library writes for it.
-TEST(PdfReal, LeavesANaNToTheLibrary) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(Layer(nan), Library(nan));
-  EXPECT_EQ(Layer(-nan), Library(-nan));
 }
 
 // Every hundredth and thousandth of a point over the page sizes and the

@@ -65,6 +65,31 @@ bool InHeap(const void *block) {
   std::exit(held ? 0 : 1);
 }
 
+// The heap's range from its first blocks to its end is marked for large
+// pages (the "hg" flag of its mappings in /proc/self/smaps), and a
+// block there is backed by them once touched where the system has them.
+[[noreturn]] void HeapIsAdvisedLargePages() {
+  PrepareHeap();
+  char *const block = static_cast<char *>(std::malloc(kBlock));
+  std::memset(block, 3, kBlock);
+  const auto at = reinterpret_cast<std::uintptr_t>(block) + kBlock / 2;
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  bool advised = false;
+  while (std::getline(smaps, line)) {
+    const std::size_t dash = line.find('-');
+    if (dash != std::string::npos && dash < 17 && line.find(' ') > dash) {
+      const std::uintptr_t low = std::stoull(line.substr(0, dash), nullptr, 16);
+      const std::uintptr_t high = std::stoull(line.substr(dash + 1), nullptr, 16);
+      inside = at >= low && at < high;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      advised = line.find(" hg") != std::string::npos;
+    }
+  }
+  std::exit(advised ? 0 : 1);
+}
+
 // The first blocks after the preparation start just below a large page, so
 // that the range given large pages holds no small page touched before: the
 // block's start lies within two small pages below a 2 MiB boundary.
@@ -81,6 +106,15 @@ TEST(HeapDeathTest, BlocksStartAtALargePage) {
 #ifdef HEAP_TEST_RUNS
   GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
   EXPECT_EXIT(BlocksStartAtALargePage(), ::testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the heap is the C library's only";
+#endif
+}
+
+TEST(HeapDeathTest, HeapIsAdvisedLargePages) {
+#ifdef HEAP_TEST_RUNS
+  GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
+  EXPECT_EXIT(HeapIsAdvisedLargePages(), ::testing::ExitedWithCode(0), "");
 #else
   GTEST_SKIP() << "the heap is the C library's only";
 #endif

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "platform/pendingfiles.h"
 #include "platform/programend.h"
@@ -34,6 +35,23 @@ struct Teardown {
   std::string marker;
   ~Teardown() { std::ofstream(marker) << "destroyed"; }
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PROGRAM_END_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PROGRAM_END_LEAK_CHECK 1
+#endif
+#endif
+
+#ifdef PROGRAM_END_LEAK_CHECK
+// A block whose only pointer is gone once this returns.
+[[gnu::noinline]] void LoseABlock() {
+  char *volatile lost = new char[4096];
+  lost[0] = 1;
+  lost = nullptr;
+}
+#endif
 
 std::string exitHandlerMarker;
 void MarkExitHandler() { std::ofstream(exitHandlerMarker) << "ran"; }
@@ -66,6 +84,22 @@ TEST(EndCompletedRun, KeepsCommittedFilesFlushesStreamsAndSkipsTeardown) {
   EXPECT_FALSE(std::filesystem::exists(pending)) << "a pending temporary stays behind";
   EXPECT_FALSE(std::filesystem::exists(destroyed)) << "a static destructor ran";
   EXPECT_FALSE(std::filesystem::exists(exitHandlerMarker)) << "an exit handler ran";
+}
+
+// In a sanitizer build a completed run that lost a block ends with the leak
+// report and not with its own code.
+TEST(EndCompletedRun, ChecksForLeaksInASanitizerBuild) {
+#ifdef PROGRAM_END_LEAK_CHECK
+  EXPECT_EXIT(
+      {
+        LoseABlock();
+        EndCompletedRun(0);
+      },
+      [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; },
+      "LeakSanitizer: detected memory leaks");
+#else
+  GTEST_SKIP() << "no leak check outside the sanitizer build";
+#endif
 }
 
 } // namespace
