@@ -98,7 +98,7 @@ void PdfBatch::Flush() {
       SetFontOf(shown.font, shown.size);
       SetFillOf(shown.fill);
       pdfop::PlaceText(page_, shown.x, shown.y);
-      pdfop::ShowText(page_, chars_.c_str() + shown.at, shown.width);
+      pdfop::ShowText(page_, chars_.c_str() + shown.at);
     }
     HPDF_Page_EndText(page_);
   }

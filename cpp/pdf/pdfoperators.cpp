@@ -1,8 +1,5 @@
 #include "pdfoperators.h"
 
-// The page operators through libharu's own calls: the build with the library
-// bindings off (KORVAL_LIBRARY_BINDINGS). pdfprivate.cpp writes them itself.
-
 namespace pdfop {
 
 HPDF_STATUS MoveTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
@@ -52,11 +49,9 @@ HPDF_STATUS PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y) {
   return HPDF_Page_SetTextMatrix(page, 1, 0, 0, 1, x, y);
 }
 
-HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL) {
-  return HPDF_Page_ShowText(page, text);
-}
+HPDF_STATUS ShowText(HPDF_Page page, const char *text) { return HPDF_Page_ShowText(page, text); }
 
-HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL) {
+HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text) {
   return HPDF_Page_ShowTextNextLine(page, text);
 }
 

@@ -3,14 +3,9 @@
 
 #include <cstddef>
 
-// The page operators that the reports draw most. With the library bindings
-// on (KORVAL_LIBRARY_BINDINGS) the layer writes them into the page's content
-// stream itself (pdfprivate.cpp), byte for byte and with the same page state
-// as libharu 2.3.0's own, but without the library's cleared 512-byte buffer
-// per call; otherwise they are the library's own calls (pdfoperators.cpp).
-// Either way the graphics mode and the values are checked as the library
-// checks them: a failure goes through the document's error handler and
-// returns the library's status.
+// The page operators that the reports draw most, through libharu's own
+// calls: a failure goes through the document's error handler and returns
+// the library's status.
 namespace pdfop {
 
 HPDF_STATUS MoveTo(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
@@ -27,9 +22,8 @@ HPDF_STATUS SetTextMatrix(HPDF_Page page, HPDF_REAL a, HPDF_REAL b, HPDF_REAL c,
                           HPDF_REAL x, HPDF_REAL y);
 // SetTextMatrix(1, 0, 0, 1, x, y): the text starts at (x, y).
 HPDF_STATUS PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y);
-// ShowText of a text whose width is given as PdfPageTextWidth reckons it.
-HPDF_STATUS ShowText(HPDF_Page page, const char *text, HPDF_REAL width);
-// ShowTextNextLine the same way (an empty text only moves to the next line).
-HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text, HPDF_REAL width);
+HPDF_STATUS ShowText(HPDF_Page page, const char *text);
+// An empty text only moves to the next line.
+HPDF_STATUS ShowTextNextLine(HPDF_Page page, const char *text);
 
 } // namespace pdfop

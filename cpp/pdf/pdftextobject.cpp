@@ -2,7 +2,6 @@
 
 #include "pdfoperators.h"
 #include "pdfpaint.h"
-#include "pdftextwidth.h"
 
 PdfTextObject::PdfTextObject(const PdfPage &page) : page_(page) {
   if (page_.Ready("PdfTextObject", {}))
@@ -38,9 +37,7 @@ void PdfTextObject::Below(double step, const std::string &text) {
   if (!page_.Ready("ShowTextNextLine", {}))
     return;
   const HPDF_Page page = page_.Handle();
-  pdfop::ShowTextNextLine(page, text.c_str(),
-                          PdfPageTextWidth(page, HPDF_Page_GetCurrentFont(page),
-                                           HPDF_Page_GetCurrentFontSize(page), text.c_str()));
+  pdfop::ShowTextNextLine(page, text.c_str());
 }
 
 void PdfTextObject::Close() {

@@ -1,6 +1,5 @@
-// The page operators the layer writes itself, against the same operators
-// through libharu's own calls: the content-stream bytes, the page state and
-// the errors.
+// The layer's page operators against libharu's own calls: the
+// content-stream bytes, the page state and the errors.
 #include <hpdf.h>
 
 #include <cstring>
@@ -14,7 +13,6 @@
 #include "libharu_support.h"
 #include "pdf/pdfoperators.h"
 #include "pdf/pdfpage.h"
-#include "pdf/pdftextwidth.h"
 
 namespace {
 
@@ -151,7 +149,7 @@ TEST(PdfOperators, WriteTheBytesAndStateOfTheLibrarysOwn) {
     HPDF_Page_ShowText(library.Page(), shown);
     pdfop::SetFontAndSize(layer.Page(), layer.Font(), 9);
     pdfop::PlaceText(layer.Page(), n.w, n.h);
-    pdfop::ShowText(layer.Page(), shown, PdfPageTextWidth(layer.Page(), layer.Font(), 9, shown));
+    pdfop::ShowText(layer.Page(), shown);
     ExpectSameState(library, layer, "placed text " + where);
     HPDF_Page_EndText(library.Page());
     page.EndText();
@@ -221,8 +219,7 @@ TEST(PdfOperators, ShowTextNextLineAsTheLibraryDoes) {
   }
   for (const std::string &text : texts) {
     HPDF_Page_ShowTextNextLine(library.Page(), text.c_str());
-    pdfop::ShowTextNextLine(layer.Page(), text.c_str(),
-                            PdfPageTextWidth(layer.Page(), layer.Font(), 9, text.c_str()));
+    pdfop::ShowTextNextLine(layer.Page(), text.c_str());
     ExpectSameState(library, layer, "next line " + text);
   }
   EXPECT_EQ(library.LastError().no, 0u);
