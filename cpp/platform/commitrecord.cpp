@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "filekind.h"
+#include "openread.h"
 #include "pendingfiles.h"
 #include "tempname.h"
 #include "textfile.h"
@@ -19,11 +21,6 @@ namespace {
 constexpr char kFinishMark = 'F';
 constexpr char kUndoMark = 'U';
 constexpr const char *kTrailer = "end\n";
-
-bool Exists(const std::string &path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
-}
 
 // The record's bytes: its state, a line end, each entry's three names ended
 // by NUL, and the trailer that shows it whole.
@@ -50,10 +47,8 @@ bool WriteWhole(int fd, const std::string &text) {
   return ::fsync(fd) == 0;
 }
 
-} // namespace
-
-namespace {
 int commitRenames = 0;
+
 } // namespace
 
 void BeforeCommitRename() {
@@ -109,7 +104,8 @@ void CommitRecord::Remove() {
 bool ReadCommitRecord(const std::string &path, CommitState &state,
                       std::vector<CommitEntry> &entries) {
   entries.clear();
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in;
+  OpenToRead(in, path);
   std::string text;
   const std::size_t trailer = std::strlen(kTrailer);
   if (!in || !ReadAllText(in, text) || text.size() < 2 + trailer || text[1] != '\n' ||
@@ -136,7 +132,8 @@ bool ReadCommitRecord(const std::string &path, CommitState &state,
 
 bool FinishCommit(const std::vector<CommitEntry> &entries) {
   for (const CommitEntry &entry : entries)
-    if (Exists(entry.temporary) && ::rename(entry.temporary.c_str(), entry.final.c_str()) != 0)
+    if (NamesAnyEntry(entry.temporary) &&
+        ::rename(entry.temporary.c_str(), entry.final.c_str()) != 0)
       return false;
   for (const CommitEntry &entry : entries)
     if (!entry.earlier.empty())
@@ -146,12 +143,12 @@ bool FinishCommit(const std::vector<CommitEntry> &entries) {
 
 void UndoCommit(const std::vector<CommitEntry> &entries) {
   for (const CommitEntry &entry : entries) {
-    const bool renamed = !Exists(entry.temporary);
+    const bool renamed = !NamesAnyEntry(entry.temporary);
     if (!entry.earlier.empty()) {
       // A second link to the file still under the final name leaves both
       // names to the rename: the second one is then dropped.
-      if (Exists(entry.earlier) && ::rename(entry.earlier.c_str(), entry.final.c_str()) == 0 &&
-          Exists(entry.earlier))
+      if (NamesAnyEntry(entry.earlier) &&
+          ::rename(entry.earlier.c_str(), entry.final.c_str()) == 0 && NamesAnyEntry(entry.earlier))
         ::unlink(entry.earlier.c_str());
     } else if (renamed) {
       ::unlink(entry.final.c_str()); // the final name held no file before

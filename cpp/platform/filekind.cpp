@@ -29,3 +29,8 @@ bool NamesNonDirectory(const std::string &path) {
   const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
   return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
+
+bool NamesAnyEntry(const std::string &native) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(native, error));
+}

@@ -17,3 +17,7 @@ bool NamesRegularFile(const std::string &path);
 // True when something other than a directory is at the program path (a file,
 // a pipe, a link to one). Opens nothing. Never throws.
 bool NamesNonDirectory(const std::string &path);
+
+// True when anything is at the native path, a link that leads nowhere
+// included. Never throws.
+bool NamesAnyEntry(const std::string &native);

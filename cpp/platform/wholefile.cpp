@@ -39,11 +39,6 @@ std::string AbsolutePath(const std::string &native) {
   return path + "/" + native;
 }
 
-bool Exists(const std::string &path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
-}
-
 int OpenTemporary(const std::string &directory, std::string &temporary) {
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     temporary = NextName(directory);
@@ -195,7 +190,7 @@ bool WholeFile::PlanEarlier() {
   const std::string directory = DirectoryOfNative(native_);
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     earlier_ = NextName(directory);
-    if (!Exists(earlier_))
+    if (!NamesAnyEntry(earlier_))
       return true;
   }
   earlier_.clear();
