@@ -104,7 +104,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   return run;
 }
 
-int QORgen(const int argc, char **argv) {
+void QORgen(const int argc, char **argv) {
   const RunSettings run = ReadCommandLine(argc, argv);
   PROJECT project;
   Run(run, project);

@@ -17,8 +17,8 @@ struct RunSettings {
 };
 
 // The certificate program: command line, ini file and the run's road.
-// Returns 0 at the end of a run; every failure ends the process with code 1.
-int QORgen(int argc, char **argv);
+// A completed run ends the process with code 0, every failure with code 1.
+[[noreturn]] void QORgen(int argc, char **argv);
 
 // Logs the usage text and reads the command line (and the ini file); a form
 // that runs nothing ends the process with code 1.

@@ -1,9 +1,8 @@
 #include "platform/heap.h"
 #include "tolvek.h"
 
-// Every stop ends the process with its own exit code; a completed run ends here with 0.
+// The run ends the process itself: 0 when it completes, each stop with its own code.
 int main(int argc, char **argv) {
   PrepareHeap();
   tolvek::tolvek(argc, argv);
-  return 0;
 }

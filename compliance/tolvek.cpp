@@ -35,7 +35,7 @@ IniLines IniPlaces(const std::string &iniFile) {
 
 } // namespace
 
-int tolvek(const int argc, char **argv) {
+void tolvek(const int argc, char **argv) {
   SetFileLog("TOLVEK.log");
   SendLog(show_help());
   if (argc < 3)

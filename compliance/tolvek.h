@@ -17,7 +17,7 @@ char OptionLetter(const std::string &argument);
 // by "_inpkey.txt"; the name has at least four characters.
 std::string KeyFileName(const std::string &inputFile);
 
-// The driver of one run; 0 after a complete run (every stop ends the process).
-int tolvek(int argc, char **argv);
+// The driver of one run; it ends the process, with code 0 after a complete run.
+[[noreturn]] void tolvek(int argc, char **argv);
 
 } // namespace tolvek

@@ -44,8 +44,8 @@ expect_stop other_zlib "zlib 1.3.1 (ZLIB_VERNUM 0x1310) found" -DZLIB_INCLUDE_DI
 if configure bindings_off -DHPDF_INCLUDE_DIR="$work/hpdf" -DKORVAL_LIBRARY_BINDINGS=OFF; then
   grep -q "PDF library bindings off: libharu 20400" "$work/bindings_off.out" ||
     fail "bindings_off: no word of the bindings being off"
-  # The PDF layer's operators and document build against the other version.
-  for object in pdf/pdfoperators.cpp.o pdf/pdfdoc.cpp.o; do
+  # The PDF layer's page and document build against the other version.
+  for object in pdf/pdfpage.cpp.o pdf/pdfdoc.cpp.o; do
     make -C "$work/bindings_off/cpp" "$object" >>"$work/bindings_off.out" 2>&1 ||
       fail "bindings_off: $object does not build"
   done

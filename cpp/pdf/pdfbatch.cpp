@@ -1,6 +1,5 @@
 #include "pdfbatch.h"
 
-#include "pdfoperators.h"
 #include "pdftextwidth.h"
 
 namespace {
@@ -57,7 +56,7 @@ HPDF_Point PdfBatch::Text(HPDF_Page page, HPDF_Font font, HPDF_REAL size, HPDF_R
 void PdfBatch::SetPen(const Pen &pen) const {
   if (pen.colour.rgb && (HPDF_Page_GetStrokingColorSpace(page_) != HPDF_CS_DEVICE_RGB ||
                          !Same(HPDF_Page_GetRGBStroke(page_), pen.colour.value)))
-    pdfop::SetRGBStroke(page_, pen.colour.value.r, pen.colour.value.g, pen.colour.value.b);
+    HPDF_Page_SetRGBStroke(page_, pen.colour.value.r, pen.colour.value.g, pen.colour.value.b);
   if (HPDF_Page_GetLineWidth(page_) != pen.width)
     HPDF_Page_SetLineWidth(page_, pen.width);
 }
@@ -65,13 +64,13 @@ void PdfBatch::SetPen(const Pen &pen) const {
 void PdfBatch::SetFontOf(HPDF_Font font, HPDF_REAL size) const {
   if (font != nullptr &&
       (HPDF_Page_GetCurrentFont(page_) != font || HPDF_Page_GetCurrentFontSize(page_) != size))
-    pdfop::SetFontAndSize(page_, font, size);
+    HPDF_Page_SetFontAndSize(page_, font, size);
 }
 
 void PdfBatch::SetFillOf(const Colour &fill) const {
   if (fill.rgb && (HPDF_Page_GetFillingColorSpace(page_) != HPDF_CS_DEVICE_RGB ||
                    !Same(HPDF_Page_GetRGBFill(page_), fill.value)))
-    pdfop::SetRGBFill(page_, fill.value.r, fill.value.g, fill.value.b);
+    HPDF_Page_SetRGBFill(page_, fill.value.r, fill.value.g, fill.value.b);
 }
 
 void PdfBatch::Flush() {
@@ -87,8 +86,8 @@ void PdfBatch::Flush() {
     for (; i < rules.size() && rules[i].pen.colour.rgb == pen.colour.rgb &&
            Same(rules[i].pen.colour.value, pen.colour.value) && rules[i].pen.width == pen.width;
          ++i) {
-      pdfop::MoveTo(page_, rules[i].x1, rules[i].y1);
-      pdfop::LineTo(page_, rules[i].x2, rules[i].y2);
+      HPDF_Page_MoveTo(page_, rules[i].x1, rules[i].y1);
+      HPDF_Page_LineTo(page_, rules[i].x2, rules[i].y2);
     }
     HPDF_Page_Stroke(page_);
   }
@@ -97,8 +96,8 @@ void PdfBatch::Flush() {
     for (const Shown &shown : texts) {
       SetFontOf(shown.font, shown.size);
       SetFillOf(shown.fill);
-      pdfop::PlaceText(page_, shown.x, shown.y);
-      pdfop::ShowText(page_, chars_.c_str() + shown.at);
+      HPDF_Page_SetTextMatrix(page_, 1, 0, 0, 1, shown.x, shown.y);
+      HPDF_Page_ShowText(page_, chars_.c_str() + shown.at);
     }
     HPDF_Page_EndText(page_);
   }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "pdfoperators.h"
 #include "platform/fatal.h"
 
 namespace {
@@ -95,7 +94,7 @@ void PdfPage::SetFontAndSize(HPDF_Font font, double size) const {
   if (font != nullptr && HPDF_Page_GetCurrentFont(handle_) == font &&
       HPDF_Page_GetCurrentFontSize(handle_) == F(size))
     return;
-  pdfop::SetFontAndSize(handle_, font, F(size));
+  HPDF_Page_SetFontAndSize(handle_, font, F(size));
 }
 
 void PdfPage::BeginText() const {
@@ -110,7 +109,7 @@ void PdfPage::EndText() const {
 
 void PdfPage::MoveTextPos(double x, double y) const {
   if (Ready("MoveTextPos", {x, y}))
-    pdfop::MoveTextPos(handle_, F(x), F(y));
+    HPDF_Page_MoveTextPos(handle_, F(x), F(y));
 }
 
 void PdfPage::ShowText(const std::string &text) const {
@@ -147,7 +146,7 @@ void PdfPage::SetRGBFill(double r, double g, double b) const {
   if (HPDF_Page_GetFillingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
       SameColour(HPDF_Page_GetRGBFill(handle_), r, g, b))
     return;
-  pdfop::SetRGBFill(handle_, F(r), F(g), F(b));
+  HPDF_Page_SetRGBFill(handle_, F(r), F(g), F(b));
 }
 
 void PdfPage::SetRGBStroke(double r, double g, double b) const {
@@ -160,7 +159,7 @@ void PdfPage::SetRGBStroke(double r, double g, double b) const {
   if (HPDF_Page_GetStrokingColorSpace(handle_) == HPDF_CS_DEVICE_RGB &&
       SameColour(HPDF_Page_GetRGBStroke(handle_), r, g, b))
     return;
-  pdfop::SetRGBStroke(handle_, F(r), F(g), F(b));
+  HPDF_Page_SetRGBStroke(handle_, F(r), F(g), F(b));
 }
 
 void PdfPage::SetLineWidth(double width) const {
@@ -182,12 +181,12 @@ void PdfPage::SetLineJoin(HPDF_LineJoin join) const {
 
 void PdfPage::MoveTo(double x, double y) const {
   if (Ready("MoveTo", {x, y}))
-    pdfop::MoveTo(handle_, F(x), F(y));
+    HPDF_Page_MoveTo(handle_, F(x), F(y));
 }
 
 void PdfPage::LineTo(double x, double y) const {
   if (Ready("LineTo", {x, y}))
-    pdfop::LineTo(handle_, F(x), F(y));
+    HPDF_Page_LineTo(handle_, F(x), F(y));
 }
 
 void PdfPage::Rules(const std::vector<double> &xy) const {
@@ -196,15 +195,15 @@ void PdfPage::Rules(const std::vector<double> &xy) const {
       StopOnValue(*state_, "Rules");
   if (!Ready("Rules", {}))
     return;
-  std::vector<HPDF_REAL> points(xy.size() / 4 * 4);
-  for (std::size_t i = 0; i < points.size(); ++i)
-    points[i] = F(xy[i]);
-  pdfop::Rules(handle_, points.data(), points.size() / 4);
+  for (std::size_t i = 0; i + 4 <= xy.size(); i += 4)
+    if (HPDF_Page_MoveTo(handle_, F(xy[i]), F(xy[i + 1])) != HPDF_OK ||
+        HPDF_Page_LineTo(handle_, F(xy[i + 2]), F(xy[i + 3])) != HPDF_OK)
+      return;
 }
 
 void PdfPage::Rectangle(double x, double y, double width, double height) const {
   if (Ready("Rectangle", {x, y, width, height}))
-    pdfop::Rectangle(handle_, F(x), F(y), F(width), F(height));
+    HPDF_Page_Rectangle(handle_, F(x), F(y), F(width), F(height));
 }
 
 void PdfPage::Arc(double x, double y, double radius, double angle1, double angle2) const {

@@ -1,6 +1,5 @@
 #include "pdftextobject.h"
 
-#include "pdfoperators.h"
 #include "pdfpaint.h"
 
 PdfTextObject::PdfTextObject(const PdfPage &page) : page_(page) {
@@ -37,7 +36,7 @@ void PdfTextObject::Below(double step, const std::string &text) {
   if (!page_.Ready("ShowTextNextLine", {}))
     return;
   const HPDF_Page page = page_.Handle();
-  pdfop::ShowTextNextLine(page, text.c_str());
+  HPDF_Page_ShowTextNextLine(page, text.c_str());
 }
 
 void PdfTextObject::Close() {

@@ -30,12 +30,9 @@ std::uintptr_t RoundUp(const std::uintptr_t at) {
 }
 std::uintptr_t RoundDown(const std::uintptr_t at) { return at & ~(kLargePage - 1); }
 
-constexpr std::size_t kSmallPage = 4096;
-
-// Blocks taken only to move the heap's end and start; kept visible so that
-// the compiler does not drop their allocation.
+// The block taken only to make the heap grow; kept visible so that the
+// compiler does not drop its allocation.
 void *volatile held;
-void *volatile below_first_large_page; // never freed
 
 } // namespace
 
@@ -44,9 +41,8 @@ void PrepareHeap() {
   // given back, so a store read after another one reuses its memory.
   mallopt(M_MMAP_THRESHOLD, kKeepLimit);
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-  // The next growth of the heap takes the whole reserve at once; pages are
-  // only given memory when first touched. A block larger than the heap's
-  // first piece makes it grow; freed, it goes back to the heap's top.
+  // The next growth of the heap takes the whole reserve at once (M_TOP_PAD);
+  // pages are only given memory when first touched.
   mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
   held = std::malloc(kLargePage);
   const auto first = reinterpret_cast<std::uintptr_t>(held);
@@ -55,18 +51,8 @@ void PrepareHeap() {
   mallopt(M_TOP_PAD, 128 << 10);
   if (first == 0)
     return; // no room even for one large page: the heap stays as it is
-  // The heap's blocks start just below a large page: the space before it,
-  // with the two small pages the allocator wrote its marks in, goes to a
-  // block that is never touched, so that no small page lies in the range
-  // given large pages. This relies on the allocator carving the next block
-  // where the freed one began, at the heap's top (the C library's way, not a
-  // documented promise); where it does not, only the first large page or two
-  // keep small pages. Kept because it pays on the 100-zone chain (paired
-  // runs, median): without it the engine's certificate run takes about 10 ms
-  // more processor time (4 %), its compliance run 7 ms, QORgen and TOLVEK
-  // 2 ms each (a tenth and more of their time).
-  const std::uintptr_t start = RoundUp(first + kLargePage + 2 * kSmallPage);
-  below_first_large_page = std::malloc(start - first - kSmallPage);
+  // Large pages for the whole large pages of the heap, up to its end.
+  const std::uintptr_t start = RoundUp(first);
   const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
   if (RoundDown(end) > start)
     madvise(reinterpret_cast<void *>(start), RoundDown(end) - start, MADV_HUGEPAGE);

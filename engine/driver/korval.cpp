@@ -3,7 +3,7 @@
 
 KORVAL::KORVAL() : platform_(1) {}
 
-int korval(int argc, char **argv) {
+void korval(int argc, char **argv) {
   KORVAL driver;
   driver.Run(argc, argv);
   // Every file of the run is closed and committed: the run ends here, with

@@ -136,4 +136,4 @@ private:
 
 // Constructs the driver and runs it; a completed run ends the process there
 // with exit code 0, without tearing the driver down.
-[[noreturn]] int korval(int argc, char **argv);
+[[noreturn]] void korval(int argc, char **argv);

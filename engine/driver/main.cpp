@@ -1,10 +1,8 @@
 #include "korval.h"
 #include "platform/heap.h"
 
-// Every fatal stop ends the process with exit code 1 on its own; a completed
-// run ends inside korval with 0.
+// The run ends the process itself: 0 when it completes, 1 on a fatal stop.
 int main(int argc, char **argv) {
   PrepareHeap();
   korval(argc, argv);
-  return 0;
 }

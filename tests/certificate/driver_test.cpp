@@ -25,7 +25,7 @@ void RunIn(const std::string &dir, std::vector<std::string> arguments) {
   for (std::string &argument : arguments)
     argv.push_back(argument.data());
   argv.push_back(nullptr);
-  std::exit(qorgen::QORgen(static_cast<int>(arguments.size()), argv.data()));
+  qorgen::QORgen(static_cast<int>(arguments.size()), argv.data());
 }
 
 std::string IniText(const std::vector<std::string> &lines) {

@@ -65,8 +65,8 @@ bool InHeap(const void *block) {
   std::exit(held ? 0 : 1);
 }
 
-// The heap's range from its first blocks to its end is marked for large
-// pages (the "hg" flag of its mappings in /proc/self/smaps), and a
+// The heap's range from its first whole large page to its end is marked for
+// large pages (the "hg" flag of its mappings in /proc/self/smaps), and a
 // block there is backed by them once touched where the system has them.
 [[noreturn]] void HeapIsAdvisedLargePages() {
   PrepareHeap();
@@ -89,27 +89,7 @@ bool InHeap(const void *block) {
   }
   std::exit(advised ? 0 : 1);
 }
-
-// The first blocks after the preparation start just below a large page, so
-// that the range given large pages holds no small page touched before: the
-// block's start lies within two small pages below a 2 MiB boundary.
-[[noreturn]] void BlocksStartAtALargePage() {
-  PrepareHeap();
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-  const auto at = reinterpret_cast<std::uintptr_t>(std::malloc(64 << 10));
-  const std::uintptr_t next = (at + kLargePage - 1) & ~(kLargePage - 1);
-  std::exit(next - at <= 2 * 4096 ? 0 : 1);
-}
 #endif
-
-TEST(HeapDeathTest, BlocksStartAtALargePage) {
-#ifdef HEAP_TEST_RUNS
-  GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
-  EXPECT_EXIT(BlocksStartAtALargePage(), ::testing::ExitedWithCode(0), "");
-#else
-  GTEST_SKIP() << "the heap is the C library's only";
-#endif
-}
 
 TEST(HeapDeathTest, HeapIsAdvisedLargePages) {
 #ifdef HEAP_TEST_RUNS
