@@ -14,7 +14,6 @@ namespace qorgen {
 
 namespace {
 
-constexpr double kMarkedAsG = 3; // a rating from 3 up marks the last row
 const std::string kRule(70, '-');
 const std::string kTitleBlanks(59, ' ');
 
@@ -26,12 +25,13 @@ double MarkerRating(const double rating, const double rounding) {
   return std::round(rating * rounding) / rounding;
 }
 
-// Row (0 to 14) that carries the marker, or kBandCount for none.
+// Row (0 to 14) that carries the marker, or kBandCount for none: a rating
+// from the last limit up marks the last row (G).
 std::size_t MarkedRow(const std::array<double, kBandLimitCount> &limits, const double rating) {
   for (std::size_t r = 0; r < kBandLimitCount; ++r)
     if (limits[r] > rating)
       return r;
-  return rating >= kMarkedAsG ? kBandLimitCount : kBandCount;
+  return rating >= kBandLimits.back() ? kBandLimitCount : kBandCount;
 }
 
 } // namespace

@@ -80,6 +80,8 @@ roots="cpp cpp-KORVALobjects engine certificate compliance"
 home_of() { find $roots -name "$1" -print -quit; }
 rule 'the verdict texts' compliance '"(PASS|FAIL)"' verdicts.h
 rule 'the month count' "$roots" '\bk[A-Za-z]*Months? *= *12\b|"Jan", *"Feb"' monthly_values.h
+rule 'a month loop over a literal 12' "$roots" 'for \([^;]*;[^;]*(<|!=) *12\b' monthly_values.h
+rule 'a junction keyword' "$roots" '"JNCT-' junction_keywords.h
 rule 'the building kind' "$roots" '"ACT-NOT"|(\[\]|const char \*) *= *"(ACT|NOT)"|[!=]= *"(ACT|NOT)"' \
   building_kind.h building_kind.cpp
 rule 'the rating band names' certificate '"(A1|A2|A3|B1|B2|B3|C1|C2|C3|D1|D2|E1|E2)"' qor_bands.h
@@ -96,7 +98,7 @@ rule 'the watermark' certificate '0\.7071|"(ONLY   FOR|ILLUSTRATION|QORgen Versi
   pdf_watermark.h
 # A name that a home defines, defined again elsewhere (for the code ids, as a number).
 for home in code_ids.h sentinels.h building_kind.h monthly_values.h qor_bands.h verdicts.h \
-  pdf_watermark.h derived_name.h; do
+  pdf_watermark.h derived_name.h junction_keywords.h; do
   file=$(home_of "$home")
   [ -n "$file" ] || { fail "the home $home is missing"; continue; }
   type='[^=;(]*'
@@ -104,6 +106,10 @@ for home in code_ids.h sentinels.h building_kind.h monthly_values.h qor_bands.h 
   rule "a name of $home defined again" "$roots" \
     "constexpr $type\\b($(names_of "$file"))\\b *(\\[[^]]*\\])? *(=|\\{)" "$home"
 done
+
+# Names removed with what nothing called (or only tests did) stay removed.
+rule 'a removed name' "$roots tests bench tools" \
+  '\b(pdfop::|pdfoperators\.h|nColumns\(|IniFile\(\)|EpcType\(\)|BrType\(\)|kMarkedAsG|below_first_large_page)'
 
 [ "$failures" -eq 0 ] && echo "every folder holds at most 40 source files, every source folder is built and every shared rule has one home"
 exit "$failures"

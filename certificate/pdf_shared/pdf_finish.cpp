@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "common/derived_name.h"
-#include "common/filestop.h"
 #include "common/runlog.h"
 #include "known_error_pause.h"
 #include "library/zuld5.h"

@@ -1,5 +1,7 @@
 #include "envelope_terms.h"
 
+#include "monthly_values.h"
+
 std::string WeatherSuffix(const RUVO &ruvo, const int general) {
   if (general == -1)
     return "_DUB";
@@ -10,7 +12,7 @@ MonthlyValues MonthlyColumn(const PROJECTTables &tables, const std::string &tabl
                             const int column) {
   const TableRef months = tables.NumericTable(table);
   MonthlyValues values{};
-  for (int m = 0; m < 12; ++m)
+  for (int m = 0; m < kMonths; ++m)
     values[static_cast<std::size_t>(m)] = months.Value(m + 1, column);
   return values;
 }
@@ -40,7 +42,7 @@ MonthlyValues OpaqueSolarGain(const PROJECTDefaults &defaults, const PROJECTTabl
   // Absorptance x external surface resistance, m2K/W.
   const double D039 = defaults.Value("D039");
   MonthlyValues gain{};
-  for (std::size_t m = 0; m < 12; ++m)
+  for (std::size_t m = 0; m < kMonths; ++m)
     gain[m] = D039 * irradiation[m] * uValue * area;
   return gain;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "envelope_terms.h"
+#include "monthly_values.h"
 #include "store/sentinels.h"
 #include "wall.h"
 
@@ -41,7 +42,7 @@ void WALL::fU_INF_WIND(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &r
     const double U4 = defaults.Value("dU_INF4");
     const double U5 = defaults.Value("dU_INF5");
     const double U6 = defaults.Value("dU_INF6");
-    for (std::size_t m = 0; m < 12; ++m) {
+    for (std::size_t m = 0; m < kMonths; ++m) {
       wind[m] = (U1 * q) * std::pow(cp * v[m] * v[m], U2);
       const double setPoint = setPoints[m];
       if (setPoint == kNoSetPoint)
@@ -63,7 +64,7 @@ void WALL::fQ_SUN_NT(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruv
     for (const DOOR &door : doors) {
       const double multiplier = ruvo.Vnum(door.ObjectIndex(), "MULTIPLIER");
       const MonthlyValues doorGain = ReadMonthly(ruvo, door.ObjectIndex(), "Q-SUN-NT");
-      for (std::size_t m = 0; m < 12; ++m)
+      for (std::size_t m = 0; m < kMonths; ++m)
         gain[m] += doorGain[m] * multiplier;
     }
   }

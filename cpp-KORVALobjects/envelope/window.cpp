@@ -3,6 +3,7 @@
 #include "building_kind.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
+#include "monthly_values.h"
 #include "records/code_ids.h"
 #include "store/valuetext.h"
 
@@ -144,7 +145,7 @@ void WINDOW::fF_SUN(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo
   MonthlyValues fSun;
   fSun.fill(1);
   if (g > 0)
-    for (std::size_t m = 0; m < 12; ++m)
+    for (std::size_t m = 0; m < kMonths; ++m)
       fSun[m] = ((1 - inUse[m]) * g + inUse[m] * g_t) / g;
   WriteMonthly(ruvo, window, "F-SUN", fSun);
 }
@@ -163,7 +164,7 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
   // A brise-soleil shades May to September only.
   const bool briseSoleil = ruvo.Vcodid(window, "BRISE-SOLEIL") == kBriseSoleil;
   MonthlyValues gain{};
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     const bool shaded = !briseSoleil || (m >= 4 && m <= 8);
     gain[m] = shaded ? irradiation[m] * fSun[m] * x : irradiation[m] * fSun[m] * (1 - k) * area * g;
   }

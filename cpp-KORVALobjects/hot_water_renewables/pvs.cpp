@@ -34,12 +34,12 @@ void PVS::fQ_DISP(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) 
 
   MonthlyValues mj{}, kwh{}, kg{};
   double total = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     mj[m] = peak * radiation[m] * shading * performance / defaults.Value("dPVS_IREF");
     total += mj[m];
   }
   total *= ratio;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     mj[m] *= ratio;
     kwh[m] = mj[m] / 3.6;
     kg[m] = mj[m] / 3.6 * co2;

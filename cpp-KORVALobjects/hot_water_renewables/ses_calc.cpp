@@ -67,7 +67,7 @@ MonthlyValues TemperatureDifference(const PROJECTDefaults &defaults, const PROJE
                       defaults.Value("dSES_HW_TEMP") * defaults.Value("dSES_TEMP_REF_2") +
                       tables.Value("tDHW_TEMP", 1, 2) * defaults.Value("dSES_TEMP_REF_3");
   MonthlyValues dT{};
-  for (std::size_t m = 0; m < 12; ++m)
+  for (std::size_t m = 0; m < kMonths; ++m)
     dT[m] = base - outdoor[m] * defaults.Value("dSES_TEMP_REF_4") - outdoor[m];
   return dT;
 }
@@ -134,7 +134,7 @@ void SES::fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) c
   const MonthlyValues radiation = ReadMonthly(ruvo, ses, "Q-RAD-M");
   MonthlyValues hours{}, irradiance{}, Qs{};
   double irradianceSum = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     hours[m] = tables.Value("NJ", 1, static_cast<int>(m) + 1) * 24;
     irradiance[m] = 1000 * radiation[m] / (3.6 * hours[m]); // W/m2
     irradianceSum += irradiance[m];
@@ -153,7 +153,7 @@ void SES::fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) c
                                                            defaults.Value("dSES_PUMP_POWER_2") * A;
   const bool pumped = ruvo.Vcodid(ses, "SES-CIRC-SYS") == kSesPumpedLoop;
   MonthlyValues pump{};
-  for (std::size_t m = 0; activated && m < 12; ++m) {
+  for (std::size_t m = 0; activated && m < kMonths; ++m) {
     const double h = hours[m] > 0 && irradianceSum > 0
                          ? irradiance[m] / irradianceSum * defaults.Value("dSES_PUMP_TIME")
                          : 0;
@@ -173,7 +173,7 @@ void SES::fQ_SES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) c
       separate ? tables.Value("T102_SES_PIPE_LOSSES", 1, ruvo.Vcodid(ses, "PIPE-INSULAT")) : 0;
   const double ratio = ruvo.Vnum(generator, "SC-ACTUAL-RATIO");
   MonthlyValues delivered{};
-  for (std::size_t m = 0; activated && m < 12; ++m) {
+  for (std::size_t m = 0; activated && m < kMonths; ++m) {
     const double Ls = QW[m] > 0 ? Qs[m] * storeLoss / QW[m] : 0;
     const double Lp = Qs[m] > 0 ? pipeShare * Qs[m] : 0;
     const double net = Qs[m] - Ls - Lp;

@@ -14,7 +14,7 @@ void SES::fQ_RAD(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) const {
   const int general = HeaderGeneral(*this, ruvo);
   MonthlyValues radiation{};
   double total = 0;
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; m < kMonths; ++m) {
     const int inclination = ruvo.Vcodid(own, "SES-INCLINATION");
     const int orientation = ruvo.Vcodid(own, "SES-ORIENTATION");
     const int weather = ruvo.Vcodid(general, "WEATHER");

@@ -37,7 +37,7 @@ void WIND_GENERATOR::fKWH_DISP(PROJECTDefaults &defaults, PROJECTTables &tables,
 
   MonthlyValues speed{}, density{}, efficiency{}, kwh{};
   double total = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     const int month = static_cast<int>(m) + 1;
     const int terrain = ruvo.Vcodid(wind, "TERRAIN-TYPE");
     speed[m] = HubWindSpeed(
@@ -59,7 +59,7 @@ void WIND_GENERATOR::fKWH_DISP(PROJECTDefaults &defaults, PROJECTTables &tables,
   total *= ratio;
   const double co2 = tables.Value("tKGCO2_IR_2022", 1, 11);
   MonthlyValues kg{};
-  for (std::size_t m = 0; m < 12; ++m)
+  for (std::size_t m = 0; m < kMonths; ++m)
     kg[m] = kwh[m] * co2;
   WriteMonthly(ruvo, wind, "KWH-DISP-M", kwh);
   ruvo.ModKeyNumber(wind, "KWH-DISP", total);

@@ -10,23 +10,16 @@
 #include "building_kind.h"
 #include "envelope/envelope_terms.h"
 #include "header_objects.h"
+#include "junction_keywords.h"
 #include "space.h"
 #include "store/sentinels.h"
 #include "store/valuetext.h"
 
 namespace {
 
-constexpr std::size_t kJunctions = 8;
+constexpr std::size_t kJunctions = kJunctionTypes;
 
-// Junction types in the order of the flag lists and table columns: roof to
-// wall, wall to ground floor, wall to wall, wall to other floor, lintel, sill,
-// jamb, other.
-constexpr std::array<const char *, kJunctions> kPsiKeywords = {
-    "JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL", "JNCT-WALL-FLR",
-    "JNCT-LINTEL",    "JNCT-SILL",      "JNCT-JAMB",      "JNCT-OTHER"};
-constexpr std::array<const char *, kJunctions> kLengthKeywords = {
-    "JNCT-L-ROOF-WALL", "JNCT-L-WALL-GRND", "JNCT-L-WALL-WALL", "JNCT-L-WALL-FLR",
-    "JNCT-L-LINTEL",    "JNCT-L-SILL",      "JNCT-L-JAMB",      "JNCT-L-OTHER"};
+// The junction types by their place in kJunctionKeywords.
 enum Junction : std::size_t {
   kRoofWall,
   kWallGround,
@@ -72,13 +65,14 @@ std::array<double, kJunctions> AccreditedFlags(const RUVO &ruvo, const int zone,
 // Effective psi values W/mK of types 1 to 7: the user's where the flag is
 // set, else the library's; type 8 stays 0.
 std::array<double, kJunctions> PsiValues(const PROJECTTables &tables, const RUVO &ruvo,
-                                         const int zone, const std::string &suffix,
+                                         const int zone, const bool metalClad,
                                          const std::string &table) {
-  const std::array<double, kJunctions> flags =
-      AccreditedFlags(ruvo, zone, "JNCT-ACCR-DETAIL" + suffix);
+  const std::array<double, kJunctions> flags = AccreditedFlags(
+      ruvo, zone, metalClad ? kAccreditedDetailKeywordMetalClad : kAccreditedDetailKeyword);
   std::array<double, kJunctions> psi{};
   for (std::size_t k = 0; k <= kJamb; ++k)
-    psi[k] = flags[k] != 0 ? ruvo.Vnum(zone, kPsiKeywords[k] + suffix)
+    psi[k] = flags[k] != 0 ? ruvo.Vnum(zone, metalClad ? kJunctionKeywords[k].psiMetalClad
+                                                       : kJunctionKeywords[k].psi)
                            : tables.Value(table, 1, static_cast<int>(k) + 1);
   return psi;
 }
@@ -253,18 +247,18 @@ void SPACE::fH_TR_TM_2013(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
   const WallSurvey survey = SurveyWalls(defaults, ruvo, walls, H, doorRatio, generated, roofMC);
   const Family L = WithElementJunctions(survey, ruvo, zone, H);
 
-  ruvo.ModKeyNumber(zone, "JNCT-OTHER-MC", 0);
-  ruvo.ModKeyNumber(zone, "JNCT-OTHER", 0);
-  const std::array<double, kJunctions> psi = PsiValues(tables, ruvo, zone, "", "tPSI_106max");
+  ruvo.ModKeyNumber(zone, kJunctionKeywords[kOther].psiMetalClad, 0);
+  ruvo.ModKeyNumber(zone, kJunctionKeywords[kOther].psi, 0);
+  const std::array<double, kJunctions> psi = PsiValues(tables, ruvo, zone, false, "tPSI_106max");
   const std::array<double, kJunctions> psiMC =
-      PsiValues(tables, ruvo, zone, "-MC", "tPSI_106_MCmax");
+      PsiValues(tables, ruvo, zone, true, "tPSI_106_MCmax");
   for (std::size_t k = 0; k <= kJamb; ++k)
-    ruvo.ModKeyNumber(zone, kPsiKeywords[k], psi[k]);
+    ruvo.ModKeyNumber(zone, kJunctionKeywords[k].psi, psi[k]);
   for (std::size_t k = 0; k <= kJamb; ++k)
-    ruvo.ModKeyNumber(zone, std::string(kPsiKeywords[k]) + "-MC", psiMC[k]);
+    ruvo.ModKeyNumber(zone, kJunctionKeywords[k].psiMetalClad, psiMC[k]);
   ruvo.ModKeyNumber(zone, "H-TR-TM", BridgeCoefficient(psi, psiMC, L));
   for (std::size_t k = 0; k < kJunctions; ++k)
-    ruvo.ModKeyNumber(zone, std::string(kLengthKeywords[k]) + "-MC", L.metalClad[k]);
+    ruvo.ModKeyNumber(zone, kJunctionKeywords[k].lengthMetalClad, L.metalClad[k]);
   for (std::size_t k = 0; k < kJunctions; ++k)
-    ruvo.ModKeyNumber(zone, kLengthKeywords[k], L.ordinary[k]);
+    ruvo.ModKeyNumber(zone, kJunctionKeywords[k].length, L.ordinary[k]);
 }

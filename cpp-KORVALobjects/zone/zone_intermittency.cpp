@@ -8,12 +8,10 @@
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
+#include "store/sentinels.h"
 #include "store/valuetext.h"
 
 namespace {
-
-// Time constant of a month without heat transfer.
-constexpr double kUndefined = -1;
 
 // tSYS_COOL cell of a system type whose heating runs by SYS-T-HOURS.
 constexpr double kSystemHours = 1;

@@ -8,13 +8,10 @@
 #include "header_objects.h"
 #include "monthly_values.h"
 #include "space.h"
+#include "store/sentinels.h"
 #include "zone_utilisation.h"
 
 namespace {
-
-// A ratio or parameter that could not be formed, and the time constant of a
-// month without heat transfer.
-constexpr double kUndefined = -1;
 
 // a = a0 + tau / tau0 from `table`'s row of the month (a0 column 1, tau0
 // column 2); -1 for a month without a time constant.

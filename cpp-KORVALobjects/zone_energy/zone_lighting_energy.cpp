@@ -57,7 +57,7 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ru
   double AE = 0; // installed general and display lighting W/m2
   MonthlyValues &W = lightMonthly[kDailyLighting];
   const MonthlyValues &FO = lightMonthly[kOccupancyFactor];
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     for (int hour = 0; hour < 24; ++hour) {
       const double h = hour;
       if (h < start[m] || h > end[m])
@@ -104,7 +104,7 @@ void ZONE::fLIGHT_ENERGY(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO 
   MonthlyValues &G = lightMonthly[kMonthlyGain];
   MonthlyValues Q{}; // MJ
   const TableRef monthDays = tables.NumericTable("NJ");
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     const double days = monthDays.Value(1, static_cast<int>(m) + 1);
     // Display lighting of the representative day, Wh/m2.
     const double display = H[m] / days * Pd * FOD;

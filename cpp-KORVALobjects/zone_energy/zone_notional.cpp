@@ -7,6 +7,7 @@
 
 #include "building_kind.h"
 #include "header_objects.h"
+#include "junction_keywords.h"
 #include "notional_object.h"
 #include "object_kinds.h"
 #include "records/code_ids.h"
@@ -58,10 +59,6 @@ const Copied kCopiedLists[] = {
 const char *const kCopiedCodes[] = {"SERVICE-TYPE", "SOLAR-GAIN-CHECK", "DIMMING-NOT",
                                     "TERMINAL-REHEAT-NOT"};
 
-// Junction keywords by row of the thermal-bridge tables, 1 to 7.
-const char *const kJunctions[] = {"JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL",
-                                  "JNCT-WALL-FLR",  "JNCT-LINTEL",    "JNCT-SILL",
-                                  "JNCT-JAMB"};
 constexpr int kAccreditedDetails = 8;
 
 // What the steps read: the libraries, the actual store, the zone and its
@@ -208,15 +205,16 @@ void AddFans(NotionalObject &zone, const Source &s) {
 // Linear thermal transmittance of the junctions, W/mK, and the accredited
 // details of the 2017 reference building.
 void AddBridges(NotionalObject &zone, const Source &s) {
-  for (int row = 1; row <= 7; ++row) {
-    const std::string junction = kJunctions[row - 1];
-    zone.AddNumber(junction, s.Cell("Not_Psi", row));
-    zone.AddNumber(junction + "-MC", s.Cell("Not_Psi_MC", row));
+  // Rows 1 to 7 of the tables, one per junction type with a psi.
+  for (std::size_t k = 0; k < kJunctionTypesWithPsi; ++k) {
+    const int row = static_cast<int>(k) + 1;
+    zone.AddNumber(kJunctionKeywords[k].psi, s.Cell("Not_Psi", row));
+    zone.AddNumber(kJunctionKeywords[k].psiMetalClad, s.Cell("Not_Psi_MC", row));
   }
   if (IsReference2017Case(s.column)) {
     const std::vector<double> accredited(kAccreditedDetails, 1);
-    zone.Add("JNCT-ACCR-DETAIL", kTypeLNUM, NumberListText(accredited));
-    zone.Add("JNCT-ACCR-DETAIL-MC", kTypeLNUM, NumberListText(accredited));
+    zone.Add(kAccreditedDetailKeyword, kTypeLNUM, NumberListText(accredited));
+    zone.Add(kAccreditedDetailKeywordMetalClad, kTypeLNUM, NumberListText(accredited));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/nativepath.h"
 #include "platform/wholefile.h"
+#include "runlog.h"
 
 namespace {
 

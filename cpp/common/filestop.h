@@ -5,15 +5,6 @@
 
 class WholeFile;
 
-// True once the run has written its log file (a stop then adds to it).
-bool LogIsOpen();
-
-// Ends the program after a failed file: "<what> <name>" and a line end on the
-// error stream and, where a log is open and the file is not the log itself,
-// in the log as well; exit code 1. A known system error number puts the
-// system's words for it on a line before: "ERROR: <name>: <cause>".
-[[noreturn]] void StopOnFile(const char *what, const std::string &name, int error = 0);
-
 // Commits the file (or all the files, all or none) and ends the program with
 // "Could not open file %s\n" when the final name could not be taken, or
 // "Could not write file %s\n" when a write, flush or close failed, the file

@@ -11,7 +11,6 @@
 #include <iostream>
 #include <system_error>
 
-#include "filestop.h"
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"

@@ -20,6 +20,15 @@ void SetFileLog(const std::string &path);
 // end as CR LF; a call with nothing new sent since the last one writes nothing.
 void WriteLog();
 
+// True once the run has written its log file (a stop then adds to it).
+bool LogIsOpen();
+
+// Ends the program after a failed file: "<what> <name>" and a line end on the
+// error stream and, where a log is open and the file is not the log itself,
+// in the log as well; exit code 1. A known system error number puts the
+// system's words for it on a line before: "ERROR: <name>: <cause>".
+[[noreturn]] void StopOnFile(const char *what, const std::string &name, int error = 0);
+
 // Local date and time, asctime layout with a zero-padded day, ending in a line end.
 std::string Ahora();
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "common/filestop.h"
+#include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"

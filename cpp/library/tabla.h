@@ -30,7 +30,6 @@ public:
   int Type() const { return type_; }
   const std::string &Name() const { return cells_->name; }
   int nRows() const { return rows_; }
-  int nColumns() const { return columns_; }
 
   // Debug dump to standard output.
   // The parentheses keep the name clear of a function-like TEST macro (the unit

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <iostream>
 
-#include "common/filestop.h"
 #include "common/runlog.h"
 #include "platform/console.h"
 #include "platform/fatal.h"

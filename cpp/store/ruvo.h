@@ -76,6 +76,10 @@ public:
   void WriteBdl();
   void WriteErr() const;
   void Parar() const;
+  // An error file's text with a stop's lines after its store findings and its
+  // error count raised by one; a text without the counts gets the stop at its
+  // end.
+  static std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop);
 
   // Typed queries by object index and keyword name. An index outside the
   // store or a keyword the object lacks ends the run with a message.

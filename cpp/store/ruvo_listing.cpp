@@ -11,7 +11,6 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "ruvo.h"
-#include "stopinerrorfile.h"
 #include "textformat/inputfindings.h"
 
 int NumberWidth(const std::size_t x) {
@@ -253,7 +252,7 @@ void RUVO::TEST() {
   BDL();
 }
 
-std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop) {
+std::string RUVO::ErrorFileWithStop(const std::string &errorFile, const std::string &stop) {
   // The stop's lines without the line ends around them, each ended by CR LF.
   std::string lines;
   const std::size_t first = stop.find_first_not_of('\n');

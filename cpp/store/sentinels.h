@@ -15,6 +15,9 @@ inline constexpr int kNoSetPoint = -9999;
 inline constexpr int kNoCode = -1111;
 // A compliance-guide cell of a criterion without a standard: the criterion passes.
 inline constexpr int kNoStandard = -9999;
+// A month's time constant, gain-to-loss ratio or utilisation parameter that has
+// no value: no heat transfer, no losses or no gains.
+inline constexpr int kUndefined = -1;
 
 // kMissingValue as the text of a library cell, a list element or a path.
 inline constexpr char kMissingValueText[] = "-5555";

@@ -23,7 +23,7 @@ void AddStopToErrorFile(const std::string &message) {
   if (!NamesDirectory(errorFilePath))
     OpenToRead(in, errorFilePath);
   const bool read = in.is_open() && ReadAllText(in, text);
-  if (!read || !TryWriteFileText(errorFilePath, ErrorFileWithStop(text, message)))
+  if (!read || !TryWriteFileText(errorFilePath, RUVO::ErrorFileWithStop(text, message)))
     SendLog("ERROR: The stop could not be added to " + errorFilePath + "\n");
 }
 

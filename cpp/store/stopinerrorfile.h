@@ -16,8 +16,3 @@ void ReadingListed(const RUVO &store);
 
 // At the end of a completed run: later stops are the error file's no more.
 void ForgetKeptStops();
-
-// The error file text with the stop's lines after its store findings and its
-// error count raised by one; a text without the count lines gets the stop at
-// its end.
-std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop);

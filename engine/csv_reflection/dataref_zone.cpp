@@ -4,6 +4,7 @@
 #include "building_kind.h"
 #include "dataref_echo.h"
 #include "dataref_rows.h"
+#include "junction_keywords.h"
 #include "project/PROJECT.h"
 #include "records/code_ids.h"
 #include "zone/service_strategy.h"
@@ -211,24 +212,24 @@ constexpr EchoRow kControls[] = {
 // Global psi values by junction kind: with metal cladding, then without.
 constexpr EchoRow kPsiMetalCladding[] = {
     {"Global Psi Values [W/mK] for Junctions Involving Metal Cladding", Subtitle()},
-    {"Roof-Wall", Text("JNCT-ROOF-WALL-MC")},
-    {"Wall-Ground floor", Text("JNCT-WALL-GRND-MC")},
-    {"Wall-Wall (corner)", Text("JNCT-WALL-WALL-MC")},
-    {"Wall-Floor (not ground floor)", Text("JNCT-WALL-FLR-MC")},
-    {"Lintel above window or door", Text("JNCT-LINTEL-MC")},
-    {"Sill below window", Text("JNCT-SILL-MC")},
-    {"Jamb at window or door", Text("JNCT-JAMB-MC")},
+    {"Roof-Wall", Text(kJunctionKeywords[0].psiMetalClad)},
+    {"Wall-Ground floor", Text(kJunctionKeywords[1].psiMetalClad)},
+    {"Wall-Wall (corner)", Text(kJunctionKeywords[2].psiMetalClad)},
+    {"Wall-Floor (not ground floor)", Text(kJunctionKeywords[3].psiMetalClad)},
+    {"Lintel above window or door", Text(kJunctionKeywords[4].psiMetalClad)},
+    {"Sill below window", Text(kJunctionKeywords[5].psiMetalClad)},
+    {"Jamb at window or door", Text(kJunctionKeywords[6].psiMetalClad)},
 };
 
 constexpr EchoRow kPsi[] = {
     {"Global Psi Values [W/mK] for Junctions Not Involving Metal Cladding", Subtitle()},
-    {"Roof-Wall", Text("JNCT-ROOF-WALL")},
-    {"Wall-Ground floor", Text("JNCT-WALL-GRND")},
-    {"Wall-Wall (corner)", Text("JNCT-WALL-WALL")},
-    {"Wall-Floor (not ground floor)", Text("JNCT-WALL-FLR")},
-    {"Lintel above window or door", Text("JNCT-LINTEL")},
-    {"Sill below window", Text("JNCT-SILL")},
-    {"Jamb at window or door", Text("JNCT-JAMB")},
+    {"Roof-Wall", Text(kJunctionKeywords[0].psi)},
+    {"Wall-Ground floor", Text(kJunctionKeywords[1].psi)},
+    {"Wall-Wall (corner)", Text(kJunctionKeywords[2].psi)},
+    {"Wall-Floor (not ground floor)", Text(kJunctionKeywords[3].psi)},
+    {"Lintel above window or door", Text(kJunctionKeywords[4].psi)},
+    {"Sill below window", Text(kJunctionKeywords[5].psi)},
+    {"Jamb at window or door", Text(kJunctionKeywords[6].psi)},
 };
 
 } // namespace

@@ -60,7 +60,6 @@ public:
 
   int OptionIndex() const { return option_; }
   bool ProcessedModel() const { return processedModel_; }
-  const std::string &IniFile() const { return iniFile_; }
   const std::string &LibraryDirectory() const { return libraryDirectory_; }
   const std::string &LogDirectory() const { return logDirectory_; }
   const std::string &DefaultsPath() const { return defaultsPath_; }
@@ -74,8 +73,6 @@ public:
   const std::string &ComplianceFile() const { return complianceFile_; }
   const std::string &NotionalFile() const { return notionalFile_; }
   const std::string &CertificateFile() const { return certificateFile_; }
-  int EpcType() const { return epcType_; }
-  int BrType() const { return brType_; }
 
   // The seven projects of the driver, in this order.
   enum ProjectSlot : int {

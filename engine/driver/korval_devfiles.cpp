@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "common/filestop.h"
 #include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"

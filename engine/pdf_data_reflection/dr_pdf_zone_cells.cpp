@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "dr_pdf_report.h"
+#include "junction_keywords.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 
@@ -123,10 +124,9 @@ std::vector<std::string> DrZoneShellCells(const RUVO &ruvo, const int zone, cons
 
 std::vector<std::string> DrZoneBridgeCells(const RUVO &ruvo, const int zone) {
   std::vector<std::string> cells;
-  for (const char *keyword :
-       {"JNCT-ROOF-WALL-MC", "JNCT-WALL-GRND-MC", "JNCT-WALL-WALL-MC", "JNCT-WALL-FLR-MC",
-        "JNCT-LINTEL-MC", "JNCT-SILL-MC", "JNCT-JAMB-MC", "JNCT-ROOF-WALL", "JNCT-WALL-GRND",
-        "JNCT-WALL-WALL", "JNCT-WALL-FLR", "JNCT-LINTEL", "JNCT-SILL", "JNCT-JAMB"})
-    cells.push_back(ruvo.Vtext(zone, keyword));
+  for (std::size_t k = 0; k < kJunctionTypesWithPsi; ++k)
+    cells.push_back(ruvo.Vtext(zone, kJunctionKeywords[k].psiMetalClad));
+  for (std::size_t k = 0; k < kJunctionTypesWithPsi; ++k)
+    cells.push_back(ruvo.Vtext(zone, kJunctionKeywords[k].psi));
   return cells;
 }

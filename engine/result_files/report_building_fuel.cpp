@@ -45,7 +45,7 @@ std::string FuelHalf(const PROJECT &project, const char *prefix, const char *uni
     fuels[k] = ReadMonthly(ruvo, g, std::string(prefix) + kFuelColumns[k].fuel.stem + "-M");
   const MonthlyValues displaced = ReadMonthly(ruvo, g, std::string(prefix) + "DISP-M");
   double S = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     text += kMonthLabels[m];
     double sum = 0;
     for (std::size_t k = 0; k < fuels.size(); ++k) {

@@ -50,7 +50,7 @@ std::string EndUseTable(const PROJECT &project, const char *prefix, const double
 
   std::string text;
   double allSum = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     double sum = 0;
     text += kMonthLabels[m];
     for (std::size_t u = 0; u < uses.size(); ++u) {
@@ -162,7 +162,7 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults &, PROJECTTables &) {
     const MonthlyValues rb = ReadMonthly(ruvo, z, "R-B-HEAT");
     const MonthlyValues sc = ReadMonthly(ruvo, z, "Q-SC-HEAT");
     const double multiplier = ruvo.Vnum(z, "MULTIPLIER");
-    for (std::size_t m = 0; m < 12; ++m)
+    for (std::size_t m = 0; m < kMonths; ++m)
       SC += rb[m] * sc[m] * multiplier;
   });
   std::string text = "\nREPORT- Energy produced by LZC technologies \n" + RuleLine(kShortRule);

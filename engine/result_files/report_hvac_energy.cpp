@@ -19,7 +19,7 @@ constexpr std::array<const char *, 5> kKWhUses = {"KWH-HEAT-M", "KWH-COOL-M", "K
 std::string DemandRows(const MonthlyValues &heat, const MonthlyValues &cool, const double A) {
   std::string text;
   double heatSum = 0, coolSum = 0, allSum = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     const double h = PerM2(heat[m], A), c = PerM2(cool[m], A);
     const double all = MonthlyTotalPerM2(heat[m] + cool[m], A);
     heatSum += h;
@@ -53,7 +53,7 @@ std::string EndUseBlock(const RUVO &ruvo, const int o, const double A, const std
     uses[u] = ReadMonthly(ruvo, o, keywords[u]);
   std::array<double, 5> sums{};
   double allSum = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     text += kMonthLabels[m];
     double sum = 0;
     for (std::size_t u = 0; u < uses.size(); ++u) {
@@ -87,7 +87,7 @@ std::string FuelBlock(const RUVO &ruvo, const int o, const double A, const std::
   for (std::size_t k = 0; k < kFuelColumns.size(); ++k)
     fuels[k] = ReadMonthly(ruvo, o, std::string(prefix) + kFuelColumns[k].fuel.stem + "-M");
   double allSum = 0;
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     text += kMonthLabels[m];
     double sum = 0;
     for (std::size_t k = 0; k < fuels.size(); ++k) {
@@ -127,7 +127,7 @@ std::string PROJECT::Report_HVAC_END_USES(PROJECTDefaults &, PROJECTTables &) {
     const MonthlyValues cool = ReadMonthly(ruvo, o, "Q-DEM-COOL-M");
     text += DemandHead("REPORT- HVAC Energy demand by End Uses (MJ/m2): " + N, A);
     text += DemandRows(heat, cool, A);
-    for (std::size_t m = 0; m < 12; ++m) {
+    for (std::size_t m = 0; m < kMonths; ++m) {
       heatAll[m] += heat[m];
       coolAll[m] += cool[m];
     }

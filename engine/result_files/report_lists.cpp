@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "envelope/envelope_terms.h"
+#include "monthly_values.h"
 #include "platform/fatal.h"
 #include "result_frame.h"
 
@@ -17,7 +18,7 @@ MonthlyValues MonthList(const RUVO &ruvo, const int object, const std::string_vi
   // element query, with its message.
   const ValueList<double> &list = ruvo.VlnumView(object, keyword);
   MonthlyValues values{};
-  for (int m = 0; m < 12; ++m)
+  for (int m = 0; m < kMonths; ++m)
     values[static_cast<std::size_t>(m)] = static_cast<std::size_t>(m) < list.size()
                                               ? list[static_cast<std::size_t>(m)]
                                               : ruvo.V1lnum(object, keyword, m);
@@ -40,7 +41,7 @@ MonthlyValues AmbientTemperatures(const PROJECT &project, const PROJECTTables &t
   const int general = project.generalIndex < 0 ? -1 : project.generalIndex;
   const TableRef outdoor = tables.NumericTable("T003" + WeatherSuffix(project.ruvo, general));
   MonthlyValues values{};
-  for (int m = 0; m < 12; ++m)
+  for (int m = 0; m < kMonths; ++m)
     values[static_cast<std::size_t>(m)] = outdoor.Value(1, m + 1) + kKelvinOffset;
   return values;
 }

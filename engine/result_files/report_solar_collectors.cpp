@@ -3,6 +3,7 @@
 // transpired collector also the values of each operating mode.
 #include <array>
 
+#include "monthly_values.h"
 #include "report_lists.h"
 #include "result_frame.h"
 
@@ -50,7 +51,7 @@ std::string TranspiredBlock(const PROJECT &project, const int c,
   for (int w = 0; w < at.walls; ++w) {
     const double wallArea = ruvo.V1lnum(c, "INWALL-AREA", w);
     text += WallLine(ruvo, c, w, wallArea, ",Uinf,Gsun,Tamb,Tset,Qtsc,AuxEner,from Wall: ");
-    for (int m = 0; m < 12; ++m) {
+    for (int m = 0; m < kMonths; ++m) {
       const std::size_t month = static_cast<std::size_t>(m);
       const int wm = CollectorPositions::WallMonth(w, m);
       text += std::string(kMonthLabels[month]) + ",";
@@ -90,7 +91,7 @@ std::string NonTranspiredBlock(const PROJECT &project, const int c) {
   for (int w = 0; w < walls; ++w) {
     const double wallArea = ruvo.V1lnum(c, "INWALL-AREA", w);
     text += WallLine(ruvo, c, w, wallArea, ",Qntsc,AuxEner,from Wall: ");
-    for (int m = 0; m < 12; ++m) {
+    for (int m = 0; m < kMonths; ++m) {
       const std::size_t month = static_cast<std::size_t>(m);
       text += std::string(kMonthLabels[month]) + ",";
       text += ReportNumber(ruvo.V1lnum(c, "Q-NTSC", CollectorPositions::WallMonth(w, m))) + ",";

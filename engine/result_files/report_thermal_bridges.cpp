@@ -4,31 +4,19 @@
 #include <array>
 #include <cmath>
 
+#include "junction_keywords.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
 #include "result_frame.h"
 
 namespace {
 
-struct Junction {
-  const char *row;
-  const char *length; // m
-  const char *psi;    // W/mK
-};
-
-constexpr std::array<Junction, 8> kJunctions = {{
-    {",Wall to Roof,", "JNCT-L-ROOF-WALL", "JNCT-ROOF-WALL"},
-    {",Wall to Ground floor,", "JNCT-L-WALL-GRND", "JNCT-WALL-GRND"},
-    {",Wall to Wall,", "JNCT-L-WALL-WALL", "JNCT-WALL-WALL"},
-    {",Wall to Floor,", "JNCT-L-WALL-FLR", "JNCT-WALL-FLR"},
-    {",Lintels,", "JNCT-L-LINTEL", "JNCT-LINTEL"},
-    {",Sills,", "JNCT-L-SILL", "JNCT-SILL"},
-    {",Jambs,", "JNCT-L-JAMB", "JNCT-JAMB"},
-    {",Others,", "JNCT-L-OTHER", "JNCT-OTHER"},
-}};
-
-// The metal-cladding group: the same keywords followed by this.
-constexpr char kMetalCladding[] = "-MC";
+// The rows' labels, in the order of kJunctionKeywords.
+constexpr std::array<const char *, kJunctionTypes> kJunctionRows = {
+    ",Wall to Roof,", ",Wall to Ground floor,",
+    ",Wall to Wall,", ",Wall to Floor,",
+    ",Lintels,",      ",Sills,",
+    ",Jambs,",        ",Others,"};
 
 // The classes of the additional linear thermal bridges, by class word and the
 // class id the component tree gives them.
@@ -61,15 +49,13 @@ std::array<int, 3> BridgeClassIds(const RUVO &ruvo) {
 }
 
 // The eight rows of one group of a zone; returns the sum of length x psi (W/K).
-double JunctionRows(const RUVO &ruvo, const int zone, const char *suffix, std::string &text) {
+double JunctionRows(const RUVO &ruvo, const int zone, const bool metalClad, std::string &text) {
   double sum = 0;
-  std::string keyword; // one buffer for the keywords of every junction
-  for (const Junction &j : kJunctions) {
-    keyword.assign(j.length).append(suffix);
-    const double length = ruvo.Vnum(zone, keyword);
-    keyword.assign(j.psi).append(suffix);
-    const double psi = ruvo.Vnum(zone, keyword);
-    text += j.row;
+  for (std::size_t k = 0; k < kJunctionTypes; ++k) {
+    const JunctionKeywords &j = kJunctionKeywords[k];
+    const double length = ruvo.Vnum(zone, metalClad ? j.lengthMetalClad : j.length);
+    const double psi = ruvo.Vnum(zone, metalClad ? j.psiMetalClad : j.psi);
+    text += kJunctionRows[k];
     AppendReportNumber(text, length);
     text += ',';
     AppendReportNumber(text, psi);
@@ -109,9 +95,9 @@ std::string PROJECT::Report_ld_tm(PROJECTDefaults &, PROJECTTables &) {
     text += ReportNumber(ruvo.Vnum(z, "AREA")) + ",Type of Junction,Length,Psi,H_TR,\n";
     text += ",,(m),(W/mK),(W/K)\n";
     text += "\nNot involving Metal Cladding\n";
-    const double NZ = JunctionRows(ruvo, z, "", text);
+    const double NZ = JunctionRows(ruvo, z, false, text);
     text += "\nInvolving Metal Cladding\n";
-    const double MZ = JunctionRows(ruvo, z, kMetalCladding, text);
+    const double MZ = JunctionRows(ruvo, z, true, text);
     const double m = ruvo.Vnum(z, "MULTIPLIER");
     NMC += NZ * m;
     MC += MZ * m;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "monthly_values.h"
 #include "records/code_ids.h"
 #include "report_lists.h"
 #include "result_frame.h"
@@ -128,7 +129,7 @@ std::string BalanceBlock(const PROJECT &project, const int z, const BalanceLayou
   text += header + "\n" + units + "\n" + layout.filler + "\n";
   std::vector<double> sums(layout.count, 0.0);
   text.reserve(text.size() + 13 * 14 * layout.count); // twelve rows and the sums, short numbers
-  for (std::size_t m = 0; m < 12; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     text += kMonthLabels[m];
     for (std::size_t c = 0; c < layout.count; ++c) {
       text += ',';

@@ -2,6 +2,7 @@
 // internal heat gains zone by zone.
 #include <array>
 
+#include "monthly_values.h"
 #include "per_area.h"
 #include "report_lists.h"
 #include "result_frame.h"
@@ -99,7 +100,7 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults &defaults, PROJECTTables &) {
           v *= f;
     }
     std::array<double, kGainColumns.size()> sums{};
-    for (std::size_t m = 0; m < 12; ++m) {
+    for (std::size_t m = 0; m < kMonths; ++m) {
       text += kMonthLabels[m];
       for (std::size_t c = 0; c < kGainColumns.size(); ++c) {
         AppendCell(text, values[c][m]);

@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "unit/pdf_tools.h"
+#include "unit/text_search.h"
 #include "gtest/gtest.h"
 
 namespace qorgen_test {
 
-inline bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-// How often the part stands in the text, overlaps counted.
-inline std::size_t Count(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
+using text_search::Count;
+using text_search::Has;
 
 // A word's box as "pdftotext -bbox" gives it, in points from the page's top
 // left corner.

@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 #include "project/PROJECT.h"
 #include "test_files.h"
+#include "text_search.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ namespace result_files_test {
 
 using test_files::ReadFile;
 using test_files::WriteFile;
+using text_search::Count;
+using text_search::Has;
+using text_search::LineStarting;
 
 inline const std::string kInstall = std::string(KORVAL_BINARY_DIR) + "/install/";
 inline const std::string kFixtures =
@@ -36,7 +40,9 @@ inline std::string TestName() {
   return std::string(test->test_suite_name()) + "." + test->name();
 }
 
-class ResultFilesFixture : public ::testing::Test {
+// A fresh run log named for the test, the development settings and the
+// sample installation's libraries.
+class InstalledLibrariesFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     runlog::os.str("");
@@ -46,6 +52,17 @@ protected:
     tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
     activity.Init(kInstall + "LUMBALib/ACTlibraryTab.lib", 1);
     input = WorkDir() + TestName() + ".inp";
+  }
+
+  PROJECTDefaults defaults, unloaded;
+  PROJECTTables tables, activity, guide;
+  std::string input; // the test's input file in the work directory
+};
+
+class ResultFilesFixture : public InstalledLibrariesFixture {
+protected:
+  void SetUp() override {
+    InstalledLibrariesFixture::SetUp();
     Read(project, kInstall + "csv/korvalie.csv", ReadFile(kFixtures + "fabric.inp"));
   }
 
@@ -97,10 +114,7 @@ protected:
     return 0;
   }
 
-  PROJECTDefaults defaults, unloaded;
-  PROJECTTables tables, activity, guide;
   PROJECT project;
-  std::string input;
 };
 
 // The lines of a text, line ends dropped (a CR before them kept).
@@ -111,14 +125,6 @@ inline std::vector<std::string> Lines(const std::string &text) {
   while (std::getline(in, line))
     lines.push_back(line);
   return lines;
-}
-
-// How often `part` stands in the text, overlapping places counted.
-inline int Count(const std::string &text, const std::string &part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
 }
 
 } // namespace result_files_test

@@ -252,25 +252,35 @@ TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheLis
   const std::string oneGasBoiler = "   BH-HEAT-SOURCE = { \"LTHW boiler\" }\n"
                                    "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n"
                                    "   BH-FUEL-TYPE = { \"Natural Gas\" }\n   BH-LOAD = { 0.3 }\n";
+  const std::string primary = kPrimary;
   const struct {
     const char *what;
     std::string keywords, message;
   } cases[] = {
       {"the secondary efficiency given as the result keyword BH-HEAT-GEN-EFF",
-       oneGasBoiler + "   BH-HEAT-GEN-EFF = { 0.9 }\n",
+       primary + oneGasBoiler + "   BH-HEAT-GEN-EFF = { 0.9 }\n",
        "ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Hot water] holds 1 entry for 2 heat "
        "sources: each bivalent list needs one entry per heat source. The input gives "
        "BH-HEAT-GEN-EFF, a keyword the calculation writes: give these efficiencies as "
        "BH-DHW-GEN-SEFF"},
-      {"more efficiencies than sources", oneGasBoiler + "   BH-DHW-GEN-SEFF = { 0.9, 0.8 }\n",
+      {"more efficiencies than sources",
+       primary + oneGasBoiler + "   BH-DHW-GEN-SEFF = { 0.9, 0.8 }\n",
        "ERROR: Keyword BH-DHW-GEN-SEFF in DHW-GENERATOR [Hot water] holds 3 entries for 2 heat "
        "sources: each bivalent list needs one entry per heat source"},
       {"a load share missing",
-       "   BH-HEAT-GEN-TYPE = { \"Heat pump\", \"Dedicated hot water boiler\" }\n"
-       "   BH-FUEL-TYPE = { \"Grid Supplied Electricity\", \"LPG\" }\n"
-       "   BH-DHW-GEN-SEFF = { 2.5, 0.9 }\n   BH-LOAD = { 0.3 }\n",
+       primary + "   BH-HEAT-GEN-TYPE = { \"Heat pump\", \"Dedicated hot water boiler\" }\n"
+                 "   BH-FUEL-TYPE = { \"Grid Supplied Electricity\", \"LPG\" }\n"
+                 "   BH-DHW-GEN-SEFF = { 2.5, 0.9 }\n   BH-LOAD = { 0.3 }\n",
        "ERROR: Keyword BH-LOAD in DHW-GENERATOR [Hot water] holds 2 entries for 3 heat sources: "
        "each bivalent list needs one entry per heat source"},
+      // From the space-heating boiler the sources' system efficiencies must be given.
+      {"a system efficiency missing from the space-heating boiler",
+       "   HEAT-GEN-TYPE = Using Central Heating boiler\n"
+       "   BH-HEAT-SOURCE = { \"LTHW boiler\", \"LTHW boiler\" }\n"
+       "   BH-FUEL-TYPE = { \"LPG\", \"Oil\" }\n   BH-HVAC-SYSTEM-EFF = { 0.8 }\n"
+       "   BH-LOAD = { 0.2, 0.2 }\n",
+       "ERROR: Keyword BH-HVAC-SYSTEM-EFF in DHW-GENERATOR [Hot water] holds 2 entries for 3 heat "
+       "sources: each bivalent list needs one entry per heat source"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -278,28 +288,10 @@ TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheLis
         {
           project_test::ConsoleOnStderr();
           PROJECT project;
-          Build(project, Head() + Generator("Hot water", kPrimary + c.keywords));
+          Build(project, Head() + Generator("Hot water", c.keywords));
         },
         testing::ExitedWithCode(1), project_test::Literal("\n\n" + c.message + "\n") + "$");
   }
-  // From the space-heating boiler the sources' system efficiencies must be given.
-  EXPECT_EXIT(
-      {
-        project_test::ConsoleOnStderr();
-        PROJECT project;
-        Build(project,
-              Head() + Generator("Hot water",
-                                 "   HEAT-GEN-TYPE = Using Central Heating boiler\n"
-                                 "   BH-HEAT-SOURCE = { \"LTHW boiler\", \"LTHW boiler\" }\n"
-                                 "   BH-FUEL-TYPE = { \"LPG\", \"Oil\" }\n"
-                                 "   BH-HVAC-SYSTEM-EFF = { 0.8 }\n"
-                                 "   BH-LOAD = { 0.2, 0.2 }\n"));
-      },
-      testing::ExitedWithCode(1),
-      project_test::Literal("\n\nERROR: Keyword BH-HVAC-SYSTEM-EFF in DHW-GENERATOR [Hot water] "
-                            "holds 2 entries for 3 heat sources: each bivalent list needs one "
-                            "entry per heat source\n") +
-          "$");
 }
 
 // The health-centre example's heat pump (2.4) with a gas boiler (0.9) taking

@@ -108,15 +108,22 @@ TEST_P(TablesFromFile, NumericCellsByNameRowAndColumn) {
 }
 
 TEST_P(TablesFromFile, VintTruncatesTowardZero) {
-  EXPECT_EQ(tables.Vint("tTRUNC", 1, 1), 2);
-  EXPECT_EQ(tables.Vint("tTRUNC", 1, 2), -2);
-  EXPECT_EQ(tables.Vint("tNONE", 1, 1), -5555);
-  EXPECT_EQ(tables.Vint("tTRUNC", 1, 3), -5555);
-  EXPECT_EQ(tables.Vint(4, 1, 1), 2);
-  EXPECT_EQ(tables.NumericTable("tTRUNC").Vint(1, 1), 2);
-  EXPECT_EQ(tables.NumericTable("tTRUNC").Vint(1, 2), -2);
-  EXPECT_EQ(tables.NumericTable("tTRUNC").Vint(1, 3), -5555);
-  EXPECT_EQ(tables.NumericTable("tNONE").Vint(1, 1), -5555);
+  const struct {
+    const char *name;
+    int column;
+    int expected;
+  } cases[] = {
+      {"tTRUNC", 1, 2},
+      {"tTRUNC", 2, -2},
+      {"tTRUNC", 3, -5555},
+      {"tNONE", 1, -5555},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(tables.Vint(c.name, 1, c.column), c.expected) << c.name << " C " << c.column;
+    EXPECT_EQ(tables.NumericTable(c.name).Vint(1, c.column), c.expected)
+        << c.name << " C " << c.column;
+  }
+  EXPECT_EQ(tables.Vint(4, 1, 1), 2); // tTRUNC by its position
 }
 
 TEST_P(TablesFromFile, TextCells) {
@@ -158,12 +165,16 @@ TEST_P(TablesFromFile, TablesTakenOnceByName) {
 }
 
 TEST_P(TablesFromFile, TextTablesByPosition) {
-  EXPECT_EQ(tables.TValue(0, 1, 1), "a b");
-  EXPECT_EQ(tables.TValue(1, 2, 1), "two words");
-  EXPECT_EQ(tables.TValue(4, 1, 1), "a b");
-  EXPECT_EQ(tables.TValue(5, 1, 1), "-5555");
-  EXPECT_EQ(tables.TValue(12, 1, 1), "-5555");
-  EXPECT_EQ(tables.TValue(-1, 1, 1), "-5555");
+  const struct {
+    int position;
+    int row;
+    const char *expected;
+  } cases[] = {
+      {0, 1, "a b"},   {1, 2, "two words"}, {4, 1, "a b"},
+      {5, 1, "-5555"}, {12, 1, "-5555"},    {-1, 1, "-5555"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(tables.TValue(c.position, c.row, 1), c.expected) << "position " << c.position;
 }
 
 TEST_P(TablesFromFile, RowCountOfTextTablesOnly) {

@@ -22,8 +22,11 @@
 #include "pdf_tools.h"
 #include "platform/clock.h"
 #include "settings_fixture.h"
+#include "text_search.h"
 
 namespace {
+
+using text_search::Has;
 
 using pdf_tools::Quoted;
 using pdf_tools::RunTool;
@@ -55,10 +58,6 @@ protected:
 
   std::string dir;
 };
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(VirtualPage, MapsOntoTheA4Page) {
   const struct {

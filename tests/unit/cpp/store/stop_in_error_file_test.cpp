@@ -39,7 +39,7 @@ TEST(StopInErrorFile, TheStopFollowsTheStoreFindingsAndCountsAsAnError) {
        "cut\r\nERROR: x\r\n"},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(ErrorFileWithStop(c.file, c.stop), c.expected) << c.what;
+    EXPECT_EQ(RUVO::ErrorFileWithStop(c.file, c.stop), c.expected) << c.what;
 }
 
 class StopInErrorFileRun : public store_test::StoreTest {};

@@ -84,16 +84,10 @@ std::vector<std::string> TableValues(const std::string &table) {
   return values;
 }
 
-class HtmResults : public ::testing::Test {
+class HtmResults : public result_files_test::InstalledLibrariesFixture {
 protected:
   void SetUp() override {
-    runlog::os.str("");
-    SetFileLog(WorkDir() + TestName() + ".log");
-    LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
-    defaults.Init(kInstall + "LUMBALib/LUMBAIElibraryDef.lib", 1);
-    tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
-    activity.Init(kInstall + "LUMBALib/ACTlibraryTab.lib", 1);
-    input = WorkDir() + TestName() + ".inp";
+    InstalledLibrariesFixture::SetUp();
     WriteFile(input, ReadFile(kFixtures + "office.inp"));
     project.Init(kInstall + "csv/korvalie.csv", input, 1, defaults, tables, activity, unloaded,
                  guide, "NORMAL");
@@ -109,10 +103,7 @@ protected:
     ClearFixedClock();
   }
 
-  PROJECTDefaults defaults, unloaded;
-  PROJECTTables tables, activity, guide;
   PROJECT project, other;
-  std::string input;
   int g = 0, c = 0;
 };
 

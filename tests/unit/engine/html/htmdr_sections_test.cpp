@@ -35,13 +35,6 @@ std::string Between(const std::string &text, const std::size_t from, const std::
   return to == std::string::npos ? std::string() : text.substr(from, to - from);
 }
 
-int Count(const std::string &text, const std::string &what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
-  return n;
-}
-
 // The value and subtitle rows of a page section, in order; titles and spacer
 // rows left out.
 std::vector<PageRow> PageRows(const std::string &text) {

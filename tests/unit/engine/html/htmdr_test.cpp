@@ -112,16 +112,10 @@ TEST(HtmlReflectionRows, LineCountsShadingAndLinks) {
 }
 
 // The office fixture read with the sample installation.
-class HtmlReflection : public ::testing::Test {
+class HtmlReflection : public result_files_test::InstalledLibrariesFixture {
 protected:
   void SetUp() override {
-    runlog::os.str("");
-    SetFileLog(WorkDir() + TestName() + ".log");
-    LoadSettingsFile(KORVAL_SOURCE_DIR "/data/settings.ini");
-    defaults.Init(kInstall + "LUMBALib/LUMBAIElibraryDef.lib", 1);
-    tables.Init(kInstall + "LUMBALib/LUMBAIElibraryTab.lib", 1);
-    activity.Init(kInstall + "LUMBALib/ACTlibraryTab.lib", 1);
-    input = WorkDir() + TestName() + ".inp";
+    InstalledLibrariesFixture::SetUp();
     Read(kInstall + "csv/korvalie.csv");
   }
 
@@ -159,10 +153,7 @@ protected:
     return "no row " + label;
   }
 
-  PROJECTDefaults defaults, unloaded;
-  PROJECTTables tables, activity, guide;
   PROJECT project;
-  std::string input;
   int g = 0, c = 0;
 };
 

@@ -16,8 +16,12 @@
 #include "pdf_main_output/pieslices.h"
 #include "pdf_tools.h"
 #include "settings_fixture.h"
+#include "text_search.h"
 
 namespace {
+
+using text_search::Count;
+using text_search::Has;
 
 using pdf_tools::Quoted;
 using pdf_tools::RunTool;
@@ -29,10 +33,6 @@ const PdfDocInfo kInfo = {"Charts", "Tests", "Tests", "Charts", "Charts"};
 struct Rect {
   double x, y, w, h;
 };
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
@@ -88,13 +88,6 @@ std::vector<double> TextPosition(const std::string &content, const std::string &
     if (lines[i] == "(" + Escaped(text) + ") Tj" && EndsWith(lines[i - 1], " Td"))
       return Numbers(lines[i - 1]);
   return {};
-}
-
-std::size_t Count(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
 }
 
 class ChartDrawing : public ::testing::Test {

@@ -8,23 +8,16 @@
 #include "envelope_test_support.h"
 #include "pdf_tools.h"
 #include "platform/numtext.h"
+#include "text_search.h"
 
 namespace {
+
+using text_search::Count;
+using text_search::Has;
 
 using envelope_test::Installed;
 using pdf_tools::Quoted;
 using pdf_tools::RunTool;
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::size_t Count(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
 
 // The pie's labels: each value raised to a thousandth of the total of the
 // values counted (below zero counting as zero), percentages of the raised

@@ -14,25 +14,18 @@
 #include "envelope_test_support.h"
 #include "pdf_tools.h"
 #include "platform/clock.h"
+#include "text_search.h"
 
 namespace {
+
+using text_search::Count;
+using text_search::Has;
 
 using envelope_test::Installed;
 using envelope_test::Twelve;
 using pdf_tools::Quoted;
 using pdf_tools::RunTool;
 using project_test::Object;
-
-bool Has(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::size_t Count(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
 
 // The text holds the line, whole.
 bool HasLine(const std::string &text, const std::string &line) {

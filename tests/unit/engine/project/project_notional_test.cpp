@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "project_test_support.h"
+#include "text_search.h"
 
 namespace {
+
+using text_search::Count;
 
 using project_test::CurrentTestFile;
 using project_test::Object;
@@ -39,13 +42,6 @@ protected:
     project.Init(kDefinitions, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
     project.SetNotCase(notCase);
     runlog::os.str("");
-  }
-
-  static std::size_t Count(const std::string &text, const std::string &what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-      ++n;
-    return n;
   }
 
   static constexpr const char *kDefinitions = KORVAL_BINARY_DIR "/install/csv/korvalie.csv";

@@ -16,15 +16,6 @@ namespace {
 
 using namespace result_files_test;
 
-// The line of the text that begins with the prefix, without its line end.
-std::string LineStarting(const std::string &text, const std::string &prefix) {
-  const std::size_t at = text.find("\n" + prefix);
-  if (at == std::string::npos)
-    return "<none>";
-  const std::size_t begin = at + 1;
-  return text.substr(begin, text.find('\n', begin) - begin);
-}
-
 std::string Twelve(const char *value) {
   std::string list = "{ ";
   for (int m = 0; m < 12; ++m)

@@ -14,15 +14,6 @@ namespace {
 
 using namespace result_files_test;
 
-// The line of the text that begins with the prefix, without its line end.
-std::string LineStarting(const std::string &text, const std::string &prefix) {
-  const std::size_t at = text.find("\n" + prefix);
-  if (at == std::string::npos)
-    return "<none>";
-  const std::size_t begin = at + 1;
-  return text.substr(begin, text.find('\n', begin) - begin);
-}
-
 struct KeywordChange {
   const char *object;
   const char *keyword;

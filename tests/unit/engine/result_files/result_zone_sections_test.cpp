@@ -15,15 +15,6 @@ namespace {
 
 using namespace result_files_test;
 
-// The first line of the text that begins with the prefix, without its line end.
-std::string LineStarting(const std::string &text, const std::string &prefix) {
-  const std::size_t at = text.find("\n" + prefix);
-  if (at == std::string::npos)
-    return "<none>";
-  const std::size_t begin = at + 1;
-  return text.substr(begin, text.find('\n', begin) - begin);
-}
-
 // Twelve values as a list text: first, first + 1, ...
 std::string Months(const int first, const int count = 12) {
   std::string text = "{ ";
