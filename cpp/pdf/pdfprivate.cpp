@@ -6,14 +6,13 @@
 //
 // Checked against libharu 2.3.0 (HPDF_VERSION_ID 20300) and zlib 1.2.13
 // (ZLIB_VERNUM 0x12d0). What each part saves on the 100-zone chain (the
-// engine's certificate and compliance runs, QORgen and TOLVEK), measured
-// against the same build with the library's own function: instructions by
-// callgrind, and milliseconds at the 5.5 million instructions a millisecond
-// of the engine's run on the idle machine:
-// - the fastest packing of libharu's streams (deflateInit_): 90 million
-//   instructions, about 16 ms;
-// - the byte helpers (HPDF_MemCpy, HPDF_MemSet, HPDF_StrLen): 27 million,
-//   about 5 ms.
+// engine's certificate and compliance runs, QORgen and TOLVEK: 1,449 million
+// instructions with both), measured by callgrind against the same Release
+// build relinked with the library's own function:
+// - the byte helpers (HPDF_MemCpy, HPDF_MemSet, HPDF_StrLen): 211 million
+//   instructions, the chain 14.6 % longer without them;
+// - the fastest packing of libharu's streams (deflateInit_): 95 million,
+//   6.6 % longer without it.
 //
 // What it relies on: calls from inside libharu bind to definitions in the
 // program (the library is not linked with -Bsymbolic or hidden symbols):
