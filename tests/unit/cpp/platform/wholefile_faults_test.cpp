@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/filestop.h"
+#include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "platform/openread.h"
 #include "platform/openwrite.h"
@@ -27,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::LimitFileSize;
 using test_files::Names;
 using test_files::ReadFile;
 using test_files::WriteFile;
@@ -40,7 +43,7 @@ std::string FreshDir(const std::string &name) {
 int renames = 0;
 int faultAt = 0;
 int faultSignal = 0;
-int FaultyRename(const char *from, const char *to) {
+int FaultyRename(int fromDir, const char *from, int toDir, const char *to) {
   if (++renames == faultAt) {
     if (faultSignal == 0) {
       errno = EIO;
@@ -48,7 +51,7 @@ int FaultyRename(const char *from, const char *to) {
     }
     std::raise(faultSignal);
   }
-  return std::rename(from, to);
+  return ::renameat(fromDir, from, toDir, to);
 }
 void UseFaultyRename(int at, int signal) {
   renames = 0;
@@ -72,24 +75,51 @@ std::string CommitPair(const std::string &dir, const std::string &text, int *err
 
 const std::vector<std::string> kPair = {"case_qor.inp", "case_qor_inpkey.txt"};
 
-TEST(WholeFilePair, AFailingSecondRenameLeavesTheEarlierPairWhole) {
-  const std::string dir = FreshDir("second_rename");
-  ASSERT_EQ(CommitPair(dir, "earlier"), "");
-  UseFaultyRename(2, 0);
-  int error = 0;
-  EXPECT_EQ(CommitPair(dir, "new", &error), dir + "case_qor_inpkey.txt");
-  SetFinalRenameForTesting(nullptr);
-  EXPECT_EQ(error, EIO);
-  EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
-  EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of earlier");
-  EXPECT_EQ(Names(dir), kPair); // no temporary, no second name left
+// A rename that fails after the commit record is in place: the run names
+// the file, and the record that stays lets the next program in the folder
+// finish the new pair.
+TEST(WholeFilePair, AFailedRenameAfterTheRecordIsFinishedByTheNextRun) {
+  for (const int failing : {1, 2}) {
+    const std::string dir = FreshDir("rename_" + std::to_string(failing));
+    ASSERT_EQ(CommitPair(dir, "earlier"), "");
+    UseFaultyRename(failing, 0);
+    int error = 0;
+    EXPECT_EQ(CommitPair(dir, "new", &error), dir + kPair[failing - 1]);
+    SetFinalRenameForTesting(nullptr);
+    EXPECT_EQ(error, EIO);
+    EXPECT_EQ(Names(dir).size(), kPair.size() + 2) << "the record and one temporary stay";
+    runlog::os.str("");
+    RecoverFolderOf(dir + kPair[0]);
+    EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "new");
+    EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of new");
+    EXPECT_EQ(Names(dir), kPair);
+    EXPECT_NE(runlog::os.str().find("  " + kPair[failing - 1] + ": renamed"), std::string::npos)
+        << runlog::os.str();
+  }
+}
 
-  // With no earlier pair, neither file is left.
-  const std::string fresh = FreshDir("second_rename_fresh");
-  UseFaultyRename(2, 0);
-  EXPECT_EQ(CommitPair(fresh, "new"), fresh + "case_qor_inpkey.txt");
-  SetFinalRenameForTesting(nullptr);
-  EXPECT_EQ(Names(fresh), std::vector<std::string>{});
+// A record that cannot be written (here: its folder's file size limit, as on
+// a full disk) is the record's error, and every final name stays as it was.
+TEST(WholeFilePair, AFailedRecordIsTheRecordsError) {
+  const std::string dir = FreshDir("record_fails");
+  ASSERT_EQ(CommitPair(dir, "earlier"), "");
+  EXPECT_EXIT(
+      {
+        WholeFile file(dir + "case_qor.inp");
+        WholeFile key(dir + "case_qor_inpkey.txt");
+        file.Write("new");
+        key.Write("key of new");
+        file.Finish();
+        key.Finish();
+        LimitFileSize(16);
+        assure_committed_all({&file, &key});
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1),
+      "ERROR: " + dir + "\\.~[0-9]+-[0-9]+@[^ ]+\\.tmp: File too large\nCould not write file " +
+          dir + "\\.~");
+  EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
+  EXPECT_EQ(Names(dir), kPair);
 }
 
 // SIGTERM or SIGINT between the renames waits until the pair is whole, then
@@ -126,10 +156,10 @@ TEST(WholeFilePair, AnEndingSignalNeverSplitsThePair) {
 // The first run waits between its two renames; the second starts its commit
 // in that gap. Unless the second waits for the first, the folder ends with
 // the second run's file beside the first run's key file.
-int SlowSecondRename(const char *from, const char *to) {
+int SlowSecondRename(int fromDir, const char *from, int toDir, const char *to) {
   if (++renames == 2)
     ::usleep(300000);
-  return std::rename(from, to);
+  return ::renameat(fromDir, from, toDir, to);
 }
 
 TEST(WholeFilePair, TwoProcessesCommittingOnePairNeverMixTheirHalves) {

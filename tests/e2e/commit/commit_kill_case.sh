@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# A SIGKILL on entering each rename of one program's commit of several files
-# (KORVAL_TEST_KILL_AT_RENAME), then the next run of another program in that
-# folder: each set of files is the earlier one or the new one, whole, no
-# temporary or commit record is left, and the receiver's key checks pass on
-# what it reads. The run after the last rename is not killed.
+# A SIGKILL from outside (strace's fault injection) at each rename, fsync and
+# record removal of one program's commits of several files, the folder then
+# moved, then the next run of another program in the moved folder: each set
+# of files is the earlier one or the new one, whole, no temporary or commit
+# record is left, and the receiver's key checks pass on what it reads. Once
+# more with the next run itself killed while it settles the folder.
 #
 #   commit_kill_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 #
 # PROGRAM is engine, certificate or compliance.
-source "$(dirname "$0")/program_case_lib.sh"
+source "$(dirname "$0")/../program_case_lib.sh"
 
 dir=$work/commit_kill_$program
 fail() {
   echo "FAIL: $program: $*"
-  for f in killed.txt next.txt; do
+  for f in killed.txt next.txt trace.txt; do
     [ -f "$dir/$f" ] && { echo "--- $f"; tail -n 15 "$dir/$f"; }
   done
   exit 1
@@ -58,11 +59,17 @@ messages_after_kill() { find f -maxdepth 1 -name '*.xml' -newer f/.killed | wc -
 for f in "${new[@]}"; do cp "b/$f" "earlier/$f"; done
 rm earlier/.started
 
-# Runs the receiver on its hand-off pair in f/; its code in $receiver_code.
-receive() { # QORgen|TOLVEK
+# Runs the receiver on its hand-off pair in g/ (the moved folder); its code
+# in $receiver_code. With a syscall and a number, it is killed there.
+receive() { # QORgen|TOLVEK [syscall number]
   local binary=$qorgen
   [ "$1" = TOLVEK ] && binary=$tolvek
-  (cd f && "$binary" /I "$1.ini" >>../next.txt 2>&1)
+  if [ $# -gt 1 ]; then
+    (cd g && strace -f -qq -o /dev/null -e trace=none -e signal=none \
+      -e "inject=$2:signal=SIGKILL:when=$3" "$binary" /I "$1.ini" >>../next.txt 2>&1)
+  else
+    (cd g && "$binary" /I "$1.ini" >>../next.txt 2>&1)
+  fi
   receiver_code=$?
 }
 
@@ -72,9 +79,9 @@ receive() { # QORgen|TOLVEK
 holds() { # names...
   local earlier=0 newer=0 missing=0 f
   for f in "$@"; do
-    if [ ! -f "f/$f" ]; then
+    if [ ! -f "g/$f" ]; then
       missing=$((missing + 1))
-    elif [ "f/$f" -nt f/.killed ]; then
+    elif [ "g/$f" -nt g/.killed ]; then
       newer=$((newer + 1))
     else
       earlier=$((earlier + 1))
@@ -87,18 +94,52 @@ holds() { # names...
   else echo mixed
   fi
 }
+messages_after_kill() { find g -maxdepth 1 -name '*.xml' -newer g/.killed | wc -l; }
 
-kill_at=1
-while :; do
-  rm -rf f && cp -a earlier f || fail "no folder"
+# The points to kill at, from a traced run: "syscall number" for each rename
+# of a commit record and of its set's files, the fsyncs of each commit (the
+# set's temporaries, the record, the folder twice) and the record's removal.
+rm -rf t && cp -a earlier t || fail "no folder"
+(cd t && strace -f -qq -o ../trace.txt -e trace=rename,renameat,renameat2,link,linkat,unlink,unlinkat,fsync \
+  "$binary" /I "$ini" >/dev/null 2>&1) || fail "the traced run ended with $?"
+grep -qE '(^|[ ])(rename|renameat2|link|linkat)\(' trace.txt && fail "the run renames or links by a call the kills leave out"
+mapfile -t points < <(awk '
+  /renameat\(/ {
+    r++
+    if ($0 ~ /\.commit"/) {
+      print "renameat " r
+      inset = 1
+      for (i = f - 5; i <= f; i++) if (i > 0) print "fsync " i
+    } else if (inset == 2) print "renameat " r
+    next
+  }
+  /fsync\(/ { f++; if (inset) { print "fsync " f; inset = inset == 1 ? 2 : 0 } next }
+  /unlinkat\(/ { u++; if ($0 ~ /\.commit"/) print "unlinkat " u }
+' trace.txt | sort -u -k1,1 -k2,2n)
+renames=$(printf '%s\n' "${points[@]}" | grep -c '^renameat')
+[ "$renames" -ge 3 ] || fail "the commit had only $renames renames"
+
+settled_kill_done=0
+for point in "${points[@]}"; do
+  rm -rf f g && cp -a earlier f || fail "no folder"
   sleep 1.1 # so that the killed run's files are newer than its mark
   touch f/.killed
-  (cd f && KORVAL_TEST_KILL_AT_RENAME=$kill_at "$binary" /I "$ini" >../killed.txt 2>&1)
+  (cd f && strace -f -qq -o /dev/null -e trace=none -e signal=none \
+    -e "inject=${point% *}:signal=SIGKILL:when=${point#* }" "$binary" /I "$ini" >../killed.txt 2>&1)
   code=$?
-  [ "$code" -eq 0 ] && break
-  [ "$code" -eq 137 ] || fail "rename $kill_at: the run ended with $code, not by the kill"
+  [ "$code" -eq 137 ] || fail "$point: the run ended with $code, not by the kill"
+  mv f g || fail "the folder could not be moved"
   : >next.txt
-  receive "${next[$((kill_at % ${#next[@]}))]}"
+  next_program=${next[$(( ${point#* } % ${#next[@]}))]}
+  # Once, a record to finish: the next run is killed at its first rename,
+  # and the run after it settles the folder.
+  if [ "$settled_kill_done" -eq 0 ] && ls g/.~*.commit >/dev/null 2>&1 &&
+    grep -q "^renameat" <<<"$point"; then
+    receive "$next_program" renameat 1
+    [ "$receiver_code" -eq 137 ] || fail "$point: the settling run ended with $receiver_code, not by the kill"
+    settled_kill_done=1
+  fi
+  receive "$next_program"
   if [ "$program" = engine ]; then
     # The earlier pairs went before the calculation: each pair is the new
     # one, whole, and passes the receiver's key check, or is not there.
@@ -111,29 +152,28 @@ while :; do
       none) ;;
       new)
         receive "$receiver"
-        [ "$receiver_code" -eq 0 ] || fail "rename $kill_at: $receiver refused the new pair"
+        [ "$receiver_code" -eq 0 ] || fail "$point: $receiver refused the new pair"
         ;;
-      *) fail "rename $kill_at: the pair ${pair[0]} is $state" ;;
+      *) fail "$point: the pair ${pair[0]} is $state" ;;
       esac
       states="$states ${pair[0]} $state"
     done
     state=${states# }
   else
-    [ "$receiver_code" -eq 0 ] || fail "rename $kill_at: the next run ended with $receiver_code"
+    [ "$receiver_code" -eq 0 ] || fail "$point: the next run ended with $receiver_code"
     state=$(holds "${set[@]}")
-    [ "$state" = earlier ] || [ "$state" = new ] || fail "rename $kill_at: the set is $state"
+    [ "$state" = earlier ] || [ "$state" = new ] || fail "$point: the set is $state"
     if [ "$program" = certificate ]; then
       messages=$(messages_after_kill)
-      [ "$state" = new ] && [ "$messages" -ne 1 ] && fail "rename $kill_at: $messages new messages"
-      [ "$state" = earlier ] && [ "$messages" -ne 0 ] && fail "rename $kill_at: a new message"
+      [ "$state" = new ] && [ "$messages" -ne 1 ] && fail "$point: $messages new messages"
+      [ "$state" = earlier ] && [ "$messages" -ne 0 ] && fail "$point: a new message"
     fi
   fi
   grep -qE "Finished the commit|Removed the temporary file" next.txt ||
-    fail "rename $kill_at: the next run does not say what it settled"
-  left=$(find f -name '.~*')
-  [ -z "$left" ] || fail "rename $kill_at: left behind: $left"
-  echo "ok: kill at rename $kill_at: $state"
-  kill_at=$((kill_at + 1))
+    fail "$point: the next run does not say what it settled"
+  left=$(find g -name '.~*')
+  [ -z "$left" ] || fail "$point: left behind: $left"
+  echo "ok: kill at $point: $state"
 done
-[ "$kill_at" -gt 3 ] || fail "the commit had only $((kill_at - 1)) renames"
+[ "$settled_kill_done" -eq 1 ] || fail "no kill left a record for the next run to settle"
 echo "PASS: commit_kill $program"
