@@ -2,6 +2,9 @@
 // File helpers shared by the tests: whole-file reading and writing, md5sum as
 // the outside reference for digests, and the development settings.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -37,6 +40,14 @@ inline void LimitFileSize(rlim_t limit) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit size{limit, limit};
   setrlimit(RLIMIT_FSIZE, &size);
+}
+
+// A full device (as /dev/full) made at the path, which takes the file but
+// none of its bytes: a character device at an output's name is written in
+// place. False where no device can be made (not root).
+inline bool MakeFullDevice(const std::string &path) {
+  ::unlink(path.c_str());
+  return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
 }
 
 // KORVAL_UNIT_WORK names another root, for a second run of the binary

@@ -65,7 +65,7 @@ receive() { # QORgen|TOLVEK [syscall number]
   local binary=$qorgen
   [ "$1" = TOLVEK ] && binary=$tolvek
   if [ $# -gt 1 ]; then
-    (cd g && strace -f -qq -o /dev/null -e trace=none -e signal=none \
+    (cd g && strace -f -qq -o /dev/null -e signal=none -e "trace=$2" \
       -e "inject=$2:signal=SIGKILL:when=$3" "$binary" /I "$1.ini" >>../next.txt 2>&1)
   else
     (cd g && "$binary" /I "$1.ini" >>../next.txt 2>&1)
@@ -124,7 +124,7 @@ for point in "${points[@]}"; do
   rm -rf f g && cp -a earlier f || fail "no folder"
   sleep 1.1 # so that the killed run's files are newer than its mark
   touch f/.killed
-  (cd f && strace -f -qq -o /dev/null -e trace=none -e signal=none \
+  (cd f && strace -f -qq -o /dev/null -e signal=none -e "trace=${point% *}" \
     -e "inject=${point% *}:signal=SIGKILL:when=${point#* }" "$binary" /I "$ini" >../killed.txt 2>&1)
   code=$?
   [ "$code" -eq 137 ] || fail "$point: the run ended with $code, not by the kill"

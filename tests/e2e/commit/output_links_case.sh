@@ -48,11 +48,17 @@ done
 (cd outside && md5sum -- * >../outside.md5)
 (cd f && "$binary" /I "$ini" >../run.txt 2>&1) || fail "the run ended with $?"
 (cd outside && md5sum --quiet -c ../outside.md5) || fail "a link's target outside the folder changed"
+# The register message takes a versioned name beside any entry at its own
+# name, so a link there stays beside it.
 for name in "${outputs[@]}"; do
+  case $name in *.xml) continue ;; esac
   [ -f "f/$name" ] && [ ! -L "f/$name" ] || fail "$name is not a file in the folder"
   grep -qF "$name was a link: the file now takes its place" run.txt ||
     fail "the run does not say that $name replaced a link"
 done
+if printf '%s\n' "${outputs[@]}" | grep -q '\.xml$'; then
+  [ -n "$(find f -maxdepth 1 -type f -name '*.xml')" ] || fail "no register message in the folder"
+fi
 echo "ok: links at ${#outputs[@]} output names"
 
 if [ "$program" = certificate ]; then
@@ -63,6 +69,10 @@ if [ "$program" = certificate ]; then
   first=$(grep -n 'renameat(.*\.commit"' trace.txt | head -n 1 | cut -d: -f1)
   [ -n "$first" ] || fail "no commit record in the traced run"
   total=$(wc -l <trace.txt)
+  # The set: the names the files take after the record's rename.
+  mapfile -t set < <(tail -n +"$((first + 1))" trace.txt | sed -n 's/.*renameat([0-9]*, "[^"]*", [0-9]*, "\(.*\)").*/\1/p' |
+    grep -v '\.xml$')
+  [ "${#set[@]}" -ge 2 ] || fail "the set has ${#set[@]} files"
   for ((kill_at = $(head -n "$first" trace.txt | grep -c 'renameat('); kill_at <= total; kill_at++)); do
     rm -rf f other && cp -a base f && mkdir other || fail "no folder"
     for name in "${outputs[@]}"; do
@@ -72,7 +82,7 @@ if [ "$program" = certificate ]; then
     done
     (cd other && md5sum -- * >../other.md5)
     touch f/.killed && sleep 0.1
-    (cd f && strace -f -qq -o /dev/null -e trace=none -e signal=none \
+    (cd f && strace -f -qq -o /dev/null -e signal=none -e trace=renameat \
       -e "inject=renameat:signal=SIGKILL:when=$kill_at" "$binary" /I "$ini" >../killed.txt 2>&1)
     code=$?
     [ "$code" -eq 0 ] && break
@@ -86,14 +96,16 @@ if [ "$program" = certificate ]; then
     # The set: every name still the link (the earlier state) or every name a
     # file of the killed run.
     links=0 files=0
-    for name in "${outputs[@]}"; do
-      [ "$name" = QORgen.log ] && continue
+    for name in "${set[@]}"; do
       if [ -L "f/$name" ]; then links=$((links + 1))
       elif [ -f "f/$name" ] && [ "f/$name" -nt f/.killed ]; then files=$((files + 1))
       fi
     done
     [ "$links" -eq 0 ] || [ "$files" -eq 0 ] || fail "rename $kill_at: $files new files beside $links links"
-    [ $((links + files)) -eq $((${#outputs[@]} - 1)) ] || fail "rename $kill_at: the set is cut"
+    [ $((links + files)) -eq ${#set[@]} ] || fail "rename $kill_at: the set is cut"
+    messages=$(find f -maxdepth 1 -type f -name '*.xml' -newer f/.killed | wc -l)
+    [ "$files" -eq 0 ] && [ "$messages" -ne 0 ] && fail "rename $kill_at: a new message beside the earlier set"
+    [ "$links" -eq 0 ] && [ "$messages" -ne 1 ] && fail "rename $kill_at: $messages new messages with the new set"
     echo "ok: linked names, kill at rename $kill_at"
   done
 fi
