@@ -2,6 +2,7 @@
 // interrupted by a signal, two processes committing one pair, a pipe at an
 // output's or an input's name.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/filestop.h"
 #include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "platform/openread.h"
@@ -29,7 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_files::LimitFileSize;
 using test_files::Names;
 using test_files::ReadFile;
 using test_files::WriteFile;
@@ -98,26 +97,30 @@ TEST(WholeFilePair, AFailedRenameAfterTheRecordIsFinishedByTheNextRun) {
   }
 }
 
-// A record that cannot be written (here: its folder's file size limit, as on
-// a full disk) is the record's error, and every final name stays as it was.
+// A record that cannot be written (here: past the file size limit, as on a
+// full disk) is the record's error, and every final name stays as it was.
 TEST(WholeFilePair, AFailedRecordIsTheRecordsError) {
   const std::string dir = FreshDir("record_fails");
   ASSERT_EQ(CommitPair(dir, "earlier"), "");
-  EXPECT_EXIT(
-      {
-        WholeFile file(dir + "case_qor.inp");
-        WholeFile key(dir + "case_qor_inpkey.txt");
-        file.Write("new");
-        key.Write("key of new");
-        file.Finish();
-        key.Finish();
-        LimitFileSize(16);
-        assure_committed_all({&file, &key});
-        std::exit(0);
-      },
-      testing::ExitedWithCode(1),
-      "ERROR: " + dir + "\\.~[0-9]+-[0-9]+@[^ ]+\\.tmp: File too large\nCould not write file " +
-          dir + "\\.~");
+  WholeFile file(dir + "case_qor.inp");
+  WholeFile key(dir + "case_qor_inpkey.txt");
+  file.Write("new");
+  key.Write("key of new");
+  ASSERT_TRUE(file.Finish() && key.Finish());
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit size{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &size), 0);
+  const rlimit small{16, size.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const WholeFile *const failed = CommitAll({&file, &key});
+  ::setrlimit(RLIMIT_FSIZE, &size);
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->Fault(), FileFault::kWrite);
+  EXPECT_EQ(failed->Error(), EFBIG);
+  const std::string name = failed->FaultPath().substr(dir.size());
+  EXPECT_EQ(failed->FaultPath().substr(0, dir.size()), dir);
+  EXPECT_EQ(name.substr(0, 2), ".~");
+  EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
   EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
   EXPECT_EQ(Names(dir), kPair);
 }
