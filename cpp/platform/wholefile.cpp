@@ -39,6 +39,10 @@ WholeFile::WholeFile(const std::string &path)
       name_(native_.substr(folder_.size())) {
   struct stat status {};
   const bool exists = ::lstat(native_.c_str(), &status) == 0;
+  if (native_.empty()) {
+    Fail(FileFault::kOpen, ENOENT);
+    return;
+  }
   if (name_.empty() || (exists && S_ISDIR(status.st_mode))) {
     Fail(FileFault::kOpen, EISDIR);
     return;
