@@ -4,7 +4,8 @@
 # moved, then the next run of another program in the moved folder: each set
 # of files is the earlier one or the new one, whole, no temporary or commit
 # record is left, and the receiver's key checks pass on what it reads. Once
-# more with the next run itself killed while it settles the folder.
+# more with the next run itself killed while it settles the folder. The leak
+# check of a sanitizer build cannot run under strace, so it is off there.
 #
 #   commit_kill_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 #
@@ -65,7 +66,7 @@ receive() { # QORgen|TOLVEK [syscall number]
   local binary=$qorgen
   [ "$1" = TOLVEK ] && binary=$tolvek
   if [ $# -gt 1 ]; then
-    (cd g && strace -f -qq -o /dev/null -e signal=none -e "trace=$2" \
+    (cd g && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e signal=none -e "trace=$2" \
       -e "inject=$2:signal=SIGKILL:when=$3" "$binary" /I "$1.ini" >>../next.txt 2>&1)
   else
     (cd g && "$binary" /I "$1.ini" >>../next.txt 2>&1)
@@ -100,7 +101,7 @@ messages_after_kill() { find g -maxdepth 1 -name '*.xml' -newer g/.killed | wc -
 # of a commit record and of its set's files, the fsyncs of each commit (the
 # set's temporaries, the record, the folder twice) and the record's removal.
 rm -rf t && cp -a earlier t || fail "no folder"
-(cd t && strace -f -qq -o ../trace.txt -e trace=rename,renameat,renameat2,link,linkat,unlink,unlinkat,fsync \
+(cd t && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o ../trace.txt -e trace=rename,renameat,renameat2,link,linkat,unlink,unlinkat,fsync \
   "$binary" /I "$ini" >/dev/null 2>&1) || fail "the traced run ended with $?"
 grep -qE '(^|[ ])(rename|renameat2|link|linkat)\(' trace.txt && fail "the run renames or links by a call the kills leave out"
 mapfile -t points < <(awk '
@@ -124,7 +125,7 @@ for point in "${points[@]}"; do
   rm -rf f g && cp -a earlier f || fail "no folder"
   sleep 1.1 # so that the killed run's files are newer than its mark
   touch f/.killed
-  (cd f && strace -f -qq -o /dev/null -e signal=none -e "trace=${point% *}" \
+  (cd f && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e signal=none -e "trace=${point% *}" \
     -e "inject=${point% *}:signal=SIGKILL:when=${point#* }" "$binary" /I "$ini" >../killed.txt 2>&1)
   code=$?
   [ "$code" -eq 137 ] || fail "$point: the run ended with $code, not by the kill"

@@ -64,7 +64,7 @@ echo "ok: links at ${#outputs[@]} output names"
 if [ "$program" = certificate ]; then
   # The names linked into another folder; a kill at each rename of the set.
   rm -rf t && cp -a base t || fail "no folder"
-  (cd t && strace -f -qq -o ../trace.txt -e trace=renameat "$binary" /I "$ini" >/dev/null 2>&1) ||
+  (cd t && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o ../trace.txt -e trace=renameat "$binary" /I "$ini" >/dev/null 2>&1) ||
     fail "the traced run ended with $?"
   first=$(grep -n 'renameat(.*\.commit"' trace.txt | head -n 1 | cut -d: -f1)
   [ -n "$first" ] || fail "no commit record in the traced run"
@@ -82,7 +82,7 @@ if [ "$program" = certificate ]; then
     done
     (cd other && md5sum -- * >../other.md5)
     touch f/.killed && sleep 0.1
-    (cd f && strace -f -qq -o /dev/null -e signal=none -e trace=renameat \
+    (cd f && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e signal=none -e trace=renameat \
       -e "inject=renameat:signal=SIGKILL:when=$kill_at" "$binary" /I "$ini" >../killed.txt 2>&1)
     code=$?
     [ "$code" -eq 0 ] && break
