@@ -1,6 +1,5 @@
 #include "filestop.h"
 
-#include "platform/nativepath.h"
 #include "platform/wholefile.h"
 #include "runlog.h"
 
@@ -8,10 +7,18 @@ namespace {
 
 [[noreturn]] void StopOnFault(const WholeFile &file) {
   StopOnFile(file.Fault() == FileFault::kOpen ? "Could not open file" : "Could not write file",
-             NativePath(file.Path()), file.Error());
+             file.FaultPath(), file.Error());
 }
 
+// Every program that commits a file says where an output replaced a link.
+[[maybe_unused]] const bool kLinksLogged = (SetReplacedLinkNotice(LogReplacedLink), true);
+
 } // namespace
+
+void LogReplacedLink(const std::string &native) {
+  SendLog(native + " was a link: the file now takes its place, and what the link led to is left "
+                   "as it was\n");
+}
 
 void assure_committed(WholeFile &file) {
   if (!file.Commit())

@@ -5,6 +5,9 @@
 
 class WholeFile;
 
+// Says in the log that the file at the native path replaced a link there.
+void LogReplacedLink(const std::string &native);
+
 // Commits the file (or all the files, all or none) and ends the program with
 // "Could not open file %s\n" when the final name could not be taken, or
 // "Could not write file %s\n" when a write, flush or close failed, the file

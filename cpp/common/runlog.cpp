@@ -1,6 +1,7 @@
 #include "runlog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "filestop.h"
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
@@ -80,6 +82,12 @@ bool LogIsOpen() { return !runlog::fileLOG.empty() && written.path == runlog::fi
 // The file holds the whole log after every call; when it already holds the
 // log up to an earlier call, only the text sent since is added to it.
 void WriteLog() {
+  // A link at the log's name is replaced by the file, never written through.
+  const std::string native = NativePath(runlog::fileLOG);
+  struct stat status {};
+  if (written.path != runlog::fileLOG && ::lstat(native.c_str(), &status) == 0 &&
+      S_ISLNK(status.st_mode) && ::unlink(native.c_str()) == 0)
+    LogReplacedLink(native);
   const std::string text = runlog::os.str();
   const bool append = OnlyGrown(text);
   if (append && text.size() == written.text.size())
@@ -87,8 +95,7 @@ void WriteLog() {
   const std::string added = InsertCR(append ? text.substr(written.text.size()) : text);
   // Opened without waiting: a pipe at the log's name that no program reads
   // is a log that cannot be opened, not a run that hangs.
-  const std::string native = NativePath(runlog::fileLOG);
-  const int fd = OpenForWriting(native, O_CREAT | (append ? O_APPEND : O_TRUNC));
+  const int fd = OpenForWriting(native, O_CREAT | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC));
   std::FILE *const out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
   if (out == nullptr) {
     const int error = errno;

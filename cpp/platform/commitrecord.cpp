@@ -5,164 +5,236 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <set>
 
-#include "filekind.h"
-#include "openread.h"
 #include "pendingfiles.h"
 #include "tempname.h"
-#include "textfile.h"
 
 namespace {
 
-constexpr char kFinishMark = 'F';
-constexpr char kUndoMark = 'U';
-constexpr const char *kTrailer = "end\n";
+constexpr const char *kHeading = "KORVAL commit record 2";
+constexpr const char *kArrow = " -> ";
+constexpr const char *kEnd = "end";
 
-// The record's bytes: its state, a line end, each entry's three names ended
-// by NUL, and the trailer that shows it whole.
-std::string RecordText(const std::vector<CommitEntry> &entries) {
-  std::string text{kFinishMark, '\n'};
-  for (const CommitEntry &entry : entries)
-    for (const std::string *name : {&entry.temporary, &entry.final, &entry.earlier}) {
-      text += *name;
-      text += '\0';
-    }
-  return text + kTrailer;
-}
-
-bool WriteWhole(int fd, const std::string &text) {
+int WriteWhole(int fd, const std::string &text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
     if (written < 0 && errno == EINTR)
       continue;
-    if (written <= 0)
-      return false;
+    if (written < 0)
+      return errno;
+    if (written == 0)
+      return EIO;
     done += static_cast<std::size_t>(written);
   }
-  return ::fsync(fd) == 0;
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-int commitRenames = 0;
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos)
+      break;
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+bool EntryOfLine(const std::string &line, pid_t pid, const std::string &host, CommitEntry &entry) {
+  const std::size_t arrow = line.find(kArrow);
+  if (arrow == std::string::npos)
+    return false;
+  entry.temporary = line.substr(0, arrow);
+  entry.final = line.substr(arrow + std::string(kArrow).size());
+  pid_t owner = 0;
+  std::string ownerHost;
+  return ProcessOfFileName(entry.temporary, kTemporaryEnding, owner, ownerHost) && owner == pid &&
+         ownerHost == host && IsOutputName(entry.final);
+}
+
+// A file of the running user that no one else may write, within the size
+// a record can have.
+std::string RecordFileFault(const struct stat &status) {
+  if (!S_ISREG(status.st_mode))
+    return S_ISLNK(status.st_mode)   ? "it is a link"
+           : S_ISDIR(status.st_mode) ? "it is a folder"
+                                     : "it is not a plain file";
+  if (status.st_uid != ::geteuid())
+    return "it belongs to another user (" + std::to_string(status.st_uid) + ")";
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    return "other users may write it";
+  if (status.st_size > static_cast<off_t>(kMaxRecordBytes))
+    return "it is larger than a record can be (" + std::to_string(status.st_size) + " bytes)";
+  return "";
+}
+
+// The whole file, at most kMaxRecordBytes; false with the reason otherwise.
+bool ReadRecordFile(int directory, const std::string &name, std::string &text,
+                    std::string &reason) {
+  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    reason = std::string("it cannot be opened: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat status {};
+  reason = ::fstat(fd, &status) == 0 ? RecordFileFault(status) : std::strerror(errno);
+  char buffer[kMaxRecordBytes + 1];
+  std::size_t size = 0;
+  while (reason.empty() && size < sizeof buffer) {
+    const ssize_t got = ::read(fd, buffer + size, sizeof buffer - size);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      reason = std::string("it cannot be read: ") + std::strerror(errno);
+    if (got <= 0)
+      break;
+    size += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  if (reason.empty() && size > kMaxRecordBytes)
+    reason = "it is larger than a record can be";
+  text.assign(buffer, size);
+  return reason.empty();
+}
 
 } // namespace
 
-void BeforeCommitRename() {
-  const char *const killAt = std::getenv("KORVAL_TEST_KILL_AT_RENAME");
-  if (killAt != nullptr && ++commitRenames == std::atoi(killAt))
-    ::raise(SIGKILL);
-}
-
-void ResetCommitRenamesForTesting() { commitRenames = 0; }
-
-bool CommitRecord::Write(const std::string &directory, const std::vector<CommitEntry> &entries) {
-  std::string temporary = ProcessFileName(directory, ".tmp");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0)
+bool IsOutputName(const std::string &name) {
+  if (name.empty() || name.size() > kMaxOutputNameBytes || name == "." || name == ".." ||
+      name.compare(0, 2, ".~") == 0)
     return false;
-  AddPendingFile(temporary);
-  const bool whole = WriteWhole(fd, RecordText(entries));
-  int error = errno;
-  if (::close(fd) != 0 && whole)
-    error = errno;
-  const std::string path = ProcessFileName(directory, kCommitRecordEnding);
-  if (whole) {
-    BeforeCommitRename();
-    if (::rename(temporary.c_str(), path.c_str()) == 0) {
-      ForgetPendingFile(temporary);
-      path_ = path;
-      SyncDirectory(directory);
-      return true;
-    }
-    error = errno;
-  }
-  ::unlink(temporary.c_str());
-  ForgetPendingFile(temporary);
-  errno = error;
-  return false;
+  for (const char c : name)
+    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return false;
+  return true;
 }
 
-bool CommitRecord::MarkUndo() {
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  const bool marked = ::pwrite(fd, &kUndoMark, 1, 0) == 1 && ::fsync(fd) == 0;
-  ::close(fd);
-  return marked;
+std::string CommitRecordText(const std::vector<CommitEntry> &entries) {
+  std::string text =
+      std::string(kHeading) + "\nhost " + ThisHost() + "\npid " + std::to_string(::getpid()) + "\n";
+  for (const CommitEntry &entry : entries)
+    text += entry.temporary + kArrow + entry.final + "\n";
+  return text + kEnd + "\n";
 }
 
-void CommitRecord::Remove() {
-  if (!path_.empty())
-    ::unlink(path_.c_str());
-  path_.clear();
-}
-
-bool ReadCommitRecord(const std::string &path, CommitState &state,
-                      std::vector<CommitEntry> &entries) {
+bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &host,
+                       std::vector<CommitEntry> &entries, std::string &reason) {
   entries.clear();
-  std::ifstream in;
-  OpenToRead(in, path);
-  std::string text;
-  const std::size_t trailer = std::strlen(kTrailer);
-  if (!in || !ReadAllText(in, text) || text.size() < 2 + trailer || text[1] != '\n' ||
-      (text[0] != kFinishMark && text[0] != kUndoMark) ||
-      text.compare(text.size() - trailer, trailer, kTrailer) != 0)
+  const std::vector<std::string> lines = Lines(text);
+  if (text.empty() || text.back() != '\n' || lines.size() < 5 || lines[0] != kHeading ||
+      lines.back() != kEnd) {
+    reason = "it is not a whole record of this version";
     return false;
-  state = text[0] == kUndoMark ? CommitState::kUndo : CommitState::kFinish;
-  std::vector<std::string> names;
-  std::size_t at = 2;
-  const std::size_t end = text.size() - trailer;
-  while (at < end) {
-    const std::size_t nul = text.find('\0', at);
-    if (nul == std::string::npos || nul >= end)
-      return false;
-    names.push_back(text.substr(at, nul - at));
-    at = nul + 1;
   }
-  if (names.empty() || names.size() % 3 != 0)
+  if (lines[1] != "host " + host || lines[2] != "pid " + std::to_string(pid)) {
+    reason = "its host or process differs from its name";
     return false;
-  for (std::size_t i = 0; i < names.size(); i += 3)
-    entries.push_back({names[i], names[i + 1], names[i + 2]});
-  return true;
-}
-
-bool FinishCommit(const std::vector<CommitEntry> &entries) {
-  for (const CommitEntry &entry : entries)
-    if (NamesAnyEntry(entry.temporary) &&
-        ::rename(entry.temporary.c_str(), entry.final.c_str()) != 0)
+  }
+  std::set<std::string> finals;
+  for (std::size_t i = 3; i + 1 < lines.size(); ++i) {
+    CommitEntry entry;
+    if (!EntryOfLine(lines[i], pid, host, entry) || !finals.insert(entry.final).second ||
+        entries.size() == kMaxCommitEntries) {
+      reason = "its line \"" + lines[i] + "\" is not one the programs write";
+      entries.clear();
       return false;
-  for (const CommitEntry &entry : entries)
-    if (!entry.earlier.empty())
-      ::unlink(entry.earlier.c_str());
-  return true;
-}
-
-void UndoCommit(const std::vector<CommitEntry> &entries) {
-  for (const CommitEntry &entry : entries) {
-    const bool renamed = !NamesAnyEntry(entry.temporary);
-    if (!entry.earlier.empty()) {
-      // A second link to the file still under the final name leaves both
-      // names to the rename: the second one is then dropped.
-      if (NamesAnyEntry(entry.earlier) &&
-          ::rename(entry.earlier.c_str(), entry.final.c_str()) == 0 && NamesAnyEntry(entry.earlier))
-        ::unlink(entry.earlier.c_str());
-    } else if (renamed) {
-      ::unlink(entry.final.c_str()); // the final name held no file before
     }
-    if (!renamed)
-      ::unlink(entry.temporary.c_str());
+    entries.push_back(entry);
   }
+  return true;
 }
 
-void SyncDirectory(const std::string &directory) {
-  const int fd =
-      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, std::string &name) {
+  for (const CommitEntry &entry : entries)
+    if (!IsOutputName(entry.final) || entries.size() > kMaxCommitEntries) {
+      name = entry.final;
+      return EINVAL;
+    }
+  std::string temporary;
+  const int fd = CreateProcessFile(directory, kTemporaryEnding, 0600, temporary);
+  if (fd < 0) {
+    name = temporary;
+    return errno;
   }
+  AddPendingFile(directory, temporary);
+  int error = WriteWhole(fd, CommitRecordText(entries));
+  if (::close(fd) != 0 && error == 0)
+    error = errno;
+  name = temporary;
+  if (error == 0) {
+    // A free name: a record left under a name of this number stays.
+    struct stat status {};
+    do
+      name = ProcessFileName(kCommitRecordEnding);
+    while (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+    if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) {
+      error = errno;
+      name = temporary;
+    }
+  }
+  if (error != 0) {
+    ::unlinkat(directory, temporary.c_str(), 0);
+    ForgetPendingFile(directory, temporary);
+    return error;
+  }
+  ForgetPendingFile(directory, temporary);
+  error = SyncFolder(directory);
+  if (error != 0)
+    ::unlinkat(directory, name.c_str(), 0); // not durable: the commit did not start
+  return error;
+}
+
+std::vector<CommitStep> RedoCommit(int directory, const std::vector<CommitEntry> &entries,
+                                   CommitRename rename) {
+  std::vector<CommitStep> steps;
+  for (const CommitEntry &entry : entries) {
+    CommitStep step{entry.final, CommitStep::kRenamed, 0};
+    struct stat status {};
+    if (::fstatat(directory, entry.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      step.result = errno == ENOENT ? CommitStep::kInPlace : CommitStep::kFailed;
+      step.error = errno == ENOENT ? 0 : errno;
+    } else if (!S_ISREG(status.st_mode)) {
+      step = {entry.final, CommitStep::kFailed, EINVAL};
+    } else if (rename(directory, entry.temporary.c_str(), directory, entry.final.c_str()) != 0) {
+      step = {entry.final, CommitStep::kFailed, errno};
+    }
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+bool AllInPlace(const std::vector<CommitStep> &steps) {
+  for (const CommitStep &step : steps)
+    if (step.result == CommitStep::kFailed)
+      return false;
+  return true;
+}
+
+int SyncFolder(int directory) { return ::fsync(directory) == 0 ? 0 : errno; }
+
+FoundRecord ExamineCommitRecord(int directory, const std::string &name) {
+  FoundRecord found;
+  pid_t pid = 0;
+  std::string host;
+  struct stat status {};
+  std::string text;
+  if (!ProcessOfFileName(name, kCommitRecordEnding, pid, host))
+    found.reason = "its name is not of the form the programs write";
+  else if (host != ThisHost())
+    found.reason = "it was written on another machine (" + host + ")";
+  else if (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    found.reason = std::string("it cannot be examined: ") + std::strerror(errno);
+  else if (found.reason = RecordFileFault(status); !found.reason.empty())
+    ;
+  else if (pid != ::getpid() && ProcessAlive(pid))
+    found.reason = "its process " + std::to_string(pid) + " is still running";
+  else if (ReadRecordFile(directory, name, text, found.reason) &&
+           ParseCommitRecord(text, pid, host, found.entries, found.reason))
+    found.settle = true;
+  return found;
 }

@@ -1,68 +1,97 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
-// One file of a set being committed: its finished temporary, its final name
-// and the second name that keeps the earlier file there meanwhile (empty
-// when the final name held no file). Full native paths.
+// The commit of a set of files, all or none.
+//
+// Every file of a set lies in one folder, and every step below is taken
+// relative to one open descriptor of that folder, on base names alone, so
+// that it acts on nothing outside the folder and holds wherever the folder
+// is moved or mounted.
+//
+//  1. Each file is written under a temporary ".~<pid>-<n>@<host>.tmp" and
+//     synced.
+//  2. The record ".~<pid>-<n>@<host>.commit" is written under a temporary,
+//     synced, and renamed to its name; the folder is synced. That rename is
+//     the commit point: before it the earlier files are all in place, after
+//     it the new ones are, whatever happens next.
+//  3. Each temporary is renamed to its final name (a link there is replaced,
+//     never followed); the folder is synced; the record is removed.
+//
+// The record holds only what the redo needs: a text of lines
+//     KORVAL commit record 2
+//     host <host>
+//     pid <pid>
+//     <temporary> -> <final name>      (one line per file)
+//     end
+// A run cut after the commit point left a record; the next program that
+// starts in the folder redoes step 3 for it: each temporary still there is
+// renamed, the rest are already in place. The record's rename is atomic, so
+// a record is whole or absent; nothing is undone.
+//
+// A record is settled only when its name and text have exactly this form,
+// it is a plain file of the running user that no one else may write, no
+// larger than kMaxRecordBytes, written on this host by a process that has
+// ended, and it names only its own temporaries and base names that hold no
+// '/' and do not start with ".~". Any other file is left as it was and named
+// in the log.
+
+// One file of a set: its temporary and its final name, base names in the
+// set's folder.
 struct CommitEntry {
   std::string temporary;
   std::string final;
-  std::string earlier;
 };
 
-// What a commit record asks of the one who finds it: to finish the commit
-// (put every temporary still there under its final name) or to undo it
-// (every final name back as it was before).
-enum class CommitState { kFinish, kUndo };
-
-// The record of a set's commit, written and synced before its first rename
-// and removed after its last step, so that a commit cut anywhere by a kill
-// or a power cut is finished or undone by the next program that starts in
-// its directory. Its name is ".~<pid>-<n>.commit" in that directory.
-class CommitRecord {
-public:
-  // Writes the record in the directory (with its slash, or empty); false
-  // with errno set when it could not be written whole.
-  bool Write(const std::string &directory, const std::vector<CommitEntry> &entries);
-  // Turns the record into one that undoes the commit; false when it could
-  // not be changed.
-  bool MarkUndo();
-  // Takes on a record found at the path, to mark or remove it.
-  void Adopt(const std::string &path) { path_ = path; }
-  // Removes the record once the commit is finished or undone.
-  void Remove();
-  const std::string &Path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
-// The ending of a record's name.
 inline constexpr const char *kCommitRecordEnding = ".commit";
+inline constexpr const char *kTemporaryEnding = ".tmp";
+inline constexpr std::size_t kMaxCommitEntries = 16;
+inline constexpr std::size_t kMaxRecordBytes = 16384;
+inline constexpr std::size_t kMaxOutputNameBytes = 255;
 
-// Reads a record; false when it is not a whole record.
-bool ReadCommitRecord(const std::string &path, CommitState &state,
-                      std::vector<CommitEntry> &entries);
+// True for a base name the programs write as an output: not empty, no '/',
+// no control byte, not "." or "..", not one of their own ".~" names, and at
+// most 255 bytes.
+bool IsOutputName(const std::string &name);
 
-// The steps that settle a record found or a commit that failed; each can be
-// taken again after a kill at any point of it and gives the same end.
-// Finishing: every temporary still there takes its final name, then the
-// earlier files' second names go. False when a temporary could not take its
-// name.
-bool FinishCommit(const std::vector<CommitEntry> &entries);
-// Undoing: every earlier file back under its final name, every final name
-// that held no file before emptied, and every temporary removed.
-void UndoCommit(const std::vector<CommitEntry> &entries);
+// The record's text for this process and host.
+std::string CommitRecordText(const std::vector<CommitEntry> &entries);
 
-// Called on entering each rename of a commit of several files (the record's
-// and the files'): with KORVAL_TEST_KILL_AT_RENAME=<n> in the environment the
-// n-th of the process ends it with SIGKILL, as a test of a kill at that
-// point.
-void BeforeCommitRename();
-// Counts the renames from here on, for a test that runs several commits.
-void ResetCommitRenamesForTesting();
+// The entries of a record's text written by the process and host given;
+// false, with the reason, when the text is not such a record.
+bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &host,
+                       std::vector<CommitEntry> &entries, std::string &reason);
 
-// Syncs the directory (with its slash, or empty), so that the renames in it
-// are kept across a power cut.
-void SyncDirectory(const std::string &directory);
+// Step 2: writes the record in the open folder and makes it the commit
+// point. 0, with the record's name, once it is in place and synced; else the
+// system's error number, with the name of what failed, and nothing of the
+// record left.
+int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, std::string &name);
+
+// What a step did to one file.
+struct CommitStep {
+  enum Result { kRenamed, kInPlace, kFailed };
+  std::string final;
+  Result result;
+  int error;
+};
+
+// Step 3's renames: each temporary still in the folder takes its final name.
+using CommitRename = int (*)(int fromDirectory, const char *from, int toDirectory, const char *to);
+std::vector<CommitStep> RedoCommit(int directory, const std::vector<CommitEntry> &entries,
+                                   CommitRename rename);
+bool AllInPlace(const std::vector<CommitStep> &steps);
+
+// fsync of the open folder: 0 or the system's error number.
+int SyncFolder(int directory);
+
+// What a record found in a folder is, by every check above; the entries
+// when it may be settled, else the reason it is left.
+struct FoundRecord {
+  bool settle = false;
+  std::string reason;
+  std::vector<CommitEntry> entries;
+};
+FoundRecord ExamineCommitRecord(int directory, const std::string &name);

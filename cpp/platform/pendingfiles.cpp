@@ -1,5 +1,7 @@
 #include "pendingfiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,14 +20,22 @@ sigset_t EndingSignals() {
   return set;
 }
 
+struct PendingFile {
+  int directory;
+  std::string name;
+  bool operator==(const PendingFile &other) const {
+    return directory == other.directory && name == other.name;
+  }
+};
+
 // Never destroyed, as the exit handler may run after static destructors. It
 // changes only while the ending signals are held, so that their handler
 // never sees it half changed.
-std::vector<std::string> *pending = nullptr;
+std::vector<PendingFile> *pending = nullptr;
 
 void RemovePending() {
-  for (const std::string &name : *pending)
-    ::unlink(name.c_str());
+  for (const PendingFile &file : *pending)
+    ::unlinkat(file.directory, file.name.c_str(), 0);
 }
 
 // Removes the temporaries, then lets the signal end the program as it would
@@ -50,9 +60,9 @@ void InstallHandlers() {
   }
 }
 
-std::vector<std::string> &Pending() {
+std::vector<PendingFile> &Pending() {
   if (pending == nullptr) {
-    pending = new std::vector<std::string>;
+    pending = new std::vector<PendingFile>;
     InstallHandlers();
   }
   return *pending;
@@ -60,17 +70,31 @@ std::vector<std::string> &Pending() {
 
 } // namespace
 
-void AddPendingFile(const std::string &name) {
+void AddPendingFile(int directory, const std::string &name) {
   const SignalHold hold;
-  Pending().push_back(name);
+  Pending().push_back({directory, name});
 }
 
-void ForgetPendingFile(const std::string &name) {
+void ForgetPendingFile(int directory, const std::string &name) {
   const SignalHold hold;
-  std::vector<std::string> &list = Pending();
-  const auto at = std::find(list.begin(), list.end(), name);
+  std::vector<PendingFile> &list = Pending();
+  const auto at = std::find(list.begin(), list.end(), PendingFile{directory, name});
   if (at != list.end())
     list.erase(at);
+}
+
+bool IsPendingFile(int directory, const std::string &name) {
+  struct stat folder {};
+  if (pending == nullptr || ::fstat(directory, &folder) != 0)
+    return false;
+  const SignalHold hold;
+  for (const PendingFile &file : *pending) {
+    struct stat other {};
+    if (file.name == name && ::fstat(file.directory, &other) == 0 &&
+        other.st_dev == folder.st_dev && other.st_ino == folder.st_ino)
+      return true;
+  }
+  return false;
 }
 
 void RemovePendingFiles() {

@@ -1,29 +1,88 @@
 #include "tempname.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
-std::string ProcessFileName(const std::string &directory, const char *ending) {
-  static unsigned counter = 0;
-  return directory + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ending;
+namespace {
+
+constexpr std::size_t kHostBytes = 64;
+constexpr std::size_t kNumberDigits = 10;
+
+bool HostByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '-' || c == '_';
 }
 
-bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid) {
+bool Digits(const std::string &text) {
+  return !text.empty() && text.size() <= kNumberDigits && text.front() != '0' &&
+         text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+const std::string &ThisHost() {
+  static const std::string host = [] {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+      return std::string("localhost");
+    std::string text(name, std::min(std::strlen(name), kHostBytes));
+    for (char &c : text)
+      if (!HostByte(c))
+        c = '_';
+    return text;
+  }();
+  return host;
+}
+
+std::string ProcessFileName(const char *ending) {
+  static unsigned counter = 0;
+  return ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "@" + ThisHost() +
+         ending;
+}
+
+bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid, std::string &host) {
   const std::size_t endingSize = std::strlen(ending);
   if (name.size() <= 2 + endingSize || name.compare(0, 2, ".~") != 0 ||
       name.compare(name.size() - endingSize, endingSize, ending) != 0)
     return false;
   const std::string middle = name.substr(2, name.size() - 2 - endingSize);
   const std::size_t dash = middle.find('-');
-  if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
-      middle.find_first_not_of("0123456789-") != std::string::npos ||
-      middle.find('-', dash + 1) != std::string::npos || dash > 9)
+  const std::size_t at = middle.find('@');
+  if (dash == std::string::npos || at == std::string::npos || at < dash)
     return false;
-  pid = static_cast<pid_t>(std::stol(middle.substr(0, dash)));
-  return pid > 0;
+  const std::string number = middle.substr(0, dash);
+  host = middle.substr(at + 1);
+  if (!Digits(number) || !Digits(middle.substr(dash + 1, at - dash - 1)) || host.empty() ||
+      host.size() > kHostBytes)
+    return false;
+  for (const char c : host)
+    if (!HostByte(c))
+      return false;
+  const long long value = std::stoll(number);
+  if (value > INT_MAX)
+    return false;
+  pid = static_cast<pid_t>(value);
+  return true;
 }
 
 bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+int CreateProcessFile(int directory, const char *ending, int mode, std::string &name) {
+  // A taken name is a leftover of an earlier process of this number (or a
+  // stranger's file): it is left and the next number tried.
+  constexpr int kTries = 1 << 16;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    name = ProcessFileName(ending);
+    const int fd = ::openat(directory, name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST)
+      return fd;
+  }
+  return -1;
+}

@@ -4,14 +4,23 @@
 #include <string>
 
 // Names of the files a process keeps beside its outputs while it writes and
-// commits them: ".~<pid>-<n><ending>" in the directory given (with its
-// slash, or empty for the current directory), n counting up in the process,
-// so that the owner of a leftover is known by its name.
-std::string ProcessFileName(const std::string &directory, const char *ending);
+// commits them: ".~<pid>-<n>@<host><ending>", n counting up in the process,
+// so that the process and the machine that left one are known by its name.
+// Base names, made and used relative to their folder.
+std::string ProcessFileName(const char *ending);
 
-// The process of a file name made by ProcessFileName with this ending (the
-// name without its directory); false for any other name.
-bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid);
+// This machine's name as it enters those names: the host name with every
+// byte outside letters, digits, '.', '-' and '_' as '_', at most 64 bytes.
+const std::string &ThisHost();
+
+// The process and host of a name of exactly that form with this ending;
+// false for any other name.
+bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid, std::string &host);
 
 // True while a process with this number exists.
 bool ProcessAlive(pid_t pid);
+
+// Creates a new file "ProcessFileName(ending)" in the open folder with this
+// mode, skipping every name already taken: its descriptor, with its name;
+// -1 with errno set when none could be made.
+int CreateProcessFile(int directory, const char *ending, int mode, std::string &name);

@@ -6,11 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "commitrecord.h"
 #include "dirlock.h"
-#include "filekind.h"
 #include "nativepath.h"
 #include "openwrite.h"
 #include "pendingfiles.h"
@@ -18,79 +16,62 @@
 
 namespace {
 
-constexpr int kNameTries = 100;
+CommitRename finalRename = ::renameat;
+ReplacedLinkNotice replacedLinkNotice = nullptr;
 
-FinalRename finalRename = ::rename;
-
-// A short name of the process's own in the directory, so that a final name
-// near the length limit is judged by the rename, not by its temporary.
-std::string NextName(const std::string &directory) { return ProcessFileName(directory, ".tmp"); }
-
-// The native path from the root, so that a commit record holds names that
-// any later program finds, whatever its working directory.
-std::string AbsolutePath(const std::string &native) {
-  if (!native.empty() && native.front() == '/')
-    return native;
-  char *const directory = ::getcwd(nullptr, 0);
-  if (directory == nullptr)
-    return native;
-  std::string path(directory);
-  std::free(directory);
-  return path + "/" + native;
-}
-
-int OpenTemporary(const std::string &directory, std::string &temporary) {
-  for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    temporary = NextName(directory);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST)
-      return fd;
-  }
-  return -1;
-}
-
-// The file that a link at the path leads to, so that the link stays.
-std::string LinkTarget(const std::string &native) {
-  char *const resolved = ::realpath(native.c_str(), nullptr);
-  if (resolved == nullptr)
-    return native;
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
+bool SameFolder(int a, int b) {
+  struct stat first {
+  }, second{};
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 } // namespace
 
-void SetFinalRenameForTesting(FinalRename rename) {
-  finalRename = rename != nullptr ? rename : ::rename;
+void SetFinalRenameForTesting(CommitRename rename) {
+  finalRename = rename != nullptr ? rename : ::renameat;
 }
 
-WholeFile::WholeFile(const std::string &path) : path_(path), native_(NativePath(path)) {
-  if (NamesDirectory(path_)) {
+void SetReplacedLinkNotice(ReplacedLinkNotice notice) { replacedLinkNotice = notice; }
+
+WholeFile::WholeFile(const std::string &path)
+    : path_(path), native_(NativePath(path)), folder_(DirectoryOfNative(native_)),
+      name_(native_.substr(folder_.size())) {
+  struct stat status {};
+  const bool exists = ::lstat(native_.c_str(), &status) == 0;
+  if (native_.empty()) {
+    Fail(FileFault::kOpen, ENOENT);
+    return;
+  }
+  if (name_.empty() || (exists && S_ISDIR(status.st_mode))) {
     Fail(FileFault::kOpen, EISDIR);
     return;
   }
-  struct stat status {};
-  const bool exists = ::stat(native_.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode)) {
+  if (exists && S_ISLNK(status.st_mode)) {
+    replacesLink_ = true;
+  } else if (exists && !S_ISREG(status.st_mode)) {
     // A character device is written in place: it is never replaced. A pipe,
     // socket or block device is refused.
-    OpenStream(OpenForWriting(native_, O_TRUNC));
+    OpenStream(OpenForWriting(native_, O_TRUNC | O_NOFOLLOW));
     return;
   }
-  struct stat link {};
-  if (exists && ::lstat(native_.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-    native_ = LinkTarget(native_);
+  directory_ = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory_ < 0) {
+    Fail(FileFault::kOpen, errno);
+    return;
+  }
   int fd;
   {
     // A signal between the two steps would leave the temporary behind.
     const SignalHold hold;
-    fd = OpenTemporary(DirectoryOfNative(native_), temporary_);
+    fd = CreateProcessFile(directory_, kTemporaryEnding, 0666, temporary_);
     if (fd >= 0)
-      AddPendingFile(temporary_);
+      AddPendingFile(directory_, temporary_);
   }
   if (fd < 0) {
-    Fail(FileFault::kOpen, errno);
+    const int error = errno;
+    temporary_.clear();
+    Fail(FileFault::kOpen, error);
     return;
   }
   OpenStream(fd);
@@ -112,6 +93,8 @@ void WholeFile::OpenStream(int fd) {
 WholeFile::~WholeFile() {
   if (!committed_)
     Abandon();
+  if (directory_ >= 0)
+    ::close(directory_);
 }
 
 bool WholeFile::Write(const char *data, std::size_t size) {
@@ -153,13 +136,19 @@ bool WholeFile::Rename() {
     committed_ = true;
     return true;
   }
-  if (finalRename(temporary_.c_str(), native_.c_str()) != 0) {
+  if (finalRename(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0) {
     Fail(FileFault::kOpen, errno);
     return false;
   }
-  ForgetPendingFile(temporary_);
-  committed_ = true;
+  SetCommitted();
   return true;
+}
+
+void WholeFile::SetCommitted() {
+  ForgetPendingFile(directory_, temporary_);
+  committed_ = true;
+  if (replacesLink_ && replacedLinkNotice != nullptr)
+    replacedLinkNotice(native_);
 }
 
 void WholeFile::Abandon() {
@@ -168,8 +157,8 @@ void WholeFile::Abandon() {
     file_ = nullptr;
   }
   if (!temporary_.empty() && !committed_) {
-    ::unlink(temporary_.c_str());
-    ForgetPendingFile(temporary_);
+    ::unlinkat(directory_, temporary_.c_str(), 0);
+    ForgetPendingFile(directory_, temporary_);
     temporary_.clear();
   }
 }
@@ -182,92 +171,63 @@ void WholeFile::Fail(FileFault fault, int error) {
   Abandon();
 }
 
-bool WholeFile::PlanEarlier() {
-  struct stat status {};
-  earlier_.clear();
-  if (::lstat(native_.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return true;
-  const std::string directory = DirectoryOfNative(native_);
-  for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    earlier_ = NextName(directory);
-    if (!NamesAnyEntry(earlier_))
-      return true;
+void WholeFile::FailOn(const std::string &name, FileFault fault, int error) {
+  if (Good()) {
+    fault_ = fault;
+    error_ = error;
+    faultPath_ = name;
   }
-  earlier_.clear();
-  fault_ = FileFault::kOpen;
-  error_ = EEXIST;
-  return false;
 }
 
-// A second link to the earlier file keeps it under its final name meanwhile;
-// where the file system has no links it is moved aside.
-bool WholeFile::KeepEarlier() {
-  if (earlier_.empty() || ::link(native_.c_str(), earlier_.c_str()) == 0 ||
-      ::rename(native_.c_str(), earlier_.c_str()) == 0)
-    return true;
-  fault_ = FileFault::kOpen;
-  error_ = errno;
-  return false;
-}
-
-bool WholeFile::RenameInSet() {
-  BeforeCommitRename();
-  if (finalRename(temporary_.c_str(), native_.c_str()) != 0) {
-    fault_ = FileFault::kOpen;
-    error_ = errno;
-    return false;
-  }
-  return true;
-}
-
-CommitEntry WholeFile::Entry() const {
-  return {AbsolutePath(temporary_), AbsolutePath(native_),
-          earlier_.empty() ? std::string() : AbsolutePath(earlier_)};
-}
-
-void WholeFile::SetCommitted() {
-  ForgetPendingFile(temporary_);
-  committed_ = true;
-  earlier_.clear();
-}
-
-// The commit record goes beside the first file; the second names, the
-// renames and the end follow it, so that a kill between any two steps
-// leaves a record that the next program in the folder settles.
+// The steps of commitrecord.h: the record (the commit point), the renames,
+// the folder synced, the record removed. Before the commit point a failure
+// leaves every final name as it was; after it, the temporaries belong to the
+// record, which stays when a rename or the sync failed.
 const WholeFile *WholeFile::CommitSet(const std::vector<WholeFile *> &open) {
-  for (WholeFile *file : open)
-    if (!file->PlanEarlier())
-      return file;
+  WholeFile &first = *open.front();
   std::vector<CommitEntry> entries;
-  std::vector<std::string> directories;
-  for (const WholeFile *file : open) {
-    entries.push_back(file->Entry());
-    directories.push_back(DirectoryOfNative(file->native_));
+  for (WholeFile *file : open) {
+    // The record names only files of its own folder, by names it can hold.
+    const int refused = !SameFolder(first.directory_, file->directory_) ? EXDEV
+                        : IsOutputName(file->name_)                     ? 0
+                        : file->name_.size() > kMaxOutputNameBytes      ? ENAMETOOLONG
+                                                                        : EINVAL;
+    if (refused != 0) {
+      file->FailOn(file->native_, FileFault::kOpen, refused);
+      return file;
+    }
+    entries.push_back({file->temporary_, file->name_});
   }
-  CommitRecord record;
-  if (!record.Write(directories.front(), entries)) {
-    open.front()->fault_ = FileFault::kOpen;
-    open.front()->error_ = errno;
-    return open.front();
+  std::string record;
+  const int error = WriteCommitRecord(first.directory_, entries, record);
+  if (error != 0) {
+    open.back()->FailOn(first.folder_ + record, FileFault::kWrite, error);
+    return open.back();
   }
-  const WholeFile *failed = nullptr;
   for (WholeFile *file : open)
-    if (failed == nullptr && !file->KeepEarlier())
-      failed = file;
-  for (WholeFile *file : open)
-    if (failed == nullptr && !file->RenameInSet())
-      failed = file;
-  if (failed == nullptr) {
-    for (const std::string &directory : directories)
-      SyncDirectory(directory);
-    FinishCommit(entries);
-    for (WholeFile *file : open)
-      file->SetCommitted();
-  } else {
-    record.MarkUndo();
-    UndoCommit(entries);
+    ForgetPendingFile(file->directory_, file->temporary_);
+  const std::vector<CommitStep> steps = RedoCommit(first.directory_, entries, finalRename);
+  const int synced = SyncFolder(first.directory_);
+  WholeFile *failed = nullptr;
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    if (steps[i].result != CommitStep::kFailed) {
+      open[i]->SetCommitted();
+      continue;
+    }
+    open[i]->temporary_.clear(); // the record's now, for the next run
+    if (failed == nullptr) {
+      open[i]->FailOn(open[i]->native_, FileFault::kOpen, steps[i].error);
+      failed = open[i];
+    }
   }
-  record.Remove();
+  if (failed == nullptr && synced != 0) {
+    first.FailOn(first.folder_.empty() ? "./" : first.folder_, FileFault::kWrite, synced);
+    failed = &first;
+  }
+  // A record that cannot be removed finds every file in place at the next
+  // run, which removes it.
+  if (failed == nullptr)
+    ::unlinkat(first.directory_, record.c_str(), 0);
   return failed;
 }
 
@@ -280,7 +240,7 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
     std::vector<std::string> directories;
     for (const WholeFile *file : files)
       if (!file->temporary_.empty())
-        directories.push_back(DirectoryOfNative(file->native_));
+        directories.push_back(file->folder_);
     const DirectoryLock lock(directories);
     const SignalHold hold;
     // Files committed before this call keep their names whatever happens;

@@ -8,6 +8,7 @@
 #include "qorgen.h"
 #include "recommendation_fixture.h"
 #include "textformat/filetext.h"
+#include "unit/test_files.h"
 #include "gtest/gtest.h"
 
 using namespace qorgen;
@@ -232,7 +233,8 @@ TEST(QorgenResultsDeathTest, FileErrors) {
     const std::string dir = WorkDir();
     PROJECT project;
     Calculated(project, Fixture{}, dir);
-    std::filesystem::create_symlink("/dev/full", dir + "full.csv");
+    if (!test_files::MakeFullDevice(dir + "full.csv"))
+      GTEST_SKIP() << "no device can be made here";
     EXPECT_EXIT(project.Results_IR(dir + "full.inp"), ::testing::ExitedWithCode(1),
                 "Could not write file");
   }

@@ -7,9 +7,11 @@
 set -u
 unit_tests=$1
 dir=$2/unit_tests_folder
-rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
+rm -rf "$dir" "$dir.work" && mkdir -p "$dir" && cd "$dir" || exit 1
 filter='Seal*:SettingsFile*:SettingsPath*:KeyLists*:MD5*:ZULD5*:WholeFile*:PdfLayer*:KorvalDevFiles*'
-"$unit_tests" --gtest_filter="$filter" >"$dir.out" 2>&1 || { tail -n 20 "$dir.out"; echo "FAIL: the unit tests failed"; exit 1; }
+# Their folders apart from those of the same tests that the test runner
+# starts beside this run.
+KORVAL_UNIT_WORK=$dir.work "$unit_tests" --gtest_filter="$filter" >"$dir.out" 2>&1 || { tail -n 20 "$dir.out"; echo "FAIL: the unit tests failed"; exit 1; }
 grep -q '^\[  PASSED  \] [1-9]' "$dir.out" || { echo "FAIL: no unit test ran"; exit 1; }
 left=$(ls -A)
 [ -z "$left" ] || { echo "FAIL: the unit tests left in the folder they started in:" $left; exit 1; }

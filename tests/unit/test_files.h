@@ -1,8 +1,15 @@
 #pragma once
 // File helpers shared by the tests: whole-file reading and writing, md5sum as
 // the outside reference for digests, and the development settings.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,8 +34,29 @@ inline void WriteFile(const std::string &path, const std::string &text) {
 }
 
 // A fresh directory of the test's own in the build tree, with a slash at its end.
+// Files may grow to `limit` bytes only, as on a disk with that much room;
+// a write past it fails with EFBIG instead of a signal.
+inline void LimitFileSize(rlim_t limit) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit size{limit, limit};
+  setrlimit(RLIMIT_FSIZE, &size);
+}
+
+// A full device (as /dev/full) made at the path, which takes the file but
+// none of its bytes: a character device at an output's name is written in
+// place. False where no device can be made (not root).
+inline bool MakeFullDevice(const std::string &path) {
+  ::unlink(path.c_str());
+  return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+}
+
+// KORVAL_UNIT_WORK names another root, for a second run of the binary
+// beside the one the test runner starts.
 inline std::string FreshDir(const std::string &name) {
-  const std::string dir = std::string(KORVAL_BINARY_DIR) + "/test_work/" + name;
+  const char *const root = std::getenv("KORVAL_UNIT_WORK");
+  const std::string dir =
+      (root != nullptr ? std::string(root) : std::string(KORVAL_BINARY_DIR) + "/test_work") + "/" +
+      name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir + "/";

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -74,7 +75,7 @@ TEST(EndCompletedRun, KeepsCommittedFilesFlushesStreamsAndSkipsTeardown) {
         std::FILE *open = std::fopen(buffered.c_str(), "w");
         std::fputs("still in the buffer", open);
         std::ofstream(pending) << "half written";
-        AddPendingFile(pending);
+        AddPendingFile(AT_FDCWD, pending);
         std::cerr << "the last console line";
         EndCompletedRun(3);
       },

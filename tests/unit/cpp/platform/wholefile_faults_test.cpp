@@ -2,6 +2,7 @@
 // interrupted by a signal, two processes committing one pair, a pipe at an
 // output's or an input's name.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "platform/openread.h"
 #include "platform/openwrite.h"
@@ -40,7 +42,7 @@ std::string FreshDir(const std::string &name) {
 int renames = 0;
 int faultAt = 0;
 int faultSignal = 0;
-int FaultyRename(const char *from, const char *to) {
+int FaultyRename(int fromDir, const char *from, int toDir, const char *to) {
   if (++renames == faultAt) {
     if (faultSignal == 0) {
       errno = EIO;
@@ -48,7 +50,7 @@ int FaultyRename(const char *from, const char *to) {
     }
     std::raise(faultSignal);
   }
-  return std::rename(from, to);
+  return ::renameat(fromDir, from, toDir, to);
 }
 void UseFaultyRename(int at, int signal) {
   renames = 0;
@@ -72,24 +74,55 @@ std::string CommitPair(const std::string &dir, const std::string &text, int *err
 
 const std::vector<std::string> kPair = {"case_qor.inp", "case_qor_inpkey.txt"};
 
-TEST(WholeFilePair, AFailingSecondRenameLeavesTheEarlierPairWhole) {
-  const std::string dir = FreshDir("second_rename");
-  ASSERT_EQ(CommitPair(dir, "earlier"), "");
-  UseFaultyRename(2, 0);
-  int error = 0;
-  EXPECT_EQ(CommitPair(dir, "new", &error), dir + "case_qor_inpkey.txt");
-  SetFinalRenameForTesting(nullptr);
-  EXPECT_EQ(error, EIO);
-  EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
-  EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of earlier");
-  EXPECT_EQ(Names(dir), kPair); // no temporary, no second name left
+// A rename that fails after the commit record is in place: the run names
+// the file, and the record that stays lets the next program in the folder
+// finish the new pair.
+TEST(WholeFilePair, AFailedRenameAfterTheRecordIsFinishedByTheNextRun) {
+  for (const int failing : {1, 2}) {
+    const std::string dir = FreshDir("rename_" + std::to_string(failing));
+    ASSERT_EQ(CommitPair(dir, "earlier"), "");
+    UseFaultyRename(failing, 0);
+    int error = 0;
+    EXPECT_EQ(CommitPair(dir, "new", &error), dir + kPair[failing - 1]);
+    SetFinalRenameForTesting(nullptr);
+    EXPECT_EQ(error, EIO);
+    EXPECT_EQ(Names(dir).size(), kPair.size() + 2) << "the record and one temporary stay";
+    runlog::os.str("");
+    RecoverFolderOf(dir + kPair[0]);
+    EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "new");
+    EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), "key of new");
+    EXPECT_EQ(Names(dir), kPair);
+    EXPECT_NE(runlog::os.str().find("  " + kPair[failing - 1] + ": renamed"), std::string::npos)
+        << runlog::os.str();
+  }
+}
 
-  // With no earlier pair, neither file is left.
-  const std::string fresh = FreshDir("second_rename_fresh");
-  UseFaultyRename(2, 0);
-  EXPECT_EQ(CommitPair(fresh, "new"), fresh + "case_qor_inpkey.txt");
-  SetFinalRenameForTesting(nullptr);
-  EXPECT_EQ(Names(fresh), std::vector<std::string>{});
+// A record that cannot be written (here: past the file size limit, as on a
+// full disk) is the record's error, and every final name stays as it was.
+TEST(WholeFilePair, AFailedRecordIsTheRecordsError) {
+  const std::string dir = FreshDir("record_fails");
+  ASSERT_EQ(CommitPair(dir, "earlier"), "");
+  WholeFile file(dir + "case_qor.inp");
+  WholeFile key(dir + "case_qor_inpkey.txt");
+  file.Write("new");
+  key.Write("key of new");
+  ASSERT_TRUE(file.Finish() && key.Finish());
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit size{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &size), 0);
+  const rlimit small{16, size.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const WholeFile *const failed = CommitAll({&file, &key});
+  ::setrlimit(RLIMIT_FSIZE, &size);
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->Fault(), FileFault::kWrite);
+  EXPECT_EQ(failed->Error(), EFBIG);
+  const std::string name = failed->FaultPath().substr(dir.size());
+  EXPECT_EQ(failed->FaultPath().substr(0, dir.size()), dir);
+  EXPECT_EQ(name.substr(0, 2), ".~");
+  EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
+  EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
+  EXPECT_EQ(Names(dir), kPair);
 }
 
 // SIGTERM or SIGINT between the renames waits until the pair is whole, then
@@ -126,10 +159,10 @@ TEST(WholeFilePair, AnEndingSignalNeverSplitsThePair) {
 // The first run waits between its two renames; the second starts its commit
 // in that gap. Unless the second waits for the first, the folder ends with
 // the second run's file beside the first run's key file.
-int SlowSecondRename(const char *from, const char *to) {
+int SlowSecondRename(int fromDir, const char *from, int toDir, const char *to) {
   if (++renames == 2)
     ::usleep(300000);
-  return std::rename(from, to);
+  return ::renameat(fromDir, from, toDir, to);
 }
 
 TEST(WholeFilePair, TwoProcessesCommittingOnePairNeverMixTheirHalves) {

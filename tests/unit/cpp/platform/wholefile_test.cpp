@@ -18,19 +18,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::LimitFileSize;
 using test_files::Names;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
 std::string FreshDir(const std::string &name) { return test_files::FreshDir("wholefile_" + name); }
-
-// Files may grow to `limit` bytes only, as on a disk with that much room;
-// a write past it fails with EFBIG instead of a signal.
-void LimitFileSize(rlim_t limit) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit size{limit, limit};
-  setrlimit(RLIMIT_FSIZE, &size);
-}
 
 TEST(WholeFile, CommitReplacesTheFileWithTheWholeTextAndLeavesNoTemporary) {
   const std::string dir = FreshDir("commit");

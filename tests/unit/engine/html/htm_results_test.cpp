@@ -14,6 +14,7 @@
 #include "project/PROJECT.h"
 #include "result_files_support.h"
 #include "settings_fixture.h"
+#include "test_files.h"
 
 #include <filesystem>
 
@@ -259,8 +260,8 @@ TEST_F(HtmResults, AReportThatCannotBeCreatedOrWrittenEndsTheRun) {
   // A full device takes the file but none of its bytes.
   const std::string full = WorkDir() + TestName() + "_full.inp";
   const std::string report = full.substr(0, full.size() - 4) + "_output.htm";
-  ::unlink(report.c_str());
-  ASSERT_EQ(::symlink("/dev/full", report.c_str()), 0);
+  if (!test_files::MakeFullDevice(report))
+    GTEST_SKIP() << "no device can be made here";
   EXPECT_EXIT(Write(full), ::testing::ExitedWithCode(1),
               "Could not write file .*_full_output\\.htm");
   ::unlink(report.c_str());

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_files.h"
+
 namespace {
 
 using result_files_test::Count;
@@ -419,8 +421,8 @@ TEST_F(HtmlReflection, APageThatCannotBeCreatedOrWrittenEndsTheRun) {
   // A full device takes the file but none of its bytes.
   const std::string full = WorkDir() + TestName() + "_full.inp";
   const std::string page = full.substr(0, full.size() - 4) + "_dr.htm";
-  ::unlink(page.c_str());
-  ASSERT_EQ(::symlink("/dev/full", page.c_str()), 0);
+  if (!test_files::MakeFullDevice(page))
+    GTEST_SKIP() << "no device can be made here";
   EXPECT_EXIT(project.dataref_htm(full, defaults, tables), ::testing::ExitedWithCode(1),
               "Could not write file .*_full_dr\\.htm");
   ::unlink(page.c_str());
