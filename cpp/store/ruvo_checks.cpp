@@ -5,6 +5,7 @@
 
 #include "common/runlog.h"
 #include "objectcount.h"
+#include "platform/fatal.h"
 #include "ruvo.h"
 #include "sentinels.h"
 
@@ -221,14 +222,24 @@ void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int 
 // limit, the common case, need no more than one look at the limits.
 void RUVO::CheckUpdate(const std::string &keyword, KeywordValue &value, const int object,
                        const Propiedad &definition) {
-  if (value.Type() == kTypeNUM && Bounds(definition).Holds(value.Num()))
+  if (value.Type() == kTypeNUM && std::isfinite(value.Num()) &&
+      Bounds(definition).Holds(value.Num()))
     return;
   if (value.Type() == kTypeLNUM) {
     const Bounds bounds(definition);
     const ValueList<double> &numbers = value.Lnum();
-    if (std::all_of(numbers.begin(), numbers.end(), [&](double v) { return bounds.Holds(v); }))
+    if (std::all_of(numbers.begin(), numbers.end(),
+                    [&](double v) { return std::isfinite(v) && bounds.Holds(v); }))
       return;
   }
+  // No file the run writes may carry what the calculation made of a vanishing
+  // divisor.
+  if (HoldsNonFinite(value))
+    FatalStop("\nERROR: The calculation gave keyword " + keyword + " of " +
+                  ObjectAt(object).classname + " [" + ObjectAt(object).name +
+                  "] a value that is not a finite number: an input value it divides by is "
+                  "too small\n",
+              true);
   Findings findings(errors, 5, 3, object, keyword);
   std::string named; // the class a reference names through another keyword
   if (IsReference(value.Type()) && definition.refbykey)
