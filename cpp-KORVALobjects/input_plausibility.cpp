@@ -135,12 +135,16 @@ void RefuseValue(const std::string &owner, const char *keyword, const std::strin
 }
 
 void CheckUsersBuilding(const RUVO &ruvo, const double floorArea) {
+  // A building without zones is told so by the calculation's set-up.
+  bool zoned = false;
+  for (const BObject &record : ruvo.objects)
+    zoned = zoned || record.classindex == kKindZone;
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int object = static_cast<int>(i);
     const BObject &record = ruvo.objects[i];
     if (record.classindex == kKindCompliance) {
       CheckRatioPass(ruvo, object);
-      if (floorArea < kLeastFloorArea)
+      if (zoned && floorArea < kLeastFloorArea)
         FatalStop("\n\nERROR: The floor area of the building, " + FormatNumber(floorArea) +
                       " m2 (the zones' AREA times their MULTIPLIER), is below the " +
                       WholeText(kLeastFloorArea) + " m2 that its figures per m2 are divided by\n",

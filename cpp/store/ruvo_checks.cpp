@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -117,6 +118,15 @@ struct Bounds {
   bool Holds(const double v) const { return v >= low && v <= high; }
 };
 
+// A number equal to the keyword's own default (such as -6666, not given)
+// stands for that default: no limit applies to it.
+bool IsDefaultNumber(const Propiedad &definition, const double v) {
+  const char *const text = definition.defval.c_str();
+  char *end = nullptr;
+  const double number = std::strtod(text, &end);
+  return end != text && *end == '\0' && number == v;
+}
+
 // The check common to input lines and updates. `firstMatch(name, target)`
 // gives the store index of the first object with that name and class word, or
 // -1.
@@ -125,7 +135,7 @@ void CheckValue(const Propiedad &definition, KeywordValue &value, const std::str
                 FirstMatch firstMatch, Findings &findings) {
   switch (value.Type()) {
   case kTypeNUM:
-    if (!Bounds(definition).Holds(value.Num()))
+    if (!Bounds(definition).Holds(value.Num()) && !IsDefaultNumber(definition, value.Num()))
       LimitTest(definition, value.Num(), findings);
     break;
   case kTypeLNUM: {
