@@ -8,15 +8,9 @@
 # A refused case exits 1 with an error line naming the keyword, the listing
 # and the log written and no output of the calculation.
 set -u
-case_name=$1
-korvalie=$2
-qorgen=$3
-install=$4
-source_dir=$5
-work=$6
-dir=$work/limits_$case_name
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/limits_lib.sh"
+case_arguments "$@"
 fresh_dir
 
 office=onezone.inp

@@ -17,15 +17,9 @@
 #   walk_in_users_build        CI runs the limits walk in its users' build
 #                              and leaves it out of the sanitizer build
 set -u
-case_name=$1
-korvalie=$2
-qorgen=$3
-install=$4
-source_dir=$5
-work=$6
-dir=$work/limits_$case_name
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/limits_lib.sh"
+case_arguments "$@"
 fresh_dir
 
 case $case_name in

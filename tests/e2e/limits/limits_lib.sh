@@ -1,12 +1,23 @@
 # Shared helpers of the limits tests: a fresh directory, keyword edits of an
 # input file and the engine's run on it.
-# Callers set: korvalie, install, dir.
 unset KORVALIE_SETTINGS
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 lf() { tr -d '\r' <"$1"; }
+
+# CASE KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR, and the case's own
+# directory under WORK_DIR.
+case_arguments() {
+  case_name=$1
+  korvalie=$2
+  qorgen=$3
+  install=$4
+  source_dir=$5
+  work=$6
+  dir=$work/limits_$case_name
+}
 
 fresh_dir() {
   rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
