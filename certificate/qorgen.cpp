@@ -89,6 +89,14 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       ExitProgram(1);
     }
     run.inputFile = DerivedName(source, ".inp");
+    // The re-created input would be written over the message it comes from.
+    if (run.inputFile == source) {
+      SendLog("\n  ERROR: The xml message " + source + " has the name of the input file " +
+              run.inputFile +
+              " that is re-created from it, which would be written over the message: give "
+              "the message another extension (such as .xml)\n");
+      ExitProgram(1);
+    }
     std::string why;
     if (!XMLProcess(source, run.inputFile, why)) {
       SendLog("\n  ERROR: No input file could be re-created from the xml message " + source + ": " +
