@@ -5,6 +5,7 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "common/commandline_fault.h"
 #include "common/folderrecovery.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
@@ -14,6 +15,7 @@
 #include "platform/openread.h"
 #include "platform/programend.h"
 #include "register_message/message.h"
+#include "store/stopinerrorfile.h"
 #include "textformat/inputowner.h"
 
 namespace qorgen {
@@ -46,6 +48,12 @@ void ReadPassword(const std::string &argument, RunSettings &run) {
 
 RunSettings ReadCommandLine(const int argc, char **argv) {
   const int after = argc - 1;
+  // A command line that cannot be taken: what is wrong, then the help.
+  const std::string fault = CommandLineFault(argc, argv, "QORgen", "?FIVX");
+  if (!fault.empty()) {
+    SendLog(fault + show_help());
+    ExitProgram(1);
+  }
   if (after < 2) {
     SendLog(show_help());
     ExitProgram(1);
@@ -58,7 +66,8 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   const std::string source = argv[2];
   if (letter == 'F') {
     run.inputFile = source;
-    SendCommandLineInputFault(argv[1], source);
+    if (SendCommandLineInputFault(argv[1], source))
+      StopOnPlaceFaults("QORgen.log");
   } else if (letter == 'I') {
     std::ifstream in;
     OpenToRead(in, source);
@@ -68,7 +77,8 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(source, lines.count));
       ExitProgram(1);
     }
-    SendIniLineFaults(source, lines, "LUMBALib\\QORgenlibraryDef.lib");
+    if (SendIniLineFaults(source, lines, "LUMBALib\\QORgenlibraryDef.lib"))
+      StopOnPlaceFaults(lines.logDirectory + "QORgen.log");
     run.installDirectory = lines.installDirectory;
     run.inputFile = lines.inputFile;
     run.logDirectory = lines.logDirectory;
@@ -86,6 +96,13 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
     // the reports: refused without echoing it.
     if (std::string(argv[3]).find("pps=") != std::string::npos) {
       SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
+      ExitProgram(1);
+    }
+    // The number is printed on the reports as the register gives it.
+    if (!IsReportReference(argv[3])) {
+      SendLog("\n  ERROR: The RRN \"" + std::string(argv[3]) +
+              "\" is not a Report Reference Number: give the register's five groups of four "
+              "digits, such as 0000-0000-0000-0000-0000\n");
       ExitProgram(1);
     }
     run.inputFile = DerivedName(source, ".inp");
@@ -134,6 +151,8 @@ void Run(const RunSettings &run, PROJECT &project) {
   LoadSettings(run.installDirectory);
   project.Reset();
   project.interface_database_path = run.installDirectory + "iTARNO\\tarnoproject.mdb";
+  // A stop found after the reading stands in the input's error file too.
+  KeepStopsOfNextReading();
   project.Init(defaultsLibrary, tablesLibrary, definitionsFile, run.inputFile, kPlatform);
   project.qors.front().with_rrn = run.withReference;
   project.qors.front().input_file = run.inputFile;
@@ -161,6 +180,7 @@ void Run(const RunSettings &run, PROJECT &project) {
       project.XML_Report_IR(run.inputFile);
   }
   project.outputs.Commit();
+  ForgetKeptStops();
   SendLog("OK\n");
   WriteLog();
 }

@@ -7,7 +7,8 @@ class RUVO;
 // end of that reading on, a fatal stop of the run is added to the error file
 // that the reading wrote, as one more error after the store findings with the
 // error count raised by one, so that a stop found after the reading stands
-// where the user looks for the input's findings. A reading that stops on
+// where the user looks for the input's findings; the listing's counts are
+// raised alike, with the stop after its findings. A reading that stops on
 // input errors has its own listing and keeps nothing.
 void KeepStopsOfNextReading();
 

@@ -75,7 +75,7 @@ directory_ini)
   mkdir folder.ini
   run /I folder.ini
   expect_code 1
-  [ "$(lf_text stderr.txt)" = "Could not open file folder.ini" ] || fail "no open message for folder.ini"
+  expect_fault_usage "ERROR: The ini file \"folder.ini\" given after /I could not be opened: give the ini file of the run, as shown below."
   expect_no_log
   ;;
 usage_help)
@@ -87,31 +87,31 @@ usage_help)
 usage_one_letter)
   run F house.inp
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: \"F\" is not an option of KORVALIE: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 usage_three_letters)
   run /FF house.inp
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: \"/FF\" is not an option of KORVALIE: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 usage_other_letter)
   run /X house.inp
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: \"/X\" is not an option of KORVALIE: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 usage_option_alone)
   run /F
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: The option /F was given without its file: give the file after /F, as shown below."
   expect_no_log
   ;;
 usage_no_arguments)
   run
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: KORVALIE was given no option and no file: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 ini_one_line)
@@ -128,7 +128,8 @@ ini_one_line)
 ini_missing)
   run /I none.ini
   expect_code 1
-  grep -qxF "Could not open file none.ini" stderr.txt || fail "no open message for none.ini"
+  expect_fault_usage "ERROR: The ini file \"none.ini\" given after /I could not be opened: give the ini file of the run, as shown below."
+  [ ! -s stderr.txt ] || fail "a second stop on the error stream"
   expect_no_log
   ;;
 short_input_name)

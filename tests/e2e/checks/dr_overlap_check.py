@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks that no two words of a PDF's pages overlap.
 
-    dr_overlap_check.py BBOX.html
+    dr_overlap_check.py BBOX.html [--least-height H]
 
 BBOX.html is the output of `pdftotext -bbox`: one <word> element per word with
 its box in points. Two words overlap when their boxes share an area wider and
 higher than the tolerance; each such pair is printed with its page, and the
-exit code is 1 when there is one.
+exit code is 1 when there is one. With --least-height, a word whose box is
+lower than H points (a text drawn too small to read) is printed and fails too.
 """
 
 import re
@@ -40,6 +41,7 @@ def overlaps(words):
 def main(argv):
     with open(argv[1], encoding="utf-8", errors="replace") as f:
         text = f.read()
+    least = float(argv[3]) if len(argv) > 3 and argv[2] == "--least-height" else 0
     bad = 0
     count = 0
     for number, words in enumerate(pages(text), start=1):
@@ -47,6 +49,10 @@ def main(argv):
         for w, v in overlaps(words):
             print("page %d: \"%s\" overlaps \"%s\"" % (number, w, v))
             bad += 1
+        for _, y0, _, y1, w in words:
+            if y1 - y0 < least:
+                print("page %d: \"%s\" is %.2f high" % (number, w, y1 - y0))
+                bad += 1
     if count == 0:
         print("no words found")
         return 1
