@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "records.h"
 #include "store/ruvo.h"
+#include "store/stopinerrorfile.h"
 #include "store/valuetext.h"
 
 namespace qorgen {
@@ -45,6 +46,7 @@ void Report(const RUVO &store, const int general, const std::string &message) {
 
 [[noreturn]] void Stop(const RUVO &store, const int general, const std::string &message) {
   Report(store, general, message);
+  KeepStop(message);
   ExitProgram(1);
 }
 
@@ -55,9 +57,9 @@ struct MprnCheck {
   bool changed = false;
   bool faulty = false;
   std::size_t missing = 0;
-  std::size_t count = 0;     // elements seen
-  std::size_t faultAt = 0;   // element number (from 1) of the first fault
-  std::string faultText;     // that element as given
+  std::size_t count = 0;   // elements seen
+  std::size_t faultAt = 0; // element number (from 1) of the first fault
+  std::string faultText;   // that element as given
 
   void Element(std::string &text) {
     ++count;

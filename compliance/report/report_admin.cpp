@@ -38,8 +38,8 @@ double Room(double x, double right) { return static_cast<double>(vX(right) - vX(
 
 // A value on one line that ends before virtual `right`: smaller where it
 // would pass it, shortened with a mark where even the least size would.
-void FittedValue(const PdfPage &page, HPDF_Font font, double size, double x, double y,
-                 double right, const std::string &text) {
+void FittedValue(const PdfPage &page, HPDF_Font font, double size, double x, double y, double right,
+                 const std::string &text) {
   const PdfFittedText fitted = PdfFitText(font, size, Room(x, right), text);
   VText(page, font, fitted.size, x, y, fitted.text);
 }

@@ -48,5 +48,15 @@ void ReadingListed(const RUVO &store) {
 
 void ForgetKeptStops() {
   keepNext = false;
+  errorFilePath.clear();
+  listingPath.clear();
   SetFatalStopNote(nullptr);
+}
+
+void KeepStop(const std::string &message) {
+  if (errorFilePath.empty())
+    return;
+  AddStopToErrorFile(message);
+  // A later fatal stop of the same run adds nothing more.
+  ForgetKeptStops();
 }

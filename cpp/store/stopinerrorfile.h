@@ -18,6 +18,11 @@ void ReadingListed(const RUVO &store);
 // At the end of a completed run: later stops are the error file's no more.
 void ForgetKeptStops();
 
+// A stop that ends the run on its own (after a console pause, say) rather
+// than through the fatal stop: its message added to the error file and the
+// listing as a kept stop is; nothing when no reading keeps the stops.
+void KeepStop(const std::string &message);
+
 // The error file text with the stop's lines after its store findings and its
 // error count raised by one; a text without the count lines gets the stop at
 // its end.

@@ -44,8 +44,7 @@ void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
   PdfTextObject text(page);
   HeaderField(report, text, 27, 802, 14, 423,
               "Zone name:", DrCutName(ruvo.ObjectAt(zone).name, kZoneNameLength));
-  HeaderField(report, text, 423, 802, 12, 876, "Activity:",
-              ZoneActivityName(report.project, zone));
+  HeaderField(report, text, 423, 802, 12, 876, "Activity:", ZoneActivityName(report.project, zone));
   HeaderField(report, text, 876, 802, 12, 1167, "Multiplier:", ruvo.Vtext(zone, "MULTIPLIER"));
   HeaderField(report, text, 27, 780, 12, 423, "Area [m2]:", ruvo.Vtext(zone, "AREA"));
   HeaderField(report, text, 423, 780, 12, 876, "Height [m]:", ruvo.Vtext(zone, "HEIGHT"));

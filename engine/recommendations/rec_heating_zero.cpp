@@ -20,8 +20,8 @@ std::string HeatingZeroCause(const RUVO &store, const std::vector<int> &objects,
     const HvacFacts &s = facts[k];
     const std::string name = Named(store, objects[k]);
     if (!s.heats) {
-      others += (others.empty() ? "" : ", ") + name + " (TYPE " + store.Vcod(objects[k], "TYPE") +
-                ")";
+      others +=
+          (others.empty() ? "" : ", ") + name + " (TYPE " + store.Vcod(objects[k], "TYPE") + ")";
       continue;
     }
     double served = 0;

@@ -158,14 +158,22 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
     std::vector<const char *> messages; // in order; every other message absent
     std::string detail; // the line after the error: which element or keyword, and its form
   } cases[] = {
-      {"letter after the first", WithMprn("{ \"012345678A01\" }"), {kMprnError},
+      {"letter after the first",
+       WithMprn("{ \"012345678A01\" }"),
+       {kMprnError},
        Element(1, "012345678A01")},
-      {"five characters from 1", WithMprn("{ \"12345\" }"), {kWarning, kMprnError},
+      {"five characters from 1",
+       WithMprn("{ \"12345\" }"),
+       {kWarning, kMprnError},
        Element(1, "12345")},
       {"five characters from 0", WithMprn("{ \"01234\" }"), {kMprnError}, Element(1, "01234")},
-      {"faulty second number", WithMprn("{ \"012345678901\", \"0123\" }"), {kMprnError},
+      {"faulty second number",
+       WithMprn("{ \"012345678901\", \"0123\" }"),
+       {kMprnError},
        Element(2, "0123")},
-      {"first of two faults named", WithMprn("{ \"0123\", \"01234567890A\" }"), {kMprnError},
+      {"first of two faults named",
+       WithMprn("{ \"0123\", \"01234567890A\" }"),
+       {kMprnError},
        Element(1, "0123")},
       // A number not given is said to be missing, with no warning about its
       // first digit. The store never holds an empty list: the engine's "" for
@@ -175,7 +183,9 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
       {"engine's empty text", WithMprn("\"\""), {kMprnMissing}, kNoMprnLine},
       {"empty braces", WithMprn("{ }"), {kMprnMissing}, kNoMprnLine},
       {"one blank", WithMprn("{ \" \" }"), {kMprnMissing}, kNoMprnLine},
-      {"blank after a correct one", WithMprn("{ \"012345678901\", \" \" }"), {kOneMprnMissing},
+      {"blank after a correct one",
+       WithMprn("{ \"012345678901\", \" \" }"),
+       {kOneMprnMissing},
        kEmptyMprnLine},
       {"blank after one to correct",
        WithMprn("{ \"112345678901\", \"\" }"),
@@ -204,8 +214,7 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
     std::size_t at = 0;
     for (const char *message : c.messages) {
       const bool last = message == c.messages.back();
-      const std::size_t found =
-          log.find(last ? Logged(message, c.detail) : Logged(message), at);
+      const std::size_t found = log.find(last ? Logged(message, c.detail) : Logged(message), at);
       EXPECT_NE(found, std::string::npos) << c.name << ": " << message;
       at = found == std::string::npos ? at : found + 1;
     }

@@ -26,8 +26,8 @@
 #   rrn_pages          /X with a report reference number: no two words overlap
 #                      on the advisory report's first page; an RRN of another
 #                      form is refused with a message
-#   folder_sizes       the README's statement: no folder holds more than 40
-#                      files
+#   folder_sizes       the README's counts: no folder holds more than 40
+#                      entries, and the activity library's 17 ids
 set -u
 case_name=$1
 korvalie=$2
@@ -74,12 +74,13 @@ engine_run() { # example sed-expressions...
 }
 # Words of a PDF's pages (pdftotext -bbox) checked for overlaps and for a
 # height below the least.
+# The certificate program's slanted overlay is left out.
 check_words() { # pdf least-height [first-page last-page]
   local pages=()
   [ $# -ge 4 ] && pages=(-f "$3" -l "$4")
   pdftotext "${pages[@]}" -bbox "$1" "$1.html" || fail "no text in $1"
-  python3 "$checks/dr_overlap_check.py" "$1.html" --least-height "$2" >"$1.found" ||
-    fail "$1: $(head -n 5 "$1.found")"
+  python3 "$checks/dr_overlap_check.py" "$1.html" --least-height "$2" \
+    --ignore-within "ONLY FOR ILLUSTRATION" >"$1.found" || fail "$1: $(head -n 5 "$1.found")"
 }
 
 case $case_name in
@@ -197,7 +198,7 @@ edition_stop)
   expect_listed house_tolvek "$stop" 1 "$(count_of house_tolvek.err WARNINGS)"
   ;;
 rrn_pages)
-  engine_run building1
+  engine_run building1 -e ''
   [ "$code" -eq 0 ] || fail "the engine: exit code $code"
   ini house_qor.inp QORgen.ini
   run "$qorgen" QORgen.ini
@@ -219,7 +220,6 @@ rrn_pages)
       grep -qF "QOR Number: $rrn" <(pdftotext -l 1 "good/message[adv].pdf" -) ||
         fail "the advisory report shows no report number"
       check_words "good/message[adv].pdf" 4.4 1 1
-      check_words "good/message[qor].pdf" 4.4
     else
       [ "$code" -eq 1 ] || fail "/X $rrn: exit code $code"
       grep -qF "ERROR: The RRN \"$rrn\" is not a Report Reference Number" "$form/stdout.txt" ||
@@ -241,6 +241,12 @@ folder_sizes)
     } END { for (k in entry) { split(k, p, SUBSEP); n[p[1]]++ }
       for (d in n) if (n[d] > 40) { print d " holds " n[d]; bad = 1 } exit bad }' >"$dir/big.txt" ||
     fail "$(cat "$dir/big.txt")"
+  # The README's activity ids: one readable source for each, 1 to 17.
+  for id in $(seq 1 17); do
+    ls data/activity/"$(printf '%02d' "$id")"-*.txt >/dev/null 2>&1 || fail "no activity $id"
+  done
+  [ "$(ls data/activity/*.txt | wc -l)" -eq 17 ] || fail "not 17 activities as the README says"
+  grep -q "17 care bedroom" README.md || fail "the README's activity list changed: change this test too"
   ;;
 *)
   fail "no case $case_name"

@@ -304,8 +304,9 @@ TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheLis
            readsSystem + give},
       {"the hot-water efficiencies in their place", "   BH-DHW-GEN-SEFF = { 0.8, 0.7 }\n",
        "holds 1 entry for 3 heat sources: each bivalent list needs one entry per heat source" +
-           readsSystem + ". The input gives BH-DHW-GEN-SEFF, which this generator type does not "
-                         "read" +
+           readsSystem +
+           ". The input gives BH-DHW-GEN-SEFF, which this generator type does not "
+           "read" +
            give},
   };
   for (const auto &c : boilerCases) {
