@@ -55,15 +55,25 @@ directory_case() { # case
     ;;
   directory_activities) set -- 'LUMBALib\ACTlibraryTab.lib' "Initialising Default Tables... OK" ;;
   directory_definitions) set -- 'csv\korvalie.csv' "$first_pass" ;;
-  directory_input) set -- "$example.inp" "$first_pass" ;;
   esac
   directory_in_place "$(echo "$1" | tr '\\' /)" "Could not open file $1" "$2"
 }
 
 case $case_name in
 directory_defaults | directory_tables | directory_guide_tables | directory_activities | \
-  directory_definitions | directory_input)
+  directory_definitions)
   directory_case "$case_name"
+  ;;
+directory_input)
+  # A directory named as the input names no input: the one line, then the
+  # stop, before any library is read.
+  sample_install .
+  rm -rf "$example.inp" && mkdir "$example.inp"
+  run /F "$example.inp"
+  expect_code 1
+  grep -qxF "ERROR: /F names the input file \"$example.inp\", which is not there." stdout.txt ||
+    fail "no line naming the input"
+  [ ! -s stderr.txt ] || fail "a second stop: $(cat stderr.txt)"
   ;;
 directory_settings)
   # The settings loader's own message, on the console and in the log file.
@@ -133,6 +143,7 @@ ini_missing)
   expect_no_log
   ;;
 short_input_name)
+  : >a.i
   run /F a.i
   expect_code 1
   grep -qF 'ERROR: Input file name "a.i" is too short' stdout.txt || fail "no short name message"
@@ -154,6 +165,7 @@ file_rewrites_ini_first)
   # The rewrite comes before the libraries: with none here the run stops at
   # the first of them, the ini file already written.
   cp "$dev_settings" settings.ini
+  printf '$ an input\r\n' >house.inp
   run /F house.inp
   expect_code 1
   here=$(pwd -P)
@@ -235,6 +247,7 @@ ini_lower_case_two_lines)
   # libraries, settings and log all come from that directory.
   fixture_install lib
   printf '%s\\\r\nhouse.inp\r\n' "$(pwd -P | tr / '\\')\\lib" >two.ini
+  printf '$ an input\r\n' >house.inp
   run /i two.ini
   expect_file_has lib/KORVALIE.log "Initialising Standard Activity Settings... OK"
   expect_file_has lib/KORVALIE.log "File: house.inp"
@@ -242,6 +255,7 @@ ini_lower_case_two_lines)
   ;;
 library_editions)
   fixture_install .
+  printf '$ an input\r\n' >house.inp
   run /F house.inp
   expect_file_has KORVALIE.log "Initialising Default Values... (Investigative Edition -1)... OK"
   expect_file_has KORVALIE.log "Initialising Default Tables... OK"
