@@ -66,8 +66,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   const std::string source = argv[2];
   if (letter == 'F') {
     run.inputFile = source;
-    if (SendCommandLineInputFault(argv[1], source))
-      StopOnPlaceFaults("QORgen.log");
+    run.inputNamedBy = argv[1];
   } else if (letter == 'I') {
     std::ifstream in;
     OpenToRead(in, source);
@@ -81,6 +80,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       StopOnPlaceFaults(lines.logDirectory + "QORgen.log");
     run.installDirectory = lines.installDirectory;
     run.inputFile = lines.inputFile;
+    run.inputNamedBy = "Line 2 of " + source;
     run.logDirectory = lines.logDirectory;
   } else if (letter == 'V') {
     XMLcheck(source);
@@ -112,6 +112,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
               why + "\n");
       ExitProgram(1);
     }
+    run.inputNamedBy = argv[1];
     run.reference = argv[3];
     run.withReference = true;
   }
@@ -143,6 +144,7 @@ void Run(const RunSettings &run, PROJECT &project) {
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
   RecoverFolderOf(run.inputFile);
+  StopOnMissingInput(run.inputNamedBy, run.inputFile);
   // The engine's own input or a compliance input would be listed with false
   // errors over that run's listing.
   StopForOtherProgramsInput(run.inputFile, InputOwner::kCertificate);

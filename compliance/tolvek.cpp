@@ -53,12 +53,13 @@ int tolvek(const int argc, char **argv) {
   if (option == 0)
     ExitProgram(1);
   IniLines places;
+  std::string inputNamedBy = argv[1];
   if (option == 'F') {
     places.inputFile = argv[2];
-    if (SendCommandLineInputFault(argv[1], places.inputFile))
-      StopOnPlaceFaults("TOLVEK.log");
-  } else
+  } else {
     places = IniPlaces(argv[2]);
+    inputNamedBy = "Line 2 of " + std::string(argv[2]);
+  }
 
   SetFileLog(places.logDirectory + "TOLVEK.log");
   WriteLog();
@@ -79,6 +80,7 @@ int tolvek(const int argc, char **argv) {
           "\nFile: " + places.inputFile + "\n\n");
   WriteLog();
   RecoverFolderOf(places.inputFile);
+  StopOnMissingInput(inputNamedBy, places.inputFile);
   StopForOtherProgramsInput(places.inputFile, InputOwner::kCompliance);
 
   // The key lists come from the settings beside the installed libraries.

@@ -15,8 +15,8 @@ const char *const kLineTexts =
     "  line 3: the log directory, ending in \"/\" (without this line, the installation "
     "directory)\n";
 
-void SendMissingInput(const std::string &where, const std::string &inputFile) {
-  SendLog("ERROR: " + where + " names the input file \"" + inputFile + "\", which is not there.\n");
+std::string MissingInput(const std::string &where, const std::string &inputFile) {
+  return "ERROR: " + where + " names the input file \"" + inputFile + "\", which is not there.\n";
 }
 
 // The folder that a log directory prefix names: the text to its last separator.
@@ -60,12 +60,16 @@ bool SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
             " is not there. Line 1 names the folder that holds LUMBALib and csv, ending in "
             "\"/\".\n");
   }
-  if (!NamesNonDirectory(lines.inputFile)) {
-    faulted = true;
-    SendMissingInput("Line 2 of " + iniFile, lines.inputFile);
-  }
+  // The input is looked for again once the run has settled its folder
+  // (StopOnMissingInput); named here with the other lines' faults.
+  const bool missingInput = !NamesNonDirectory(lines.inputFile);
+  const std::string input = MissingInput("Line 2 of " + iniFile, lines.inputFile);
+  if (faulted && missingInput)
+    SendLog(input);
   // The log directory is a plain prefix: the folder is what its last separator ends.
   if (!LogFolderIsThere(lines.logDirectory)) {
+    if (!faulted && missingInput)
+      SendLog(input);
     faulted = true;
     SendLog("ERROR: Line " + std::string(lines.count == 3 ? "3" : "1") + " of " + iniFile +
             ", the log directory \"" + lines.logDirectory +
@@ -74,11 +78,9 @@ bool SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
   return faulted;
 }
 
-bool SendCommandLineInputFault(const std::string &option, const std::string &inputFile) {
-  if (NamesNonDirectory(inputFile))
-    return false;
-  SendMissingInput(option, inputFile);
-  return true;
+void StopOnMissingInput(const std::string &where, const std::string &inputFile) {
+  if (!NamesNonDirectory(inputFile))
+    FatalStop(MissingInput(where, inputFile), true);
 }
 
 void StopOnPlaceFaults(const std::string &logFile) {

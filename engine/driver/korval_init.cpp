@@ -99,9 +99,8 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
     libraryDirectory_.clear();
     logDirectory_.clear();
     inputFile_ = argv[2];
+    inputNamedBy_ = argv[1];
     processedModel_ = option_ == kOptionWrite;
-    if (SendCommandLineInputFault(argv[1], inputFile_))
-      StopOnPlaceFaults(kLogName);
     break;
   case kOptionIni:
     iniFile_ = argv[2];
@@ -140,6 +139,7 @@ void KORVAL::ReadIniFile() {
     StopOnPlaceFaults(lines.logDirectory + kLogName);
   libraryDirectory_ = lines.installDirectory;
   inputFile_ = lines.inputFile;
+  inputNamedBy_ = "Line 2 of " + iniFile_;
   logDirectory_ = lines.logDirectory;
 }
 

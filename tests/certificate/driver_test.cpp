@@ -55,8 +55,7 @@ TEST(QorgenDriverDeathTest, CommandLineForms) {
       {"other letter", {"/W", "case_qor.inp"}, {}, 1, ""},
       {"verify", {"/V", "m.xml"}, {}, 1, ""},
       {"extract without a verified message", {"/X", "m.xml", "RRN"}, {}, 1, ""},
-      // An input that is not there stops at its one line, with the log.
-      {"short input name not there", {"/F", "a.i"}, {}, 1, "QORgen.log"},
+      {"short input name", {"/F", "a.i"}, {}, 1, ""},
       {"short message name", {"/X", "m.x", "RRN"}, {}, 1, ""},
       {"extract with a fourth argument", {"/X", "m.xml", "RRN", "more"}, {}, 1, ""},
       {"ini missing", {"/I", "none.ini"}, {}, 1, ""},
