@@ -10,6 +10,7 @@
 #include "platform/fatal.h"
 #include "records.h"
 #include "store/ruvo.h"
+#include "store/stopinerrorfile.h"
 #include "store/valuetext.h"
 
 namespace qorgen {
@@ -45,6 +46,7 @@ void Report(const RUVO &store, const int general, const std::string &message) {
 
 [[noreturn]] void Stop(const RUVO &store, const int general, const std::string &message) {
   Report(store, general, message);
+  KeepStop(message);
   ExitProgram(1);
 }
 
@@ -55,28 +57,51 @@ struct MprnCheck {
   bool changed = false;
   bool faulty = false;
   std::size_t missing = 0;
+  std::size_t count = 0;   // elements seen
+  std::size_t faultAt = 0; // element number (from 1) of the first fault
+  std::string faultText;   // that element as given
 
   void Element(std::string &text) {
+    ++count;
     if (IsBlankText(text)) {
       ++missing;
       return;
     }
     if (text.size() == kMprnLength) {
+      const std::string given = text;
       if (text[0] != '0') {
         text[0] = '0';
         changed = true;
       }
       if (!faulty && !AllDigits(text))
-        faulty = true;
+        Fault(given);
       return;
     }
-    faulty = true;
+    if (!faulty)
+      Fault(text);
     if (text[0] != '0') {
       text[0] = '0';
       changed = true;
     }
   }
+
+  void Fault(const std::string &given) {
+    faulty = true;
+    faultAt = count;
+    faultText = given;
+  }
 };
+
+const char *const kMprnForm = "an MPRN is a text of 12 characters, digits after the first "
+                              "(for example \"012345678901\"), one for each meter point: "
+                              "MPRN = { \"012345678901\", \"012345678902\" }";
+
+// The line after a register number's error: the keyword, what it holds and its form.
+std::string RegisterNumberLine(const std::string &keyword, const std::string &what,
+                               const std::string &given) {
+  return "\n" + keyword + " of GENERAL is \"" + given + "\": " + what +
+         " is a text of exactly 6 digits, for example \"012345\"";
+}
 
 } // namespace
 
@@ -92,23 +117,35 @@ void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std:
     Report(store, general_index,
            "WARNING: at least one MPRN has been modified to have 0 as the first digit");
   if (check.missing == mprn.size() && !mprn.empty())
-    Stop(store, general_index, "ERROR: MPRN is missing");
+    Stop(store, general_index,
+         std::string("ERROR: MPRN is missing\nMPRN of GENERAL holds no meter point number: ") +
+             kMprnForm);
   if (check.missing > 0)
-    Stop(store, general_index, "ERROR: at least one MPRN is missing");
+    Stop(store, general_index,
+         std::string("ERROR: at least one MPRN is missing\nMPRN of GENERAL holds an empty "
+                     "element: ") +
+             kMprnForm);
   if (check.faulty)
-    Stop(store, general_index, "ERROR: at least one MPRN is not valid");
+    Stop(store, general_index,
+         "ERROR: at least one MPRN is not valid\nElement " + std::to_string(check.faultAt) +
+             " of MPRN of GENERAL, \"" + check.faultText + "\", is not one: " + kMprnForm);
   // An empty list passes and is left as it is.
   if (!mprn.empty())
     store.ModKey(object_index, "MPRN", TextListText(mprn));
 
   const std::string assessor = StripQuotes(store.Vtext(object_index, "C-REG-NUMBER"));
   if (!IsRegisterNumber(assessor))
-    Stop(store, general_index, "ERROR: Energy Assessor Number is not valid");
+    Stop(store, general_index,
+         "ERROR: Energy Assessor Number is not valid" +
+             RegisterNumberLine("C-REG-NUMBER", "the energy assessor's registration number",
+                                assessor));
   store.ModKey(object_index, "C-REG-NUMBER", assessor);
 
   const std::string company = StripQuotes(store.Vtext(object_index, "C-EMP-TRAD-NUMBER"));
   if (!IsRegisterNumber(company))
-    Stop(store, general_index, "ERROR: Assessor Company Number is not valid");
+    Stop(store, general_index,
+         "ERROR: Assessor Company Number is not valid" +
+             RegisterNumberLine("C-EMP-TRAD-NUMBER", "the assessor's company number", company));
 
   // Construction year: the first of year, month and day, else the issue year.
   const std::size_t dateCount = store.Vlnum(object_index, "B-CONS-DATE").size();

@@ -5,6 +5,7 @@
 
 #include "PROJECT.h"
 #include "commandline.h"
+#include "common/commandline_fault.h"
 #include "common/folderrecovery.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
@@ -14,6 +15,7 @@
 #include "platform/openread.h"
 #include "platform/programend.h"
 #include "register_message/message.h"
+#include "store/stopinerrorfile.h"
 #include "textformat/inputowner.h"
 
 namespace qorgen {
@@ -46,6 +48,12 @@ void ReadPassword(const std::string &argument, RunSettings &run) {
 
 RunSettings ReadCommandLine(const int argc, char **argv) {
   const int after = argc - 1;
+  // A command line that cannot be taken: what is wrong, then the help.
+  const std::string fault = CommandLineFault(argc, argv, "QORgen", "?FIVX");
+  if (!fault.empty()) {
+    SendLog(fault + show_help());
+    ExitProgram(1);
+  }
   if (after < 2) {
     SendLog(show_help());
     ExitProgram(1);
@@ -58,7 +66,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
   const std::string source = argv[2];
   if (letter == 'F') {
     run.inputFile = source;
-    SendCommandLineInputFault(argv[1], source);
+    run.inputNamedBy = argv[1];
   } else if (letter == 'I') {
     std::ifstream in;
     OpenToRead(in, source);
@@ -68,9 +76,11 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(source, lines.count));
       ExitProgram(1);
     }
-    SendIniLineFaults(source, lines, "LUMBALib\\QORgenlibraryDef.lib");
+    if (SendIniLineFaults(source, lines, "LUMBALib\\QORgenlibraryDef.lib"))
+      StopOnPlaceFaults(lines.logDirectory + "QORgen.log");
     run.installDirectory = lines.installDirectory;
     run.inputFile = lines.inputFile;
+    run.inputNamedBy = "Line 2 of " + source;
     run.logDirectory = lines.logDirectory;
   } else if (letter == 'V') {
     XMLcheck(source);
@@ -88,6 +98,13 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
       ExitProgram(1);
     }
+    // The number is printed on the reports as the register gives it.
+    if (!IsReportReference(argv[3])) {
+      SendLog("\n  ERROR: The RRN \"" + std::string(argv[3]) +
+              "\" is not a Report Reference Number: give the register's five groups of four "
+              "digits, such as 0000-0000-0000-0000-0000\n");
+      ExitProgram(1);
+    }
     run.inputFile = DerivedName(source, ".inp");
     // The re-created input would be written over the message it comes from.
     if (run.inputFile == source) {
@@ -103,6 +120,7 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
               why + "\n");
       ExitProgram(1);
     }
+    run.inputNamedBy = argv[1];
     run.reference = argv[3];
     run.withReference = true;
   }
@@ -134,6 +152,7 @@ void Run(const RunSettings &run, PROJECT &project) {
   SendLog(std::string("\nRunning QOR generator QORgen ") + kQorgenVersion + " on: " + Ahora() +
           "\nFile: " + run.inputFile + "\n\n");
   RecoverFolderOf(run.inputFile);
+  StopOnMissingInput(run.inputNamedBy, run.inputFile);
   // The engine's own input or a compliance input would be listed with false
   // errors over that run's listing.
   StopForOtherProgramsInput(run.inputFile, InputOwner::kCertificate);
@@ -142,6 +161,8 @@ void Run(const RunSettings &run, PROJECT &project) {
   LoadSettings(run.installDirectory);
   project.Reset();
   project.interface_database_path = run.installDirectory + "iTARNO\\tarnoproject.mdb";
+  // A stop found after the reading stands in the input's error file too.
+  KeepStopsOfNextReading();
   project.Init(defaultsLibrary, tablesLibrary, definitionsFile, run.inputFile, kPlatform);
   project.qors.front().with_rrn = run.withReference;
   project.qors.front().input_file = run.inputFile;
@@ -169,6 +190,7 @@ void Run(const RunSettings &run, PROJECT &project) {
       project.XML_Report_IR(run.inputFile);
   }
   project.outputs.Commit();
+  ForgetKeptStops();
   SendLog("OK\n");
   WriteLog();
 }

@@ -9,6 +9,7 @@ class PROJECT;
 struct RunSettings {
   std::string installDirectory; // prefix of "LUMBALib\\" and "csv\\"
   std::string inputFile;
+  std::string inputNamedBy; // "/F", "Line 2 of <ini>" or "/X", for a missing input
   std::string logDirectory; // prefix of "QORgen.log"
   std::string reference;    // report reference number
   bool withReference = false;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "PROJECT.h"
+#include "common/commandline_fault.h"
 #include "common/derived_name.h"
 #include "common/folderrecovery.h"
 #include "common/inilines.h"
@@ -11,6 +12,7 @@
 #include "platform/nativepath.h"
 #include "platform/openread.h"
 #include "platform/programend.h"
+#include "store/stopinerrorfile.h"
 #include "textformat/inputowner.h"
 #include "tolvek.h"
 #include "tolvek_version.h"
@@ -29,7 +31,8 @@ IniLines IniPlaces(const std::string &iniFile) {
     SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile, places.count));
     ExitProgram(1);
   }
-  SendIniLineFaults(iniFile, places, "LUMBALib\\TOLVEKlibraryDef.lib");
+  if (SendIniLineFaults(iniFile, places, "LUMBALib\\TOLVEKlibraryDef.lib"))
+    StopOnPlaceFaults(places.logDirectory + "TOLVEK.log");
   return places;
 }
 
@@ -37,6 +40,12 @@ IniLines IniPlaces(const std::string &iniFile) {
 
 void tolvek(const int argc, char **argv) {
   SetFileLog("TOLVEK.log");
+  // A command line that cannot be taken: what is wrong, then the help.
+  const std::string fault = CommandLineFault(argc, argv, "TOLVEK", "?FI");
+  if (!fault.empty()) {
+    SendLog(fault + show_help());
+    ExitProgram(1);
+  }
   SendLog(show_help());
   if (argc < 3)
     ExitProgram(1);
@@ -44,11 +53,13 @@ void tolvek(const int argc, char **argv) {
   if (option == 0)
     ExitProgram(1);
   IniLines places;
+  std::string inputNamedBy = argv[1];
   if (option == 'F') {
     places.inputFile = argv[2];
-    SendCommandLineInputFault(argv[1], places.inputFile);
-  } else
+  } else {
     places = IniPlaces(argv[2]);
+    inputNamedBy = "Line 2 of " + std::string(argv[2]);
+  }
 
   SetFileLog(places.logDirectory + "TOLVEK.log");
   WriteLog();
@@ -69,17 +80,21 @@ void tolvek(const int argc, char **argv) {
           "\nFile: " + places.inputFile + "\n\n");
   WriteLog();
   RecoverFolderOf(places.inputFile);
+  StopOnMissingInput(inputNamedBy, places.inputFile);
   StopForOtherProgramsInput(places.inputFile, InputOwner::kCompliance);
 
   // The key lists come from the settings beside the installed libraries.
   LoadSettings(dir);
   PROJECT project;
   project.Reset();
+  // A stop found after the reading stands in the input's error file too.
+  KeepStopsOfNextReading();
   project.Init(defaultsPath, tablesPath, activityPath, definitionsPath, places.inputFile, 1);
   WriteLog();
   project.INP_Validate(places.inputFile, keyFile);
   project.Calc();
   project.PDF_Report(places.inputFile);
+  ForgetKeptStops();
   SendLog("OK\n");
   WriteLog();
   // Every file of the run is closed and committed: the run ends here, with

@@ -90,6 +90,9 @@ public:
   // background) is appended to the document's pages and 791 returned.
   double pHPDF_check_page_h(PdfDoc &doc, double y, double height) const;
   double pHPDF_check_page_h(PdfDoc &doc, double y) const;
+  // The height of a row as pHPDF_write_tablerow draws it: its wrapped lines
+  // and the cell margins.
+  double TableRowHeight(double s, HPDF_Font font, double fs, const DATArec &row) const;
   // One framed row of one or two cells at scale s and font size fs; moves the
   // row whole to a new page when its bottom would fall below 50. Returns the
   // bottom edge.

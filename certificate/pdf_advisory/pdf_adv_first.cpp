@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kTableX = 100, kTableTop = 515, kTableWidth = 415, kLabelShare = 0.45;
 constexpr double kRowSize = 14;
+// The rating's place beside the report number, and the least gap between them (virtual).
+constexpr double kRatingX = 641, kNumberGap = 20;
 
 void Text(const PdfPage &page, HPDF_Font font, double size, double vx, double vy,
           const std::string &text) {
@@ -71,15 +73,21 @@ void AdvFirstPage(const ADVIR &record, AdvWork &work) {
   page.SetRGBFill(1, 1, 1);
   ShowTextAt(page, record.BoldFont, 23, static_cast<double>(vX(184)), 760, "Advisory Report");
   page.SetRGBFill(0, 0, 0);
-  Text(page, record.BoldFont, 16, 181, 233, "QOR Number: " + record.RRN_ADV);
-  Text(page, record.BoldFont, 16, 641, 233,
+  const std::string number = "QOR Number: " + record.RRN_ADV;
+  Text(page, record.BoldFont, 16, 181, 233, number);
+  // A report number that runs into the rating's place puts the rating on the
+  // line below, and the address lines closer together under it.
+  const double numberEnd = 181 + Xv(TextWidth(record.BoldFont, 16, number));
+  const bool ratingBelow = numberEnd + kNumberGap > kRatingX;
+  Text(page, record.BoldFont, 16, ratingBelow ? 181 : kRatingX, ratingBelow ? 269 : 233,
        std::string(kRatingSchemeName) + ": " + record.QOR_BAND);
 
-  double height = 247;
+  double height = ratingBelow ? 283 : 247;
+  const double step = ratingBelow ? 35 : 41;
   for (const std::string *line : {&record.B_ADDRESS_0, &record.B_ADDRESS_1, &record.B_ADDRESS_2,
                                   &record.B_ADDRESS_3, &record.B_ADDRESS_4, &record.B_ADDRESS_5})
     if (!IsBlankText(*line)) { // a missing line is one blank: no gap
-      height += 41;
+      height += step;
       Text(page, work.regular, 16, 189, height, *line);
     }
   Text(page, work.regular, 16, 189, 534, "MPRN: " + record.MPRN);

@@ -46,6 +46,23 @@ double ADVIR::pHPDF_check_page_h(PdfDoc &doc, double y) const {
   return pHPDF_check_page_h(doc, y, 0);
 }
 
+double ADVIR::TableRowHeight(double s, HPDF_Font font, double fs, const DATArec &row) const {
+  const double x0 = row.X;
+  const double W = row.Widths.empty() ? 0 : row.Widths[0];
+  const double f = row.Widths.size() < 2 ? 1 : row.Widths[1];
+  const double x1 = x0 + s * W * f;
+  const double x2 = x0 + s * W;
+  const double size = s * fs;
+  DATArec first, second;
+  fRecWrap(x1 - x0 - 2 * kSideMargin * s, font, size, row, 0, first);
+  if (f != 1)
+    fRecWrap(x2 - x1 - 2 * kSideMargin * s, font, size, row, 1, second);
+  const double pitch = size + kLinePitchExtra;
+  const double margins = kTopMargin * s + kBottomMargin * s;
+  return std::max(static_cast<double>(first.Cells.size()) * pitch + margins,
+                  static_cast<double>(second.Cells.size()) * pitch + margins);
+}
+
 double ADVIR::pHPDF_write_tablerow(PdfDoc &doc, double s, HPDF_Font font, double fs,
                                    const DATArec &row, HPDF_TextAlignment align) const {
   doc.LastPage().SetFontAndSize(font, s * fs);
@@ -57,15 +74,7 @@ double ADVIR::pHPDF_write_tablerow(PdfDoc &doc, double s, HPDF_Font font, double
   const double x1 = x0 + s * W * f;
   const double x2 = x0 + s * W;
   const double size = s * fs;
-
-  DATArec first, second;
-  fRecWrap(x1 - x0 - 2 * kSideMargin * s, font, size, row, 0, first);
-  if (twoCells)
-    fRecWrap(x2 - x1 - 2 * kSideMargin * s, font, size, row, 1, second);
-  const double pitch = size + kLinePitchExtra;
-  const double margins = kTopMargin * s + kBottomMargin * s;
-  const double H = std::max(static_cast<double>(first.Cells.size()) * pitch + margins,
-                            static_cast<double>(second.Cells.size()) * pitch + margins);
+  const double H = TableRowHeight(s, font, fs, row);
 
   double bottom = top - H;
   // One check only: a row higher than a page is cut, never moved again.

@@ -39,7 +39,13 @@ double WriteTable(const ADVIR &record, AdvWork &work, const Table &table, double
   row.X = kLeft;
   row.Y = y - 15;
   row.Widths = {415, 0.8};
+  row.Cells = {table.recs[0], table.impacts.empty() ? std::string() : table.impacts[0]};
+  const double firstRow = record.TableRowHeight(1.0, work.regular, 12, row);
   row.Cells = {"Recommendation", "Potential impact"};
+  // The header never stands alone at a page's foot: with its first row, or
+  // on the next page.
+  const double header = record.TableRowHeight(1.0, record.BoldFont, 12, row);
+  row.Y = record.pHPDF_check_page_h(work.doc, row.Y, header + firstRow);
   row.Y = record.pHPDF_write_tablerow(work.doc, 1.0, record.BoldFont, 12, row, HPDF_TALIGN_CENTER);
   for (std::size_t i = 0; i < table.recs.size(); ++i) {
     row.Cells = {table.recs[i], i < table.impacts.size() ? table.impacts[i] : std::string()};

@@ -14,6 +14,8 @@ constexpr double kFrameHeight = 513;
 constexpr double kTextMargin = 2;    // between a text and the frame's right border, before sx
 constexpr double kTextGap = 1;       // least space between two texts, before sy
 constexpr double kFootBaseline = 45; // "The less CO", the top line of the text at the foot
+constexpr double kStripRight = 44;   // the strip's frame ends 6 + 38 from the frame's left
+constexpr double kStripGap = 3;      // least space between the strip and a text, before sx
 
 // How far a font's glyphs reach above and below the baseline at a size,
 // in points (the foot as a negative offset).
@@ -74,9 +76,10 @@ void QORIR::pHPDF_draw_rating_co2(const PdfPage &page, double x0, double y0, con
   ShowTextAt(page, font2, 5 * sx, a.x, a.y - 3 * sy, "2");
   ShowTextAt(page, font2, 9 * sx, x, ty - 10.75 * sy, "emissions");
 
-  // The CO2 text from left of the tip and the indicator under it; a text that
-  // would run past the frame's right border is drawn smaller, ending inside it.
-  const double left = tx - 10 * sx;
+  // The CO2 text from left of the tip, clear of the strip, and the indicator
+  // under it; a text that would run past the frame's right border is drawn
+  // smaller, ending inside it.
+  const double left = std::max(tx - 10 * sx, x0 + (kStripRight + kStripGap) * sx);
   const double right = x0 + (vX(kFrameWidth) - kTextMargin) * sx;
   const std::string head = co2 + " kgCO";
   const double k =

@@ -98,13 +98,19 @@ void QORIR::pHPDF_draw_rating(const PdfPage &page, double x0, double y0, const s
   const std::string head = energy + " kWh/m";
   const double k = FitFactor(
       TextWidth(font2, 11 * sx, head) + 4 * sx + TextWidth(font2, 11 * sx, "/yr"), right - tx);
+  const std::string ratio = TwoDecimals(QOR_RATING);
+  const double r = FitFactor(TextWidth(font2, 11 * sx, ratio), right - tx);
+  // Low in the frame (band G) the two lines under the arrow would reach the
+  // frame's bottom rule: they then stand above the arrow, right of the bars.
+  double energyY = ty - h / 2 - 14 * sy;
+  const double foot = HPDF_Font_GetDescent(font2) * 11 * sx * r / 1000;
+  if (energyY - 12 * sy + foot < y0 + kTextMargin * sy)
+    energyY = ty + h / 2 + kTextMargin * sy - foot + 12 * sy;
   page.SetRGBFill(0, 0, 0);
-  const HPDF_Point e = ShowTextAt(page, font2, 11 * sx * k, tx, ty - h / 2 - 14 * sy, head);
+  const HPDF_Point e = ShowTextAt(page, font2, 11 * sx * k, tx, energyY, head);
   ShowTextAt(page, font2, 6 * sx * k, e.x, e.y + 6 * sy * k, "2");
   ShowTextAt(page, font2, 11 * sx * k, e.x + 4 * sx * k, e.y, "/yr");
 
-  const std::string ratio = TwoDecimals(QOR_RATING);
-  const double r = FitFactor(TextWidth(font2, 11 * sx, ratio), right - tx);
   const double width = TextWidth(font2, 11 * sx * r, ratio);
   const double x = std::max(tx, std::min(e.x - 28 * sx, right - width));
   ShowTextAt(page, font2, 11 * sx * r, x, e.y - 12 * sy, ratio);

@@ -8,6 +8,7 @@
 #include "library/zuld5.h"
 #include "pdf/pdfsavefailure.h"
 #include "platform/fatal.h"
+#include "store/stopinerrorfile.h"
 
 namespace qorgen {
 
@@ -54,9 +55,11 @@ std::string ReportDigest(const std::string &key, const std::string &saved) {
 void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause) {
   if (!FailedOnFile(doc))
     EndUnsavedReport(pause);
-  SendLog(UnwrittenReportText(what, doc.Output(), doc.FileError()));
+  const std::string text = UnwrittenReportText(what, doc.Output(), doc.FileError());
+  SendLog(text);
   if (LogIsOpen())
     WriteLog();
+  KeepStop(text);
   if (pause)
     KnownErrorPause();
   ExitProgram(1);
@@ -64,6 +67,7 @@ void EndUnsavedReport(const PdfDoc &doc, const char *what, bool pause) {
 
 void EndUnsavedReport(bool pause) {
   std::cout << "\n" << std::flush << kAlreadyOpen << "\n" << std::flush << "\n" << std::flush;
+  KeepStop(kAlreadyOpen);
   if (pause)
     KnownErrorPause();
   ExitProgram(1);

@@ -168,6 +168,30 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object,
 // input that gives it in their place is told which list to give.
 constexpr const char *kWrittenEfficiency = "BH-HEAT-GEN-EFF";
 
+bool GivenInInput(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  const auto found = keys.find(keyword);
+  return found != keys.end() && found->second.Given();
+}
+
+// The efficiency list that this generator type reads for its secondary
+// sources, when it is the short one: the primary's entry is the set-up's,
+// and a list given under the other keyword is not read.
+std::string ReadEfficiencyText(const RUVO &ruvo, const int object, const std::string &shortList) {
+  const bool fromBoiler = ruvo.Vcodid(object, "HEAT-GEN-TYPE") == kDhwFromSpaceHeatingBoiler;
+  const std::string read = fromBoiler ? "BH-HVAC-SYSTEM-EFF" : "BH-DHW-GEN-SEFF";
+  const std::string other = fromBoiler ? "BH-DHW-GEN-SEFF" : "BH-HVAC-SYSTEM-EFF";
+  if (shortList != read)
+    return "";
+  std::string text = ". The entry of the primary source is the one the calculation adds from " +
+                     std::string(fromBoiler ? "HVAC-SYSTEM-EFF" : "DHW-GEN-SEFF") +
+                     "; with HEAT-GEN-TYPE " + ruvo.Vcod(object, "HEAT-GEN-TYPE") +
+                     " the efficiencies of the secondary sources are read from " + read;
+  if (GivenInInput(ruvo, object, other.c_str()))
+    text += ". The input gives " + other + ", which this generator type does not read";
+  return text + ": give " + read + " with one entry for each secondary source of BH-HEAT-SOURCE";
+}
+
 // After the set-up every list holds one entry per heat source, as many as
 // BH-FUEL-TYPE: a list of another length (an efficiency given under another
 // keyword, a source left out of one list) stops the run, naming the generator
@@ -191,10 +215,13 @@ void CheckAligned(const DhwSources &lists, const RUVO &ruvo, const int object,
             ? std::string(". The input gives ") + kWrittenEfficiency +
                   ", a keyword the calculation writes: give these efficiencies as " + name
             : std::string();
+    const std::string read = efficiency && written.empty() && size < count
+                                 ? ReadEfficiencyText(ruvo, object, name)
+                                 : std::string();
     FatalStop("\n\nERROR: Keyword " + name + " in " + owner + " holds " + std::to_string(size) +
                   (size == 1 ? " entry" : " entries") + " for " + std::to_string(count) +
                   " heat sources: each bivalent list needs one entry per heat source" + written +
-                  "\n",
+                  read + "\n",
               true);
   }
 }

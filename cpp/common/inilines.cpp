@@ -1,5 +1,6 @@
 #include "inilines.h"
 
+#include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
@@ -14,8 +15,14 @@ const char *const kLineTexts =
     "  line 3: the log directory, ending in \"/\" (without this line, the installation "
     "directory)\n";
 
-void SendMissingInput(const std::string &where, const std::string &inputFile) {
-  SendLog("ERROR: " + where + " names the input file \"" + inputFile + "\", which is not there.\n");
+std::string MissingInput(const std::string &where, const std::string &inputFile) {
+  return "ERROR: " + where + " names the input file \"" + inputFile + "\", which is not there.\n";
+}
+
+// The folder that a log directory prefix names: the text to its last separator.
+bool LogFolderIsThere(const std::string &log) {
+  const std::size_t separator = log.find_last_of("/\\");
+  return separator == std::string::npos || NamesDirectory(log.substr(0, separator + 1));
 }
 
 } // namespace
@@ -42,26 +49,44 @@ std::string IniLinesExpected(const std::string &iniFile, const int count) {
          kLineTexts;
 }
 
-void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
+bool SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
                        const std::string &library) {
   const std::string &directory = lines.installDirectory;
-  if (!NamesNonDirectory(directory + library))
+  bool faulted = false;
+  if (!NamesNonDirectory(directory + library)) {
+    faulted = true;
     SendLog("ERROR: Line 1 of " + iniFile + ", \"" + directory +
             "\", is not the installation directory: " + NativePath(directory + library) +
             " is not there. Line 1 names the folder that holds LUMBALib and csv, ending in "
             "\"/\".\n");
-  if (!NamesNonDirectory(lines.inputFile))
-    SendMissingInput("Line 2 of " + iniFile, lines.inputFile);
+  }
+  // The input is looked for again once the run has settled its folder
+  // (StopOnMissingInput); named here with the other lines' faults.
+  const bool missingInput = !NamesNonDirectory(lines.inputFile);
+  const std::string input = MissingInput("Line 2 of " + iniFile, lines.inputFile);
+  if (faulted && missingInput)
+    SendLog(input);
   // The log directory is a plain prefix: the folder is what its last separator ends.
-  const std::string &log = lines.logDirectory;
-  const std::size_t separator = log.find_last_of("/\\");
-  if (separator != std::string::npos && !NamesDirectory(log.substr(0, separator + 1)))
+  if (!LogFolderIsThere(lines.logDirectory)) {
+    if (!faulted && missingInput)
+      SendLog(input);
+    faulted = true;
     SendLog("ERROR: Line " + std::string(lines.count == 3 ? "3" : "1") + " of " + iniFile +
             ", the log directory \"" + lines.logDirectory +
             "\", is not a directory. It names a folder, ending in \"/\".\n");
+  }
+  return faulted;
 }
 
-void SendCommandLineInputFault(const std::string &option, const std::string &inputFile) {
+void StopOnMissingInput(const std::string &where, const std::string &inputFile) {
   if (!NamesNonDirectory(inputFile))
-    SendMissingInput(option, inputFile);
+    FatalStop(MissingInput(where, inputFile), true);
+}
+
+void StopOnPlaceFaults(const std::string &logFile) {
+  if (LogFolderIsThere(logFile)) {
+    SetFileLog(logFile);
+    WriteLog();
+  }
+  ExitProgram(1);
 }

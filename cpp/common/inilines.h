@@ -21,13 +21,20 @@ std::string IniLinesExpected(const std::string &iniFile, int count);
 
 // Logs a line for each ini line that names nothing usable: an installation
 // directory without `library` (for example "LUMBALib\\QORgenlibraryDef.lib")
-// under it, an input file that is not there, a log directory that is not
-// one. The run goes on to the stop of the file it cannot open.
-void SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
+// under it, a log directory that is not one, and with either of them an
+// input file that is not there. True when the installation or the log
+// directory is wrong: the run then stops (StopOnPlaceFaults).
+bool SendIniLineFaults(const std::string &iniFile, const IniLines &lines,
                        const std::string &library);
 
-// Logs "ERROR: /F names the input file "<name>", which is not there." when
-// nothing but a directory, or nothing at all, is at the input named on the
-// command line after the option; the run goes on to the stop of the file it
-// cannot open, as for an ini file's line 2.
-void SendCommandLineInputFault(const std::string &option, const std::string &inputFile);
+// Ends a run whose ini file named nothing usable, at the faults just logged,
+// before any later step stops over what it cannot find: the log file is
+// written when its folder is there, and the exit code is 1.
+[[noreturn]] void StopOnPlaceFaults(const std::string &logFile);
+
+// Once the run has settled what an ended run left in the input's folder (an
+// input being put in place is there then): "ERROR: <where> names the input
+// file "<name>", which is not there." and the stop, the log written, when
+// nothing but a directory, or nothing at all, is at the input. `where` is
+// the option ("/F") or "Line 2 of <ini file>".
+void StopOnMissingInput(const std::string &where, const std::string &inputFile);

@@ -75,6 +75,8 @@ void SendLog(const std::string &text) {
   std::cout << text << std::flush;
 }
 
+void NoteLog(const std::string &text) { runlog::os << text; }
+
 void SetFileLog(const std::string &path) { runlog::fileLOG = path; }
 
 bool LogIsOpen() { return !runlog::fileLOG.empty() && written.path == runlog::fileLOG; }

@@ -14,6 +14,10 @@ extern std::string fileLOG;   // path of the log file
 // line end of its own.
 void SendLog(const std::string &text);
 
+// Appends the text to the in-memory log only: a note for the log file that
+// means nothing on the console.
+void NoteLog(const std::string &text);
+
 void SetFileLog(const std::string &path);
 
 // Leaves the log file holding the whole log so far and nothing else, each line

@@ -8,6 +8,7 @@
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/openwrite.h"
+#include "store/stopinerrorfile.h"
 
 std::string UnwrittenReportText(const std::string &what, const std::string &file, int error) {
   const std::string native = NativePath(file);
@@ -23,9 +24,11 @@ void EndUnwrittenReport(const std::string &what, const std::string &file, int er
 void EndUnwrittenReport(const std::string &what, const PdfDoc &doc, bool pause) {
   if (!pause)
     EndUnwrittenReport(what, doc.Output(), doc.FileError());
-  SendLog(UnwrittenReportText(what, doc.Output(), doc.FileError()));
+  const std::string text = UnwrittenReportText(what, doc.Output(), doc.FileError());
+  SendLog(text);
   if (LogIsOpen())
     WriteLog();
+  KeepStop(text);
   ConsolePause();
   ExitProgram(1);
 }
@@ -34,6 +37,7 @@ bool FailedOnFile(const PdfDoc &doc) { return doc.FileError() != 0; }
 
 void EndFailedSave(const std::string &message, bool pause) {
   std::cout << "\n" << message << "\n\n\n" << std::flush;
+  KeepStop(message);
   if (pause)
     ConsolePause();
   ExitProgram(1);

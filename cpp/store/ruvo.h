@@ -80,6 +80,9 @@ public:
   // error count raised by one; a text without the counts gets the stop at its
   // end.
   static std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop);
+  // A warning found after the listing was written (an object the set-up
+  // leaves out): added to the store's warnings and to both files, counted.
+  void AddListedWarning(const std::string &message);
 
   // Typed queries by object index and keyword name. An index outside the
   // store or a keyword the object lacks ends the run with a message.
@@ -165,6 +168,11 @@ public:
   void TEST();
 
 private:
+  std::string ShortListText(const BObject &target, std::string_view keyword, std::size_t held,
+                            int n) const;
+  // Writes the listing and the error file from the lines and the findings,
+  // with the progress dots when asked.
+  void WriteListing(bool sendDots) const;
   // Ends the run for an object index outside the store.
   [[noreturn]] void OutsideStore(int object) const;
   // The value of a keyword of an object; ends the run when it is absent.

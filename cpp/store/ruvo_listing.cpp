@@ -172,6 +172,26 @@ void RUVO::BDL() {
 }
 
 void RUVO::WriteBdl() {
+  WriteListing(true);
+  if (errors.errors.empty())
+    return;
+  // The notice's code stays in the log file, for whoever reads the run's
+  // log; the console shows what the user is to do.
+  NoteLog("\n\n\nRUVO_b02. 2001");
+  FatalStop("\n" + inpfile + " has got errors.\nPlease, see " + bdlfile + " or " + errfile +
+                " to check and correct them...\n\n" + InputFindingsText(*this),
+            true);
+}
+
+void RUVO::AddListedWarning(const std::string &message) {
+  Swarn warning;
+  warning.Init(2, -1, 0, 0);
+  warning.message = message;
+  errors.warnings.push_back(warning);
+  WriteListing(false);
+}
+
+void RUVO::WriteListing(const bool sendDots) const {
   const int width = NumberWidth(lines.size());
   // Room for every line at its longest (the mark, the number field, the text
   // and the line end) and the tail, written in place and cut to what was written.
@@ -190,7 +210,7 @@ void RUVO::WriteBdl() {
     at = std::copy(listtext.begin(), listtext.end(), at);
     std::memcpy(at, kCrLf, 2);
     at += 2;
-    if (++counter > 200) {
+    if (sendDots && ++counter > 200) {
       SendLog(".");
       counter = 0;
     }
@@ -199,11 +219,6 @@ void RUVO::WriteBdl() {
   out.resize(static_cast<std::size_t>(at - out.data()));
   WriteFileText(bdlfile, out);
   WriteErr();
-  if (errors.errors.empty())
-    return;
-  FatalStop("\n\n\nRUVO_b02. 2001\n" + inpfile + " has got errors.\nPlease, see " + bdlfile +
-                " or " + errfile + " to check and correct them...\n\n" + InputFindingsText(*this),
-            true);
 }
 
 void RUVO::WriteErr() const {

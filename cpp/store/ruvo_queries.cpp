@@ -59,11 +59,42 @@ const KeywordValue *RUVO::Held(const BObject &object, const DefinitionIndex::Key
   return object.keys.FindAt(Definitions().Slots(object.classindex - 1), known->slot);
 }
 
+// The line after a short list's stop: the class, the object, how many values
+// the list holds and how many are wanted, and what to give.
+std::string RUVO::ShortListText(const BObject &target, const std::string_view keyword,
+                                const std::size_t held, const int n) const {
+  const std::string name(keyword);
+  const std::string wanted = n < 0 ? "a value at position " + std::to_string(n)
+                                   : "at least " + std::to_string(n + 1) + " values";
+  const std::string where = "ERROR: " + name + " of " + target.classname + " \"" + target.name +
+                            "\" holds " + std::to_string(held) +
+                            (held == 1 ? " value" : " values") + " where the calculation reads " +
+                            wanted + ": ";
+  // Keywords the calculation writes carry no limits of their own.
+  bool input = false;
+  if (const Objeto *definition = ClassOf(target))
+    for (const int row : KeywordRows(target, keyword))
+      input = input || definition->props[static_cast<std::size_t>(row)].emin != kNotGiven ||
+              definition->props[static_cast<std::size_t>(row)].emax != kNotGiven;
+  if (input)
+    return where + "give " + name + " = { , } in the input with " +
+           (n < 0 ? std::string("the values its class asks for")
+                  : std::to_string(n + 1) + (n == 0 ? " value" : " values or more")) +
+           ".";
+  return where + "the calculation writes " + name +
+         " from other input of this object or of the objects it belongs to, which is missing "
+         "or shorter than the calculation needs; see the README's input reference.";
+}
+
 template <typename List>
 const typename List::value_type &RUVO::Element(const int object, const std::string_view keyword,
                                                const List &list, const int n) const {
-  if (static_cast<unsigned>(n) >= list.size())
-    QueryStop(ObjectAt(object), keyword, " has not " + std::to_string(n) + " values in the list");
+  if (static_cast<unsigned>(n) >= list.size()) {
+    const BObject &target = ObjectAt(object);
+    QueryStop(target, keyword,
+              " has not " + std::to_string(n) + " values in the list\n" +
+                  ShortListText(target, keyword, list.size(), n));
+  }
   return list[static_cast<std::size_t>(n)];
 }
 

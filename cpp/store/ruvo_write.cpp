@@ -19,6 +19,7 @@ struct Layout {
   Keywords keywords;
   bool dateLine;
   std::string_view lineEnd;
+  bool processedNote = false; // the processed model's caveat on turned walls
 };
 
 // "   ", the name padded with blanks to the keyword field, " = ", the value
@@ -72,6 +73,11 @@ std::string ModelText(const RUVO &store, const Layout &layout) {
   if (layout.dateLine)
     out += "$ Date " + DateText() + end;
   out += "$ Notional input file for KORVAL " + end;
+  if (layout.processedNote) {
+    out += "$ The processed model: each WALL's ORIENTATION is already turned by the " + end;
+    out += "$ GENERAL object's BUILD-ORIENTATION, which it still holds; run as an input, " + end;
+    out += "$ it turns the walls a second time (set BUILD-ORIENTATION = 0 first). " + end;
+  }
   out += "$ " + end;
   for (const BObject &object : store.objects) {
     out += "\"" + object.name + "\" = " + object.classname + "   " + end;
@@ -94,7 +100,7 @@ void RUVO::Write_INP(const std::string &path) const {
 }
 
 void RUVO::Write_INP_MOD(const std::string &path) const {
-  WriteFileText(path, ModelText(*this, {Keywords::kGiven, true, kCrLf}));
+  WriteFileText(path, ModelText(*this, {Keywords::kGiven, true, kCrLf, true}));
 }
 
 std::string RUVO::String_INP_MOD() const {

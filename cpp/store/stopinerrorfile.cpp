@@ -14,17 +14,23 @@ namespace {
 
 bool keepNext = false;     // the next reading keeps the stops
 std::string errorFilePath; // the error file that a stop is added to
+std::string listingPath;   // the listing, whose counts follow the error file's
 
-// Within the stop itself: a file that cannot be read or written leaves the
-// error file as it was and says so; the stop goes on.
-void AddStopToErrorFile(const std::string &message) {
+// Within the stop itself: a file that cannot be read or written stays as it
+// was and the log says so; the stop goes on.
+void AddStopTo(const std::string &path, const std::string &message) {
   std::string text;
   std::ifstream in;
-  if (!NamesDirectory(errorFilePath))
-    OpenToRead(in, errorFilePath);
+  if (!NamesDirectory(path))
+    OpenToRead(in, path);
   const bool read = in.is_open() && ReadAllText(in, text);
-  if (!read || !TryWriteFileText(errorFilePath, RUVO::ErrorFileWithStop(text, message)))
-    SendLog("ERROR: The stop could not be added to " + errorFilePath + "\n");
+  if (!read || !TryWriteFileText(path, RUVO::ErrorFileWithStop(text, message)))
+    SendLog("ERROR: The stop could not be added to " + path + "\n");
+}
+
+void AddStopToErrorFile(const std::string &message) {
+  AddStopTo(errorFilePath, message);
+  AddStopTo(listingPath, message);
 }
 
 } // namespace
@@ -36,10 +42,21 @@ void ReadingListed(const RUVO &store) {
     return;
   keepNext = false;
   errorFilePath = store.errfile;
+  listingPath = store.bdlfile;
   SetFatalStopNote(&AddStopToErrorFile);
 }
 
 void ForgetKeptStops() {
   keepNext = false;
+  errorFilePath.clear();
+  listingPath.clear();
   SetFatalStopNote(nullptr);
+}
+
+void KeepStop(const std::string &message) {
+  if (errorFilePath.empty())
+    return;
+  AddStopToErrorFile(message);
+  // A later fatal stop of the same run adds nothing more.
+  ForgetKeptStops();
 }

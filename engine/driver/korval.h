@@ -112,6 +112,7 @@ private:
   std::string tablesPath_;
   std::string activityPath_;
   std::string inputFile_;
+  std::string inputNamedBy_; // "/F" or "Line 2 of <ini>", for a missing input
   std::string processedModelFile_;
   std::string referenceFile_;
   std::string complianceFile_;

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "common/commandline_fault.h"
 #include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
@@ -64,6 +65,12 @@ void KORVAL::Init(int argc, char **argv) {
   activityPath_ = "LUMBALib\\ACTlibraryTab.lib";
   definitionsPath_ = "csv\\korvalie.csv";
 
+  // A command line that cannot be taken: what is wrong, then the help.
+  const std::string fault = CommandLineFault(argc, argv, "KORVALIE", kOptionLetters);
+  if (!fault.empty()) {
+    SendLog(fault + show_help());
+    ExitProgram(1);
+  }
   SendLog(show_help());
   ReadCommandLine(argc, argv);
 
@@ -92,8 +99,8 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
     libraryDirectory_.clear();
     logDirectory_.clear();
     inputFile_ = argv[2];
+    inputNamedBy_ = argv[1];
     processedModel_ = option_ == kOptionWrite;
-    SendCommandLineInputFault(argv[1], inputFile_);
     break;
   case kOptionIni:
     iniFile_ = argv[2];
@@ -128,9 +135,11 @@ void KORVAL::ReadIniFile() {
     SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile_, lines.count));
     ExitProgram(1);
   }
-  SendIniLineFaults(iniFile_, lines, "LUMBALib\\LUMBAIElibraryDef.lib");
+  if (SendIniLineFaults(iniFile_, lines, "LUMBALib\\LUMBAIElibraryDef.lib"))
+    StopOnPlaceFaults(lines.logDirectory + kLogName);
   libraryDirectory_ = lines.installDirectory;
   inputFile_ = lines.inputFile;
+  inputNamedBy_ = "Line 2 of " + iniFile_;
   logDirectory_ = lines.logDirectory;
 }
 

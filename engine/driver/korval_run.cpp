@@ -1,4 +1,5 @@
 #include "common/folderrecovery.h"
+#include "common/inilines.h"
 #include "common/runlog.h"
 #include "definitions/storedefinitions.h"
 #include "korval.h"
@@ -31,6 +32,7 @@ int KORVAL::Run(int argc, char **argv) {
   Init(argc, argv);
   // What an ended run left beside the input, before a set there is touched.
   RecoverFolderOf(inputFile_);
+  StopOnMissingInput(inputNamedBy_, inputFile_);
   // The secrets of the seal checks and key lists, from the installation.
   LoadSettings(libraryDirectory_);
   Defaults();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/auxiliar.h"
 #include "pdf/markertext.h"
 #include "pdf/pdfdraw.h"
+#include "pdf/pdffittext.h"
 #include "pdf/pdftextobject.h"
 
 namespace {
@@ -74,11 +76,14 @@ struct CellFont {
 };
 
 // A text wider than its room is drawn smaller, so that it ends before the
-// next rule and never runs over the next cell; the others at the table's size.
-void FitFont(PdfTextObject &text, const CellFont &cell, const std::string &value, double room) {
-  const double width = TextWidth(cell.font, cell.size, value);
-  const double size = width > room && room > 0 ? cell.size * room / width : cell.size;
-  text.Font(cell.font, size);
+// next rule and never runs over the next cell, and shortened with a mark
+// where the least readable size would still pass the rule; the others at the
+// table's size. The text to draw.
+std::string FitFont(PdfTextObject &text, const CellFont &cell, const std::string &value,
+                    double room) {
+  PdfFittedText fitted = PdfFitText(cell.font, cell.size, room, value);
+  text.Font(cell.font, fitted.size);
+  return std::move(fitted.text);
 }
 
 // The texts of one column from row `first` down, one row apart: the first
@@ -88,8 +93,7 @@ template <typename TextOf>
 void TextColumn(PdfTextObject &text, const CellFont &cell, double x, double room, double y,
                 double sy, int first, std::size_t n, TextOf textOf) {
   for (std::size_t r = 0; r < n; ++r) {
-    const std::string value = textOf(r);
-    FitFont(text, cell, value, room);
+    const std::string value = FitFont(text, cell, textOf(r), room);
     if (r == 0)
       text.At(x, Baseline(y, sy, first), value);
     else
@@ -100,8 +104,7 @@ void TextColumn(PdfTextObject &text, const CellFont &cell, double x, double room
 // One text within its room.
 void FittedAt(PdfTextObject &text, const CellFont &cell, double x, double y, double room,
               const std::string &value) {
-  FitFont(text, cell, value, room);
-  text.At(x, y, value);
+  text.At(x, y, FitFont(text, cell, value, room));
 }
 
 // The text start of column c: the label column (c 0) or the layout's rule c - 1.

@@ -8,6 +8,7 @@
 #include "dr_pdf_zone_cells.h"
 #include "pdf/markertext.h"
 #include "pdf/pdfdraw.h"
+#include "pdf/pdffittext.h"
 #include "pdf/pdftextobject.h"
 
 namespace {
@@ -15,14 +16,18 @@ namespace {
 constexpr std::size_t kZoneNameLength = 50;
 constexpr double kValueGap = 5; // points between a header label and its value
 
-// A bold label and, 5 points after its end, the value in the regular font.
+// A bold label and, 5 points after its end, the value in the regular font,
+// fitted to end before `right`, where the next field starts.
 void HeaderField(DrReport &report, PdfTextObject &text, double x, double y, double size,
-                 const std::string &label, const std::string &value) {
+                 double right, const std::string &label, const std::string &value) {
   text.Font(report.doc.Bold(), size);
   text.At(x, y, label);
   const HPDF_Point end = text.EndOfText();
-  text.Font(report.doc.Regular(), size);
-  text.At(end.x + kValueGap, y, ShownValue(value));
+  const double start = end.x + kValueGap;
+  const PdfFittedText fitted =
+      PdfFitText(report.doc.Regular(), size, right - kValueGap - start, ShownValue(value));
+  text.Font(report.doc.Regular(), fitted.size);
+  text.At(start, y, fitted.text);
 }
 
 void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
@@ -37,13 +42,13 @@ void HeaderBand(DrReport &report, const PdfPage &page, int zone) {
 
   const RUVO &ruvo = report.Store();
   PdfTextObject text(page);
-  HeaderField(report, text, 27, 802, 14,
+  HeaderField(report, text, 27, 802, 14, 423,
               "Zone name:", DrCutName(ruvo.ObjectAt(zone).name, kZoneNameLength));
-  HeaderField(report, text, 423, 802, 12, "Activity:", ZoneActivityName(report.project, zone));
-  HeaderField(report, text, 876, 802, 12, "Multiplier:", ruvo.Vtext(zone, "MULTIPLIER"));
-  HeaderField(report, text, 27, 780, 12, "Area [m2]:", ruvo.Vtext(zone, "AREA"));
-  HeaderField(report, text, 423, 780, 12, "Height [m]:", ruvo.Vtext(zone, "HEIGHT"));
-  HeaderField(report, text, 876, 780, 12,
+  HeaderField(report, text, 423, 802, 12, 876, "Activity:", ZoneActivityName(report.project, zone));
+  HeaderField(report, text, 876, 802, 12, 1167, "Multiplier:", ruvo.Vtext(zone, "MULTIPLIER"));
+  HeaderField(report, text, 27, 780, 12, 423, "Area [m2]:", ruvo.Vtext(zone, "AREA"));
+  HeaderField(report, text, 423, 780, 12, 876, "Height [m]:", ruvo.Vtext(zone, "HEIGHT"));
+  HeaderField(report, text, 876, 780, 12, 1167,
               "Air permeability @ 50pa [m3/hm2]:", ruvo.Vtext(zone, "Q50-INF"));
 }
 

@@ -327,8 +327,15 @@ bool TreeBuilder::TakesChild(const WALL &wall, const bool bridge) const {
 }
 
 void TreeBuilder::WarnNotExternal(const char *label, const int object, const WALL &wall) const {
-  SendLog(std::string("\nWARNING: Attempt to add ") + label + " " + ruvo_.ObjectAt(object).name +
-          " to non-external envelope " + ruvo_.ObjectAt(wall.ObjectIndex()).name);
+  const std::string warning = std::string("WARNING: Attempt to add ") + label + " " +
+                              ruvo_.ObjectAt(object).name + " to non-external envelope " +
+                              ruvo_.ObjectAt(wall.ObjectIndex()).name;
+  SendLog("\n" + warning);
+  // The listing and the error file count what the calculation leaves out.
+  const bool bridge = std::string(label).find("BRIDGE") != std::string::npos;
+  ruvo_.AddListedWarning(warning + ": it is left out of the calculation. Only a WALL of TYPE " +
+                         (bridge ? "EXTERNAL or Underground" : "EXTERNAL") + " takes a " + label +
+                         "; this WALL has TYPE " + ruvo_.Vcod(wall.ObjectIndex(), "TYPE") + ".");
 }
 
 void TreeBuilder::NoParent(const int object, const ObjectKind parent) const {

@@ -2,12 +2,14 @@
 // measures the served zones' surfaces call for, with impacts looked up by the
 // heating share and performance that the HVAC rule set left.
 #include <string>
+#include <vector>
 
 #include "common/runlog.h"
 #include "common/truncint.h"
 #include "project/PROJECT.h"
 #include "rec_comparison_scale.h"
 #include "rec_envelope_walk.h"
+#include "rec_heating_zero.h"
 #include "recommendation_records/rec_measure.h"
 #include "records/code_ids.h"
 
@@ -33,13 +35,16 @@ constexpr FabricRow kFabric[] = {
     {FabricMeasure::kE5, "EPC-E5"}, {FabricMeasure::kE8, "EPC-E8"},
 };
 
-// The heating performance code id, NOT APPLICABLE logged and read as GOOD.
+// The heating performance code id, NOT APPLICABLE logged with its cause and
+// read as GOOD.
+template <typename Cause>
 int PerformanceColumn(const RUVO &store, const int rec, const char *keyword,
-                      const std::string &warning) {
+                      const std::string &warning, const Cause &cause) {
   const int code = store.Vcodid(rec, keyword);
   if (code != kNotApplicable)
     return code;
-  SendLog(warning);
+  SendLog(warning + "  " + cause() + ": the fabric measures are rated as for a " + keyword +
+          " of GOOD\n");
   return kGood;
 }
 
@@ -65,12 +70,18 @@ void PROJECT::ENVELOPE_Recommendation(PROJECTDefaults &defaults, PROJECTTables &
   // Impacts of every fabric measure by the heating share (%) and performance.
   const int energyBand = ShareBand(ruvo.Vnum(rec, "HEAT-PERCENT-ENERGY"));
   const int co2Band = ShareBand(ruvo.Vnum(rec, "HEAT-PERCENT-CO2"));
-  const int ce =
-      PerformanceColumn(ruvo, rec, "PERF-HEAT-ENERGY",
-                        "\n\nWARNING: building heating energy performance by HVAC systems is 0\n");
-  const int cc =
-      PerformanceColumn(ruvo, rec, "PERF-HEAT-CO2",
-                        "\nWARNING: building heating CO2 performance by HVAC systems is 0\n");
+  const auto cause = [&]() {
+    std::vector<int> objects;
+    for (const HVAC &hvac : hvacs)
+      objects.push_back(hvac.ObjectIndex());
+    return HeatingZeroCause(ruvo, objects, ReadHvacFacts(tables, ruvo, objects));
+  };
+  const int ce = PerformanceColumn(
+      ruvo, rec, "PERF-HEAT-ENERGY",
+      "\n\nWARNING: building heating energy performance by HVAC systems is 0\n", cause);
+  const int cc = PerformanceColumn(
+      ruvo, rec, "PERF-HEAT-CO2",
+      "\nWARNING: building heating CO2 performance by HVAC systems is 0\n", cause);
   const double fp = ruvo.Vnum(rec, "F-PAYBACK-HEAT");
   const int co2Impact = TruncateToInt(tables.Value("tRec_Pot_Impact", co2Band, cc));
   const int energyImpact = TruncateToInt(tables.Value("tRec_Pot_Impact", energyBand, ce));

@@ -80,8 +80,33 @@ void RunChecks(PROJECT &project, const std::string &issueDate = "2024-05-31") {
                                   "240531");
 }
 
-// A message as the log file holds it: on its own line between empty lines.
+// A message as the log file holds it: on its own line between empty lines,
+// an error with its second line.
 std::string Logged(const char *message) { return std::string("\r\n") + message + "\r\n\r\n"; }
+std::string Logged(const char *message, const std::string &detail) {
+  return std::string("\r\n") + message + "\r\n" + detail + "\r\n\r\n";
+}
+
+// What an MPRN is, and the register numbers' form, as the second lines say them.
+const std::string kMprnForm =
+    "an MPRN is a text of 12 characters, digits after the first (for example \"012345678901\"), "
+    "one for each meter point: MPRN = { \"012345678901\", \"012345678902\" }";
+const std::string kNoMprnLine = "MPRN of GENERAL holds no meter point number: " + kMprnForm;
+const std::string kEmptyMprnLine = "MPRN of GENERAL holds an empty element: " + kMprnForm;
+std::string Element(const int n, const char *given) {
+  return "Element " + std::to_string(n) + " of MPRN of GENERAL, \"" + given +
+         "\", is not one: " + kMprnForm;
+}
+std::string Assessor(const char *given) {
+  return std::string("C-REG-NUMBER of GENERAL is \"") + given +
+         "\": the energy assessor's registration number is a text of exactly 6 digits, for "
+         "example \"012345\"";
+}
+std::string Company(const char *given) {
+  return std::string("C-EMP-TRAD-NUMBER of GENERAL is \"") + given +
+         "\": the assessor's company number is a text of exactly 6 digits, for example "
+         "\"012345\"";
+}
 
 } // namespace
 
@@ -131,33 +156,52 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
     const char *name;
     Admin admin;
     std::vector<const char *> messages; // in order; every other message absent
+    std::string detail; // the line after the error: which element or keyword, and its form
   } cases[] = {
-      {"letter after the first", WithMprn("{ \"012345678A01\" }"), {kMprnError}},
-      {"five characters from 1", WithMprn("{ \"12345\" }"), {kWarning, kMprnError}},
-      {"five characters from 0", WithMprn("{ \"01234\" }"), {kMprnError}},
-      {"faulty second number", WithMprn("{ \"012345678901\", \"0123\" }"), {kMprnError}},
+      {"letter after the first",
+       WithMprn("{ \"012345678A01\" }"),
+       {kMprnError},
+       Element(1, "012345678A01")},
+      {"five characters from 1",
+       WithMprn("{ \"12345\" }"),
+       {kWarning, kMprnError},
+       Element(1, "12345")},
+      {"five characters from 0", WithMprn("{ \"01234\" }"), {kMprnError}, Element(1, "01234")},
+      {"faulty second number",
+       WithMprn("{ \"012345678901\", \"0123\" }"),
+       {kMprnError},
+       Element(2, "0123")},
+      {"first of two faults named",
+       WithMprn("{ \"0123\", \"01234567890A\" }"),
+       {kMprnError},
+       Element(1, "0123")},
       // A number not given is said to be missing, with no warning about its
       // first digit. The store never holds an empty list: the engine's "" for
       // a number not given, and an empty pair of braces, are one empty or
       // blank number.
-      {"empty number", WithMprn("{ \"\" }"), {kMprnMissing}},
-      {"engine's empty text", WithMprn("\"\""), {kMprnMissing}},
-      {"empty braces", WithMprn("{ }"), {kMprnMissing}},
-      {"one blank", WithMprn("{ \" \" }"), {kMprnMissing}},
-      {"blank after a correct one", WithMprn("{ \"012345678901\", \" \" }"), {kOneMprnMissing}},
+      {"empty number", WithMprn("{ \"\" }"), {kMprnMissing}, kNoMprnLine},
+      {"engine's empty text", WithMprn("\"\""), {kMprnMissing}, kNoMprnLine},
+      {"empty braces", WithMprn("{ }"), {kMprnMissing}, kNoMprnLine},
+      {"one blank", WithMprn("{ \" \" }"), {kMprnMissing}, kNoMprnLine},
+      {"blank after a correct one",
+       WithMprn("{ \"012345678901\", \" \" }"),
+       {kOneMprnMissing},
+       kEmptyMprnLine},
       {"blank after one to correct",
        WithMprn("{ \"112345678901\", \"\" }"),
-       {kWarning, kOneMprnMissing}},
-      {"assessor 5 digits", WithAssessor("\"12345\""), {kAssessorError}},
-      {"assessor 7 digits", WithAssessor("\"1234567\""), {kAssessorError}},
-      {"assessor letter", WithAssessor("\"12345A\""), {kAssessorError}},
-      {"assessor blank first", WithAssessor("\" 12345\""), {kAssessorError}},
-      {"assessor left out", WithAssessor("\" \""), {kAssessorError}},
-      {"company sign", WithCompany("\"-12345\""), {kCompanyError}},
-      {"both numbers faulty", WithCompany("\"2\"", "\"1\""), {kAssessorError}},
+       {kWarning, kOneMprnMissing},
+       kEmptyMprnLine},
+      {"assessor 5 digits", WithAssessor("\"12345\""), {kAssessorError}, Assessor("12345")},
+      {"assessor 7 digits", WithAssessor("\"1234567\""), {kAssessorError}, Assessor("1234567")},
+      {"assessor letter", WithAssessor("\"12345A\""), {kAssessorError}, Assessor("12345A")},
+      {"assessor blank first", WithAssessor("\" 12345\""), {kAssessorError}, Assessor(" 12345")},
+      {"assessor left out", WithAssessor("\" \""), {kAssessorError}, Assessor(" ")},
+      {"company sign", WithCompany("\"-12345\""), {kCompanyError}, Company("-12345")},
+      {"both numbers faulty", WithCompany("\"2\"", "\"1\""), {kAssessorError}, Assessor("1")},
       {"warning then assessor",
        WithAssessor("\"1\"", "{ \"112345678901\" }"),
-       {kWarning, kAssessorError}},
+       {kWarning, kAssessorError},
+       Assessor("1")},
   };
   const char *all[] = {kWarning,        kMprnError,     kMprnMissing,
                        kOneMprnMissing, kAssessorError, kCompanyError};
@@ -169,7 +213,8 @@ TEST(QorgenChecksDeathTest, FailingInputs) {
     const std::string log = ReadFileText(dir + "QORgen.log");
     std::size_t at = 0;
     for (const char *message : c.messages) {
-      const std::size_t found = log.find(Logged(message), at);
+      const bool last = message == c.messages.back();
+      const std::size_t found = log.find(last ? Logged(message, c.detail) : Logged(message), at);
       EXPECT_NE(found, std::string::npos) << c.name << ": " << message;
       at = found == std::string::npos ? at : found + 1;
     }

@@ -55,15 +55,25 @@ directory_case() { # case
     ;;
   directory_activities) set -- 'LUMBALib\ACTlibraryTab.lib' "Initialising Default Tables... OK" ;;
   directory_definitions) set -- 'csv\korvalie.csv' "$first_pass" ;;
-  directory_input) set -- "$example.inp" "$first_pass" ;;
   esac
   directory_in_place "$(echo "$1" | tr '\\' /)" "Could not open file $1" "$2"
 }
 
 case $case_name in
 directory_defaults | directory_tables | directory_guide_tables | directory_activities | \
-  directory_definitions | directory_input)
+  directory_definitions)
   directory_case "$case_name"
+  ;;
+directory_input)
+  # A directory named as the input names no input: the one line, then the
+  # stop, before any library is read.
+  sample_install .
+  rm -rf "$example.inp" && mkdir "$example.inp"
+  run /F "$example.inp"
+  expect_code 1
+  grep -qxF "ERROR: /F names the input file \"$example.inp\", which is not there." stdout.txt ||
+    fail "no line naming the input"
+  [ ! -s stderr.txt ] || fail "a second stop: $(cat stderr.txt)"
   ;;
 directory_settings)
   # The settings loader's own message, on the console and in the log file.
@@ -75,7 +85,7 @@ directory_ini)
   mkdir folder.ini
   run /I folder.ini
   expect_code 1
-  [ "$(lf_text stderr.txt)" = "Could not open file folder.ini" ] || fail "no open message for folder.ini"
+  expect_fault_usage "ERROR: The ini file \"folder.ini\" given after /I could not be opened: give the ini file of the run, as shown below."
   expect_no_log
   ;;
 usage_help)
@@ -87,31 +97,31 @@ usage_help)
 usage_one_letter)
   run F house.inp
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: \"F\" is not an option of KORVALIE: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 usage_three_letters)
   run /FF house.inp
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: \"/FF\" is not an option of KORVALIE: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 usage_other_letter)
   run /X house.inp
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: \"/X\" is not an option of KORVALIE: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 usage_option_alone)
   run /F
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: The option /F was given without its file: give the file after /F, as shown below."
   expect_no_log
   ;;
 usage_no_arguments)
   run
   expect_code 1
-  expect_usage
+  expect_fault_usage "ERROR: KORVALIE was given no option and no file: give /F, /I or /W and then the file, as shown below."
   expect_no_log
   ;;
 ini_one_line)
@@ -128,10 +138,12 @@ ini_one_line)
 ini_missing)
   run /I none.ini
   expect_code 1
-  grep -qxF "Could not open file none.ini" stderr.txt || fail "no open message for none.ini"
+  expect_fault_usage "ERROR: The ini file \"none.ini\" given after /I could not be opened: give the ini file of the run, as shown below."
+  [ ! -s stderr.txt ] || fail "a second stop on the error stream"
   expect_no_log
   ;;
 short_input_name)
+  : >a.i
   run /F a.i
   expect_code 1
   grep -qF 'ERROR: Input file name "a.i" is too short' stdout.txt || fail "no short name message"
@@ -153,6 +165,7 @@ file_rewrites_ini_first)
   # The rewrite comes before the libraries: with none here the run stops at
   # the first of them, the ini file already written.
   cp "$dev_settings" settings.ini
+  printf '$ an input\r\n' >house.inp
   run /F house.inp
   expect_code 1
   here=$(pwd -P)
@@ -234,6 +247,7 @@ ini_lower_case_two_lines)
   # libraries, settings and log all come from that directory.
   fixture_install lib
   printf '%s\\\r\nhouse.inp\r\n' "$(pwd -P | tr / '\\')\\lib" >two.ini
+  printf '$ an input\r\n' >house.inp
   run /i two.ini
   expect_file_has lib/KORVALIE.log "Initialising Standard Activity Settings... OK"
   expect_file_has lib/KORVALIE.log "File: house.inp"
@@ -241,6 +255,7 @@ ini_lower_case_two_lines)
   ;;
 library_editions)
   fixture_install .
+  printf '$ an input\r\n' >house.inp
   run /F house.inp
   expect_file_has KORVALIE.log "Initialising Default Values... (Investigative Edition -1)... OK"
   expect_file_has KORVALIE.log "Initialising Default Tables... OK"

@@ -63,6 +63,13 @@ expect_usage() {
   cmp -s stdout.txt "$golden/usage.txt" || fail "stdout is not the usage text"
 }
 
+# stdout is the two line ends, the one line that says what is wrong with the
+# command line, and the usage text.
+expect_fault_usage() { # line
+  { printf '\n\n%s\n' "$1"; tail -c +3 "$golden/usage.txt"; } | cmp -s - stdout.txt ||
+    fail "stdout is not \"$1\" and the usage text"
+}
+
 # The fixture libraries, sealed, in LUMBALib/ under the directory given, with
 # the development settings beside them.
 fixture_install() { # directory

@@ -360,7 +360,7 @@ else
 fi
 
 # (9) The README's output table names every file the runs wrote.
-source "$source_dir/tests/e2e/readme_lib.sh"
+source "$source_dir/tests/e2e/readers/readme_lib.sh"
 readme_output_names "$source_dir/README.md" >"$dir/readme_names.txt"
 for f in "$dir"/* "$dir"/compliance/*; do
   name=${f##*/}

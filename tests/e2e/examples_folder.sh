@@ -9,7 +9,7 @@ set -u
 source_dir=$1
 binary_dir=$2
 root=$3/examples_folder
-source "$(dirname "$0")/readme_lib.sh"
+source "$(dirname "$0")/readers/readme_lib.sh"
 source "$(dirname "$0")/checks_lib.sh"
 readme_root "$root" "$source_dir" "$binary_dir" || exit 1
 cp "$source_dir/tools/run-example.sh" "$root/tools/"

@@ -24,9 +24,9 @@ expect_done() {
 # Both pages written, whole by the HTML parser and every element closed by the
 # HTML5 parser, each with its own title.
 expect_pages() {
-  python3 "$source_dir/tests/e2e/htmdr_check.py" "${example}_dr.htm" "${example}_ref_dr.htm" ||
+  python3 "$source_dir/tests/e2e/checks/htmdr_check.py" "${example}_dr.htm" "${example}_ref_dr.htm" ||
     fail "a page does not parse whole"
-  "$(html5_python)" "$source_dir/tests/e2e/htmdr_closed.py" "${example}_dr.htm" \
+  "$(html5_python)" "$source_dir/tests/e2e/checks/htmdr_closed.py" "${example}_dr.htm" \
     "${example}_ref_dr.htm" || fail "the HTML5 parser finds an element left open"
   grep -q "Data Reflection Report - Actual building" "${example}_dr.htm" ||
     fail "${example}_dr.htm has no actual-building title"
@@ -76,7 +76,7 @@ pages_match_csv)
     expect_done
     expect_pages
     for page in "$example" "${example}_ref"; do
-      "$(html5_python)" "$source_dir/tests/e2e/htmdr_triples.py" "${page}_dr.htm" "${page}_dr.csv" ||
+      "$(html5_python)" "$source_dir/tests/e2e/checks/htmdr_triples.py" "${page}_dr.htm" "${page}_dr.csv" ||
         fail "${page}_dr.htm differs from ${page}_dr.csv"
     done
   done

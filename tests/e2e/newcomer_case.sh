@@ -57,8 +57,10 @@ input_findings)
   run "$korvalie" KORVALIE.ini
   [ "$code" -eq 1 ] || fail "exit code $code"
   tr -d '\r' <stdout.txt >out.txt
-  # The notice as it always was, then the count and the findings in file order.
-  has_line out.txt "RUVO_b02. 2001"
+  # The notice, its store code in the log file only, then the count and the
+  # findings in file order.
+  grep -q "RUVO_" out.txt && fail "the console shows the store's code"
+  tr -d '\r' <KORVALIE.log | grep -qxF "RUVO_b02. 2001" || fail "the log lacks the notice's code"
   has_line out.txt "house.inp has got errors."
   has_line out.txt "Please, see house.bdl or house.err to check and correct them..."
   has_line out.txt "Number of errors: 3"
@@ -88,7 +90,7 @@ no_zone)
   ;;
 ini_wrong_lines)
   # Each line names nothing: the program says which line and what it holds,
-  # then stops where it cannot open the file.
+  # then stops there, with no later stop over a file it cannot open.
   printf 'nowhere/\r\nmissing.inp\r\nnodir/\r\n' >wrong.ini
   for program in "$korvalie" "$qorgen" "$tolvek"; do
     run "$program" wrong.ini
@@ -97,7 +99,8 @@ ini_wrong_lines)
       fail "${program##*/}: no message on line 1"
     has_line stdout.txt 'ERROR: Line 2 of wrong.ini names the input file "missing.inp", which is not there.'
     has_line stdout.txt 'ERROR: Line 3 of wrong.ini, the log directory "nodir/", is not a directory. It names a folder, ending in "/".'
-    grep -q "Could not open file nodir/" stderr.txt || fail "${program##*/}: not the open message of the log"
+    [ ! -s stderr.txt ] || fail "${program##*/}: a later stop: $(cat stderr.txt)"
+    [ "$(grep -c ERROR stdout.txt)" -eq 3 ] || fail "${program##*/}: not the three lines alone"
   done
   ;;
 qorgen_on_engine_input)
@@ -174,14 +177,15 @@ engine_on_handoff)
   ;;
 missing_input)
   # An input named after /F that is not there: each program says so, as the
-  # ini form does for its line 2, then stops where it cannot open it.
+  # ini form does for its line 2, and stops there.
   for part in LUMBALib csv settings.ini; do ln -s "$install/$part" .; done
   for program in "$korvalie" "$qorgen" "$tolvek"; do
     "$program" /F nothere.inp >stdout.txt 2>stderr.txt
     code=$?
     [ "$code" -eq 1 ] || fail "${program##*/}: exit code $code"
     has_line stdout.txt 'ERROR: /F names the input file "nothere.inp", which is not there.'
-    grep -q "Could not open file nothere.inp" stderr.txt || fail "${program##*/}: no stop on the file"
+    [ ! -s stderr.txt ] || fail "${program##*/}: a later stop: $(cat stderr.txt)"
+    [ "$(grep -c ERROR stdout.txt)" -eq 1 ] || fail "${program##*/}: more than the one line"
   done
   ;;
 *)

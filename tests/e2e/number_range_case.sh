@@ -28,7 +28,7 @@ korvalie=$1 qorgen=$2 tolvek=$3 reseal=$4 install=$5 source_dir=$6 work=$7
 dir=$work/number_range
 rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
 unset KORVALIE_SETTINGS
-mutate="python3 $source_dir/tests/e2e/number_mutate.py"
+mutate="python3 $source_dir/tests/e2e/checks/number_mutate.py"
 failures=0
 fail() {
   echo "FAIL: $*"

@@ -92,7 +92,7 @@ expect_fuel_rows() { # power-factor-column
   for f in "$example.sim" "${example}_sim.csv"; do
     lf_text "$f" >"$f.lf"
     awk -F, -v tab="$install/LUMBALib/LUMBAIElibraryTab.lib" -v pfcol="$1" \
-      -f "$source_dir/tests/e2e/fuel_rows.awk" "$f.lf" || fail "$f has a wrong fuel table"
+      -f "$source_dir/tests/e2e/checks/fuel_rows.awk" "$f.lf" || fail "$f has a wrong fuel table"
   done
 }
 

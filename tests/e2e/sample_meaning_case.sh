@@ -212,7 +212,7 @@ dataref_no_overlap)
     compliance_run "$input"
     [ "$code" -eq 0 ] || fail "$example: the engine ended with $code"
     pdftotext -bbox "${example}_dr.pdf" "${example}_dr.html" || fail "$example: no text"
-    python3 "$source_dir/tests/e2e/dr_overlap_check.py" "${example}_dr.html" >"$example.overlaps" ||
+    python3 "$source_dir/tests/e2e/checks/dr_overlap_check.py" "${example}_dr.html" >"$example.overlaps" ||
       fail "$example: $(head -n 5 "$example.overlaps")"
   done
   ;;

@@ -34,9 +34,9 @@ log_tail() { tr -d '\r' <"$work/$1/TOLVEK.log" | tail -n "$2"; }
 
 # file tampered | announcement | message | files removed after it (never opened)
 cases=(
-  "LUMBALib/TOLVEKlibraryDef.lib|  Initialising Default Values... |ERROR: Default Values are corrupted. Please reinstall TOLVEK |LUMBALib/TOLVEKlibraryTab.lib LUMBALib/ACTlibraryCod.lib csv/tolvek.csv case.inp"
-  "LUMBALib/TOLVEKlibraryTab.lib|  Initialising Default Tables... |ERROR: Default Tables are corrupted. Please reinstall TOLVEK |LUMBALib/ACTlibraryCod.lib csv/tolvek.csv case.inp"
-  "LUMBALib/ACTlibraryCod.lib|  Initialising Activity Settings... |ERROR: Activity Settings are corrupted. Please reinstall TOLVEK |csv/tolvek.csv case.inp"
+  "LUMBALib/TOLVEKlibraryDef.lib|  Initialising Default Values... |ERROR: Default Values are corrupted. Please reinstall TOLVEK |LUMBALib/TOLVEKlibraryTab.lib LUMBALib/ACTlibraryCod.lib csv/tolvek.csv"
+  "LUMBALib/TOLVEKlibraryTab.lib|  Initialising Default Tables... |ERROR: Default Tables are corrupted. Please reinstall TOLVEK |LUMBALib/ACTlibraryCod.lib csv/tolvek.csv"
+  "LUMBALib/ACTlibraryCod.lib|  Initialising Activity Settings... |ERROR: Activity Settings are corrupted. Please reinstall TOLVEK |csv/tolvek.csv"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file announcement message removed <<<"$entry"

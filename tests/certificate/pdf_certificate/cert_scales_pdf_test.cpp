@@ -240,8 +240,9 @@ TEST(CertScalesPdf, PanelWordsKeepApartAndInsideTheirFrames) {
 }
 
 // Where nothing collides the texts keep their places: at 1.5 the indicator
-// stands 36 points left of the end of "48 kgCO2/m" (489.5 + 44.63 + 4 +
-// 12.84 from the Helvetica-Bold widths at 11) and 15 below its baseline
+// stands 36 points left of the end of "48 kgCO2/m" (491.5, 3 clear of the
+// strip's frame at 444.5 + 44, + 44.63 + 4 + 12.84 from the Helvetica-Bold
+// widths at 11) and 15 below its baseline
 // (70.5 + 262.25 - 21.5 - 12). From about 2.9 up it stands above the arrow
 // (the tip at 91.5 held from 3: its top edge at 70.5 + 91.5 + 21.5), clear
 // of "The less CO" under it.
@@ -254,7 +255,7 @@ TEST(CertScalesPdf, Co2IndicatorBelowTheArrowOrAboveItWhereTheFootTextStands) {
   Panels panels = PanelWords(pdf);
   const pdf_tools::WordBox *value = Word(panels.co2, "1.50");
   ASSERT_NE(value, nullptr);
-  EXPECT_NEAR(value->xMin, 489.5 + 44.627 + 4 + 12.837 - 36, 0.01);
+  EXPECT_NEAR(value->xMin, 491.5 + 44.627 + 4 + 12.837 - 36, 0.01);
   EXPECT_NEAR(value->yMax, kPageHeight - (70.5 + 262.25 - 21.5 - 12 - 15 - 0.207 * 11), 0.01);
 
   for (const double indicator : {2.9, 3.0, 7.23, 100.0}) {

@@ -85,7 +85,7 @@ TEST(XmlExtractDeathTest, NoInputRecreated) {
   const auto run = [&](const char *message) {
     if (chdir(dir.c_str()) != 0 || std::freopen("out.txt", "w", stdout) == nullptr)
       std::exit(99);
-    std::vector<std::string> arguments = {"QORgen", "/X", message, "RRN-1"};
+    std::vector<std::string> arguments = {"QORgen", "/X", message, "1111-2222-3333-4444-5555"};
     std::vector<char *> argv;
     for (std::string &argument : arguments)
       argv.push_back(argument.data());

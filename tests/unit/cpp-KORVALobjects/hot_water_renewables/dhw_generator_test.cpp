@@ -273,14 +273,6 @@ TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheLis
                  "   BH-DHW-GEN-SEFF = { 2.5, 0.9 }\n   BH-LOAD = { 0.3 }\n",
        "ERROR: Keyword BH-LOAD in DHW-GENERATOR [Hot water] holds 2 entries for 3 heat sources: "
        "each bivalent list needs one entry per heat source"},
-      // From the space-heating boiler the sources' system efficiencies must be given.
-      {"a system efficiency missing from the space-heating boiler",
-       "   HEAT-GEN-TYPE = Using Central Heating boiler\n"
-       "   BH-HEAT-SOURCE = { \"LTHW boiler\", \"LTHW boiler\" }\n"
-       "   BH-FUEL-TYPE = { \"LPG\", \"Oil\" }\n   BH-HVAC-SYSTEM-EFF = { 0.8 }\n"
-       "   BH-LOAD = { 0.2, 0.2 }\n",
-       "ERROR: Keyword BH-HVAC-SYSTEM-EFF in DHW-GENERATOR [Hot water] holds 2 entries for 3 heat "
-       "sources: each bivalent list needs one entry per heat source"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,6 +283,47 @@ TEST_F(DhwGeneratorTest, ListsThatCannotBeAlignedStopNamingTheGeneratorAndTheLis
           Build(project, Head() + Generator("Hot water", c.keywords));
         },
         testing::ExitedWithCode(1), project_test::Literal("\n\n" + c.message + "\n") + "$");
+  }
+  // From the space-heating boiler the sources' system efficiencies must be
+  // given: the message says which list this type reads, and that a list of
+  // the hot-water efficiencies is not read.
+  const std::string fromBoiler = "   HEAT-GEN-TYPE = Using Central Heating boiler\n"
+                                 "   BH-HEAT-SOURCE = { \"LTHW boiler\", \"LTHW boiler\" }\n"
+                                 "   BH-FUEL-TYPE = { \"LPG\", \"Oil\" }\n"
+                                 "   BH-LOAD = { 0.2, 0.2 }\n";
+  const std::string readsSystem =
+      ". The entry of the primary source is the one the calculation adds from HVAC-SYSTEM-EFF; "
+      "with HEAT-GEN-TYPE Using Central Heating boiler the efficiencies of the secondary sources "
+      "are read from BH-HVAC-SYSTEM-EFF";
+  const std::string give =
+      ": give BH-HVAC-SYSTEM-EFF with one entry for each secondary source of BH-HEAT-SOURCE";
+  const struct {
+    const char *what;
+    std::string keywords, message;
+  } boilerCases[] = {
+      {"one system efficiency for two sources", "   BH-HVAC-SYSTEM-EFF = { 0.8 }\n",
+       "holds 2 entries for 3 heat sources: each bivalent list needs one entry per heat source" +
+           readsSystem + give},
+      {"the hot-water efficiencies in their place", "   BH-DHW-GEN-SEFF = { 0.8, 0.7 }\n",
+       "holds 1 entry for 3 heat sources: each bivalent list needs one entry per heat source" +
+           readsSystem +
+           ". The input gives BH-DHW-GEN-SEFF, which this generator type does not "
+           "read" +
+           give},
+  };
+  for (const auto &c : boilerCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          project_test::ConsoleOnStderr();
+          PROJECT project;
+          Build(project, Head() + Generator("Hot water", fromBoiler + c.keywords));
+        },
+        testing::ExitedWithCode(1),
+        project_test::Literal(
+            "\n\nERROR: Keyword BH-HVAC-SYSTEM-EFF in DHW-GENERATOR [Hot water] " + c.message +
+            "\n") +
+            "$");
   }
 }
 

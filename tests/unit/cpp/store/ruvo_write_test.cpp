@@ -97,13 +97,20 @@ TEST_F(StoreWrite, GivenValuesOnlyAfterUpdatesAndEveryObject) {
   activity.Init(activity.Type(), ""); // given but empty: not written
   const std::string path = WorkPath("write_given.inp");
   store.Write_INP_MOD(path);
-  const std::string expected =
-      kHeader + "\"Building\" = GENERAL   \r\n" + Line("INTERFACE-VERSION", "\"2.1\"") +
-      "   ..\r\n" + "\"Zone 1\" = ZONE   \r\n" + Line("AREA", "20") + "   ..\r\n" +
-      "\"Zone 2\" = ZONE   \r\n" + Line("KWH-HEAT-M", store.Vtext(2, "KWH-HEAT-M")) +
-      Line("NEIGHBOUR", "\"Zone 1\"") + "   ..\r\n";
-  EXPECT_EQ(ReadFile(path), expected);
-  EXPECT_EQ(store.String_INP_MOD(), ToLf(WithoutDateLine(expected)));
+  const std::string objects =
+      "\"Building\" = GENERAL   \r\n" + Line("INTERFACE-VERSION", "\"2.1\"") + "   ..\r\n" +
+      "\"Zone 1\" = ZONE   \r\n" + Line("AREA", "20") + "   ..\r\n" + "\"Zone 2\" = ZONE   \r\n" +
+      Line("KWH-HEAT-M", store.Vtext(2, "KWH-HEAT-M")) + Line("NEIGHBOUR", "\"Zone 1\"") +
+      "   ..\r\n";
+  // The processed model's file says that its walls are turned already; the
+  // model the register message embeds is the same without that note.
+  const std::string note =
+      "$ The processed model: each WALL's ORIENTATION is already turned by the \r\n"
+      "$ GENERAL object's BUILD-ORIENTATION, which it still holds; run as an input, \r\n"
+      "$ it turns the walls a second time (set BUILD-ORIENTATION = 0 first). \r\n";
+  const std::string head = kHeader.substr(0, kHeader.size() - 4);
+  EXPECT_EQ(ReadFile(path), head + note + "$ \r\n" + objects);
+  EXPECT_EQ(store.String_INP_MOD(), ToLf(WithoutDateLine(kHeader + objects)));
 }
 
 TEST_F(StoreWrite, ObjectWithNothingGivenIsWrittenWithItsEndLine) {

@@ -203,9 +203,15 @@ TEST_F(RecEnvelopeRulesTest, NotApplicableHeatingLogsAndReadsAsGood) {
   // Both 30 %: band 1, column 1: MEDIUM (2) each way.
   BuildProject({{{{kFloor, 1.2}}}}, {30, 30, 4, 4, 1.5});
   Run();
+  // Each warning names the system and the value that gives 0: the fixture's
+  // system gives no HEAT-GEN-SEFF.
+  const std::string cause = "  HVAC-SYSTEM \"System\" has HEAT-GEN-SEFF 0: the fabric measures are "
+                            "rated as for a ";
   EXPECT_EQ(runlog::os.str(),
-            "\n\nWARNING: building heating energy performance by HVAC systems is 0\n"
-            "\nWARNING: building heating CO2 performance by HVAC systems is 0\n");
+            "\n\nWARNING: building heating energy performance by HVAC systems is 0\n" + cause +
+                "PERF-HEAT-ENERGY of GOOD\n"
+                "\nWARNING: building heating CO2 performance by HVAC systems is 0\n" +
+                cause + "PERF-HEAT-CO2 of GOOD\n");
   EXPECT_EQ(RecList("EPC-E1"), (std::deque<double>{4, 2, 2, 6.72, 1}));
 }
 

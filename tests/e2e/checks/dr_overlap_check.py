@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Checks that no two words of a PDF's pages overlap.
 
-    dr_overlap_check.py BBOX.html
+    dr_overlap_check.py BBOX.html [--least-height H] [--ignore-within TEXT]
 
 BBOX.html is the output of `pdftotext -bbox`: one <word> element per word with
 its box in points. Two words overlap when their boxes share an area wider and
 higher than the tolerance; each such pair is printed with its page, and the
-exit code is 1 when there is one.
+exit code is 1 when there is one. With --least-height, a word whose box is
+lower than H points (a text drawn too small to read) is printed and fails too.
+With --ignore-within, the words that are pieces of TEXT (its blanks left out)
+are left out: the pieces of a slanted overlay, which pdftotext cuts into
+words whose boxes meet one another.
 """
 
 import re
@@ -40,13 +44,22 @@ def overlaps(words):
 def main(argv):
     with open(argv[1], encoding="utf-8", errors="replace") as f:
         text = f.read()
+    options = dict(zip(argv[2::2], argv[3::2]))
+    least = float(options.get("--least-height", 0))
+    overlay = options.get("--ignore-within", "").replace(" ", "")
     bad = 0
     count = 0
     for number, words in enumerate(pages(text), start=1):
+        if overlay:
+            words = [word for word in words if word[4] not in overlay]
         count += len(words)
         for w, v in overlaps(words):
             print("page %d: \"%s\" overlaps \"%s\"" % (number, w, v))
             bad += 1
+        for _, y0, _, y1, w in words:
+            if y1 - y0 < least:
+                print("page %d: \"%s\" is %.2f high" % (number, w, y1 - y0))
+                bad += 1
     if count == 0:
         print("no words found")
         return 1

@@ -14,7 +14,7 @@ source_dir=$1
 binary_dir=$2
 work=$3/readme_commands
 source "$(dirname "$0")/readme_lib.sh"
-source "$(dirname "$0")/checks_lib.sh"
+source "$(dirname "$0")/../checks_lib.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$work" && mkdir -p "$work/home" || exit 1
 readme_root "$work/root" "$source_dir" "$binary_dir" || exit 1
