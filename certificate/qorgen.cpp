@@ -6,6 +6,7 @@
 #include "PROJECT.h"
 #include "commandline.h"
 #include "common/folderrecovery.h"
+#include "common/heldfolder.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
@@ -89,6 +90,9 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       ExitProgram(1);
     }
     run.inputFile = DerivedName(source, ".inp");
+    // The input is re-created beside the message: not into a held folder.
+    SetFileLog(run.logDirectory + "QORgen.log");
+    StopWhenInputFolderHeld(run.inputFile);
     std::string why;
     if (!XMLProcess(source, run.inputFile, why)) {
       SendLog("\n  ERROR: No input file could be re-created from the xml message " + source + ": " +
@@ -115,6 +119,7 @@ int QORgen(const int argc, char **argv) {
 
 void Run(const RunSettings &run, PROJECT &project) {
   SetFileLog(run.logDirectory + "QORgen.log");
+  StopWhenInputFolderHeld(run.inputFile);
   WriteLog();
   // The run's results, reports and message take their names together.
   project.outputs.Hold();

@@ -4,6 +4,7 @@
 #include "PROJECT.h"
 #include "common/derived_name.h"
 #include "common/folderrecovery.h"
+#include "common/heldfolder.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
@@ -51,6 +52,7 @@ int tolvek(const int argc, char **argv) {
     places = IniPlaces(argv[2]);
 
   SetFileLog(places.logDirectory + "TOLVEK.log");
+  StopWhenInputFolderHeld(places.inputFile);
   WriteLog();
 
   // An input name with no extension to replace leaves no key-file name.

@@ -1,12 +1,8 @@
 #include "stopinerrorfile.h"
 
-#include <fstream>
-
 #include "common/runlog.h"
 #include "platform/fatalnote.h"
-#include "platform/filekind.h"
 #include "platform/openread.h"
-#include "platform/textfile.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"
 
@@ -19,10 +15,8 @@ std::string errorFilePath; // the error file that a stop is added to
 // error file as it was and says so; the stop goes on.
 void AddStopToErrorFile(const std::string &message) {
   std::string text;
-  std::ifstream in;
-  if (!NamesDirectory(errorFilePath))
-    OpenToRead(in, errorFilePath);
-  const bool read = in.is_open() && ReadAllText(in, text);
+  bool opened = false;
+  const bool read = !ReadInput(errorFilePath, text, opened).Failed();
   if (!read || !TryWriteFileText(errorFilePath, ErrorFileWithStop(text, message)))
     SendLog("ERROR: The stop could not be added to " + errorFilePath + "\n");
 }

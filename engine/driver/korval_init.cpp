@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "common/heldfolder.h"
 #include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
@@ -68,6 +69,9 @@ void KORVAL::Init(int argc, char **argv) {
   ReadCommandLine(argc, argv);
 
   SetFileLog(logDirectory_ + kLogName);
+  StopWhenInputFolderHeld(inputFile_);
+  if (option_ == kOptionFile)
+    RewriteIniFile();
   WriteLog();
 
   SetPaths();
@@ -105,8 +109,6 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
     StopShortInputName(inputFile_);
   // A hand-off file listed here would overwrite its program's own listing.
   StopForOtherProgramsInput(inputFile_, InputOwner::kEngine);
-  if (option_ == kOptionFile)
-    RewriteIniFile();
 }
 
 // "KORVALIE.ini" in the current directory: the directory with a backslash,
