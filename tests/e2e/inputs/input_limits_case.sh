@@ -43,8 +43,8 @@ check() { # name kind [option]
   [ "$option" = /I ] || argument=$name
   rm -f "$run/$name"
   case $kind in
-  zero) ln -s /dev/zero "$run/$name" cause="not a (regular )?file" ;;
-  large) truncate -s 1T "$run/$name" cause="larger than 256 MiB" ;;
+  zero) ln -s /dev/zero "$run/$name" && cause="not a (regular )?file" ;;
+  large) truncate -s 1T "$run/$name" && cause="larger than 256 MiB" ;;
   esac
   start=$(date +%s)
   (cd "$run" && KORVALIE_SETTINGS=settings.ini timeout 60 "$binary" "$option" "$argument" \

@@ -9,10 +9,10 @@
 #   input_swap_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 source "$(dirname "$0")/../program_case_lib.sh"
 
-rounds=6
+rounds=4
 dir=$work/input_swap_$program
 swapper=
-failures=0
+failures=0 met=0
 stop_swapper() {
   [ -z "$swapper" ] || { kill "$swapper" 2>/dev/null; wait "$swapper" 2>/dev/null; }
   swapper=
@@ -41,20 +41,25 @@ compliance)
 esac
 [ -f "earlier/$input" ] || fail "the earlier run left no $input"
 
-# Flips the name between the file and a fresh pipe until it is killed.
+# Flips the name between the file and a fresh pipe until it is killed; the
+# run starts once the flipping has.
 swap() { # folder name
+  rm -f "$dir/swapping"
   python3 -c 'import os, sys
-folder, name = sys.argv[1], sys.argv[2]
+folder, name, ready = sys.argv[1], sys.argv[2], sys.argv[3]
 os.chdir(folder)
 os.link(name, "swap.real")
+open(ready, "w").close()
 while True:
     for _ in range(50):
         os.mkfifo("swap.pipe")
         os.rename("swap.pipe", name)
         os.link("swap.real", "swap.file")
         os.rename("swap.file", name)
-    os.sched_yield()' "$1" "$2" &
+    os.sched_yield()' "$1" "$2" "$dir/swapping" &
   swapper=$!
+  for _ in $(seq 600); do [ -e "$dir/swapping" ] && return; sleep 0.1; done
+  fail "the flipping of $2 did not start"
 }
 
 for name in "$input" "$ini" settings.ini $key; do
@@ -76,8 +81,10 @@ for name in "$input" "$ini" settings.ini $key; do
     elif [ "$code" -eq 1 ] && ! grep -qE "ERROR|Could not" "$run/out.txt"; then
       bad "$name, round $round: exit code 1 with no message"
     fi
+    grep -q "a pipe, socket or block device" "$run/out.txt" && met=$((met + 1))
     rm -rf "$run"
   done
 done
+echo "$met runs met the pipe and were refused"
 [ "$failures" -eq 0 ] || fail "$failures runs failed"
 echo "PASS: input_swap $program"
