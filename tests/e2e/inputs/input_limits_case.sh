@@ -14,24 +14,9 @@ dir=$work/input_limits_$program
 failures=0
 fail() { echo "FAIL: $program: $*"; exit 1; }
 bad() { echo "FAIL: $program: $*"; failures=$((failures + 1)); }
-rm -rf "$dir" && mkdir -p "$dir/earlier" && cd "$dir" || exit 1
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
 
-# An earlier engine run, both codes, leaves the hand-off files and key files.
-sed -e "s/^\( *EPC-TYPE *= *\).*/\1CERTIFICATE/" -e "s/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/" \
-  "$source_dir/examples/$example.inp" >"earlier/$example.inp"
-(cd earlier && printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini &&
-  "$korvalie" /I KORVALIE.ini >engine.txt 2>&1) || fail "the earlier run ended with $?"
-cp "$install/settings.ini" earlier/settings.ini
-
-case $program in
-engine) binary=$korvalie ini=KORVALIE.ini input=$example.inp key= ;;
-certificate) binary=$qorgen ini=QORgen.ini input=${example}_qor.inp key=${example}_qor_inpkey.txt ;;
-compliance)
-  binary=$tolvek ini=TOLVEK.ini input=${example}_tolvek.inp key=${example}_tolvek_inpkey.txt
-  ;;
-*) fail "unknown program" ;;
-esac
-[ -f "earlier/$input" ] || fail "the earlier run left no $input"
+source "$(dirname "$0")/inputs_lib.sh"
 
 # One run with the named file replaced: "zero" by a link to /dev/zero,
 # "large" by a sparse file of 1 TiB. The cause must stand on the line that

@@ -19,27 +19,13 @@ stop_swapper() {
 }
 fail() { stop_swapper; echo "FAIL: $program: $*"; exit 1; }
 bad() { echo "FAIL: $program: $*"; failures=$((failures + 1)); }
-rm -rf "$dir" && mkdir -p "$dir/earlier" && cd "$dir" || exit 1
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
 
-# An earlier engine run leaves the hand-off files; the engine's own rounds
-# ask for neither code, so each run reads everything and ends soon after.
-sed -e "s/^\( *EPC-TYPE *= *\).*/\1CERTIFICATE/" -e "s/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/" \
-  "$source_dir/examples/$example.inp" >"earlier/$example.inp"
-(cd earlier && printf '%s\r\n%s\r\n%s\r\n' "$install/" "$example.inp" "" >KORVALIE.ini &&
-  "$korvalie" /I KORVALIE.ini >engine.txt 2>&1) || fail "the earlier run ended with $?"
+source "$(dirname "$0")/inputs_lib.sh"
+# The engine's own rounds ask for neither code, so each run reads everything
+# and ends soon after.
 sed -i -e "s/^\( *EPC-TYPE *= *\).*/\1NONE/" -e "s/^\( *BR-TYPE *= *\).*/\1NONE/" \
   "earlier/$example.inp"
-cp "$install/settings.ini" earlier/settings.ini
-
-case $program in
-engine) binary=$korvalie ini=KORVALIE.ini input=$example.inp key= ;;
-certificate) binary=$qorgen ini=QORgen.ini input=${example}_qor.inp key=${example}_qor_inpkey.txt ;;
-compliance)
-  binary=$tolvek ini=TOLVEK.ini input=${example}_tolvek.inp key=${example}_tolvek_inpkey.txt
-  ;;
-*) fail "unknown program" ;;
-esac
-[ -f "earlier/$input" ] || fail "the earlier run left no $input"
 
 # Flips the name between the file and a fresh pipe until it is killed; the
 # run starts once the flipping has.
