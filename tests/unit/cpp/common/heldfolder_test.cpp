@@ -74,6 +74,17 @@ private:
 
 std::string Full(const std::string &dir) { return std::filesystem::canonical(dir).string() + "/"; }
 
+// The text as a pattern that matches it alone.
+std::string Literal(const std::string &text) {
+  std::string pattern;
+  for (const char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+      pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
 } // namespace
 
 // The lock waits, then tells that the folder stayed held and by whom, and
@@ -126,9 +137,11 @@ TEST(HeldFolderStop, TheStopNamesTheFolderAndTheHolder) {
         std::_Exit(0);
       },
       testing::ExitedWithCode(1),
-      "The folder " + folder + " is held by " + holder.Named() +
-          ": waiting up to 0.2 seconds\n.*ERROR: The folder " + folder + " is still held by " +
-          holder.Named() + "; the run stops and leaves the folder as it was");
+      Literal("The folder " + folder + " is held by " + holder.Named() +
+              ": waiting up to 0.2 seconds\n") +
+          ".*" +
+          Literal("ERROR: The folder " + folder + " is still held by " + holder.Named() +
+                  "; the run stops and leaves the folder as it was"));
   const std::string log = ReadFile(logs + "run.log");
   EXPECT_NE(log.find("waiting up to 0.2 seconds\r\nERROR: The folder " + folder), std::string::npos)
       << log;
