@@ -69,6 +69,8 @@ void KORVAL::Init(int argc, char **argv) {
   ReadCommandLine(argc, argv);
 
   SetFileLog(logDirectory_ + kLogName);
+  // Nothing is written, the ini file and the log included, into a folder
+  // that another run holds.
   StopWhenInputFolderHeld(inputFile_);
   if (option_ == kOptionFile)
     RewriteIniFile();

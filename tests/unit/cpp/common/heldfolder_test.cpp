@@ -157,6 +157,7 @@ TEST(HeldFolderStop, ALogInTheHeldFolderIsLeftAsItWas) {
   ASSERT_TRUE(holder.Ready());
   EXPECT_EXIT(
       {
+        ::dup2(STDERR_FILENO, STDOUT_FILENO); // the console lines, for the match
         SetFileLog(dir + "run.log");
         SetLockWaitForTesting(100);
         StopWhenInputFolderHeld(dir + "building.inp");
