@@ -22,7 +22,7 @@ constexpr int kOriginalHashEntry = 1; // key of original_hash
 // The first line of the key file without its line end; empty when the file
 // is missing or empty.
 std::string KeyFileLine(const std::string &keyFile) {
-  assure_not_special(keyFile);
+  assure_not_refused(keyFile);
   std::ifstream in;
   OpenToRead(in, keyFile);
   std::string line;

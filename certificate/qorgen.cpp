@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "common/commandline_fault.h"
 #include "common/folderrecovery.h"
+#include "common/heldfolder.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
@@ -114,6 +115,9 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
               "the message another extension (such as .xml)\n");
       ExitProgram(1);
     }
+    // The input is re-created beside the message: not into a held folder.
+    SetFileLog(run.logDirectory + "QORgen.log");
+    StopWhenInputFolderHeld(run.inputFile);
     std::string why;
     if (!XMLProcess(source, run.inputFile, why)) {
       SendLog("\n  ERROR: No input file could be re-created from the xml message " + source + ": " +
@@ -141,6 +145,7 @@ void QORgen(const int argc, char **argv) {
 
 void Run(const RunSettings &run, PROJECT &project) {
   SetFileLog(run.logDirectory + "QORgen.log");
+  StopWhenInputFolderHeld(run.inputFile);
   WriteLog();
   // The run's results, reports and message take their names together.
   project.outputs.Hold();

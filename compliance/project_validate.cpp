@@ -20,7 +20,7 @@ constexpr std::size_t kInputKeyPosition = 2;
 // The first line of the key file without its line end; empty when the file
 // cannot be opened or is empty.
 std::string KeyFileLine(const std::string &path) {
-  assure_not_special(path);
+  assure_not_refused(path);
   std::ifstream in;
   OpenToRead(in, path);
   std::string line;

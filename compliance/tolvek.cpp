@@ -5,6 +5,7 @@
 #include "common/commandline_fault.h"
 #include "common/derived_name.h"
 #include "common/folderrecovery.h"
+#include "common/heldfolder.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
@@ -62,6 +63,7 @@ void tolvek(const int argc, char **argv) {
   }
 
   SetFileLog(places.logDirectory + "TOLVEK.log");
+  StopWhenInputFolderHeld(places.inputFile);
   WriteLog();
 
   // An input name with no extension to replace leaves no key-file name.

@@ -1,11 +1,8 @@
 // The message's data blobs: the interface, engine and certificate inputs as
 // base64 text, the file blobs optionally gzip-compressed in memory.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string_view>
-#include <system_error>
 
 #include "PROJECT.h"
 #include "blank_text.h"
@@ -14,7 +11,6 @@
 #include "common/runlog.h"
 #include "library/zuld5.h"
 #include "platform/fatal.h"
-#include "platform/nativepath.h"
 #include "platform/openread.h"
 #include "platform/textfile.h"
 #include "store/sentinels.h"
@@ -89,14 +85,11 @@ constexpr FileBlob kEngine = {
     "  \t<!-- The Calculation Engine Input Data is not available. -->\n",
     "  \t<!-- The Calculation Engine Input Data is not available. (Wrong path) -->\n"};
 
-// Every byte of a regular file; false for anything else or a failed read.
+// Every byte of a regular file read as an input; false for anything else or
+// a failed read.
 bool ReadRegularFile(const std::string &path, std::string &bytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(NativePath(path), error))
-    return false;
-  std::ifstream in;
-  OpenToRead(in, path);
-  return in && ReadAllText(in, bytes);
+  bool opened = false;
+  return !ReadInput(path, bytes, opened).Failed();
 }
 
 // kMissingValueText, or a path of blanks only (the store's default for a path

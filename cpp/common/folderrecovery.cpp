@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "filestop.h"
+#include "heldfolder.h"
 #include "platform/commitrecord.h"
 #include "platform/dirlock.h"
 #include "platform/nativepath.h"
@@ -127,6 +128,7 @@ private:
 void RecoverFolderOf(const std::string &path) {
   const std::string folder = DirectoryOfNative(NativePath(path));
   const DirectoryLock lock(std::vector<std::string>{folder});
+  StopWhenHeld(lock);
   const int directory =
       ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0)

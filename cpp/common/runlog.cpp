@@ -124,12 +124,12 @@ std::string Ahora() { return AsctimeText(ClockNow()); }
 
 void assure(const std::ifstream &in, const std::string &name) {
   if (!in.is_open() || NamesDirectory(name))
-    StopOnFile("Could not open file", name, NamesSpecialFile(name) ? kSpecialFileError : 0);
+    StopOnFile("Could not open file", name, InputError(name).RefusalCode());
 }
 
-void assure_not_special(const std::string &name) {
-  if (NamesSpecialFile(name))
-    StopOnFile("Could not open file", name, kSpecialFileError);
+void assure_not_refused(const std::string &name) {
+  if (const int code = InputError(name).RefusalCode())
+    StopOnFile("Could not open file", name, code);
 }
 
 void assure_read(const std::ifstream &in, const std::string &name) {
@@ -144,7 +144,7 @@ void assure(const std::ofstream &out, const std::string &name) {
 
 void assure(const std::FILE *file, const std::string &name) {
   if (file == nullptr)
-    StopOnFile("Could not open file", name, NamesSpecialFile(name) ? kSpecialFileError : 0);
+    StopOnFile("Could not open file", name, InputError(name).RefusalCode());
 }
 
 void assure_closed(std::ofstream &out, const std::string &name) {

@@ -38,14 +38,16 @@ std::string Ahora();
 
 // File-open guard: "Could not open file %s\n" on the error stream and exit
 // code 1 when the stream did not open, or when the name of a file to be read
-// is a directory; nothing otherwise.
+// is a directory; nothing otherwise. A file refused for its kind or size has
+// its cause on a line before: "ERROR: <name>: <cause>".
 void assure(const std::ifstream &in, const std::string &name);
 void assure(const std::ofstream &out, const std::string &name);
 void assure(const std::FILE *file, const std::string &name);
 
-// The stop of assure, with its cause, when a pipe, socket or block device is
-// at the name of a file to be read that may also be missing.
-void assure_not_special(const std::string &name);
+// The stop of assure, with its cause, when the file to be read, which may
+// also be missing, is there but refused for its kind or size (a pipe, a
+// device, a file past the input limit).
+void assure_not_refused(const std::string &name);
 
 // "Could not read file %s\n" on the error stream and exit code 1 when a read
 // of the opened file failed, so that a cut text is never taken for the file.

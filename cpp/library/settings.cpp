@@ -1,14 +1,13 @@
 #include "settings.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 #include "common/runlog.h"
 #include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/openread.h"
-#include "platform/textfile.h"
 #include "settingstext.h"
 
 namespace {
@@ -54,16 +53,18 @@ std::string SettingsPath(const std::string &installDir) {
 void LoadSettings(const std::string &installDir) { LoadSettingsFile(SettingsPath(installDir)); }
 
 void LoadSettingsFile(const std::string &path) {
-  std::ifstream in;
-  OpenToRead(in, path);
-  if (!in.is_open())
-    StopOnSettings(path, NamesSpecialFile(path) ? "is a pipe, socket or device, not a file"
-                                                : "could not be opened");
-  if (NamesDirectory(path))
-    StopOnSettings(path, "is a directory, not a file");
   std::string text;
-  if (!ReadAllText(in, text))
-    StopOnSettings(path, "could not be read");
+  bool opened = false;
+  const FileError error = ReadInput(path, text, opened);
+  if (error.Refusing() == FileError::Refusal::kSpecialFile ||
+      error.Refusing() == FileError::Refusal::kNotAFile)
+    StopOnSettings(path, "is a pipe, socket or device, not a file");
+  if (error.Refusing() == FileError::Refusal::kTooLarge)
+    StopOnSettings(path, "is " + error.Text());
+  if (error.SystemNumber() == EISDIR)
+    StopOnSettings(path, "is a directory, not a file");
+  if (error.Failed())
+    StopOnSettings(path, opened ? "could not be read" : "could not be opened");
   SettingValues values;
   std::string problem;
   if (!ReadSettingsText(text, values, problem))

@@ -34,9 +34,10 @@ void FeedText(MD5 &context, const std::string &text) {
 }
 
 // Feeds every byte of the file, read in blocks of 1024 bytes; false (after the
-// error-stream line) when it cannot be opened or is a directory.
+// error-stream line) when it cannot be opened as an input (a directory, a
+// device or a file past the input limit included).
 bool FeedFile(MD5 &context, const char *path) {
-  std::FILE *file = NamesDirectory(path) ? nullptr : OpenToRead(path);
+  std::FILE *file = OpenToRead(path);
   if (file == nullptr) {
     std::cerr << path << " can't be opened" << std::endl;
     return false;

@@ -242,6 +242,15 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
       if (!file->temporary_.empty())
         directories.push_back(file->folder_);
     const DirectoryLock lock(directories);
+    if (lock.Held()) {
+      // Another run holds the folder through the whole wait: every final
+      // name stays as it was.
+      WholeFile *first = files.front();
+      first->FailOn(lock.HeldFolder(), FileFault::kOpen, EBUSY);
+      for (WholeFile *file : files)
+        file->Abandon();
+      return first;
+    }
     const SignalHold hold;
     // Files committed before this call keep their names whatever happens;
     // one file alone takes its name by one rename.

@@ -1,12 +1,8 @@
 #include "stopinerrorfile.h"
 
-#include <fstream>
-
 #include "common/runlog.h"
 #include "platform/fatalnote.h"
-#include "platform/filekind.h"
 #include "platform/openread.h"
-#include "platform/textfile.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"
 
@@ -20,10 +16,8 @@ std::string listingPath;   // the listing, whose counts follow the error file's
 // was and the log says so; the stop goes on.
 void AddStopTo(const std::string &path, const std::string &message) {
   std::string text;
-  std::ifstream in;
-  if (!NamesDirectory(path))
-    OpenToRead(in, path);
-  const bool read = in.is_open() && ReadAllText(in, text);
+  bool opened = false;
+  const bool read = !ReadInput(path, text, opened).Failed();
   if (!read || !TryWriteFileText(path, RUVO::ErrorFileWithStop(text, message)))
     SendLog("ERROR: The stop could not be added to " + path + "\n");
 }

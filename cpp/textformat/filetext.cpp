@@ -1,21 +1,18 @@
 #include "filetext.h"
 
-#include <fstream>
-
 #include "common/filestop.h"
 #include "common/runlog.h"
-#include "platform/nativepath.h"
 #include "platform/openread.h"
-#include "platform/textfile.h"
 #include "platform/wholefile.h"
 
 std::string ReadFileText(const std::string &path) {
-  std::ifstream in;
-  OpenToRead(in, path);
-  assure(in, path);
-  std::string text; // ReadAllText makes room for the whole file at once
-  ReadAllText(in, text);
-  assure_read(in, path);
+  std::string text;
+  bool opened = false;
+  const FileError error = ReadInput(path, text, opened);
+  // The cause is named for a file refused for its kind or size; a missing
+  // or unreadable one keeps its one line.
+  if (error.Failed())
+    StopOnFile(opened ? "Could not read file" : "Could not open file", path, error.RefusalCode());
   return text;
 }
 

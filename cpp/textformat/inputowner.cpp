@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "platform/fatal.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
 #include "platform/openread.h"
 #include "platform/textfile.h"
 
@@ -61,8 +59,6 @@ struct Shown {
 
 Shown FirstMarker(const std::string &path) {
   Shown shown;
-  if (!NamesRegularFile(path))
-    return shown;
   std::ifstream in;
   OpenToRead(in, path);
   std::string line;

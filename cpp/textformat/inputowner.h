@@ -11,8 +11,8 @@ enum class InputOwner { kUnknown, kEngine, kCertificate, kCompliance };
 std::vector<std::string> MarkerClassWords(InputOwner owner);
 
 // The owner that the first object of a class only one program reads shows;
-// kUnknown when no object does, or when the path names no regular file (a pipe
-// is left whole for the reader).
+// kUnknown when no object does, or when the file does not open as an input
+// (the reading that follows names why).
 InputOwner FirstObjectsOwner(const std::string &path);
 
 // Ends the run of program `self` (exit code 1) before anything reads the

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "common/heldfolder.h"
 #include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
@@ -33,6 +34,7 @@ void KORVAL::RemoveEarlierHandoffFiles() const {
     return;
   // Not between the two renames of a run that puts its pair in place.
   const DirectoryLock lock(std::vector<std::string>{DirectoryOfNative(NativePath(inputFile_))});
+  StopWhenHeld(lock);
   for (const char *suffix : kHandoffSuffixes) {
     const std::string native = NativePath(DerivedFileName(inputFile_, suffix));
     struct stat status {};

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "common/commandline_fault.h"
+#include "common/heldfolder.h"
 #include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
@@ -75,6 +76,11 @@ void KORVAL::Init(int argc, char **argv) {
   ReadCommandLine(argc, argv);
 
   SetFileLog(logDirectory_ + kLogName);
+  // Nothing is written, the ini file and the log included, into a folder
+  // that another run holds.
+  StopWhenInputFolderHeld(inputFile_);
+  if (option_ == kOptionFile)
+    RewriteIniFile();
   WriteLog();
 
   SetPaths();
@@ -112,8 +118,6 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
     StopShortInputName(inputFile_);
   // A hand-off file listed here would overwrite its program's own listing.
   StopForOtherProgramsInput(inputFile_, InputOwner::kEngine);
-  if (option_ == kOptionFile)
-    RewriteIniFile();
 }
 
 // "KORVALIE.ini" in the current directory: the directory with a backslash,

@@ -14,7 +14,7 @@ namespace {
 
 // The first line of the signature file; empty when it cannot be opened.
 std::string SignatureLine(const std::string &signature) {
-  assure_not_special(signature);
+  assure_not_refused(signature);
   std::ifstream in;
   OpenToRead(in, signature);
   std::string line;

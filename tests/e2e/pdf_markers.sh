@@ -1,25 +1,23 @@
 #!/usr/bin/env bash
 # No page of a PDF that the three programs write shows a marker value
-# (-5555, -6666 or -1111). The case runs the examples and the fixture
-# buildings through the engine's certificate and compliance runs and the two
-# other programs, then reads with pdftotext every PDF of its own runs and of
-# the other end-to-end cases under the directories given.
+# (-5555, -6666 or -1111). The case runs every example and the fixture
+# building through the engine's certificate and compliance runs and the two
+# other programs, then reads with pdftotext every PDF of its own runs: only
+# what it made, never what another case may still be writing.
 #
-#   pdf_markers.sh KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR CHECKED SCAN_DIR...
+#   pdf_markers.sh KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR CHECKED
 #
 # CHECKED lists the programs whose PDFs must be free of markers, among
 # "engine", "certificate" and "compliance", separated by commas; a marker in
 # another program's PDF is listed as pending and does not fail the case.
 set -u
 korvalie=$1 qorgen=$2 tolvek=$3 install=$4 source_dir=$5 work=$6 checked=$7
-shift 7
 dir=$work/pdf_markers
 rm -rf "$dir" && mkdir -p "$dir" || exit 1
 unset KORVALIE_SETTINGS
 fail() { echo "FAIL: $*"; exit 1; }
 
-buildings=("$source_dir"/examples/building1.inp "$source_dir"/examples/building2.inp
-  "$source_dir"/tests/fixtures/htmdr/office.inp)
+buildings=("$source_dir"/examples/building*.inp "$source_dir"/tests/fixtures/htmdr/office.inp)
 
 # One building in a run of its own: the engine with the run codes given, then
 # the program that reads the hand-off file it wrote. Only the engine's exit
@@ -75,7 +73,7 @@ while IFS= read -r -d '' pdf; do
     echo "PENDING ($program): $pdf shows a marker:"
   fi
   echo "$found" | sed 's/^/    /'
-done < <(find "$dir" "$@" -type f -name '*.pdf' -print0 | sort -zu)
+done < <(find "$dir" -type f -name '*.pdf' -print0 | sort -z)
 
 for program in engine certificate compliance; do
   [ "${count[$program]}" -gt 0 ] || fail "no PDF of the $program program was read"

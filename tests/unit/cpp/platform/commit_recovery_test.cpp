@@ -1,6 +1,5 @@
 // A set of files cut by a kill inside its commit, settled by the next
-// program in the folder; leftovers of ended processes; a folder another
-// process holds.
+// program in the folder; leftovers of ended processes.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -304,43 +303,6 @@ TEST(CommitRecovery, TakenNamesOfOnesOwnNumberAreSkipped) {
   EXPECT_TRUE(file.Commit()) << file.Error();
   EXPECT_EQ(ReadFile(dir + "case.csv"), "new");
   EXPECT_EQ(Names(dir).size(), 101u);
-}
-
-// A folder whose lock another process holds: the wait names the folder and
-// the holder, and ends with exit code 1 when the lock stays held.
-TEST(DirectoryLockWait, AHeldFolderStopsTheRunNamingTheHolder) {
-  const std::string dir = FreshDir("held");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1)
-      std::_Exit(2);
-    ::pause();
-    std::_Exit(0);
-  }
-  char byte;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-  const std::string folder = std::filesystem::canonical(dir).string() + "/";
-  EXPECT_EXIT(
-      {
-        ::dup2(STDERR_FILENO, STDOUT_FILENO); // the console lines, for the match
-        SetLockWaitForTesting(200);
-        const DirectoryLock lock(std::vector<std::string>{dir});
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(1),
-      "The folder " + folder + " is held by process " + std::to_string(holder) +
-          " \\(unit_tests\\): waiting up to 0 seconds\n.*ERROR: The folder " + folder +
-          " is still held by process " + std::to_string(holder));
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
-  ::close(ready[0]);
-  ::close(ready[1]);
-  // Free again, it is taken at once.
-  const DirectoryLock lock(std::vector<std::string>{dir});
 }
 
 // SIGTERM at any moment of a file's making never leaves its temporary.
