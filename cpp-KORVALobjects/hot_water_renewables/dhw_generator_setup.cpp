@@ -15,7 +15,6 @@
 #include "exported_fuel.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
-#include "input_plausibility.h"
 #include "library/libraryline.h"
 #include "platform/fatal.h"
 #include "records/code_ids.h"
