@@ -109,7 +109,7 @@ done
 
 # Names removed with what nothing called (or only tests did) stay removed.
 rule 'a removed name' "$roots tests bench tools" \
-  '\b(pdfop::|pdfoperators\.h|nColumns\(|IniFile\(\)|EpcType\(\)|BrType\(\)|kMarkedAsG|below_first_large_page)'
+  '\b(pdfop::|pdfoperators\.h|nColumns\(|IniFile\(\)|EpcType\(\)|BrType\(\)|kMarkedAsG|below_first_large_page|FirstObjectsOwner|MarkerClassWords)'
 
 [ "$failures" -eq 0 ] && echo "every folder holds at most 40 source files, every source folder is built and every shared rule has one home"
 exit "$failures"

@@ -117,8 +117,10 @@ FileError InputError(const std::string &path) {
 void OpenToRead(std::ifstream &in, const std::string &path) {
   FileError error;
   const int fd = OpenInput(NativePath(path), error);
-  if (fd < 0)
+  if (fd < 0) {
+    in.setstate(std::ios::failbit); // as a failed open leaves it
     return;
+  }
   in.open("/proc/self/fd/" + std::to_string(fd), std::ios::binary);
   ::close(fd);
 }

@@ -10,20 +10,6 @@
 
 namespace {
 
-// Class words that only one program's definitions hold.
-struct MarkerClass {
-  const char *word;
-  InputOwner owner;
-};
-constexpr MarkerClass kMarkerClasses[] = {
-    {"HVAC-SYSTEM", InputOwner::kEngine}, {"ZONE", InputOwner::kEngine},
-    {"WALL", InputOwner::kEngine},        {"CONSTRUCTION", InputOwner::kEngine},
-    {"GLASS", InputOwner::kEngine},       {"WINDOW", InputOwner::kEngine},
-    {"QOR", InputOwner::kCertificate},    {"RECOMMENDATION", InputOwner::kCertificate},
-    {"CHECK1", InputOwner::kCompliance},  {"CHECK2", InputOwner::kCompliance},
-    {"CHECK3", InputOwner::kCompliance},  {"CHECK6", InputOwner::kCompliance},
-};
-
 // The class word of a header line ("name" = CLASS, starting in the first
 // column); empty for any other line.
 std::string_view HeaderClassWord(const std::string_view line) {
@@ -116,16 +102,6 @@ Refusal RefusalOf(const InputOwner self) {
 }
 
 } // namespace
-
-std::vector<std::string> MarkerClassWords(const InputOwner owner) {
-  std::vector<std::string> words;
-  for (const MarkerClass &marker : kMarkerClasses)
-    if (marker.owner == owner)
-      words.emplace_back(marker.word);
-  return words;
-}
-
-InputOwner FirstObjectsOwner(const std::string &path) { return FirstMarker(path).owner; }
 
 void StopForOtherProgramsInput(const std::string &path, const InputOwner self) {
   const Shown shown = FirstMarker(path);

@@ -3,6 +3,7 @@
 // certificate and compliance programs refuse the right files and only those.
 #include <set>
 #include <string>
+#include <vector>
 
 // The store's headers come before gtest's.
 #include "definition_classes.h"
@@ -31,7 +32,10 @@ TEST(MarkerClasses, EachIsAClassOfItsOwnProgramOnly) {
                   {InputOwner::kCertificate, ClassWords("QORgen.csv")},
                   {InputOwner::kCompliance, ClassWords("tolvek.csv")}};
   for (const auto &program : programs) {
-    const std::vector<std::string> markers = MarkerClassWords(program.owner);
+    std::vector<std::string> markers;
+    for (const MarkerClass &marker : kMarkerClasses)
+      if (marker.owner == program.owner)
+        markers.emplace_back(marker.word);
     EXPECT_FALSE(markers.empty());
     for (const std::string &word : markers)
       for (const auto &other : programs)

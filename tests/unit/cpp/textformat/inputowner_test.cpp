@@ -2,11 +2,13 @@
 // the first header of a class that only one program reads decides; comments,
 // keyword lines and the shared classes decide nothing.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "cpp/store/ruvo_test_support.h"
 
+#include "common/runlog.h"
 #include "textformat/inputowner.h"
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 using store_test::WorkPath;
 using store_test::WriteFile;
 
-TEST(InputOwner, TheFirstHeaderOfOneProgramsClassDecides) {
+TEST(InputOwnerDeathTest, TheFirstHeaderOfOneProgramsClassDecides) {
   const struct {
     const char *text;
     InputOwner owner;
@@ -27,20 +29,34 @@ TEST(InputOwner, TheFirstHeaderOfOneProgramsClassDecides) {
       {"\"P\" = ZONES\n\"Q\" = QORX\n", InputOwner::kUnknown},
       {"", InputOwner::kUnknown},
   };
+  const InputOwner programs[] = {InputOwner::kEngine, InputOwner::kCertificate,
+                                 InputOwner::kCompliance};
   for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
     const std::string path = WorkPath("case.inp");
     WriteFile(path, c.text);
-    EXPECT_EQ(FirstObjectsOwner(path), c.owner) << c.text;
+    for (const InputOwner self : programs) {
+      if (c.owner == InputOwner::kUnknown || c.owner == self)
+        StopForOtherProgramsInput(path, self); // goes on
+      else
+        EXPECT_EXIT(
+            {
+              ::dup2(STDERR_FILENO, STDOUT_FILENO); // the console's message
+              SetFileLog(WorkPath("owner.log"));    // the receivers rewrite their log
+              StopForOtherProgramsInput(path, self);
+            },
+            testing::ExitedWithCode(1), "is not a .* input file: its object");
+    }
   }
-  EXPECT_EQ(FirstObjectsOwner(WorkPath("none.inp")), InputOwner::kUnknown);
+  StopForOtherProgramsInput(WorkPath("none.inp"), InputOwner::kEngine);
 }
 
-// A pipe is left whole for the reader: it is never read ahead.
-TEST(InputOwner, APipeIsNotReadAhead) {
+// A pipe at the name is refused by the opening, never read: it decides nothing.
+TEST(InputOwner, APipeDecidesNothing) {
   const std::string path = WorkPath("pipe.inp");
   std::remove(path.c_str());
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  EXPECT_EQ(FirstObjectsOwner(path), InputOwner::kUnknown);
+  StopForOtherProgramsInput(path, InputOwner::kEngine);
   std::remove(path.c_str());
 }
 
