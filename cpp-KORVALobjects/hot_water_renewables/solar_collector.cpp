@@ -5,7 +5,6 @@
 
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "solar_collector_climate.h"
 #include "store/valuetext.h"
@@ -32,14 +31,9 @@ void SOLAR_COLLECTOR::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUV
   double area = 0;
   for (const CollectorWall &wall : WallsOfCollector(ruvo, collector))
     area += wall.area;
-  // Linked walls without the collector's area leave no flow to work with.
   if (area <= 0) {
-    const BObject &object = ruvo.ObjectAt(collector);
-    FatalStop("\nERROR: " + object.classname + " \"" + object.name + "\" is linked to " +
-                  std::to_string(ruvo.Vint(collector, "WALL-N")) +
-                  " walls whose SC-AREA, the collector area on the wall in m2, is 0 or not "
-                  "given: give SC-AREA above 0 on each WALL that carries this collector\n",
-              true);
+    WriteNothingDelivered(ruvo, collector);
+    return;
   }
   ruvo.ModKeyNumber(collector, "AREA", area);
 

@@ -57,8 +57,13 @@ std::string CommandLineFault(const int argc, char **argv, const std::string &pro
     return "ERROR: The option " + option + " was given without its file: give the file after " +
            option + ", as shown below.\n";
   const std::string source = argv[2];
-  if (std::toupper(static_cast<unsigned char>(option[1])) == 'I' && !CanRead(source))
-    return "ERROR: The ini file \"" + source + "\" given after " + option +
-           " could not be opened: give the ini file of the run, as shown below.\n";
+  if (std::toupper(static_cast<unsigned char>(option[1])) == 'I' && !CanRead(source)) {
+    // A file refused for its kind or size says why; a missing one needs no cause.
+    const FileError error = InputError(source);
+    const std::string cause =
+        error.Refusing() == FileError::Refusal::kNone ? "" : " (" + error.Text() + ")";
+    return "ERROR: The ini file \"" + source + "\" given after " + option + " could not be opened" +
+           cause + ": give the ini file of the run, as shown below.\n";
+  }
   return "";
 }

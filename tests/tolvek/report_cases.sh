@@ -171,16 +171,17 @@ grep -qF "Could not open file $dir/example_tolvek_pdfkey.txt" "$dir/err.txt" ||
 log_ends_ok keyfile && fail "keyfile: the log ends with OK"
 
 # --- A write failure while saving: no report left, no key file, exit 1.
-if [ -w /dev/full ]; then
-  prepare full
-  dir=$work/full
-  ln -s /dev/full "$dir/example_tolvek.pdf"
+# A link at the name is replaced, so the full device itself stands there
+# (root alone makes one).
+prepare full
+dir=$work/full
+if mknod "$dir/example_tolvek.pdf" c 1 7 2>/dev/null; then
   status=$(run full)
   [ "$status" = 1 ] || fail "full: exit code $status"
   grep -qxF "ERROR: $dir/example_tolvek.pdf: No space left on device" "$dir/out.txt" ||
     fail "full: no cause naming the report"
   # A device at the report's name is written in place, never replaced.
-  [ -L "$dir/example_tolvek.pdf" ] || fail "full: the link to the device was replaced"
+  [ -c "$dir/example_tolvek.pdf" ] || fail "full: the device was replaced"
   [ -e "$dir/example_tolvek_pdfkey.txt" ] && fail "full: a key file"
   log_ends_ok full && fail "full: the log ends with OK"
 fi

@@ -57,11 +57,21 @@ inline void ReadCleanAndExit(const std::string &path, const std::string &definit
 }
 
 // The file without its date line.
-inline std::string WithoutDateLine(const std::string &text) {
-  const std::size_t date = text.find("$ Date ");
-  if (date == std::string::npos)
+inline std::string WithoutLineStarting(const std::string &text, const char *start) {
+  const std::size_t at = text.find(start);
+  if (at == std::string::npos)
     return text;
-  return text.substr(0, date) + text.substr(text.find('\n', date) + 1);
+  return text.substr(0, at) + text.substr(text.find('\n', at) + 1);
+}
+
+// The model's text without its date line and without the processed model's
+// note on turned walls, which only the processed model's writer adds.
+inline std::string WithoutDateLine(const std::string &text) {
+  std::string kept = WithoutLineStarting(text, "$ Date ");
+  for (const char *note : {"$ The processed model: ", "$ GENERAL object's BUILD-ORIENTATION",
+                           "$ it turns the walls a second time"})
+    kept = WithoutLineStarting(kept, note);
+  return kept;
 }
 
 // The generated store, written as the file `written`, reads back with no

@@ -73,6 +73,16 @@ inline std::string Literal(const std::string &text) {
   return pattern;
 }
 
+// A stop's message as a death test's pattern: a short list's stop ("... has
+// not n values in the list") has a second line that says what to give.
+inline std::string StopPattern(const std::string &message) {
+  const std::string shortList = "values in the list\n";
+  const bool listStop =
+      message.size() >= shortList.size() &&
+      message.compare(message.size() - shortList.size(), shortList.size(), shortList) == 0;
+  return Literal(message) + (listStop ? "ERROR: [^\n]* of [^\n]* holds [^\n]*\n$" : "$");
+}
+
 // Empties the run log, points its file into the work directory, loads the
 // development settings and seals a copy of the test definitions.
 class ProjectTest : public ::testing::Test {

@@ -390,7 +390,7 @@ TEST_F(ActivityUserTest, ShortListsAndAMissingGeneralObjectStop) {
           ACTIVITY record = RecordOf<ACTIVITY>("Use");
           record.Init(defaults, tables, library, store);
         },
-        testing::ExitedWithCode(1), Literal(c.message) + "$")
+        testing::ExitedWithCode(1), StopPattern(c.message))
         << c.what;
   }
   // Eleven values never read the GENERAL object.

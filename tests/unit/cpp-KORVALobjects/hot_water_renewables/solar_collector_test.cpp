@@ -23,6 +23,7 @@ using envelope_test::Head;
 using envelope_test::Twelve;
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
+using project_test::StopPattern;
 using project_test::Object;
 
 const char *const kDetailLists[] = {"REP-WIND-SPEED", "REP-SOLAR-GAIN", "REP-HC",       "REP-T",
@@ -416,7 +417,7 @@ TEST_F(SolarCollectorTest, UnusableLinksStopNamingTheCollector) {
           ConsoleOnStderr();
           CalcPanel(project);
         },
-        testing::ExitedWithCode(1), Literal(c.message) + "$");
+        testing::ExitedWithCode(1), StopPattern(c.message));
   }
 }
 

@@ -101,7 +101,7 @@ TEST_F(ZoneActivityTest, ZoneWithoutActivityOrShortReferencedListStops) {
           ConsoleOnStderr();
           InitZone();
         },
-        testing::ExitedWithCode(1), Literal(c.message) + "$")
+        testing::ExitedWithCode(1), StopPattern(c.message))
         << c.what;
   }
   // A zone before the GENERAL object has no run kind to read.

@@ -21,6 +21,7 @@ using envelope_test::Head;
 using envelope_test::Zone;
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
+using project_test::StopPattern;
 using project_test::Object;
 using project_test::ReadFile;
 
@@ -235,7 +236,7 @@ TEST_F(ZoneCollectorTest, ShortListsAndUnknownCollectorsStop) {
           ConsoleOnStderr();
           hall.fQ_SC(defaults, tables, project.ruvo);
         },
-        testing::ExitedWithCode(1), Literal(c.message) + "$");
+        testing::ExitedWithCode(1), StopPattern(c.message));
   }
   // An SC entry set after the input was read that names no collector.
   PROJECT project;

@@ -89,15 +89,24 @@ TEST_F(StoreQueries, FatalQueriesLogTheirMessageAndRewriteTheLog) {
   const struct {
     std::function<void(const RUVO &)> query;
     const char *message;
+    // A short list's stop says on a second line what the object holds and
+    // what to give: the line's start.
+    const char *second = nullptr;
   } cases[] = {
       {[](const RUVO &s) { s.Vnum(0, "AREA"); }, "[Site 1] AREA is not a keyword of this object"},
       {[](const RUVO &s) { s.Vcodid(0, "NOPE"); }, "[Site 1] NOPE is not a keyword of this object"},
       {[](const RUVO &s) { s.V1lnum(0, "MONTHS", 12); },
-       "[Site 1] MONTHS has not 12 values in the list"},
+       "[Site 1] MONTHS has not 12 values in the list",
+       "ERROR: MONTHS of SITE \"Site 1\" holds 12 values where the calculation reads at least 13 "
+       "values: give MONTHS = { , } in the input with 13 values or more."},
       {[](const RUVO &s) { s.V1ltext(0, "TAGS", -1); },
-       "[Site 1] TAGS has not -1 values in the list"},
+       "[Site 1] TAGS has not -1 values in the list",
+       "ERROR: TAGS of SITE \"Site 1\" holds 2 values where the calculation reads a value at "
+       "position -1"},
       {[](const RUVO &s) { s.V1lref(0, "LEVEL", 0); },
-       "[Site 1] LEVEL has not 0 values in the list"},
+       "[Site 1] LEVEL has not 0 values in the list",
+       "ERROR: LEVEL of SITE \"Site 1\" holds 0 values where the calculation reads at least 1 "
+       "values: give LEVEL = { , } in the input with 1 value."},
       {[](const RUVO &s) { s.Vlnum_Div(0, "MONTHS", 0); },
        "[Site 1] MONTHS attempt of division by 0"},
       {[](const RUVO &s) { s.Vlnum_Div(0, "ABSENT", 0); },
@@ -113,7 +122,11 @@ TEST_F(StoreQueries, FatalQueriesLogTheirMessageAndRewriteTheLog) {
     store_test::WriteFile(logPath, "old");
     SendLog("before\n");
     EXPECT_EXIT(c.query(store), testing::ExitedWithCode(1), "") << c.message;
-    EXPECT_EQ(Log(), "before\r\n" + std::string(c.message) + "\r\n");
+    const std::string first = "before\r\n" + std::string(c.message) + "\r\n";
+    if (c.second == nullptr)
+      EXPECT_EQ(Log(), first);
+    else
+      EXPECT_EQ(Log().rfind(first + c.second, 0), 0u) << Log();
     runlog::os.str("");
   }
 }

@@ -35,34 +35,46 @@ void InitFromIni(KORVAL &driver, const std::string &dir, const std::string &text
   driver.Init(static_cast<int>(argv.size()), argv.data());
 }
 
+// What an ini file's first two lines must name for the run to go on: the
+// installation's defaults library under the prefix, and the input.
+void MakeInstallationAndInput(const std::string &libraryPrefix, const std::string &input) {
+  const std::string defaults = libraryPrefix + "LUMBALib/LUMBAIElibraryDef.lib";
+  std::filesystem::create_directories(std::filesystem::path(defaults).parent_path());
+  test_files::WriteFile(defaults, "");
+  std::filesystem::create_directories(std::filesystem::path(input).parent_path());
+  test_files::WriteFile(input, "");
+}
+
 TEST(KorvalInit, IniLinesArePlainPrefixesOfEveryPath) {
   const std::string dir = DriverTestDirectory();
+  MakeInstallationAndInput(dir + "inst/", dir + "runs/house.txt");
   KORVAL driver;
-  InitFromIni(driver, dir, "inst\\\r\nruns\\house.txt\r\n" + dir + "\r\n");
+  InitFromIni(driver, dir, dir + "inst\\\r\n" + dir + "runs\\house.txt\r\n" + dir + "\r\n");
   EXPECT_EQ(driver.OptionIndex(), 2);
   EXPECT_FALSE(driver.ProcessedModel());
-  EXPECT_EQ(driver.LibraryDirectory(), "inst\\");
+  EXPECT_EQ(driver.LibraryDirectory(), dir + "inst\\");
   EXPECT_EQ(driver.LogDirectory(), dir);
-  EXPECT_EQ(driver.DefaultsPath(), "inst\\LUMBALib\\LUMBAIElibraryDef.lib");
-  EXPECT_EQ(driver.TablesPath(), "inst\\LUMBALib\\LUMBAIElibraryTab.lib");
-  EXPECT_EQ(driver.GuideTablesPath(), "inst\\LUMBALib\\LUMBAIElibraryTabHVG.lib");
-  EXPECT_EQ(driver.ActivityPath(), "inst\\LUMBALib\\ACTlibraryTab.lib");
-  EXPECT_EQ(driver.DefinitionsPath(), "inst\\csv\\korvalie.csv");
-  EXPECT_EQ(driver.InputFile(), "runs\\house.txt");
-  EXPECT_EQ(driver.ProcessedModelFile(), "runs\\house_BDL.inp");
-  EXPECT_EQ(driver.ReferenceFile(), "runs\\house_ref.inp");
-  EXPECT_EQ(driver.ComplianceFile(), "runs\\house_tolvek.inp");
-  EXPECT_EQ(driver.NotionalFile(), "runs\\house_not.inp");
-  EXPECT_EQ(driver.CertificateFile(), "runs\\house_qor.inp");
+  EXPECT_EQ(driver.DefaultsPath(), dir + "inst\\LUMBALib\\LUMBAIElibraryDef.lib");
+  EXPECT_EQ(driver.TablesPath(), dir + "inst\\LUMBALib\\LUMBAIElibraryTab.lib");
+  EXPECT_EQ(driver.GuideTablesPath(), dir + "inst\\LUMBALib\\LUMBAIElibraryTabHVG.lib");
+  EXPECT_EQ(driver.ActivityPath(), dir + "inst\\LUMBALib\\ACTlibraryTab.lib");
+  EXPECT_EQ(driver.DefinitionsPath(), dir + "inst\\csv\\korvalie.csv");
+  EXPECT_EQ(driver.InputFile(), dir + "runs\\house.txt");
+  EXPECT_EQ(driver.ProcessedModelFile(), dir + "runs\\house_BDL.inp");
+  EXPECT_EQ(driver.ReferenceFile(), dir + "runs\\house_ref.inp");
+  EXPECT_EQ(driver.ComplianceFile(), dir + "runs\\house_tolvek.inp");
+  EXPECT_EQ(driver.NotionalFile(), dir + "runs\\house_not.inp");
+  EXPECT_EQ(driver.CertificateFile(), dir + "runs\\house_qor.inp");
   EXPECT_EQ(runlog::fileLOG, dir + "KORVALIE.log");
 }
 
 TEST(KorvalInit, ADirectoryWithoutBackslashRunsIntoTheLibraryNames) {
   const std::string dir = DriverTestDirectory();
+  MakeInstallationAndInput(dir + "inst", dir + "house.inp");
   KORVAL driver;
-  InitFromIni(driver, dir, "inst\nhouse.inp\n" + dir + "\n");
-  EXPECT_EQ(driver.DefaultsPath(), "instLUMBALib\\LUMBAIElibraryDef.lib");
-  EXPECT_EQ(driver.DefinitionsPath(), "instcsv\\korvalie.csv");
+  InitFromIni(driver, dir, dir + "inst\n" + dir + "house.inp\n" + dir + "\n");
+  EXPECT_EQ(driver.DefaultsPath(), dir + "instLUMBALib\\LUMBAIElibraryDef.lib");
+  EXPECT_EQ(driver.DefinitionsPath(), dir + "instcsv\\korvalie.csv");
 }
 
 TEST(KorvalInit, LogFileHoldsTheUsageTheRunLineAndTheFileLine) {
@@ -91,6 +103,7 @@ TEST(KorvalInit, LogFileHoldsTheUsageTheRunLineAndTheFileLine) {
 
 TEST(KorvalDevFiles, RemovesTheHandOffFilesListingsAndErrorFilesOnly) {
   const std::string dir = DriverTestDirectory();
+  MakeInstallationAndInput(dir, dir + "house.inp");
   KORVAL driver;
   InitFromIni(driver, dir, dir + "\n" + dir + "house.inp\n");
   const std::vector<std::string> removed = {"house_qor.inp",    "house_qor_inpkey.txt",

@@ -2,6 +2,7 @@
 // dots of the walk and the file they are written to.
 #include <algorithm>
 
+#include "notional_test_support.h"
 #include "project_test_support.h"
 #include "text_search.h"
 
@@ -108,10 +109,7 @@ TEST_F(ProjectNotional, GeneratedBuildingsOfTheExampleReadBackAndWriteAgainTheSa
   defaults.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryDef.lib", 1);
   project.Init(kDefinitions, input, 1, defaults, tables, activity, unloaded, guide, "NORMAL");
 
-  const auto withoutDate = [](std::string text) {
-    const std::size_t date = text.find("$ Date ");
-    return date == std::string::npos ? text : text.erase(date, text.find('\n', date) + 1 - date);
-  };
+  const auto withoutDate = notional_test::WithoutDateLine;
   for (const int notCase : {3, 5}) {
     SCOPED_TRACE(notCase);
     project.SetNotCase(notCase);
