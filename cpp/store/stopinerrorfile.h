@@ -22,4 +22,3 @@ void ForgetKeptStops();
 // than through the fatal stop: its message added to the error file and the
 // listing as a kept stop is; nothing when no reading keeps the stops.
 void KeepStop(const std::string &message);
-

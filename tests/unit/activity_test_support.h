@@ -14,8 +14,8 @@ namespace activity_test {
 
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
-using project_test::StopPattern;
 using project_test::Object;
+using project_test::StopPattern;
 using test_files::ReadFile;
 using test_files::WriteFile;
 

@@ -23,8 +23,8 @@ using envelope_test::Head;
 using envelope_test::Twelve;
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
-using project_test::StopPattern;
 using project_test::Object;
+using project_test::StopPattern;
 
 const char *const kDetailLists[] = {"REP-WIND-SPEED", "REP-SOLAR-GAIN", "REP-HC",       "REP-T",
                                     "REP-HR",         "REP-CEFF",       "REP-INC-TDEL", "REP-TACT"};

@@ -21,9 +21,9 @@ using envelope_test::Head;
 using envelope_test::Zone;
 using project_test::ConsoleOnStderr;
 using project_test::Literal;
-using project_test::StopPattern;
 using project_test::Object;
 using project_test::ReadFile;
+using project_test::StopPattern;
 
 const char *const kResults[] = {"Q-SC-HEAT", "Q-SC-HEAT-DIRECT", "Q-SC-COOL", "SC-KWH-AUX"};
 
