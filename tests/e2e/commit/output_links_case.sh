@@ -12,24 +12,7 @@
 source "$(dirname "$0")/../program_case_lib.sh"
 
 dir=$work/output_links_$program
-fail() {
-  echo "FAIL: $program: $*"
-  [ -f "$dir/run.txt" ] && { echo "--- run"; tail -n 25 "$dir/run.txt"; }
-  exit 1
-}
-rm -rf "$dir" && mkdir -p "$dir/base" "$dir/outside" && cd "$dir" || exit 1
-ini() { printf '%s\r\n%s\r\n%s\r\n' "$install/" "$1" ""; }
-
-sed -e "s/^\( *EPC-TYPE *= *\).*/\1CERTIFICATE/" -e "s/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/" \
-  "$source_dir/examples/$example.inp" >"base/$example.inp"
-(cd base && ini "$example.inp" >KORVALIE.ini && "$korvalie" /I KORVALIE.ini >engine.txt 2>&1) ||
-  fail "the engine's first run ended with $?"
-case $program in
-engine) binary=$korvalie ini=KORVALIE.ini input=$example.inp ;;
-certificate) binary=$qorgen ini=QORgen.ini input=${example}_qor.inp ;;
-compliance) binary=$tolvek ini=TOLVEK.ini input=${example}_tolvek.inp ;;
-*) fail "unknown program" ;;
-esac
+source "$(dirname "$0")/commit_lib.sh"
 ini "$input" >base/$ini
 
 # The names the program writes, the log among them, from a run in a copy.
