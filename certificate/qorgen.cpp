@@ -107,6 +107,14 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       ExitProgram(1);
     }
     run.inputFile = DerivedName(source, ".inp");
+    // The re-created input would be written over the message it comes from.
+    if (run.inputFile == source) {
+      SendLog("\n  ERROR: The xml message " + source + " has the name of the input file " +
+              run.inputFile +
+              " that is re-created from it, which would be written over the message: give "
+              "the message another extension (such as .xml)\n");
+      ExitProgram(1);
+    }
     // The input is re-created beside the message: not into a held folder.
     SetFileLog(run.logDirectory + "QORgen.log");
     StopWhenInputFolderHeld(run.inputFile);

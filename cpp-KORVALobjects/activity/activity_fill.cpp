@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activity_keywords.h"
+#include "platform/fatal.h"
 #include "store/valuetext.h"
 
 namespace {
@@ -67,4 +68,13 @@ void FillActivityKeywords(RUVO &store, const int object, const PROJECTTables &li
   const TableRef layout = library.NumericTable("CONF");
   for (int row = 1; row <= kStandardActivityCount; ++row)
     FillFromTable(store, object, activity, layout, row);
+}
+
+void RequireLibraryActivity(const RUVO &store, const int object, const PROJECTTables &library,
+                            const std::string &owner) {
+  const std::string id = store.Vtext(object, "ACTIVITY");
+  if (!library.NumericTable("A" + id).Found())
+    FatalStop("\n\nERROR: Keyword ACTIVITY of " + owner + " is " + id +
+                  ": the activity library holds no activity of that id\n",
+              true);
 }

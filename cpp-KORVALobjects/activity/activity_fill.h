@@ -21,3 +21,9 @@ void FillActivityKeyword(RUVO &store, int object, const PROJECTTables &library, 
 
 // All 54 keywords in layout order.
 void FillActivityKeywords(RUVO &store, int object, const PROJECTTables &library);
+
+// Stops the run when the activity library holds no table for the object's
+// ACTIVITY id, naming `owner` (such as "ZONE [Office]"), the keyword and the
+// value.
+void RequireLibraryActivity(const RUVO &store, int object, const PROJECTTables &library,
+                            const std::string &owner);

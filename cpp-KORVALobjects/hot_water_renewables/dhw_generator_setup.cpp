@@ -15,6 +15,7 @@
 #include "exported_fuel.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
+#include "input_plausibility.h"
 #include "library/libraryline.h"
 #include "platform/fatal.h"
 #include "records/code_ids.h"
@@ -166,12 +167,6 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object,
 // The keyword the calculation writes from the bivalent efficiency lists; an
 // input that gives it in their place is told which list to give.
 constexpr const char *kWrittenEfficiency = "BH-HEAT-GEN-EFF";
-
-bool GivenInInput(const RUVO &ruvo, const int object, const char *keyword) {
-  const auto &keys = ruvo.ObjectAt(object).keys;
-  const auto found = keys.find(keyword);
-  return found != keys.end() && found->second.Given();
-}
 
 // The efficiency list that this generator type reads for its secondary
 // sources, when it is the short one: the primary's entry is the set-up's,

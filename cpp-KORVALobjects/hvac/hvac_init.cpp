@@ -9,6 +9,7 @@
 #include "header_objects.h"
 #include "heat_recovery.h"
 #include "hvac.h"
+#include "input_plausibility.h"
 #include "library/libraryline.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
@@ -53,6 +54,24 @@ int ServingChpGenerator(const RUVO &ruvo, const int system, const int general) {
   return chp;
 }
 
+// A user's system that heats or cools divides its delivered heat or cold by
+// its seasonal efficiency and hands over its generator's: both are given,
+// the system's at least kLeastEfficiency.
+void CheckEfficiencies(const RUVO &ruvo, const int system, const char *seasonal,
+                       const char *generator) {
+  const std::string owner = "HVAC-SYSTEM [" + ruvo.ObjectAt(system).name + "]";
+  if (ruvo.Vnum(system, seasonal) < kLeastEfficiency)
+    RefuseValue(owner, seasonal, GivenValueText(ruvo, system, seasonal),
+                ": a system of its TYPE takes " +
+                    AllowedRangeText(ruvo, system, seasonal, kLeastEfficiency));
+  if (!GivenInInput(ruvo, system, generator))
+    FatalStop("\n\nERROR: Keyword " + std::string(generator) + " of " + owner +
+                  " is required: a system of its TYPE hands over its generator's seasonal "
+                  "efficiency (" +
+                  AllowedRangeText(ruvo, system, generator, 0) + ")\n",
+              true);
+}
+
 } // namespace
 
 void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDefaults &,
@@ -83,6 +102,10 @@ void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDef
 
   if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem)
     RefuseExportedElectricity(ruvo, system, "HVAC [" + name + "]");
+  if (IsActualBuilding(ruvo, general) && tables.Value("tSYS_HEAT", 1, type) == kProvides)
+    CheckEfficiencies(ruvo, system, "HEAT-SSEFF", "HEAT-GEN-SEFF");
+  if (IsActualBuilding(ruvo, general) && tables.Value("tSYS_COOL", 1, type) == kProvides)
+    CheckEfficiencies(ruvo, system, "COOL-SSEER", "COOL-GEN-SEER");
   if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem && bivalentPending) {
     NormaliseBivalentSources(ruvo);
     bivalentPending = false;

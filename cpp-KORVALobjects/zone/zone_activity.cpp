@@ -64,6 +64,8 @@ void ZONE::fCHECK_ACTIVITY(PROJECTDefaults &, PROJECTTables &, PROJECTTables &ac
                   ruvo.ObjectAt(zone).name + "]\n",
               true);
   }
+  if (IsActualBuilding(ruvo, HeaderGeneral(*this, ruvo)))
+    RequireLibraryActivity(ruvo, zone, activity, "ZONE [" + ruvo.ObjectAt(zone).name + "]");
   FillActivityKeywords(ruvo, zone, activity);
 }
 

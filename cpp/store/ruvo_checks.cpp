@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
 #include "common/runlog.h"
 #include "objectcount.h"
+#include "platform/fatal.h"
 #include "ruvo.h"
 #include "sentinels.h"
 
@@ -116,6 +118,15 @@ struct Bounds {
   bool Holds(const double v) const { return v >= low && v <= high; }
 };
 
+// A number equal to the keyword's own default (such as -6666, not given)
+// stands for that default: no limit applies to it.
+bool IsDefaultNumber(const Propiedad &definition, const double v) {
+  const char *const text = definition.defval.c_str();
+  char *end = nullptr;
+  const double number = std::strtod(text, &end);
+  return end != text && *end == '\0' && number == v;
+}
+
 // The check common to input lines and updates. `firstMatch(name, target)`
 // gives the store index of the first object with that name and class word, or
 // -1.
@@ -124,7 +135,7 @@ void CheckValue(const Propiedad &definition, KeywordValue &value, const std::str
                 FirstMatch firstMatch, Findings &findings) {
   switch (value.Type()) {
   case kTypeNUM:
-    if (!Bounds(definition).Holds(value.Num()))
+    if (!Bounds(definition).Holds(value.Num()) && !IsDefaultNumber(definition, value.Num()))
       LimitTest(definition, value.Num(), findings);
     break;
   case kTypeLNUM: {
@@ -221,14 +232,24 @@ void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int 
 // limit, the common case, need no more than one look at the limits.
 void RUVO::CheckUpdate(const std::string &keyword, KeywordValue &value, const int object,
                        const Propiedad &definition) {
-  if (value.Type() == kTypeNUM && Bounds(definition).Holds(value.Num()))
+  if (value.Type() == kTypeNUM && std::isfinite(value.Num()) &&
+      Bounds(definition).Holds(value.Num()))
     return;
   if (value.Type() == kTypeLNUM) {
     const Bounds bounds(definition);
     const ValueList<double> &numbers = value.Lnum();
-    if (std::all_of(numbers.begin(), numbers.end(), [&](double v) { return bounds.Holds(v); }))
+    if (std::all_of(numbers.begin(), numbers.end(),
+                    [&](double v) { return std::isfinite(v) && bounds.Holds(v); }))
       return;
   }
+  // No file the run writes may carry what the calculation made of a vanishing
+  // divisor.
+  if (HoldsNonFinite(value))
+    FatalStop("\nERROR: The calculation gave keyword " + keyword + " of " +
+                  ObjectAt(object).classname + " [" + ObjectAt(object).name +
+                  "] a value that is not a finite number: an input value it divides by is "
+                  "too small\n",
+              true);
   Findings findings(errors, 5, 3, object, keyword);
   std::string named; // the class a reference names through another keyword
   if (IsReference(value.Type()) && definition.refbykey)

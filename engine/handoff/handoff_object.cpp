@@ -1,5 +1,7 @@
 #include "handoff_object.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +43,26 @@ constexpr FieldWidth kFieldWidths[] = {
 [[noreturn]] void StopOnLine(const std::string &objectName, const std::string &keyword,
                              const std::string &problem) {
   FatalStop("\nERROR: [" + objectName + "] " + keyword + problem + "\n", true);
+}
+
+// A word of a value that a number printed as "nan", "-nan", "inf" or
+// "-inf" leaves; a quoted text holds none.
+bool HoldsNonFiniteWord(const std::string &value) {
+  if (!value.empty() && value.front() == '"')
+    return false;
+  std::size_t start = 0;
+  while (start < value.size()) {
+    const std::size_t end = std::min(value.find_first_of(" ,(){}", start), value.size());
+    std::string word = value.substr(start, end - start);
+    if (!word.empty() && (word.front() == '-' || word.front() == '+'))
+      word.erase(0, 1);
+    for (char &c : word)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "nan" || word == "inf" || word == "infinity")
+      return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 } // namespace
@@ -90,10 +112,16 @@ HandoffObject::HandoffObject(const HandoffFile file, const std::string &name,
 
 void HandoffObject::Name(const std::string &keyword, const std::string &objectName) {
   CheckUnquotedName(objectName, name_, keyword);
-  Text(keyword, objectName);
+  Line(keyword, objectName);
 }
 
 void HandoffObject::Text(const std::string &keyword, const std::string &value) {
+  if (HoldsNonFiniteWord(value))
+    StopOnLine(name_, keyword, " holds a number that is not finite: " + value);
+  Line(keyword, value);
+}
+
+void HandoffObject::Line(const std::string &keyword, const std::string &value) {
   if (keyword.size() >= width_)
     StopOnLine(name_, keyword,
                " does not fit its keyword field of " + std::to_string(width_) + " characters");

@@ -35,7 +35,8 @@ public:
   // A keyword line with the value text as given. A keyword that does not fit
   // its field, a value holding a CR or LF (it would add lines to a keyed
   // file) or a value of blanks only (the line would not read back) is a fatal
-  // stop naming the object and the keyword.
+  // stop naming the object and the keyword; so is a value (a list) holding a
+  // number that is not finite.
   void Text(const std::string &keyword, const std::string &value);
   // A number in default stream formatting; a value that is not finite is a
   // fatal stop naming the object and the keyword. Sentinels print as numbers.
@@ -52,6 +53,9 @@ public:
   std::string KeywordLines() const;
 
 private:
+  // The keyword line after the checks of the field and of the value's lines.
+  void Line(const std::string &keyword, const std::string &value);
+
   std::string name_;
   std::size_t width_;
   std::string text_;

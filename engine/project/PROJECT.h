@@ -118,6 +118,10 @@ public:
   void(TEST)() const;
   void Names() const;
 
+  // Floor area of the zones the systems serve, m2, each weighted by its and
+  // its system's MULTIPLIER.
+  double ServedFloorArea() const;
+
   // The calculation of the whole building.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide);
   void f_WALL_netarea(PROJECTDefaults &defaults, PROJECTTables &tables);

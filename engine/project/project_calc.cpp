@@ -54,6 +54,8 @@ void CalcEach(Records &records, Arguments &...arguments) {
 
 } // namespace
 
+double PROJECT::ServedFloorArea() const { return SumServedZones(hvacs, ruvo).floorArea; }
+
 void PROJECT::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide) {
   // The progress dots of the zones follow on the same line.
   SendLog("Starting calculation...");

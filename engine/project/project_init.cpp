@@ -5,6 +5,7 @@
 
 #include "PROJECT.h"
 #include "common/runlog.h"
+#include "input_plausibility.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
 #include "records/code_ids.h"
@@ -390,6 +391,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
     }
   }
   RequireTopRecords(*this);
+  if (runKind.empty()) // a user's building, not one the engine generated
+    CheckUsersBuilding(ruvo, ServedFloorArea());
 
   generals.front().pos[kCompliance] = complianceIndex;
   generals.front().Init(tables, ruvo);

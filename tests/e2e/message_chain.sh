@@ -2,7 +2,8 @@
 # The register message of an example building: the engine's certificate run,
 # the certificate program on its certificate input file with a proxy password,
 # then the message it left beside that file, checked with xmllint against the
-# test schema; then "/V" on the message and "/X" re-creating its input.
+# test schema; then "/V" on the message and "/X" re-creating its input (and
+# refusing a message that bears the name of the input it would re-create).
 #
 #   message_chain.sh KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 source "$(dirname "$0")/chain_lib.sh" message_chain "$@"
@@ -59,4 +60,14 @@ cmp -s expected.inp extract/msg.inp || fail "the re-created input differs from t
 (cd extract && "$qorgen" /X msg.xml pps=Hidden9 >out3.txt 2>&1; echo $? >rc)
 [ "$(cat extract/rc)" = 1 ] && ! grep -q Hidden9 extract/out3.txt ||
   fail "/X with a password as report number was not refused"
+# A message named as the input "/X" re-creates from it: refused, naming both,
+# the message left as it was.
+run_in same_name
+mv same_name/msg.xml same_name/msg.inp
+(cd same_name && "$qorgen" /X msg.inp "$rrn" >out.txt 2>&1; echo $? >rc)
+[ "$(cat same_name/rc)" = 1 ] || fail "/X on msg.inp ended with $(cat same_name/rc), expected 1"
+grep -q "ERROR: The xml message msg.inp has the name of the input file msg.inp" same_name/out.txt ||
+  fail "/X on msg.inp names neither file: $(cat same_name/out.txt)"
+cmp -s message.xml same_name/msg.inp || fail "/X changed the message msg.inp"
+[ ! -e same_name/msg.csv ] || fail "/X on msg.inp wrote results"
 echo "PASS: message_chain $example"

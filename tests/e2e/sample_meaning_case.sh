@@ -17,9 +17,11 @@
 #   fuels_cover_uses   every example's fuel totals hold its end uses
 #   dataref_no_overlap no two words touch on any page of the examples' data
 #                      reflection PDFs (pdftotext -bbox)
-#   input_limits       building1 with zones and surfaces at the largest area
-#                      and multiplier the definitions allow: the engine reads
-#                      back every building it generates and ends with Done!
+#   input_limits       building1 with surfaces at the largest area and zones
+#                      at the largest multiplier the definitions allow, the
+#                      floor area at the certificate program's largest: the
+#                      engine reads back every building it generates and ends
+#                      with Done!
 #   zones_3000         a building of 3000 zones from tools/make-building.py
 #                      on its certificate run, to Done!
 set -u
@@ -171,9 +173,11 @@ fuels_cover_uses)
   ;;
 input_limits | zones_3000)
   if [ "$case_name" = input_limits ]; then
-    # Every zone and surface at its greatest area, every zone 10000 times.
+    # Every surface at its greatest area, every zone 10000 times, the
+    # building just within the certificate program's 1000000 m2 (three
+    # zones of 33 m2).
     awk '/^"[^"]*" = / { cls = $NF }
-      cls == "ZONE" && /^   AREA = / { print "   AREA = 1000000"; print "   MULTIPLIER = 10000"; next }
+      cls == "ZONE" && /^   AREA = / { print "   AREA = 33"; print "   MULTIPLIER = 10000"; next }
       cls == "WALL" && /^   AREA = / { print "   AREA = 1000000"; next }
       { print }' "$source_dir/examples/building1.inp" >limits.inp
     input=limits

@@ -222,6 +222,28 @@ TEST_F(StoreUpdate, ObjectOutsideTheStoreStops) {
       testing::ExitedWithCode(1), "Object index -1 is outside the store");
 }
 
+// A value that a vanishing divisor made infinite or not a number is never
+// stored, whatever the keyword's limits: the run stops naming it.
+TEST_F(StoreUpdate, ANumberThatIsNotFiniteStopsNamingKeywordAndObject) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double value : {nan, inf, -inf})
+    EXPECT_EXIT(
+        {
+          StdoutToStderr();
+          store.ModKeyNumber(zone1, "AREA", value);
+        },
+        testing::ExitedWithCode(1),
+        "keyword AREA of ZONE \\[Zone 1\\] a value that is not a finite");
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        store.ModKeyNumbers(zone2, "MONTHS", std::vector<double>{30, nan, 50});
+      },
+      testing::ExitedWithCode(1),
+      "keyword MONTHS of ZONE \\[Zone 2\\] a value that is not a finite");
+}
+
 TEST(StoreUpdateInCodeDeathTest, ErrorInAStoreBuiltInCodeEndsTheRunAtItsReport) {
   RUVO store;
   store.Init_NOT(UpdatePath("model.csv"));

@@ -184,6 +184,30 @@ TEST(HandoffObjectDeathTest, AKeywordAsWideAsItsFieldIsRefused) {
       testing::ExitedWithCode(1), Literal("[QOR-PROJECT] P-NAME holds a line end"));
 }
 
+TEST(HandoffObjectDeathTest, AListHoldingANumberThatIsNotFiniteIsRefused) {
+  for (const char *list : {"{ 1, -nan, 2 }", "{ inf }", "( 3, -INF )", "-nan"}) {
+    EXPECT_EXIT(
+        {
+          ConsoleOnStderr();
+          HandoffObject object(HandoffFile::Compliance, "Compliance", "COMPLIANCE");
+          object.Text("RER-ITEMS-KWH", list);
+        },
+        testing::ExitedWithCode(1),
+        Literal("[Compliance] RER-ITEMS-KWH holds a number that is not finite: " +
+                std::string(list)));
+  }
+}
+
+TEST(HandoffObject, WordsAndQuotedTextsHoldingNanOrInfAreTexts) {
+  HandoffObject object(HandoffFile::Compliance, "GENERAL", "GENERAL");
+  object.Text("P-NAME", "\"nan\"");
+  object.Text("B-CITY", "Infirmary-Road");
+  object.Name("WALL-MAX", "inf");
+  EXPECT_EQ(object.KeywordLines(), "  P-NAME             = \"nan\"\n"
+                                   "  B-CITY             = Infirmary-Road\n"
+                                   "  WALL-MAX           = inf\n");
+}
+
 using HandoffFilesDeathTest = HandoffFilesTest;
 
 TEST_F(HandoffFilesDeathTest, AFileThatCannotBeWrittenStopsTheRun) {

@@ -1,0 +1,164 @@
+// Checks of a user's building beyond its keywords' limits.
+#include "input_plausibility.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "object_kinds.h"
+#include "platform/fatal.h"
+#include "platform/numtext.h"
+#include "records/code_ids.h"
+#include "store/sentinels.h"
+
+namespace {
+
+// A whole number of square metres, without an exponent.
+std::string WholeText(const double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", x);
+  return text;
+}
+
+std::string Owner(const RUVO &ruvo, const int object) {
+  const BObject &record = ruvo.ObjectAt(object);
+  return record.classname + " [" + record.name + "]";
+}
+
+// Keywords of the COMPLIANCE object that the renewable ratio's two passes
+// write; the user's input gives none of them.
+constexpr const char *kWrittenRatioFigures[] = {"RER-KWH-DENOMIN", "RER-KWH-NUMERAT", "RER-IR",
+                                                "RER-ITEMS-KWH-IR"};
+
+[[noreturn]] void RefuseWritten(const RUVO &ruvo, const int object, const char *keyword) {
+  FatalStop("\n\nERROR: Keyword " + std::string(keyword) + " of " + Owner(ruvo, object) +
+                " is given in the input: the calculation writes it in its renewable energy "
+                "ratio passes. Leave it out of the input\n",
+            true);
+}
+
+void CheckRatioPass(const RUVO &ruvo, const int compliance) {
+  if (GivenInInput(ruvo, compliance, "RER-RUN") &&
+      ruvo.Vcodid(compliance, "RER-RUN") != kFirstRatioPass)
+    FatalStop("\n\nERROR: Keyword RER-RUN of " + Owner(ruvo, compliance) + " is " +
+                  ruvo.Vcod(compliance, "RER-RUN") +
+                  ": the calculation sets the later pass itself; an input takes " +
+                  kFirstRatioPass.word + " alone, or leaves the keyword out\n",
+              true);
+  for (const char *keyword : kWrittenRatioFigures)
+    if (GivenInInput(ruvo, compliance, keyword))
+      RefuseWritten(ruvo, compliance, keyword);
+}
+
+// A heat or cooling ratio of the unit: 0 takes no share; any other value
+// divides the unit's heat.
+void CheckUnitRatio(const RUVO &ruvo, const int chp, const char *keyword) {
+  const double ratio = ruvo.Vnum(chp, keyword);
+  if (ratio != 0 && ratio < kLeastEfficiency)
+    RefuseValue(Owner(ruvo, chp), keyword, GivenValueText(ruvo, chp, keyword),
+                "; allowed: 0 (no share) or " +
+                    AllowedRangeText(ruvo, chp, keyword, kLeastEfficiency));
+}
+
+// Heat E and electricity E / R per unit of fuel: together no more than 1.
+void CheckChpBound(const RUVO &ruvo, const int chp) {
+  const double E = ruvo.Vnum(chp, "HEAT-SEER");
+  const double R = ruvo.Vnum(chp, "HEAT-POWER-RATIO");
+  if (E == 0 || R <= 0 || E * (1 + 1 / R) <= 1)
+    return;
+  FatalStop("\n\nERROR: Keywords HEAT-SEER (" + GivenValueText(ruvo, chp, "HEAT-SEER") +
+                ") and HEAT-POWER-RATIO (" + GivenValueText(ruvo, chp, "HEAT-POWER-RATIO") +
+                ") of " + Owner(ruvo, chp) +
+                " give more heat and electricity than the fuel holds: HEAT-SEER x (1 + 1 / "
+                "HEAT-POWER-RATIO) is " +
+                FormatNumber(E * (1 + 1 / R)) + ", at most 1 is allowed\n",
+            true);
+}
+
+void CheckChpUnit(const RUVO &ruvo, const int chp) {
+  if (ruvo.Vcodid(chp, "FUEL-TYPE") == kFuelDisplacedElectricity)
+    RefuseValue(Owner(ruvo, chp), "FUEL-TYPE",
+                std::string("\"") + kFuelDisplacedElectricity.word + "\"",
+                ", the electricity the building exports, which no CHP unit can burn. Give "
+                "the fuel the unit is supplied with");
+  CheckUnitRatio(ruvo, chp, "HEAT-SEER");
+  CheckUnitRatio(ruvo, chp, "COOL-SEER");
+  CheckChpBound(ruvo, chp);
+}
+
+// The thermal capacity of a construction's two faces, inner first.
+void CheckConstruction(const RUVO &ruvo, const int construction) {
+  const std::string owner = Owner(ruvo, construction);
+  if (!GivenInInput(ruvo, construction, "CM"))
+    FatalStop("\n\nERROR: Keyword CM of " + owner +
+                  " is required: the thermal capacity of its two faces, kJ/m2K, as ( inner, "
+                  "outer ), each " +
+                  AllowedRangeText(ruvo, construction, "CM", 0) + "\n",
+              true);
+  const std::size_t count = ruvo.Vlnum(construction, "CM").size();
+  if (count != 2)
+    FatalStop("\n\nERROR: Keyword CM of " + owner + " holds " + std::to_string(count) +
+                  (count == 1 ? " value" : " values") +
+                  ": it takes two, the thermal capacity of the inner and of the outer face, "
+                  "kJ/m2K\n",
+              true);
+}
+
+} // namespace
+
+bool GivenInInput(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  const auto found = keys.find(keyword);
+  return found != keys.end() && found->second.Given();
+}
+
+std::string GivenValueText(const RUVO &ruvo, const int object, const char *keyword) {
+  return FormatNumber(ruvo.Vnum(object, keyword));
+}
+
+std::string AllowedRangeText(const RUVO &ruvo, const int object, const char *keyword,
+                             const double least) {
+  const BObject &record = ruvo.ObjectAt(object);
+  double high = kNotGiven;
+  const Objeto *definition = ruvo.ClassOf(record);
+  if (definition != nullptr)
+    for (const int row : ruvo.KeywordRows(record, keyword))
+      high = definition->props[static_cast<std::size_t>(row)].emax;
+  return high == kNotGiven ? "at least " + FormatNumber(least)
+                           : "from " + FormatNumber(least) + " to " + FormatNumber(high);
+}
+
+void RefuseValue(const std::string &owner, const char *keyword, const std::string &value,
+                 const std::string &why) {
+  FatalStop("\n\nERROR: Keyword " + std::string(keyword) + " of " + owner + " is " + value + why +
+                "\n",
+            true);
+}
+
+void CheckUsersBuilding(const RUVO &ruvo, const double floorArea) {
+  // A building without zones is told so by the calculation's set-up.
+  bool zoned = false;
+  for (const BObject &record : ruvo.objects)
+    zoned = zoned || record.classindex == kKindZone;
+  for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
+    const int object = static_cast<int>(i);
+    const BObject &record = ruvo.objects[i];
+    if (record.classindex == kKindCompliance) {
+      CheckRatioPass(ruvo, object);
+      if (zoned && floorArea < kLeastFloorArea)
+        FatalStop("\n\nERROR: The floor area of the building, " + FormatNumber(floorArea) +
+                      " m2 (the zones' AREA times their MULTIPLIER), is below the " +
+                      WholeText(kLeastFloorArea) + " m2 that its figures per m2 are divided by\n",
+                  true);
+      if (ruvo.Vcodid(object, "EPC-TYPE") == kCertificateRun && floorArea > kLargestCertificateArea)
+        FatalStop("\n\nERROR: The floor area of the building, " + WholeText(floorArea) +
+                      " m2 (the zones' AREA times their MULTIPLIER), is above the " +
+                      WholeText(kLargestCertificateArea) +
+                      " m2 the certificate program takes (EPC-TYPE " + kCertificateRun.word + ")\n",
+                  true);
+    } else if (record.classindex == kKindConstruction) {
+      CheckConstruction(ruvo, object);
+    } else if (record.classindex == kKindChpGenerator) {
+      CheckChpUnit(ruvo, object);
+    }
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "store/ruvo.h"
+
+// Checks of a user's building that its keywords' limits alone cannot make:
+// each stops the run with exit code 1 before anything is calculated,
+// naming the object, the keyword, the value given and what is allowed.
+
+// The least efficiency or efficiency ratio the calculation divides by: a
+// smaller one would make a fuel of the heat or cold it delivers near
+// infinite.
+inline constexpr double kLeastEfficiency = 0.01;
+
+// The least floor area (m2) of a building: its figures per m2 divide by it.
+inline constexpr double kLeastFloorArea = 1;
+
+// The largest floor area (m2) the certificate program takes.
+inline constexpr double kLargestCertificateArea = 1000000;
+
+// The value of a number keyword as the input gave it, for a message.
+std::string GivenValueText(const RUVO &ruvo, int object, const char *keyword);
+
+// "from L to U" of the keyword's error limits in the definitions, the lower
+// one raised to `least`.
+std::string AllowedRangeText(const RUVO &ruvo, int object, const char *keyword, double least);
+
+// Stops the run: keyword `keyword` of `owner` (such as "HVAC-SYSTEM [Radiators]")
+// is `value`, followed by `why`.
+[[noreturn]] void RefuseValue(const std::string &owner, const char *keyword,
+                              const std::string &value, const std::string &why);
+
+// True when the user's input gives the keyword on the object.
+bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
+
+// The checks of the whole building read from a user's input:
+// - no keyword that the calculation writes (the renewable ratio's pass and
+//   its figures);
+// - every CHP unit: fuel not the exported electricity, a heat efficiency of
+//   0 (no share) or at least kLeastEfficiency, and heat and electricity
+//   together no more than its fuel;
+// - a floor area (`floorArea`, m2) of at least kLeastFloorArea and, on a
+//   certificate run, within what the certificate program takes.
+void CheckUsersBuilding(const RUVO &ruvo, double floorArea);
