@@ -193,6 +193,8 @@ private:
   // ComKeyExe on an object and a keyword definition the caller has found.
   void CheckUpdate(const std::string &keyword, KeywordValue &value, int object,
                    const Propiedad &definition);
+  // Ends the run: the calculation gave the keyword a number that is not finite.
+  [[noreturn]] void StopNotFinite(int object, const std::string &keyword);
   void CheckPoint();
   void SyncReadIndex();
   // CODREFid with the objects found through `byName`, an index of the whole store.

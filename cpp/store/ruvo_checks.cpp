@@ -227,6 +227,16 @@ void RUVO::ComKeyExe(const std::string &keyword, KeywordValue &value, const int 
     CheckUpdate(keyword, value, object, *definition);
 }
 
+// No file the run writes may carry what the calculation made of a vanishing
+// divisor.
+void RUVO::StopNotFinite(const int object, const std::string &keyword) {
+  FatalStop("\nERROR: The calculation gave keyword " + keyword + " of " +
+                ObjectAt(object).classname + " [" + ObjectAt(object).name +
+                "] a value that is not a finite number: an input value it divides by is "
+                "too small\n",
+            true);
+}
+
 // An update may follow any change made to the objects in code, so its
 // references are searched over the store as it stands. Numbers inside every
 // limit, the common case, need no more than one look at the limits.
@@ -242,14 +252,8 @@ void RUVO::CheckUpdate(const std::string &keyword, KeywordValue &value, const in
                     [&](double v) { return std::isfinite(v) && bounds.Holds(v); }))
       return;
   }
-  // No file the run writes may carry what the calculation made of a vanishing
-  // divisor.
   if (HoldsNonFinite(value))
-    FatalStop("\nERROR: The calculation gave keyword " + keyword + " of " +
-                  ObjectAt(object).classname + " [" + ObjectAt(object).name +
-                  "] a value that is not a finite number: an input value it divides by is "
-                  "too small\n",
-              true);
+    StopNotFinite(object, keyword);
   Findings findings(errors, 5, 3, object, keyword);
   std::string named; // the class a reference names through another keyword
   if (IsReference(value.Type()) && definition.refbykey)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -12,7 +14,11 @@ void RUVO::ModKeyInp(const int object, const std::string &keyword, const std::st
   UpdateKey(object, keyword, text, true);
 }
 
+// A number that is not finite has a text ("nan", "inf") that reads as 0, so it
+// is refused before it is set.
 void RUVO::ModKeyNumber(const int object, const std::string &keyword, const double value) {
+  if (!std::isfinite(value))
+    StopNotFinite(object, keyword);
   UpdateWith(object, keyword, false, [&](KeywordValue &target, const int type) {
     if (type == kTypeNUM)
       target.InitNumber(value);
@@ -25,6 +31,8 @@ void RUVO::ModKeyNumbers(const int object, const std::string &keyword, const dou
                          const std::size_t count) {
   if (count == 0)
     return UpdateKey(object, keyword, NumberListText(std::vector<double>()), false);
+  if (!std::all_of(values, values + count, [](const double v) { return std::isfinite(v); }))
+    StopNotFinite(object, keyword);
   UpdateWith(object, keyword, false, [&](KeywordValue &value, const int type) {
     if (type == kTypeLNUM)
       value.InitNumbers(values, count);

@@ -27,7 +27,8 @@ inline std::string Head(const std::string &generalKeywords = std::string()) {
          Object("Glass 1.4", "GLASS",
                 "   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.6\n   U-VALUE = 1.4\n") +
          Object("System", "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n");
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n"
+                "   HEAT-GEN-SEFF = 0.89\n");
 }
 
 // A zone with the activity keywords that the envelope steps read.

@@ -73,6 +73,15 @@ protected:
     // The set-up gives every system MULTIPLIER 1; the fixture's first system counts twice.
     target.ruvo.ModKey(target.hvacs.front().ObjectIndex(), "MULTIPLIER", "2");
     RestoreActivityValues(target);
+    SetRatioFigures(target);
+  }
+
+  // The renewable ratio's figures, as its two passes leave them (an input may
+  // not give them).
+  static void SetRatioFigures(PROJECT &target) {
+    target.ruvo.ModKey(target.complianceIndex, "RER-KWH-DENOMIN", "{ 1234.5, 2000 }");
+    target.ruvo.ModKey(target.complianceIndex, "RER-KWH-NUMERAT", "{ 0, 2500.25 }");
+    target.ruvo.ModKey(target.complianceIndex, "RER-IR", "0.25");
   }
 
   // The set-up takes the zones' gains and solar-gain check from their activity;

@@ -417,11 +417,10 @@ TEST(CertRecordDeathTest, NonFiniteValueStops) {
       SetFileLog(dir + "QORgen.log");
       PROJECT project;
       Load(project, WriteFixture(dir, FixtureText(Fixture())));
-      project.store.ModKey(project.qors.front().object_index, keyword, value);
-      ASSERT_FALSE(std::isfinite(project.store.Vnum(project.qors.front().object_index, keyword)))
-          << keyword << " " << value;
+      // The store refuses the update itself, before any record reads it.
       EXPECT_EXIT(
           {
+            project.store.ModKey(project.qors.front().object_index, keyword, value);
             QORIR rec;
             FillCertificateRecord(project, rec);
             std::exit(0);
@@ -429,7 +428,8 @@ TEST(CertRecordDeathTest, NonFiniteValueStops) {
           ::testing::ExitedWithCode(1), "")
           << keyword << " " << value;
       EXPECT_TRUE(Has(RunTool("cat " + Quoted(dir + "QORgen.log")).output,
-                      std::string("] QOR ") + keyword + " is not a finite number"))
+                      std::string("keyword ") + keyword +
+                          " of QOR [KORVALIE] a value that is not a finite number"))
           << keyword << " " << value;
       EXPECT_FALSE(std::filesystem::exists(dir + "case_qor[qor].pdf"));
     }

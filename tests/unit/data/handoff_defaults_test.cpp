@@ -8,6 +8,7 @@
 
 // The store's headers come before gtest's.
 #include "definition_classes.h"
+#include "input_plausibility.h"
 #include "pdf/markertext.h"
 #include "platform/numtext.h"
 
@@ -152,6 +153,16 @@ TEST(HandoffDefaults, RecommendationWithoutSystemIsTheWholeBuilding) {
   const Propiedad *key = classes.Keyword("RECOMMENDATION", "REF-OBJECT-TYPE");
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(classes.CodeId("RECOMMENDATION", "REF-OBJECT-TYPE", key->defval), 1);
+}
+
+// The engine refuses a certificate run above the floor area the certificate
+// program takes, so the two limits are one.
+TEST(HandoffDefaults, TheEnginesLargestCertificateAreaIsTheCertificateProgramsLimit) {
+  DefinitionClasses classes(kCsv + "QORgen.csv");
+  ASSERT_TRUE(classes.opened);
+  const Propiedad *area = classes.Keyword("GENERAL", "BUILDING-AREA");
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->emax, kLargestCertificateArea);
 }
 
 } // namespace

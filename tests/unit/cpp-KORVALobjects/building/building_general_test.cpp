@@ -25,7 +25,8 @@ std::string Head(const std::string &general, const std::string &compliance,
          Object("Glass 1.4", "GLASS",
                 "   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.6\n   U-VALUE = 1.4\n") +
          Object(system, "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n");
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n   "
+                "HEAT-GEN-SEFF = 0.9\n");
 }
 
 // A zone of the floor area given, with the keywords given.
@@ -145,11 +146,11 @@ TEST_F(BuildingGeneralTest, SystemAreaLeavesOutZonesWithAssumedServices) {
 // 100 m2 with multipliers 1 and 3 make 400 m2.
 TEST_F(BuildingGeneralTest, BuildingAreaWeightsEverySystemByItsMultiplier) {
   PROJECT project;
-  Build(project,
-        Head("", "") + ZoneOfArea("Office", "100") +
-            Object("Second", "HVAC-SYSTEM",
-                   "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n") +
-            ZoneOfArea("Store", "100"));
+  Build(project, Head("", "") + ZoneOfArea("Office", "100") +
+                     Object("Second", "HVAC-SYSTEM",
+                            "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = "
+                            "0.9\n   HEAT-GEN-SEFF = 0.9\n") +
+                     ZoneOfArea("Store", "100"));
   RUVO &ruvo = project.ruvo;
   for (const HVAC &system : project.hvacs)
     ruvo.ModKey(system.ObjectIndex(), "AREA", "100");

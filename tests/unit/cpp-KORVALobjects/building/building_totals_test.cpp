@@ -123,7 +123,8 @@ const char *const kGasSystem = "   FUEL-TYPE = Natural Gas\n";
 
 std::string System(const std::string &keywords) {
   return Object("System", "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n" +
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.9\n   "
+                "HEAT-GEN-SEFF = 0.9\n" +
                     keywords);
 }
 

@@ -191,7 +191,9 @@ TEST_F(EnvelopeTest, GroundFloorWithoutExposedPerimeterOrCorrectionKeepsItsUValu
   }
   PROJECT noPerimeter;
   Build(noPerimeter,
-        Head() + Object("Floor 0.25", "CONSTRUCTION", "   U-VALUE = 0.25\n   U-VALUE-CORR = NO\n") +
+        Head() +
+            Object("Floor 0.25", "CONSTRUCTION",
+                   "   U-VALUE = 0.25\n   U-VALUE-CORR = NO\n   CM = ( 1, 1 )\n") +
             Zone("Hall") +
             Object("Slab", "WALL",
                    "   CONSTRUCTION = \"Floor 0.25\"\n   TYPE = Underground\n   TYPE-ENV = Floor "

@@ -65,13 +65,13 @@ protected:
   }
 };
 
-// Oil (fuel id 4), thermal efficiency 0.8, heat-to-power ratio 2: CO2 = f x
-// fuel, electricity = fuel x 0.8 / 2, credit = the grid-displaced factor x
+// Oil (fuel id 4), thermal efficiency 0.6, heat-to-power ratio 2: CO2 = f x
+// fuel, electricity = fuel x 0.6 / 2, credit = the grid-displaced factor x
 // electricity; the annual values are the sums of their lists, and the CO2
 // also the sum of its three parts.
 TEST_F(ChpTest, CarbonAndElectricityOfTheFuelLists) {
   PROJECT project;
-  BuildChp(project, "   FUEL-TYPE = Oil\n   HEAT-SEER = 0.8\n   HEAT-POWER-RATIO = 2\n");
+  BuildChp(project, "   FUEL-TYPE = Oil\n   HEAT-SEER = 0.6\n   HEAT-POWER-RATIO = 2\n");
   FillFuel(project);
   CalcChp(project);
   const double f = Cell("tKGCO2_IR_2022", 1, 4);
@@ -81,7 +81,7 @@ TEST_F(ChpTest, CarbonAndElectricityOfTheFuelLists) {
   for (std::size_t m = 0; m < 12; ++m) {
     const double fuel = Heating()[m] + Cooling()[m] + 50;
     co2[m] = f * fuel;
-    electricity[m] = fuel * 0.8 / 2;
+    electricity[m] = fuel * 0.6 / 2;
     credit[m] = grid * electricity[m];
     heat += f * Heating()[m];
     cool += f * Cooling()[m];
@@ -96,8 +96,8 @@ TEST_F(ChpTest, CarbonAndElectricityOfTheFuelLists) {
   ExpectStored(Num(project, "CHP", "KG-CO2-COOL"), cool, "KG-CO2-COOL");
   ExpectStored(Num(project, "CHP", "KG-CO2-DHW"), dhw, "KG-CO2-DHW");
   ExpectStored(Num(project, "CHP", "KG-CO2"), heat + cool + dhw, "KG-CO2 of its parts");
-  ExpectStored(Num(project, "CHP", "KWH-DISP"), 9180 * 0.4, "KWH-DISP");
-  ExpectStored(Num(project, "CHP", "KG-CO2-DISP"), grid * 9180 * 0.4, "KG-CO2-DISP");
+  ExpectStored(Num(project, "CHP", "KWH-DISP"), 9180 * 0.3, "KWH-DISP");
+  ExpectStored(Num(project, "CHP", "KG-CO2-DISP"), grid * 9180 * 0.3, "KG-CO2-DISP");
 }
 
 // A heat-to-power ratio of 0 or less, set past the input's limits, generates
@@ -106,7 +106,7 @@ TEST_F(ChpTest, NoElectricityWithoutAPositiveHeatToPowerRatio) {
   for (const char *ratio : {"0", "-1"}) {
     SCOPED_TRACE(ratio);
     PROJECT project;
-    BuildChp(project, "   HEAT-SEER = 0.8\n");
+    BuildChp(project, "   HEAT-SEER = 0.5\n");
     FillFuel(project);
     Set(project, "CHP", "HEAT-POWER-RATIO", ratio);
     CalcChp(project);
@@ -122,7 +122,7 @@ TEST_F(ChpTest, NoElectricityWithoutAPositiveHeatToPowerRatio) {
 // only the fuel added after it; a unit that receives nothing has zero results.
 TEST_F(ChpTest, EveryInitStartsTheListsFromZero) {
   PROJECT project;
-  BuildChp(project, "   HEAT-SEER = 0.8\n   HEAT-POWER-RATIO = 2\n");
+  BuildChp(project, "   HEAT-SEER = 0.6\n   HEAT-POWER-RATIO = 2\n");
   FillFuel(project);
   for (const char *keyword : {"Q-DEM-HEAT-M", "Q-DEM-HEATCOOL-M", "Q-DEM-DHW-M"})
     SetList(project, "CHP", keyword, energy_test::Flat(7));

@@ -582,7 +582,8 @@ TEST_F(DhwGeneratorTest, NoStoreNoCirculation) {
 // ------------------------------------------------------------ CHP shares
 
 // Two generators of 100 and 50 MJ a month on one unit supplying half of the
-// hot water: 50 and 25 MJ each, fuel (50 + 25) / e / 3.6 kWh a month.
+// hot water: 50 and 25 MJ each, fuel (50 + 25) / e / 3.6 kWh a month. A
+// heat-to-power ratio of 4 keeps heat and electricity within the fuel.
 TEST_F(DhwGeneratorTest, ChpSharesOfTwoGeneratorsAddUpOnTheUnit) {
   const struct {
     const char *what, *seer, *spaceShare, *activated;
@@ -599,8 +600,9 @@ TEST_F(DhwGeneratorTest, ChpSharesOfTwoGeneratorsAddUpOnTheUnit) {
     const std::string chp = std::string("   CHP = YES\n   ACTIVATED = ") + c.activated + "\n";
     Build(project, Head() +
                        Object("CHP", "CCHP-GENERATOR",
-                              std::string("   BUILD-CHP-DHEAT = 0.5\n   HEAT-SEER = ") + c.seer +
-                                  "\n   BUILD-CHP-SHEAT = " + c.spaceShare + "\n") +
+                              std::string("   BUILD-CHP-DHEAT = 0.5\n   HEAT-POWER-RATIO = 4\n"
+                                          "   HEAT-SEER = ") +
+                                  c.seer + "\n   BUILD-CHP-SHEAT = " + c.spaceShare + "\n") +
                        Object("Hot water", "DHW-GENERATOR", chp) +
                        Object("Kitchen", "DHW-GENERATOR", chp));
     SetList(project, "Hot water", "Q-DEM-TOT", Flat(100));

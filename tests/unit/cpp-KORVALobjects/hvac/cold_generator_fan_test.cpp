@@ -20,7 +20,8 @@ std::string Input(const std::string &fan = std::string()) {
   return energy_test::Head() + Object("Chiller", "COLD_GENERATOR", "   GEN-CAP = 10000\n") +
          Object("Spare", "COLD_GENERATOR", "   GEN-CAP = 10000\n") +
          Object("System", "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n") +
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n   "
+                "HEAT-GEN-SEFF = 0.89\n") +
          envelope_test::Zone("Office", "   MULTIPLIER = 2\n   SYSTEM-TYPE = VARIABLE-VOLUME\n"
                                        "   COLD-GENERATOR = { \"Chiller\", \"Chiller\" }\n") +
          Object("Fan", "FAN", "   P-SHAFT = 0.69\n   FLOW-CTRL-TYPE = SPEED-CONTROL\n" + fan) +

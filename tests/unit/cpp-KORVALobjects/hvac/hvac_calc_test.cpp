@@ -57,9 +57,11 @@ TEST_F(HvacCalcTest, ServedAreaWeighsZonesAndLeavesOutShellAssumedZones) {
 // GRAD and an area of 0 and sends no dot.
 TEST_F(HvacCalcTest, ZonesSendADotEachAndASystemWithoutZonesStillRuns) {
   PROJECT project;
-  Build(project,
-        Head() + Zone("A") + Zone("B") + Zone("C") +
-            Object("Idle", "HVAC-SYSTEM", "   TYPE = Flued radiant heater\n   HEAT-SSEFF = 0.8\n"));
+  Build(
+      project,
+      Head() + Zone("A") + Zone("B") + Zone("C") +
+          Object("Idle", "HVAC-SYSTEM",
+                 "   TYPE = Flued radiant heater\n   HEAT-SSEFF = 0.8\n   HEAT-GEN-SEFF = 0.8\n"));
   HVAC &served = project.hvacs.at(0);
   HVAC &idle = project.hvacs.at(1);
   ASSERT_EQ(served.zones.size(), 3u);

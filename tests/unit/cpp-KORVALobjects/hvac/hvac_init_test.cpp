@@ -20,7 +20,7 @@ using project_test::ConsoleOnStderr;
 using project_test::Literal;
 using project_test::Object;
 
-const char *const kVav = "   TYPE = Single-duct VAV\n   COOL-SSEER = 3.2\n";
+const char *const kVav = "   TYPE = Single-duct VAV\n   COOL-SSEER = 3.2\n   COOL-GEN-SEER = 3.2\n";
 // The system's own source: a gas boiler of 0.86 and 0.9.
 const char *const kBoiler = "   HEAT-SSEFF = 0.86\n   HEAT-GEN-SEFF = 0.9\n";
 
@@ -262,9 +262,10 @@ TEST_F(HvacInitTest, ObsoleteTypesAreReplacedWithAWarning) {
     SCOPED_TRACE(c.given);
     runlog::os.str("");
     const std::string given = std::string("   ") + c.keyword + " = " + c.given + "\n";
-    const std::string system = std::string(c.keyword) == "TYPE"
-                                   ? given + "   COOL-SSEER = 3.2\n" + kBoiler
-                                   : kVav + std::string(kBoiler) + given;
+    const std::string system =
+        std::string(c.keyword) == "TYPE"
+            ? given + "   COOL-SSEER = 3.2\n   COOL-GEN-SEER = 3.2\n" + kBoiler
+            : kVav + std::string(kBoiler) + given;
     PROJECT project;
     BuildSystem(project, Building(system));
     EXPECT_EQ(Word(project, "S", c.keyword), c.replaced);
@@ -324,13 +325,25 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [Warm air heater] with load "
        "0.3 the efficiency 0"},
-      {"the primary source without efficiency while it takes load",
-       Building(kVav + std::string("   HEAT-SSEFF = 0.86\n") +
+      {"the primary source with a generator efficiency of 0 while it takes load",
+       Building(kVav + std::string("   HEAT-SSEFF = 0.86\n   HEAT-GEN-SEFF = 0\n") +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0.8 }\n"
                 "   BH-LOAD = { 0.3 }\n"),
        "ERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [LTHW boiler] with load 0.7 "
        "the efficiency 0"},
+      {"a heating type without a generator efficiency",
+       Building(kVav + std::string("   HEAT-SSEFF = 0.86\n")),
+       "ERROR: Keyword HEAT-GEN-SEFF of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
+       "over its generator's seasonal efficiency (from 0 to 20)"},
+      {"a cooling type without a generator ratio",
+       Building("   TYPE = Single-duct VAV\n   COOL-SSEER = 3.2\n" + std::string(kBoiler)),
+       "ERROR: Keyword COOL-GEN-SEER of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
+       "over its generator's seasonal efficiency (from 0 to 30)"},
+      {"a heating type with a seasonal efficiency of 0",
+       Building(kVav + std::string("   HEAT-SSEFF = 0\n   HEAT-GEN-SEFF = 0.9\n")),
+       "ERROR: Keyword HEAT-SSEFF of HVAC-SYSTEM [S] is 0: a system of its TYPE takes from 0.01 "
+       "to 20"},
       {"no GENERAL object before the system",
        Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) +
            Object("Project", "GENERAL", kGeneral) + Object("Checks", "COMPLIANCE"),

@@ -46,7 +46,8 @@ std::string Input(const std::string &type, const std::string &keywords) {
   return energy_test::Head("   AREA = 1000\n   Q-TOTAL-P-WEIGHTED = 1000000\n"
                            "   KG-CO2-EXCL-RENEWABLES = 50000\n") +
          Object("System", "HVAC-SYSTEM",
-                "   TYPE = " + type + "\n   HEAT-SSEFF = 0.89\n" + keywords) +
+                "   TYPE = " + type + "\n   HEAT-SSEFF = 0.89\n   HEAT-GEN-SEFF = 0.89\n" +
+                    keywords) +
          envelope_test::Zone("Office");
 }
 
@@ -246,7 +247,7 @@ TEST_F(HvacRecommendationTest, CoolingRatingAndMeasures) {
   };
   for (const CoolingCase &c : cases) {
     PROJECT project;
-    BuildSystem(project, "Fan coil systems", "   COOL-SSEER = 3\n");
+    BuildSystem(project, "Fan coil systems", "   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n");
     Set(project, "Project", "Q-TOTAL-P-WEIGHTED", NumberText(c.total));
     Set(project, "Project", "KG-CO2-EXCL-RENEWABLES", NumberText(c.co2));
     Set(project, "System", "HEAT-GEN-SEFF", "0.9");
@@ -270,7 +271,7 @@ TEST_F(HvacRecommendationTest, CoolingRatingAndMeasures) {
 // payback 5 x 30 / (1.2 x 15000 / 1000) = 25 / 3).
 TEST_F(HvacRecommendationTest, CoolerWithoutItsRatioIsRatedOnTheDefault) {
   PROJECT project;
-  BuildSystem(project, "Fan coil systems", "   COOL-SSEER = 3\n");
+  BuildSystem(project, "Fan coil systems", "   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n");
   EXPECT_EQ(Num(project, "System", "COOL-GEN-EER"), 2.5);
   Set(project, "Project", "Q-TOTAL-P-WEIGHTED", "1e6");
   Set(project, "Project", "KG-CO2-EXCL-RENEWABLES", "5e4");

@@ -71,10 +71,17 @@ TEST_F(ZoneActivityTest, IdFillsFromTheLibrary) {
     EXPECT_EQ(Text("Z", "LIGHT-ILLUM"), "100") << mode;
     EXPECT_EQ(Text("Z", "SERVICE-TYPE"), "UNCONDITIONED") << mode;
   }
-  // The table name takes the id's text: 1.0 names no table.
+  // The table name takes the id's text: 1.0 names no table, and the zone
+  // would take no activity value at all.
   ReadZone(Line("ACTIVITY", "1.0"));
-  InitZone();
-  EXPECT_EQ(Text("Z", "LIGHT-ILLUM"), "-5555");
+  EXPECT_EXIT(
+      {
+        ConsoleOnStderr();
+        InitZone();
+      },
+      testing::ExitedWithCode(1),
+      Literal("ERROR: Keyword ACTIVITY of ZONE [Z] is 1.0: the activity library holds no "
+              "activity of that id"));
 }
 
 TEST_F(ZoneActivityTest, ZoneWithoutActivityOrShortReferencedListStops) {

@@ -424,8 +424,8 @@ TEST_F(ZoneDemandTest, RadiantCorrectionOfTheDemands) {
     input.replace(input.find("Central heating using water: radiators"), 38, c.system);
     if (std::string(c.what) == "height 0")
       input.replace(input.find("HEIGHT = 3"), 10, "HEIGHT = 0");
-    input.insert(input.find("   ..\n", input.find("HVAC-SYSTEM")),
-                 "   RADIANT-EFF = 0.8\n   HEAT-GEN-SEFF = 0.9\n");
+    input.replace(input.find("HEAT-GEN-SEFF = 0.89"), 20, "HEAT-GEN-SEFF = 0.9");
+    input.insert(input.find("   ..\n", input.find("HVAC-SYSTEM")), "   RADIANT-EFF = 0.8\n");
     Read(project, WriteInput(input));
     zone = Index(project, "Hall");
     RUVO &ruvo = project.ruvo;

@@ -226,9 +226,12 @@ TEST_F(EnvelopeTest, MixedModeSystemCoolsToItsOwnSetPoint) {
     SCOPED_TRACE(mixed);
     PROJECT project;
     // a type that cools and may run in mixed mode
-    Build(project, Replaced(OneZone(), "Central heating using water: radiators\n",
-                            std::string("Fan coil systems\n   COOL-SSEER = 3\n   MIXED-MODE = ") +
-                                mixed + "\n"));
+    Build(project,
+          Replaced(
+              OneZone(), "Central heating using water: radiators\n",
+              std::string(
+                  "Fan coil systems\n   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n   MIXED-MODE = ") +
+                  mixed + "\n"));
     project.ruvo.ModKey(Index(project, "Hall"), "COOL-SET-POINT", setPoints);
     Calc(project);
     const double sp = std::string(mixed) == "YES" ? Default("DMMTemp") : 24;

@@ -246,7 +246,7 @@ std::vector<ZoneCase> ZoneCases() {
   add("maximum flow too small").maxFlowPerArea = 0.05;
   add("no maximum flow").maxFlowPerArea = 0;
   add("mixed-mode system").systemLines =
-      "   TYPE = Fan coil systems\n   COOL-SSEER = 3\n   MIXED-MODE = YES\n";
+      "   TYPE = Fan coil systems\n   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n   MIXED-MODE = YES\n";
   add("months without cooling").setPoint = kNoSetPoint;
   add("set point at the night temperature").rule = SetPointRule::kNightTemperature;
   add("set point at the cooling ventilation temperature").rule =
@@ -255,7 +255,8 @@ std::vector<ZoneCase> ZoneCases() {
   add("zone without floor area").area = 0;
   add("zone of height 0").height = 0;
   ZoneCase &noGenerator = add("radiant heater without generator efficiency");
-  noGenerator.systemLines = "   TYPE = Unflued radiant heater\n   RADIANT-EFF = 0.8\n";
+  noGenerator.systemLines =
+      "   TYPE = Unflued radiant heater\n   RADIANT-EFF = 0.8\n   HEAT-GEN-SEFF = 0\n";
   noGenerator.rates = 0;
   add("radiant heater with its efficiencies").systemLines =
       "   TYPE = Unflued radiant heater\n   RADIANT-EFF = 0.8\n   HEAT-GEN-SEFF = 0.9\n";

@@ -413,10 +413,12 @@ TEST_F(ZoneAuxiliaryTest, SystemAuxiliaryEnergyAndItsCo2) {
   for (const bool shell : {false, true}) {
     SCOPED_TRACE(shell ? "shell-assumed second zone" : "both zones");
     PROJECT project;
-    Build(project, Head("   ELEC-POWER-FACTOR = 0.9-0.95\n") + Zone("A") +
-                       Zone("B", "   MULTIPLIER = 3\n   SHELL-ASSUMED = YES\n") +
-                       Object("Idle", "HVAC-SYSTEM",
-                              "   TYPE = Flued radiant heater\n   HEAT-SSEFF = 0.8\n"));
+    Build(project,
+          Head("   ELEC-POWER-FACTOR = 0.9-0.95\n") + Zone("A") +
+              Zone("B", "   MULTIPLIER = 3\n   SHELL-ASSUMED = YES\n") +
+              Object(
+                  "Idle", "HVAC-SYSTEM",
+                  "   TYPE = Flued radiant heater\n   HEAT-SSEFF = 0.8\n   HEAT-GEN-SEFF = 0.8\n"));
     RUVO &ruvo = project.ruvo;
     if (shell) {
       ruvo.ModKey(project.complianceIndex, "SHELL-AND-CORE", "YES");

@@ -144,7 +144,9 @@ TEST_F(ZoneCoolingTest, CooledZonesByBuildingSystemTypeAndStrategy) {
     Build(project, Head() +
                        Object("System", "HVAC-SYSTEM",
                               std::string("   TYPE = ") + c.type +
-                                  "\n   HEAT-SSEFF = 0.9\n   COOL-SSEER = " + c.coolSseer + "\n") +
+                                  "\n   HEAT-SSEFF = 0.9\n   HEAT-GEN-SEFF = 0.9\n"
+                                  "   COOL-SSEER = " +
+                                  c.coolSseer + "\n   COOL-GEN-SEER = " + c.coolSseer + "\n") +
                        Zone("Office"));
     Set(project, "Project", "ACT-NOT", c.actNot);
     Set(project, "Project", "NOT-TYPE", c.notType);
@@ -214,12 +216,13 @@ TEST_F(ZoneCoolingTest, ACooledZoneWithoutARatioStopsTheRun) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     PROJECT project;
+    // The reading refuses a cooling ratio of 0; the calculation still guards it.
     Build(project, Head() +
                        Object("System", "HVAC-SYSTEM",
-                              std::string("   TYPE = Single-duct VAV\n   HEAT-SSEFF = 0.9\n"
-                                          "   COOL-SSEER = ") +
-                                  c.coolSseer + "\n") +
+                              "   TYPE = Single-duct VAV\n   HEAT-SSEFF = 0.9\n"
+                              "   HEAT-GEN-SEFF = 0.9\n   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n") +
                        Zone("Office"));
+    Set(project, "System", "COOL-SSEER", c.coolSseer);
     Set(project, "Project", "ACT-NOT", c.actNot);
     Set(project, "Office", "NOT-CASE", c.notCase);
     SetList(project, "Office", "Q-DEM-COOL-M-ROOM", RoomDemand());

@@ -309,8 +309,8 @@ TEST_F(FuelSplitTest, CarbonIndicesScaleTheZonesCo2) {
 
 std::string CoolingSystem(const std::string &more = std::string()) {
   return Object("System", "HVAC-SYSTEM",
-                "   TYPE = Single-duct VAV\n   HEAT-SSEFF = 0.9\n   COOL-SSEER = 3\n"
-                "   FUEL-TYPE = Natural Gas\n" +
+                "   TYPE = Single-duct VAV\n   HEAT-SSEFF = 0.9\n   HEAT-GEN-SEFF = 0.9\n"
+                "   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n   FUEL-TYPE = Natural Gas\n" +
                     more);
 }
 

@@ -259,7 +259,8 @@ TEST_F(ZoneHeatingTest, SystemSumsWeighZonesByTheirMultiplier) {
     PROJECT project;
     Build(project, Input(Zone("A") + Zone("B", "   MULTIPLIER = 2\n   SHELL-ASSUMED = YES\n") +
                          Object("Idle", "HVAC-SYSTEM",
-                                "   TYPE = Flued radiant heater\n   HEAT-SSEFF = 0.8\n")));
+                                "   TYPE = Flued radiant heater\n   HEAT-SSEFF = 0.8\n"
+                                "   HEAT-GEN-SEFF = 0.8\n")));
     RUVO &ruvo = project.ruvo;
     if (shell) {
       ruvo.ModKey(project.complianceIndex, "SHELL-AND-CORE", "YES");

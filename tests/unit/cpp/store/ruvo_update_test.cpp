@@ -238,10 +238,10 @@ TEST_F(StoreUpdate, ANumberThatIsNotFiniteStopsNamingKeywordAndObject) {
   EXPECT_EXIT(
       {
         StdoutToStderr();
-        store.ModKeyNumbers(zone2, "MONTHS", std::vector<double>{30, nan, 50});
+        store.ModKeyNumbers(zone2, "KWH-HEAT-M", std::vector<double>{30, nan, 50});
       },
       testing::ExitedWithCode(1),
-      "keyword MONTHS of ZONE \\[Zone 2\\] a value that is not a finite");
+      "keyword KWH-HEAT-M of ZONE \\[Zone 2\\] a value that is not a finite");
 }
 
 TEST(StoreUpdateInCodeDeathTest, ErrorInAStoreBuiltInCodeEndsTheRunAtItsReport) {
@@ -300,7 +300,8 @@ TEST(StoreUpdateInCode, NumbersSetAsTheirListTextWould) {
 // does: the value, its check's findings (LEVEL: warnings outside 10 to 90,
 // certification warnings outside 20 to 80), a keyword the object lacks and
 // keywords of other types, which take the text. A number keyword whose check
-// finds nothing keeps its text unformed.
+// finds nothing keeps its text unformed. (A number that is not finite stops
+// the run instead: ANumberThatIsNotFiniteStopsNamingKeywordAndObject.)
 TEST(StoreUpdateInCode, NumberSetAsItsTextWould) {
   const struct {
     const char *keyword;
@@ -309,13 +310,10 @@ TEST(StoreUpdateInCode, NumberSetAsItsTextWould) {
     std::size_t warnings;
     std::size_t cwarnings;
   } cases[] = {
-      {"LEVEL", true, 50, 0, 0},
-      {"LEVEL", true, 95.5, 1, 0},
-      {"LEVEL", true, 15, 0, 1},
-      {"LEVEL", false, 2.0 / 3, 1, 0},                                // 0.666667, below 10
-      {"LEVEL", true, std::numeric_limits<double>::infinity(), 1, 0}, // "inf" reads as 0
-      {"DEFAULTED", false, 1234567, 0, 0},
-      {"NAME", true, 1e-7, 0, 0},   // a text keyword keeps "1e-007"
+      {"LEVEL", true, 50, 0, 0},           {"LEVEL", true, 95.5, 1, 0}, {"LEVEL", true, 15, 0, 1},
+      {"LEVEL", false, 2.0 / 3, 1, 0},                                 // 0.666667, below 10
+      {"DEFAULTED", false, 1234567, 0, 0}, {"NAME", true, 1e-7, 0, 0}, // a text keyword keeps
+                                                                       // "1e-007"
       {"MONTHS", true, 12.5, 1, 0}, // a list keyword reads its text as a list
   };
   for (const auto &c : cases) {

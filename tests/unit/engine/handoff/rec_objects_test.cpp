@@ -19,7 +19,8 @@ std::string CertificateHead() {
 
 std::string System(const std::string &name, const std::string &id) {
   return Object(name, "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n"
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n   "
+                "HEAT-GEN-SEFF = 0.89\n"
                 "   IKORVAL-ID = " +
                     id + "\n");
 }

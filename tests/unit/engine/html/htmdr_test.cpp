@@ -359,11 +359,8 @@ TEST_F(HtmlReflection, AMeterListWithoutATextStopsTheRun) {
 }
 
 TEST_F(HtmlReflection, AThermalCapacityListOfOneNumberStopsTheRunNamingTheConstruction) {
-  std::string text = ReadFile(kHtmdrFixtures + "office.inp");
-  const std::string two = "CM = ( 60, 60 )";
-  ASSERT_NE(text.find(two), std::string::npos);
-  text.replace(text.find(two), two.size(), "CM = ( 60 )");
-  WriteFile(input, text);
+  // The reading refuses such a list; the store may still come to hold one.
+  WriteFile(input, ReadFile(kHtmdrFixtures + "office.inp"));
   PROJECT one;
   one.Init(kInstall + "csv/korvalie.csv", input, 1, defaults, tables, activity, unloaded, guide,
            "NORMAL");
@@ -372,6 +369,7 @@ TEST_F(HtmlReflection, AThermalCapacityListOfOneNumberStopsTheRunNamingTheConstr
     if (one.ruvo.objects[i].name == "Brick")
       brick = static_cast<int>(i);
   ASSERT_GE(brick, 0);
+  one.ruvo.ModKey(brick, "CM", "( 60 )");
   EXPECT_EXIT(
       {
         ::dup2(STDERR_FILENO, STDOUT_FILENO); // the run log's console text

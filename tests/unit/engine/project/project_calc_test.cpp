@@ -29,6 +29,9 @@ protected:
     ZULD5::flibprotect(definitions.c_str(), SealSalt());
     // The zones' activity values, which the wall steps read, from the sample office.
     activity.Init(KORVAL_BINARY_DIR "/install/LUMBALib/ACTlibraryTab.lib", 1);
+    // The sample defaults and tables, which the steps divide by.
+    defaults.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryDef.lib", 1);
+    tables.Init(KORVAL_BINARY_DIR "/install/LUMBALib/LUMBAIElibraryTab.lib", 1);
   }
 
   void ReadFixture(PROJECT &project) {
@@ -159,7 +162,8 @@ TEST_F(ProjectCalcTest, CornersOfWeightedZoneCounts) {
         Object("Project", "GENERAL",
                "   INTERFACE-VERSION = \"1.0\"\n   MAX-STOREY = " + c.storeys + "\n") +
         Object("Checks", "COMPLIANCE") +
-        Object("System", "HVAC-SYSTEM", "   MULTIPLIER = " + c.systemMultiplier + "\n");
+        Object("System", "HVAC-SYSTEM",
+               "   MULTIPLIER = " + c.systemMultiplier + "\n   HEAT-GEN-SEFF = 1\n");
     for (int z = 0; z < c.zones; ++z)
       input += Object("Zone " + std::to_string(z), "ZONE", "   AREA = 10\n");
     PROJECT project;
@@ -176,16 +180,10 @@ TEST_F(ProjectCalcTest, StepsLogOnOneLineAndEndWithDone) {
   Calc(project);
   // A dot after each zone. The store roof's door is larger than the roof: the
   // wall's warning, written to the log file at once, comes within the store's
-  // calculation. No table library is loaded: the building totals find no
-  // cooling fuel (-5555) for either system and say so.
-  const std::string noCoolingFuel =
-      ": the cooling fuel type id -5555 is not a fuel type of the fuel tables; its energy is "
-      "left out of the building's cooling energy by fuel type.\n";
+  // calculation.
   EXPECT_EQ(Log().substr(before),
             "Starting calculation....\nWARNING: Total Area of Windows+Doors is bigger than the "
-            "area of WALL: Store roof. Wall area has been increased to fit.\n.\nWARNING: HVAC "
-            "system Triple" +
-                noCoolingFuel + "\nWARNING: HVAC system Single" + noCoolingFuel + " OK\nDone\n");
+            "area of WALL: Store roof. Wall area has been increased to fit.\n. OK\nDone\n");
   EXPECT_NE(LogFile().find("increased to fit.\r\n"), std::string::npos);
   EXPECT_EQ(LogFile().find(" OK\nDone"), std::string::npos);
 }
@@ -298,7 +296,8 @@ TEST_F(ProjectCalcTest, CollectorLinksReadTheNetAreaOfTheSameCalculation) {
   const std::string input =
       Object("Project", "GENERAL", "   INTERFACE-VERSION = \"1.0\"\n") +
       Object("Checks", "COMPLIANCE") + project_test::BrickAndClearGlass() +
-      Object("Panel", "SOLAR-COLLECTOR") + Object("System", "HVAC-SYSTEM") +
+      Object("Panel", "SOLAR-COLLECTOR") +
+      Object("System", "HVAC-SYSTEM", "   HEAT-GEN-SEFF = 1\n") +
       Object("Hall", "ZONE",
              "   AREA = 50\n   BR-LIGHT-CHECK = ( 1, 0, 0, 0, 1, 0, 0, 1 )\n"
              "   HEAT-SET-POINT = ( 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20 )\n") +

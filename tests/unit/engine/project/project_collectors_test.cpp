@@ -54,7 +54,7 @@ std::string Hvac(const std::string &multiplier = "1") {
 }
 
 std::string Zone(const std::string &name, const std::string &keywords) {
-  return Object(name, "ZONE", keywords);
+  return Object(name, "ZONE", "   AREA = 100\n" + keywords);
 }
 
 // A wall carrying the collector "Panel".

@@ -152,7 +152,7 @@ TEST_F(ProjectTest, OpeningAndBridgeChecksOfTheWallType) {
     runlog::os.str("");
     PROJECT project;
     Read(project, WriteInput(GeneralAndCompliance() + BrickAndClearGlass() +
-                             Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE") +
+                             Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE", "   AREA = 100\n") +
                              Object("W", "WALL", std::string("   TYPE = ") + c.type + "\n") +
                              Object("Child", c.child)));
     const WALL &wall = project.hvacs[0].zones[0].walls[0];
@@ -168,7 +168,7 @@ TEST_F(ProjectTest, OneDotAfterEvery41Objects) {
     runlog::os.str("");
     std::string text = GeneralAndCompliance();
     for (int i = 2; i < objects; ++i)
-      text += Object("C" + std::to_string(i), "CONSTRUCTION");
+      text += Object("C" + std::to_string(i), "CONSTRUCTION", "   CM = ( 10, 10 )\n");
     PROJECT project;
     Read(project, WriteInput(text));
     ASSERT_EQ(project.ruvo.objects.size(), static_cast<std::size_t>(objects) + 1); // REC-PROJECT
@@ -259,8 +259,9 @@ TEST_F(ProjectTest, NamesListsTheTreeInItsOrder) {
 
 TEST_F(ProjectTest, NamesOfAProjectWithoutHvacSystemsStopsBeforeThem) {
   PROJECT project;
-  Read(project, WriteInput(GeneralAndCompliance() + Object("Brick", "CONSTRUCTION") +
-                           Object("Use", "ACTIVITY")));
+  Read(project,
+       WriteInput(GeneralAndCompliance() + Object("Brick", "CONSTRUCTION", "   CM = ( 10, 10 )\n") +
+                  Object("Use", "ACTIVITY")));
   testing::internal::CaptureStdout();
   project.Names();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Brick Id: 2  1/1\nUse Id: 3  1/1\n");

@@ -84,7 +84,7 @@ TEST_F(InputValidation, AnythingElseIsRecordedAsNo) {
 TEST_F(ProjectTest, NetAreaOfAWallLessItsOpeningsNotBelowZero) {
   PROJECT project;
   Read(project, WriteInput(GeneralAndCompliance() + BrickAndClearGlass() +
-                           Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE") +
+                           Object("S", "HVAC-SYSTEM") + Object("Z", "ZONE", "   AREA = 100\n") +
                            Object("Wall", "WALL", "   AREA = 20\n   MULTIPLIER = 3\n") +
                            Object("Window", "WINDOW", "   AREA = 4\n   MULTIPLIER = 2\n") +
                            Object("Door", "DOOR", "   AREA = 2.5\n") +
@@ -101,10 +101,12 @@ TEST_F(ProjectTest, NetAreaOfAWallLessItsOpeningsNotBelowZero) {
 
 TEST_F(ProjectTest, AverageAirPermeabilityOfEveryZoneObject) {
   PROJECT project;
-  Read(project, WriteInput(GeneralAndCompliance() + Object("S", "HVAC-SYSTEM") +
-                           Object("A", "ZONE", "   AREA-SUR-EXT = 80\n   Q50-INF = 5\n") +
-                           Object("B", "ZONE",
-                                  "   AREA-SUR-EXT = 30\n   Q50-INF = 10\n   MULTIPLIER = 2\n")));
+  Read(project,
+       WriteInput(
+           GeneralAndCompliance() + Object("S", "HVAC-SYSTEM") +
+           Object("A", "ZONE", "   AREA = 100\n   AREA-SUR-EXT = 80\n   Q50-INF = 5\n") +
+           Object("B", "ZONE",
+                  "   AREA = 100\n   AREA-SUR-EXT = 30\n   Q50-INF = 10\n   MULTIPLIER = 2\n")));
   COMPLIANCE &compliance = project.compliances.front();
   compliance.fCalcInf(defaults, tables, project.ruvo);
   // (5 x 80 + 10 x 60) / 140

@@ -124,11 +124,12 @@ TEST_F(RegulationTest, ZoneFactorsWeighedByCo2AndMultipliers) {
   };
   for (const auto &c : cases) {
     PROJECT project;
-    Build(project, energy_test::Head() +
-                       Object("System", "HVAC-SYSTEM",
-                              "   TYPE = Central heating using water: radiators\n"
-                              "   HEAT-SSEFF = 0.89\n   MULTIPLIER = 2\n") +
-                       envelope_test::Zone("A") + envelope_test::Zone("B", "   MULTIPLIER = 3\n"));
+    Build(project,
+          energy_test::Head() +
+              Object("System", "HVAC-SYSTEM",
+                     "   TYPE = Central heating using water: radiators\n"
+                     "   HEAT-SSEFF = 0.89\n   HEAT-GEN-SEFF = 0.89\n   MULTIPLIER = 2\n") +
+              envelope_test::Zone("A") + envelope_test::Zone("B", "   MULTIPLIER = 3\n"));
     Set(project, "A", "KG-CO2", NumberText(c.co2A));
     Set(project, "B", "KG-CO2", NumberText(c.co2B));
     Set(project, "A", "SERVICE-STRATEGY", "1");

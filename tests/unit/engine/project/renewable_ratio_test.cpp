@@ -25,7 +25,7 @@ constexpr int kRerPrimHeatPumpPosition = 1205;
 constexpr int kRerChpPosition = 1206;
 
 const char kRadiators[] = "   TYPE = Central heating using water: radiators\n"
-                          "   HEAT-SSEFF = 0.89\n";
+                          "   HEAT-SSEFF = 0.89\n   HEAT-GEN-SEFF = 0.89\n";
 
 class RenewableRatioTest : public energy_test::EnergyTest {
 protected:
@@ -212,8 +212,8 @@ TEST_F(RenewableRatioTest, ChpCreditOfTheUnitThatTookTheFuel) {
 TEST_F(RenewableRatioTest, GeneratedBuildingGetsItsNotionalContributionOnly) {
   for (const char *pass : {"DENOMINATOR", "NUMERATOR"}) {
     PROJECT project;
-    Build(project, energy_test::Head("   ACT-NOT = NOT\n   DH-PRIMF-RENEW = 0.5\n",
-                                     std::string("   RER-RUN = ") + pass + "\n"));
+    Build(project, energy_test::Head("   ACT-NOT = NOT\n   DH-PRIMF-RENEW = 0.5\n"));
+    Set(project, "Checks", "RER-RUN", pass); // the pass sets it, not the input
     // TOTAL = 1.753 x 1000 + 1.1 x 1000 + 1.2 x 100 = 2973, with renewables
     // and displaced electricity that a generated building does not count.
     Set(project, "Project", "KWH-SUPELEC", "1000");

@@ -29,13 +29,14 @@ std::string Head() {
   return Object("Project", "GENERAL",
                 "   INTERFACE-VERSION = \"1.0\"\n   B-TYPE = OFFICES-WORKSHOPS\n") +
          Object("Checks", "COMPLIANCE", "   EPC-TYPE = CERTIFICATE\n   BR-TYPE = NONE\n") +
-         Object("C", "CONSTRUCTION", "   U-VALUE = 0.3\n") +
+         Object("C", "CONSTRUCTION", "   U-VALUE = 0.3\n   CM = ( 60, 60 )\n") +
          Object("G", "GLASS", "   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.6\n   U-VALUE = 1.5\n");
 }
 
 std::string System() {
   return Object("System", "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n");
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n   "
+                "HEAT-GEN-SEFF = 0.89\n");
 }
 
 struct Surface {
@@ -202,9 +203,10 @@ TEST_F(RecEnvelopeRulesTest, ImpactsByShareBandAndPerformance) {
 TEST_F(RecEnvelopeRulesTest, NotApplicableHeatingLogsAndReadsAsGood) {
   // Both 30 %: band 1, column 1: MEDIUM (2) each way.
   BuildProject({{{{kFloor, 1.2}}}}, {30, 30, 4, 4, 1.5});
+  Set(*project, "System", "HEAT-GEN-SEFF", "0");
   Run();
-  // Each warning names the system and the value that gives 0: the fixture's
-  // system gives no HEAT-GEN-SEFF.
+  // Each warning names the system and the value that gives 0: the system's
+  // HEAT-GEN-SEFF of 0.
   const std::string cause = "  HVAC-SYSTEM \"System\" has HEAT-GEN-SEFF 0: the fabric measures are "
                             "rated as for a ";
   EXPECT_EQ(runlog::os.str(),

@@ -34,7 +34,9 @@ std::string Head() {
 
 std::string Hvac(const std::string &name, const std::string &type,
                  const std::string &keywords = std::string()) {
-  return Object(name, "HVAC-SYSTEM", "   TYPE = " + type + "\n   HEAT-SSEFF = 0.89\n" + keywords);
+  return Object(name, "HVAC-SYSTEM",
+                "   TYPE = " + type + "\n   HEAT-SSEFF = 0.89\n   HEAT-GEN-SEFF = 0.89\n" +
+                    keywords);
 }
 
 // Gas heating that also heats "Hot water"; coal; electric below REC_DEF7; a
@@ -42,7 +44,7 @@ std::string Hvac(const std::string &name, const std::string &type,
 // system heating with oil and cooling, leaking 7 %.
 std::string FixtureInput() {
   const std::string served = "   DHW-SERVED-REF = ( \"Hot water\" )\n";
-  const std::string cools = "   COOL-SSEER = 3\n";
+  const std::string cools = "   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n";
   return Head() + Object("Hot water", "DHW-GENERATOR", "   ACTIVATED = YES\n") +
          Hvac("Gas", "Central heating using water: radiators", served) +
          Hvac("Coal", "Central heating using water: radiators") +
@@ -161,7 +163,9 @@ protected:
 // REC_DEF6 2.5), not NOT APPLICABLE, and EPC-C2 is proposed with the payback
 // dEPC_C2 x 30 / (Rc x 1.2 / A) = 5 x 30 / (4000 x 1.2 / 1000) = 31.25.
 TEST_F(RecHvacRulesTest, CoolerWithoutItsRatioIsRatedAndGetsTheUpgrade) {
-  Build(project, Head() + Hvac("Cooler", "Single room cooling system", "   COOL-SSEER = 3\n") +
+  Build(project, Head() +
+                     Hvac("Cooler", "Single room cooling system",
+                          "   COOL-SSEER = 3\n   COOL-GEN-SEER = 3\n") +
                      envelope_test::Zone("Office"));
   ASSERT_EQ(project.ruvo.Vnum(Index(project, "Cooler"), "COOL-GEN-EER"), 2.5);
   SetNumbers(project, "Project",

@@ -60,7 +60,7 @@ protected:
   void BuildProject(const std::vector<LitZoneInput> &zones, const Totals &t = Totals()) {
     std::string input = Head() + Object("System", "HVAC-SYSTEM",
                                         "   TYPE = Central heating using water: radiators\n"
-                                        "   HEAT-SSEFF = 0.89\n");
+                                        "   HEAT-SSEFF = 0.89\n   HEAT-GEN-SEFF = 0.89\n");
     double kwh = 0;
     for (const LitZoneInput &z : zones) {
       input += envelope_test::Zone(z.name);

@@ -29,7 +29,8 @@ std::string CertificateHead(const std::string &general = std::string()) {
 
 std::string System(const std::string &name) {
   return Object(name, "HVAC-SYSTEM",
-                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n");
+                "   TYPE = Central heating using water: radiators\n   HEAT-SSEFF = 0.89\n   "
+                "HEAT-GEN-SEFF = 0.89\n");
 }
 
 class RecPassTest : public envelope_test::EnvelopeTest {
