@@ -49,14 +49,34 @@ void CheckRatioPass(const RUVO &ruvo, const int compliance) {
       RefuseWritten(ruvo, compliance, keyword);
 }
 
-// A heat or cooling ratio of the unit: 0 takes no share; any other value
-// divides the unit's heat.
-void CheckUnitRatio(const RUVO &ruvo, const int chp, const char *keyword) {
-  const double ratio = ruvo.Vnum(chp, keyword);
-  if (ratio != 0 && ratio < kLeastEfficiency)
-    RefuseValue(Owner(ruvo, chp), keyword, GivenValueText(ruvo, chp, keyword),
-                "; allowed: 0 (no share) or " +
-                    AllowedRangeText(ruvo, chp, keyword, kLeastEfficiency));
+// A value that the calculation divides by unless it is 0, which has a meaning
+// of its own (`zeroMeans`): 0 or at least kLeastDivisor.
+void CheckZeroOrDivisor(const RUVO &ruvo, const int object, const char *keyword,
+                        const char *zeroMeans) {
+  const double value = ruvo.Vnum(object, keyword);
+  if (value != 0 && value < kLeastDivisor)
+    RefuseValue(Owner(ruvo, object), keyword, GivenValueText(ruvo, object, keyword),
+                std::string("; allowed: 0 (") + zeroMeans + ") or " +
+                    AllowedRangeText(ruvo, object, keyword, kLeastDivisor));
+}
+
+// The keywords of the envelope whose value, when not 0, divides a length or an
+// area: a height, a wall's length along the floor, a window's proportions.
+struct EnvelopeDivisor {
+  int kind;
+  const char *keyword;
+  const char *zeroMeans;
+};
+constexpr EnvelopeDivisor kEnvelopeDivisors[] = {
+    {kKindZone, "HEIGHT", "the default height"},
+    {kKindWall, "LENGTH", "no length"},
+    {kKindWindow, "ASPECT-RATIO", "the library's ratio"},
+};
+
+void CheckEnvelopeDivisors(const RUVO &ruvo, const int object) {
+  for (const EnvelopeDivisor &divisor : kEnvelopeDivisors)
+    if (ruvo.ObjectAt(object).classindex == divisor.kind)
+      CheckZeroOrDivisor(ruvo, object, divisor.keyword, divisor.zeroMeans);
 }
 
 // Heat E and electricity E / R per unit of fuel: together no more than 1.
@@ -80,8 +100,8 @@ void CheckChpUnit(const RUVO &ruvo, const int chp) {
                 std::string("\"") + kFuelDisplacedElectricity.word + "\"",
                 ", the electricity the building exports, which no CHP unit can burn. Give "
                 "the fuel the unit is supplied with");
-  CheckUnitRatio(ruvo, chp, "HEAT-SEER");
-  CheckUnitRatio(ruvo, chp, "COOL-SEER");
+  CheckZeroOrDivisor(ruvo, chp, "HEAT-SEER", "no share");
+  CheckZeroOrDivisor(ruvo, chp, "COOL-SEER", "no share");
   CheckChpBound(ruvo, chp);
 }
 
@@ -159,6 +179,8 @@ void CheckUsersBuilding(const RUVO &ruvo, const double floorArea) {
       CheckConstruction(ruvo, object);
     } else if (record.classindex == kKindChpGenerator) {
       CheckChpUnit(ruvo, object);
+    } else {
+      CheckEnvelopeDivisors(ruvo, object);
     }
   }
 }

@@ -12,6 +12,10 @@
 // infinite.
 inline constexpr double kLeastEfficiency = 0.01;
 
+// The least value other than 0 of a CHP unit's share ratio, a height, a
+// wall's length or a window's aspect ratio, which the calculation divides by.
+inline constexpr double kLeastDivisor = 0.01;
+
 // The least floor area (m2) of a building: its figures per m2 divide by it.
 inline constexpr double kLeastFloorArea = 1;
 
@@ -36,9 +40,11 @@ bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
 // The checks of the whole building read from a user's input:
 // - no keyword that the calculation writes (the renewable ratio's pass and
 //   its figures);
-// - every CHP unit: fuel not the exported electricity, a heat efficiency of
-//   0 (no share) or at least kLeastEfficiency, and heat and electricity
-//   together no more than its fuel;
+// - every CHP unit: fuel not the exported electricity, heat and cooling
+//   ratios of 0 (no share) or at least kLeastDivisor, and heat and
+//   electricity together no more than its fuel;
+// - a zone's HEIGHT, a wall's LENGTH and a window's ASPECT-RATIO 0 or at
+//   least kLeastDivisor;
 // - a floor area (`floorArea`, m2) of at least kLeastFloorArea and, on a
 //   certificate run, within what the certificate program takes.
 void CheckUsersBuilding(const RUVO &ruvo, double floorArea);
