@@ -21,8 +21,8 @@
 #   table, and -1e308 renewable items add up beyond the range.
 # Single mutations follow where one figure is divided, scaled or drawn (the
 # rating's CO2 and primary energy). The engine reads the example with its
-# walls' LENGTH at 1e-300 (the notional window's shape divides by it) and at
-# 1e400.
+# walls' LENGTH at 1e-300 (the calculation divides by a length other than 0,
+# so the reading refuses one below 0.01, naming it) and at 1e400.
 set -u
 korvalie=$1 qorgen=$2 tolvek=$3 reseal=$4 install=$5 source_dir=$6 work=$7
 dir=$work/number_range
@@ -115,8 +115,8 @@ receiver_run building1 qor 1e-300 KWH-PRIM-NOT/M2
 receiver_run building1 tolvek -1e308 RER-ITEMS-KWH
 receiver_run building1 tolvek 1e-300 HVACGUIDE-HEAT
 
-# The engine on a wall LENGTH that the notional window's shape divides by,
-# and on one beyond the double range.
+# The engine on a wall LENGTH too small to divide by, and on one beyond the
+# double range.
 engine_length_run() { # value expected_code
   local run=$dir/engine_length_$1
   mkdir -p "$run" && cd "$run" || exit 1
@@ -132,9 +132,10 @@ engine_length_run() { # value expected_code
 $held"
   cd "$dir" || exit 1
 }
-engine_length_run 1e-300 0
-grep -aq 'ASPECT-RATIO' "$dir/engine_length_1e-300/building1_not.inp" ||
-  fail "engine LENGTH 1e-300: the notional building has no window shape"
+engine_length_run 1e-300 1
+grep -aq 'ERROR: Keyword LENGTH of WALL \[.*\] is 1e-300; allowed: 0 (no length) or from 0.01' \
+  "$dir/engine_length_1e-300/console.txt" ||
+  fail "engine LENGTH 1e-300: the stop does not name the wall's LENGTH and its range"
 engine_length_run 1e400 1
 grep -aq 'building1.inp has got errors' "$dir/engine_length_1e400/console.txt" ||
   fail "engine LENGTH 1e400: the stop does not name building1.inp"
