@@ -47,6 +47,7 @@ bivalent_hot_water() { # dedicated system
 }
 
 refused=
+handoff=
 case $case_name in
 store_loss) set_key $office "$dhw" STORE-LOSS -2000 && refused=STORE-LOSS ;;
 store_volume) set_key $office "$dhw" STORE-VOL -300 && refused=STORE-VOL ;;
@@ -93,6 +94,13 @@ bivalent_dhw_seff_zero) bivalent_hot_water 0 0.8 && refused=BH-DHW-GEN-SEFF ;;
 bivalent_system_eff_zero) bivalent_hot_water 0.8 0 && refused=BH-HVAC-SYSTEM-EFF ;;
 bivalent_dhw_seff_negative) bivalent_hot_water -0.8 0.8 && refused=BH-DHW-GEN-SEFF ;;
 bivalent_sseff_above) bivalent_heating 25 0.8 && refused=BH-HEAT-SSEFF ;;
+handoff_beyond)
+  # 1e9 kW of photovoltaics on 100 m2: the net CO2 per m2 is beyond what the
+  # receivers take; the engine stops before it writes either hand-off file.
+  set_key $office Compliance EPC-TYPE CERTIFICATE
+  set_key $office "Roof PV array" KW-PK 1e9
+  handoff=KG-CO2-ACT/M2
+  ;;
 as_given) ;;
 bivalent_given)
   # Both lists at their least efficiency, a source of no load at 0.
@@ -117,6 +125,14 @@ esac
 engine_run $office
 if [ -n "$refused" ]; then
   expect_refused onezone "$refused"
+elif [ -n "$handoff" ]; then
+  [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
+  line=$(tr -d '\r' <engine.txt | grep -F "ERROR: [KORVALIE] $handoff is " | grep -F "take from -1e+009 to 1e+009")
+  [ -n "$line" ] || fail "no error line naming $handoff and the range: $(tail -n 3 engine.txt)"
+  for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt; do
+    [ ! -e "onezone$out" ] || fail "onezone$out was written"
+  done
+  echo "stopped: $line"
 else
   [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
   [ -s onezone_tolvek.inp ] || fail "no compliance hand-off file"
