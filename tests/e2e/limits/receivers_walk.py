@@ -22,6 +22,8 @@ import shutil
 import subprocess
 import sys
 
+from walk_lib import Tally, names_keyword, number_keyword_lines
+
 NOT_GIVEN = -6666.0
 LARGEST = "1.7976931348623157e308"
 SMALLEST = "4.9e-324"
@@ -44,15 +46,10 @@ NUMBER = r"(-?\d[\d,]*(?:\.\d+)?(?:[eE][-+]?\d+)?)"
 
 def number_keywords(csv_path):
     """(class, keyword, list?, lower, upper) of every number keyword."""
-    found, cls = [], None
-    with open(csv_path, encoding="latin-1") as f:
-        for line in f:
-            cells = line.rstrip("\r\n").split(",")
-            if cells[0] == "C" and len(cells) > 3:
-                cls = cells[3]
-            elif cells[0] == "K" and cells[4] in ("1", "5"):
-                limits = [float(c) if c.strip() else 0.0 for c in cells[6:8]]
-                found.append((cls, cells[3], cells[4] == "5", limits[0], limits[1]))
+    found = []
+    for cls, cells in number_keyword_lines(csv_path):
+        limits = [float(c) if c.strip() else 0.0 for c in cells[6:8]]
+        found.append((cls, cells[3], cells[4] == "5", limits[0], limits[1]))
     return found
 
 
@@ -175,14 +172,7 @@ def compliance_faults(texts, base):
 def judge(kind, run_dir, input_name, code, keyword, console):
     base = input_name[:-4]
     if code == 1:
-        texts = console
-        err = os.path.join(run_dir, base + ".err")
-        if os.path.exists(err):
-            texts += open(err, encoding="latin-1").read()
-        for line in texts.splitlines():
-            if ("ERROR" in line or "***" in line) and keyword in line:
-                return None
-        return "exit 1 without an error line naming " + keyword
+        return names_keyword(console, os.path.join(run_dir, base + ".err"), keyword)
     if code != 0:
         return "exit code %d" % code
     texts = outputs_text(run_dir, input_name)
@@ -244,7 +234,7 @@ def main():
     if fault:
         print("FAIL: " + fault)
         return 1
-    failures, runs, skipped = [], 0, set()
+    tally, skipped = Tally(), set()
     # The file as the engine wrote it passes the same judgement.
     engine_dir = os.path.join(work, "engine")
     ini(engine_dir, program + ".ini", install, input_name)
@@ -260,7 +250,7 @@ def main():
             skipped.add(cls)
             continue
         for value in values_of(lower, upper):
-            runs += 1
+            label = "%s %s = %s" % (cls, keyword, value)
             run_dir = os.path.join(work, "%s_%s=%s" % (cls, keyword.replace("/", "_"), value))
             os.makedirs(run_dir)
             with open(os.path.join(run_dir, input_name), "w", encoding="latin-1",
@@ -268,24 +258,15 @@ def main():
                 f.writelines(with_value(lines, cls, keyword, is_list, value))
             code, text = run([reseal, install, input_name], run_dir)
             if code != 0:
-                failures.append("%s %s = %s: the reseal failed: %s" % (cls, keyword, value, text))
+                tally.record(label, code, "the reseal failed: " + text, run_dir)
                 continue
             ini(run_dir, program + ".ini", install, input_name)
             code, console = run([receiver, "/I", program + ".ini"], run_dir)
-            fault = judge(kind, run_dir, input_name, code, keyword, console)
-            outcome = "refused" if code == 1 else "ran"
-            print("%s %s = %s: %s" % (cls, keyword, value, fault or outcome))
-            if fault:
-                failures.append("%s %s = %s: %s" % (cls, keyword, value, fault))
-            else:
-                shutil.rmtree(run_dir, ignore_errors=True)
+            tally.record(label, code, judge(kind, run_dir, input_name, code, keyword, console),
+                         run_dir)
     if skipped:
         print("classes the file holds no object of: " + " ".join(sorted(skipped)))
-    if failures:
-        print("FAIL: %d of %d runs:\n  %s" % (len(failures), runs, "\n  ".join(failures)))
-        return 1
-    print("PASS: receivers_walk %s (%d runs)" % (kind, runs))
-    return 0
+    return tally.finish("receivers_walk " + kind)
 
 
 if __name__ == "__main__":
