@@ -25,6 +25,9 @@ inline constexpr double kLargestCertificateArea = 1000000;
 // The value of a number keyword as the input gave it, for a message.
 std::string GivenValueText(const RUVO &ruvo, int object, const char *keyword);
 
+// The upper error limit of the keyword in the definitions, or kNotGiven.
+double LargestAllowed(const RUVO &ruvo, int object, const char *keyword);
+
 // "from L to U" of the keyword's error limits in the definitions, the lower
 // one raised to `least`.
 std::string AllowedRangeText(const RUVO &ruvo, int object, const char *keyword, double least);
@@ -48,3 +51,11 @@ bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
 // - a floor area (`floorArea`, m2) of at least kLeastFloorArea and, on a
 //   certificate run, within what the certificate program takes.
 void CheckUsersBuilding(const RUVO &ruvo, double floorArea);
+
+// Every efficiency a user gives for a bivalent heat source of an HVAC system
+// (BH-HEAT-SSEFF, BH-HEAT-GEN-SEFF) or a hot-water generator
+// (BH-DHW-GEN-SEFF, BH-HVAC-SYSTEM-EFF) within the range of the single
+// efficiency, from kLeastEfficiency on; a source whose BH-LOAD entry is 0 is
+// not weighted. Runs on the lists as read, before the set-up of the systems
+// appends the primary source's entries to them.
+void CheckBivalentEfficiencies(const RUVO &ruvo);

@@ -18,7 +18,7 @@ void CHECK2_CHP::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
 
   // The quality standard is written whenever a row applies; a quality index
   // of 0 or below fails.
-  const double guide = store.Vnum(index, "HVACGUIDE-CHP");
+  const double guide = GuideNumber(store, index, "HVACGUIDE-CHP");
   if (HasGuideRow(guide)) {
     const double standard = GuideStandard(tables, guide, kGuideStandard);
     store.ModKeyNumber(index, "CHPQA-QI-MIN", standard);

@@ -24,7 +24,7 @@ void CHECK2_HVAC::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double recovery = store.Vnum(index, "HEAT-REC-SEFF");
 
   // Heating, and radiant heating from the same row; each verdict on its own.
-  const double heatGuide = store.Vnum(index, "HVACGUIDE-HEAT");
+  const double heatGuide = GuideNumber(store, index, "HVACGUIDE-HEAT");
   if (HasGuideRow(heatGuide) && heating > 0) {
     bool radiantMet = false;
     if (radiant > 0) {

@@ -55,7 +55,7 @@ void CHECK2_ZONE::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double luminaire = store.Vnum(index, "LIGHT-EFF-LUMIN");
   const double lamp = store.Vnum(index, "LIGHT-EFF-LAMP");
   const double display = store.Vnum(index, "LAMP-BALLAST-EFF-DL");
-  const double lightGuide = store.Vnum(index, "HVACGUIDE-LIGHT");
+  const double lightGuide = GuideNumber(store, index, "HVACGUIDE-LIGHT");
   if (HasGuideRow(lightGuide)) {
     double limit = 0;
     bool passed = false;

@@ -1,5 +1,8 @@
 #include "guide_standard.h"
 
+#include <string>
+
+#include "common/runlog.h"
 #include "common/truncint.h"
 #include "library/PROJECTLibraryTab.h"
 #include "store/ruvo.h"
@@ -12,6 +15,18 @@ namespace tolvek {
 namespace {
 const char kGuideTable[] = "tCOMP_GUIDE_CHECK";
 } // namespace
+
+double GuideNumber(const RUVO &store, const int object, const char *keyword) {
+  const double guide = store.Vnum(object, keyword);
+  if (HasGuideRow(guide) && guide < 1) {
+    const BObject &record = store.ObjectAt(object);
+    SendLog("\nERROR: Keyword " + std::string(keyword) + " of " + record.classname + " [" +
+            record.name + "] is " + NumberText(guide) + ": a guide number names a row of " +
+            kGuideTable + " from 1 on\n");
+    WriteLog();
+  }
+  return guide;
+}
 
 double GuideStandard(const PROJECTTables &tables, const double guide, const int column) {
   return tables.Value(kGuideTable, TruncateToInt(guide), column);
@@ -27,7 +42,7 @@ bool WithinMaximum(const double value, const double limit) {
 
 void JudgeAgainstGuide(const PROJECTTables &tables, RUVO &store, const int object,
                        const GuideCriterion &criterion, const double value) {
-  const double guide = store.Vnum(object, criterion.guide);
+  const double guide = GuideNumber(store, object, criterion.guide);
   if (!HasGuideRow(guide) || !(value > 0))
     return;
   const double standard = GuideStandard(tables, guide, kGuideStandard);

@@ -142,6 +142,18 @@ void HandoffObject::Number(const std::string &keyword, const double value) {
   Text(keyword, NumberText(value));
 }
 
+void HandoffObject::Rate(const std::string &keyword, const double value, const double least) {
+  RequireFinite(value, name_, keyword);
+  if (value < least || value > kLargestRatePerM2 || value < -kLargestRatePerM2)
+    StopOnLine(name_, keyword,
+               " is " + NumberText(value) +
+                   " per m2 of floor area: the certificate and "
+                   "compliance programs take from " +
+                   NumberText(std::max(least, -kLargestRatePerM2)) + " to " +
+                   NumberText(kLargestRatePerM2));
+  Text(keyword, NumberText(value));
+}
+
 std::string HandoffObject::End() {
   text_ += "  ..\n";
   return std::move(text_);

@@ -380,6 +380,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   ruvo.ReleaseInput(); // the listing is written: nothing reads the input lines again
   SendLog("+OK\nCreating KORVAL Objects...");
 
+  if (runKind.empty()) // the lists as the user gave them, before the set-up adds to them
+    CheckBivalentEfficiencies(ruvo);
   const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};
   TreeBuilder builder(*this, libraries, coolSetPointMode, runKind);
   int progress = 0;

@@ -39,8 +39,7 @@ TEST(QorgenRating, RatingAndBand) {
       {"299.4", "100", "2.99", "F"},        //
       {"180", "180", "1", "C1"},            // equal buildings
       {"0", "100", "0", "A1"},              //
-      {"-50", "100", "-0.5", "A1"},         // no sign check
-      {"150", "-300", "-0.5", "A1"},        // nor on the notional value
+      {"-50", "100", "-0.5", "A1"},         // no sign check on the actual value
       {"1234567.8", "100", "12345.7", "G"}, // 12345.68 in six digits
       {"12345.678", "100", "123.46", "G"},  //
       {"150", "180", "0.83", "B2"},         // 0.8333...
@@ -72,6 +71,18 @@ TEST(QorgenRating, BandTable) {
   EXPECT_STREQ(BandOf(std::nan("")), "G");
   EXPECT_EQ(kBandNames.size(), 15u);
   EXPECT_EQ(kBandLimits.size(), 14u);
+}
+
+// A notional value below 0 is outside the definitions' limits: the reading
+// stops, naming the keyword in the error file.
+TEST(QorgenRatingDeathTest, NegativeNotionalIsRefusedAtReading) {
+  Fixture f;
+  f.co2Notional = "-300";
+  PROJECT project;
+  const std::string dir = WorkDir(); // the same folder as the load's
+  EXPECT_EXIT(LoadFixture(project, f), ::testing::ExitedWithCode(1), "");
+  const std::string errors = ReadFileText(dir + "case_qor.err");
+  EXPECT_NE(errors.find("KG-CO2-NOT/M2 = -300"), std::string::npos) << errors;
 }
 
 // Zero notional CO2 stops before the rating; zero notional primary energy

@@ -26,7 +26,28 @@ fan_coils() {
   set_key $office "$hvac" COOL-GEN-SEER 3.2
 }
 
+# A second heat source beside the radiators' own: an oil warm-air heater
+# taking 0.3 of the load, its efficiencies the arguments.
+bivalent_heating() { # seasonal generator
+  set_key $office "$hvac" BH-HEAT-SOURCE '{ "Warm air heater" }'
+  set_key $office "$hvac" BH-FUEL-TYPE '{ "Oil" }'
+  set_key $office "$hvac" BH-HEAT-SSEFF "{ $1 }"
+  set_key $office "$hvac" BH-HEAT-GEN-SEFF "{ $2 }"
+  set_key $office "$hvac" BH-LOAD '{ 0.3 }'
+}
+# A second hot-water source beside the boiler: an LPG boiler taking 0.3 of
+# the load, its hot-water and space-heating efficiencies the arguments.
+bivalent_hot_water() { # dedicated system
+  set_key $office "$dhw" BH-HEAT-SOURCE '{ "LTHW boiler" }'
+  set_key $office "$dhw" BH-HEAT-GEN-TYPE '{ "Dedicated hot water boiler" }'
+  set_key $office "$dhw" BH-FUEL-TYPE '{ "LPG" }'
+  set_key $office "$dhw" BH-DHW-GEN-SEFF "{ $1 }"
+  set_key $office "$dhw" BH-HVAC-SYSTEM-EFF "{ $2 }"
+  set_key $office "$dhw" BH-LOAD '{ 0.3 }'
+}
+
 refused=
+handoff=
 case $case_name in
 store_loss) set_key $office "$dhw" STORE-LOSS -2000 && refused=STORE-LOSS ;;
 store_volume) set_key $office "$dhw" STORE-VOL -300 && refused=STORE-VOL ;;
@@ -69,7 +90,31 @@ ratio_pass)
   ;;
 ratio_denominator) set_key $office Compliance RER-KWH-DENOMIN "( 1000, 2000 )" && refused=RER-KWH-DENOMIN ;;
 ratio_numerator) set_key $office Compliance RER-KWH-NUMERAT "( 1000, 2000 )" && refused=RER-KWH-NUMERAT ;;
+bivalent_sseff_zero) bivalent_heating 0 0.8 && refused=BH-HEAT-SSEFF ;;
+bivalent_gen_seff_zero) bivalent_heating 0.8 0 && refused=BH-HEAT-GEN-SEFF ;;
+bivalent_sseff_vanishing) bivalent_heating 4.9e-324 0.8 && refused=BH-HEAT-SSEFF ;;
+bivalent_dhw_seff_zero) bivalent_hot_water 0 0.8 && refused=BH-DHW-GEN-SEFF ;;
+bivalent_system_eff_zero) bivalent_hot_water 0.8 0 && refused=BH-HVAC-SYSTEM-EFF ;;
+bivalent_dhw_seff_negative) bivalent_hot_water -0.8 0.8 && refused=BH-DHW-GEN-SEFF ;;
+bivalent_sseff_above) bivalent_heating 25 0.8 && refused=BH-HEAT-SSEFF ;;
+handoff_beyond)
+  # 1e9 kW of photovoltaics on 100 m2: the net CO2 per m2 is beyond what the
+  # receivers take; the engine stops before it writes either hand-off file.
+  set_key $office Compliance EPC-TYPE CERTIFICATE
+  set_key $office "Roof PV array" KW-PK 1e9
+  handoff=KG-CO2-ACT/M2
+  ;;
 as_given) ;;
+bivalent_given)
+  # Both lists at their least efficiency, a source of no load at 0.
+  bivalent_heating 0.01 0.01
+  bivalent_hot_water 0.01 0.01
+  set_key $office "$hvac" BH-HEAT-SOURCE '{ "Warm air heater", "Room heater" }'
+  set_key $office "$hvac" BH-FUEL-TYPE '{ "Oil", "Oil" }'
+  set_key $office "$hvac" BH-HEAT-SSEFF '{ 0.01, 0 }'
+  set_key $office "$hvac" BH-HEAT-GEN-SEFF '{ 0.01, 0 }'
+  set_key $office "$hvac" BH-LOAD '{ 0.3, 0 }'
+  ;;
 chp_at_bound)
   # Heat 0.5 and electricity 0.5 per unit of fuel: exactly the fuel.
   set_key $office "$chp" HEAT-SEER 0.5
@@ -83,6 +128,14 @@ esac
 engine_run $office
 if [ -n "$refused" ]; then
   expect_refused onezone "$refused"
+elif [ -n "$handoff" ]; then
+  [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
+  line=$(tr -d '\r' <engine.txt | grep -F "ERROR: [KORVALIE] $handoff is " | grep -F "take from -1e+009 to 1e+009")
+  [ -n "$line" ] || fail "no error line naming $handoff and the range: $(tail -n 3 engine.txt)"
+  for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt; do
+    [ ! -e "onezone$out" ] || fail "onezone$out was written"
+  done
+  echo "stopped: $line"
 else
   [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
   [ -s onezone_tolvek.inp ] || fail "no compliance hand-off file"

@@ -18,6 +18,8 @@ import shutil
 import subprocess
 import sys
 
+from walk_lib import Tally, names_keyword, number_keyword_lines
+
 NOT_GIVEN = -6666.0
 SMALLEST = "4.9e-324"
 FUELS = ("NATGAS LPG BIOGAS OIL COAL ANTHRACITE SMOKELESS DUELFUEL BIOMASS SUPELEC "
@@ -31,21 +33,17 @@ TEXT_OUTPUTS = (".inp", ".sim", ".csv", ".hws", ".ovh", ".htm", ".html", ".rer")
 
 
 def keywords_of(csv_path, wanted):
-    found, cls = [], None
-    with open(csv_path, encoding="latin-1") as f:
-        for line in f:
-            cells = line.rstrip("\r\n").split(",")
-            if cells[0] == "C" and len(cells) > 3:
-                cls = cells[3]
-            elif cells[0] == "K" and cls == wanted and cells[4] in ("1", "5"):
-                emin, emax = float(cells[6]), float(cells[7])
-                if emin == NOT_GIVEN and emax == NOT_GIVEN and (
-                        cells[5] == "NC" or cells[4] == "5"):
-                    continue  # written by the calculation, or a list of no limits
-                count = 1
-                if cells[4] == "5":
-                    count = max(2, cells[5].count(",") + 1) if cells[5].startswith("{") else 2
-                found.append((cells[3], count if cells[4] == "5" else 0, emin, emax))
+    found = []
+    for cls, cells in number_keyword_lines(csv_path):
+        if cls != wanted:
+            continue
+        emin, emax = float(cells[6]), float(cells[7])
+        if emin == NOT_GIVEN and emax == NOT_GIVEN and (cells[5] == "NC" or cells[4] == "5"):
+            continue  # written by the calculation, or a list of no limits
+        count = 1
+        if cells[4] == "5":
+            count = max(2, cells[5].count(",") + 1) if cells[5].startswith("{") else 2
+        found.append((cells[3], count if cells[4] == "5" else 0, emin, emax))
     return found
 
 
@@ -99,14 +97,7 @@ def handoff_values(path):
 
 def judge(run_dir, code, keyword, console):
     if code == 1:
-        texts = console
-        err = os.path.join(run_dir, "onezone.err")
-        if os.path.exists(err):
-            texts += open(err, encoding="latin-1").read()
-        for line in texts.splitlines():
-            if ("ERROR" in line or "***" in line) and keyword in line:
-                return None
-        return "exit 1 without an error line naming " + keyword
+        return names_keyword(console, os.path.join(run_dir, "onezone.err"), keyword)
     if code != 0:
         return "exit code %d" % code
     for name in os.listdir(run_dir):
@@ -138,10 +129,9 @@ def main():
     if head < 0:
         print("FAIL: the one-zone building has no %s object" % cls)
         return 1
-    failures, runs = [], 0
+    tally = Tally()
     for keyword, kind, emin, emax in keywords_of(csv_path, cls):  # kind: list count, 0 a number
         for value in values_of(emin, emax):
-            runs += 1
             run_dir = os.path.join(work, "limits_walk_%s" % cls, "%s=%s" % (
                 keyword.replace("/", "_"), value))
             shutil.rmtree(run_dir, ignore_errors=True)
@@ -157,17 +147,8 @@ def main():
                                   timeout=300)
             console = done.stdout.decode("latin-1")
             fault = judge(run_dir, done.returncode, keyword, console)
-            outcome = "refused" if done.returncode == 1 else "ran"
-            print("%s %s = %s: %s" % (cls, keyword, value, fault or outcome))
-            if fault:
-                failures.append("%s = %s: %s" % (keyword, value, fault))
-            else:
-                shutil.rmtree(run_dir, ignore_errors=True)
-    if failures:
-        print("FAIL: %d of %d runs:\n  %s" % (len(failures), runs, "\n  ".join(failures)))
-        return 1
-    print("PASS: limits_walk %s (%d runs)" % (cls, runs))
-    return 0
+            tally.record("%s %s = %s" % (cls, keyword, value), done.returncode, fault, run_dir)
+    return tally.finish("limits_walk " + cls)
 
 
 if __name__ == "__main__":
