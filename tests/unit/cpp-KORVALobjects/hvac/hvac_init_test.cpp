@@ -323,8 +323,8 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0 }\n   BH-LOAD = { 0.3 }\n"),
-       "ERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [Warm air heater] with load "
-       "0.3 the efficiency 0"},
+       "ERROR: Keyword BH-HEAT-GEN-SEFF of HVAC-SYSTEM [S] is 0 in entry 1: the efficiency of a "
+       "bivalent heat source takes from 0.01 to 20, as HEAT-GEN-SEFF does"},
       {"the primary source with a generator efficiency of 0 while it takes load",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n   HEAT-GEN-SEFF = 0\n") +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"

@@ -278,10 +278,11 @@ TEST_F(HandoffObjectsDeathTest, ANumberThatIsNotFiniteStopsNamingObjectAndKeywor
         Certificate();
       },
       ::testing::ExitedWithCode(1), "\\[KORVALIE\\] KG-CO2-ACT/M2 is not a finite number");
-  // A sentinel is a number like any other.
-  ReadStore("", {{"AREA", "1"}}, {{"KG-CO2-NOT", "-5555"}});
-  EXPECT_EQ(LineOf(record.fCHECK1_IR(defaults, tables, project.ruvo), "KG-CO2-REF/M2"),
-            Line("KG-CO2-REF/M2", 19, "-5555"));
+  // A sentinel is a number like any other where the receiver takes it (a
+  // rating figure of -5555 is beyond what the receivers take).
+  ReadStore("", {{"AREA", "1"}}, {{"CPC-IR", "-5555"}});
+  EXPECT_EQ(LineOf(record.fCHECK1_IR(defaults, tables, project.ruvo), "CPC"),
+            Line("CPC", 19, "-5555"));
 }
 
 } // namespace
