@@ -74,9 +74,12 @@ constexpr EnvelopeDivisor kEnvelopeDivisors[] = {
     {kKindWindow, "ASPECT-RATIO", "the library's ratio"},
 };
 
+// Only what the input gives: the defaults are 0 or a divisor well above the
+// least.
 void CheckEnvelopeDivisors(const RUVO &ruvo, const int object) {
   for (const EnvelopeDivisor &divisor : kEnvelopeDivisors)
-    if (ruvo.ObjectAt(object).classindex == divisor.kind)
+    if (ruvo.ObjectAt(object).classindex == divisor.kind &&
+        GivenInInput(ruvo, object, divisor.keyword))
       CheckZeroOrDivisor(ruvo, object, divisor.keyword, divisor.zeroMeans);
 }
 
