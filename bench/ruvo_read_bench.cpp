@@ -24,6 +24,7 @@
 
 #include "common/runlog.h"
 #include "library/settings.h"
+#include "platform/codepages.h"
 #include "platform/heap.h"
 #include "store/ruvo.h"
 #include "textformat/filetext.h"
@@ -175,6 +176,7 @@ std::string SettingsFile() {
 
 int main(int argc, char **argv) {
   PrepareHeap(); // as the programs do
+  MapCodePages();
   LoadSettingsFile(SettingsFile());
   SetFileLog((WorkDir() / "bench.log").string());
   WriteText("bench.csv", Definitions());

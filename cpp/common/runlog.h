@@ -11,7 +11,9 @@ extern std::string fileLOG;   // path of the log file
 } // namespace runlog
 
 // Appends the text to the in-memory log and echoes it to the console; adds no
-// line end of its own.
+// line end of its own. Progress marks (a text of '.' and '+' only) are held
+// while the console's last write is less than 50 ms old; any other text is
+// written at once, with the marks held before it.
 void SendLog(const std::string &text);
 
 // Appends the text to the in-memory log only: a note for the log file that

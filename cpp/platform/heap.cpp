@@ -19,6 +19,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25 // Linux 6.1's value; older C library headers lack it
+#endif
+
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
@@ -51,11 +55,23 @@ void PrepareHeap() {
   mallopt(M_TOP_PAD, 128 << 10);
   if (first == 0)
     return; // no room even for one large page: the heap stays as it is
-  // Large pages for the whole large pages of the heap, up to its end.
+  // The small pages from the first block up to the first whole large page
+  // are given memory by one call instead of one fault a page (the run's
+  // first blocks fill them; a fault costs far more than the call).
   const std::uintptr_t start = RoundUp(first);
+  const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t below = first & ~(pageSize - 1);
+  if (start > below)
+    madvise(reinterpret_cast<void *>(below), start - below, MADV_POPULATE_WRITE);
+  // Large pages for the whole large pages of the heap, up to its end. The
+  // first one already holds a small page (the allocator wrote past the block
+  // taken above), which keeps a large page from it at a fault: it is made
+  // one at once. Each call is advice; a system without it keeps small pages.
   const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  if (RoundDown(end) > start)
+  if (RoundDown(end) > start) {
     madvise(reinterpret_cast<void *>(start), RoundDown(end) - start, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void *>(start), kLargePage, MADV_COLLAPSE);
+  }
 }
 
 #else

@@ -87,7 +87,12 @@ void WholeFile::OpenStream(int fd) {
     const int error = errno;
     ::close(fd);
     Fail(FileFault::kOpen, error);
+    return;
   }
+  // One write a 64 KiB of text rather than one a block of the file system.
+  constexpr std::size_t kStreamBuffer = std::size_t{64} << 10;
+  buffer_.reset(new char[kStreamBuffer]);
+  std::setvbuf(file_, buffer_.get(), _IOFBF, kStreamBuffer);
 }
 
 WholeFile::~WholeFile() {

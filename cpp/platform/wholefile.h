@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
   std::string name_;
   std::string temporary_;
   std::FILE *file_ = nullptr;
+  std::unique_ptr<char[]> buffer_; // the stream's, outlives it
   FileFault fault_ = FileFault::kNone;
   int error_ = 0;
   std::string faultPath_;

@@ -108,8 +108,10 @@ cause_for() { # path
 # The whole run: its outputs in the order written (name and size).
 run_on_disk
 [ "$code" -eq 0 ] || fail "the whole run ended with $code"
-(cd "$disk" && find . -maxdepth 1 -type f -newer "$dir/inputs_copied" -printf '%T@ %s %f\n') |
-  sort -n | while read -r _ size name; do
+# Files of one clock tick of the tmpfs keep the order in which they were
+# made (the inode numbers of a tmpfs rise), not that of their sizes.
+(cd "$disk" && find . -maxdepth 1 -type f -newer "$dir/inputs_copied" -printf '%T@ %i %s %f\n') |
+  sort -k1,1n -k2,2n | while read -r _ _ size name; do
   for f in "${inputs[@]}"; do [ "$name" = "$f" ] && continue 2; done
   echo "$size $name"
 done >outputs.txt

@@ -1,9 +1,12 @@
 #include "test_files.h"
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,42 @@ TEST_F(RunLog, SendLogKeepsTextsInOrderAndWriteLogReplacesTheFile) {
   WriteLog();
   EXPECT_EQ(ReadFile("runlog_test.log"), "AB\r\n");
   std::remove("runlog_test.log");
+}
+
+// The console read at the file descriptor, with nothing flushed: a text that
+// is not marks is there at once, after the marks held before it.
+TEST_F(RunLog, ProgressMarksReachTheConsoleWithTheNextOtherText) {
+  std::cout.flush();
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const int console = ::dup(STDOUT_FILENO);
+  ASSERT_GE(console, 0);
+  ASSERT_EQ(::dup2(ends[1], STDOUT_FILENO), STDOUT_FILENO);
+  ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  const auto written = [&] {
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+  };
+  SendLog("Adding objects");
+  const std::string first = written();
+  for (int i = 0; i < 5; ++i)
+    SendLog(i % 2 == 0 ? "." : "+");
+  SendLog(" OK\n");
+  const std::string second = written();
+  SendLog("Checking");
+  const std::string third = written();
+  ::dup2(console, STDOUT_FILENO);
+  ::close(console);
+  ::close(ends[1]);
+  ::close(ends[0]);
+  EXPECT_EQ(first, "Adding objects");
+  EXPECT_EQ(second, ".+.+. OK\n"); // the held marks, then the text after them
+  EXPECT_EQ(third, "Checking");
+  EXPECT_EQ(runlog::os.str(), "Adding objects.+.+. OK\nChecking");
 }
 
 // Between two writes the log grows, is emptied, or its file is removed or

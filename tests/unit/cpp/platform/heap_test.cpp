@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,7 +90,47 @@ bool InHeap(const void *block) {
   }
   std::exit(advised ? 0 : 1);
 }
+
+// Whether the system gives large pages on request (its setting is not "never").
+bool LargePagesOnRequest() {
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string text;
+  std::getline(setting, text);
+  return !text.empty() && text.find("[never]") == std::string::npos;
+}
+
+// Every page from the heap's first free block to the end of its first whole
+// large page has memory before the program touches it (mincore), so that the
+// run's first blocks fault neither once a small page below the large page
+// nor inside it.
+[[noreturn]] void FirstPagesHaveMemoryAtOnce() {
+  PrepareHeap();
+  void *const block = std::malloc(64 << 10); // from the top of the heap
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+  const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(block) & ~(page - 1);
+  const std::uintptr_t to = ((from + kLarge - 1) & ~(kLarge - 1)) + kLarge;
+  std::string resident((to - from) / page, '\0');
+  const bool known = mincore(reinterpret_cast<void *>(from), to - from,
+                             reinterpret_cast<unsigned char *>(resident.data())) == 0;
+  std::free(block);
+  std::exit(known && std::all_of(resident.begin(), resident.end(),
+                                 [](const char c) { return (c & 1) != 0; })
+                ? 0
+                : 1);
+}
 #endif
+
+TEST(HeapDeathTest, FirstPagesHaveMemoryAtOnce) {
+#ifdef HEAP_TEST_RUNS
+  if (!LargePagesOnRequest())
+    GTEST_SKIP() << "the system gives no large pages";
+  GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
+  EXPECT_EXIT(FirstPagesHaveMemoryAtOnce(), ::testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "the heap is the C library's only";
+#endif
+}
 
 TEST(HeapDeathTest, HeapIsAdvisedLargePages) {
 #ifdef HEAP_TEST_RUNS
