@@ -110,13 +110,14 @@ TEST_F(DhwGeneratorTest, InitNormalisesTheSecondarySources) {
       {"no secondary source: the primary alone, efficiencies as given", "", "{ \"LTHW boiler\" }",
        "{ \"Natural Gas\" }", "{ \"Dedicated hot water boiler\" }", "{ 0.85 }", "{ 0.8 }", "{ 1 }",
        "0.85", "0.8", 0, 0},
-      {"a source of efficiency 0 adds nothing: 1 / (0.5 / 0.85)",
+      // (An efficiency of 0 is refused at reading: the Limits cases.)
+      {"a source of efficiency 0.5 on half the load: 1 / (0.5 / 0.5 + 0.5 / 0.85)",
        "   BH-HEAT-SOURCE = { \"LTHW boiler\" }\n   BH-FUEL-TYPE = { \"LPG\" }\n"
-       "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n   BH-DHW-GEN-SEFF = { 0 }\n"
+       "   BH-HEAT-GEN-TYPE = { \"Dedicated hot water boiler\" }\n   BH-DHW-GEN-SEFF = { 0.5 }\n"
        "   BH-LOAD = { 0.5 }\n",
        "{ \"LTHW boiler\", \"LTHW boiler\" }", "{ \"LPG\", \"Natural Gas\" }",
-       "{ \"Dedicated hot water boiler\", \"Dedicated hot water boiler\" }", "{ 0, 0.85 }",
-       "{ 0.8, 0.8 }", "{ 0.5, 0.5 }", "1.7", "0.8", 0, 0},
+       "{ \"Dedicated hot water boiler\", \"Dedicated hot water boiler\" }", "{ 0.5, 0.85 }",
+       "{ 0.8, 0.8 }", "{ 0.5, 0.5 }", "0.62963", "0.8", 0, 0},
   };
   for (const InitCase &c : cases) {
     SCOPED_TRACE(c.what);
