@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "common/runlog.h"
 #include "object_kinds.h"
 #include "platform/fatal.h"
 #include "platform/numtext.h"
@@ -20,10 +21,7 @@ std::string WholeText(const double x) {
   return text;
 }
 
-std::string Owner(const RUVO &ruvo, const int object) {
-  const BObject &record = ruvo.ObjectAt(object);
-  return record.classname + " [" + record.name + "]";
-}
+std::string Owner(const RUVO &ruvo, const int object) { return ObjectText(ruvo, object); }
 
 // Keywords of the COMPLIANCE object that the renewable ratio's two passes
 // write; the user's input gives none of them.
@@ -109,8 +107,9 @@ void CheckChpUnit(const RUVO &ruvo, const int chp) {
   CheckChpBound(ruvo, chp);
 }
 
-// The thermal capacity of a construction's two faces, inner first.
-void CheckConstruction(const RUVO &ruvo, const int construction) {
+// The thermal capacity of a construction's two faces, inner first. Values
+// after the second are not read: the run goes on with a counted warning.
+void CheckConstruction(RUVO &ruvo, const int construction) {
   const std::string owner = Owner(ruvo, construction);
   if (!GivenInInput(ruvo, construction, "CM"))
     FatalStop("\n\nERROR: Keyword CM of " + owner +
@@ -119,12 +118,20 @@ void CheckConstruction(const RUVO &ruvo, const int construction) {
                   AllowedRangeText(ruvo, construction, "CM", 0) + "\n",
               true);
   const std::size_t count = ruvo.Vlnum(construction, "CM").size();
-  if (count != 2)
+  if (count < 2)
     FatalStop("\n\nERROR: Keyword CM of " + owner + " holds " + std::to_string(count) +
                   (count == 1 ? " value" : " values") +
                   ": it takes two, the thermal capacity of the inner and of the outer face, "
                   "kJ/m2K\n",
               true);
+  if (count > 2) {
+    const std::string warning = "WARNING: Keyword CM of " + owner + " holds " +
+                                std::to_string(count) +
+                                " values: the first two are taken, the thermal capacity of the "
+                                "inner and of the outer face, kJ/m2K; the others are left out";
+    SendLog("\n" + warning);
+    ruvo.AddListedWarning(warning + ".");
+  }
 }
 
 // The efficiency lists of the bivalent heat sources with the single keyword
@@ -175,6 +182,11 @@ void CheckSourceEfficiencies(const RUVO &ruvo, const int object,
 
 } // namespace
 
+std::string ObjectText(const RUVO &ruvo, const int object) {
+  const BObject &record = ruvo.ObjectAt(object);
+  return record.classname + " [" + record.name + "]";
+}
+
 bool GivenInInput(const RUVO &ruvo, const int object, const char *keyword) {
   const auto &keys = ruvo.ObjectAt(object).keys;
   const auto found = keys.find(keyword);
@@ -209,7 +221,7 @@ void RefuseValue(const std::string &owner, const char *keyword, const std::strin
             true);
 }
 
-void CheckUsersBuilding(const RUVO &ruvo, const double floorArea) {
+void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
   // A building without zones is told so by the calculation's set-up.
   bool zoned = false;
   for (const BObject &record : ruvo.objects)

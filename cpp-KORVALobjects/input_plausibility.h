@@ -22,6 +22,9 @@ inline constexpr double kLeastFloorArea = 1;
 // The largest floor area (m2) the certificate program takes.
 inline constexpr double kLargestCertificateArea = 1000000;
 
+// "CLASS [name]" of an object, for a message.
+std::string ObjectText(const RUVO &ruvo, int object);
+
 // The value of a number keyword as the input gave it, for a message.
 std::string GivenValueText(const RUVO &ruvo, int object, const char *keyword);
 
@@ -46,11 +49,12 @@ bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
 // - every CHP unit: fuel not the exported electricity, heat and cooling
 //   ratios of 0 (no share) or at least kLeastDivisor, and heat and
 //   electricity together no more than its fuel;
+// - a construction's CM of at least two values (a warning for more);
 // - a zone's HEIGHT, a wall's LENGTH and a window's ASPECT-RATIO 0 or at
 //   least kLeastDivisor;
 // - a floor area (`floorArea`, m2) of at least kLeastFloorArea and, on a
 //   certificate run, within what the certificate program takes.
-void CheckUsersBuilding(const RUVO &ruvo, double floorArea);
+void CheckUsersBuilding(RUVO &ruvo, double floorArea);
 
 // Every efficiency a user gives for a bivalent heat source of an HVAC system
 // (BH-HEAT-SSEFF, BH-HEAT-GEN-SEFF) or a hot-water generator

@@ -7,6 +7,7 @@
 #include "common/runlog.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
+#include "plant_bounds.h"
 #include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/objectcount.h"
@@ -380,8 +381,10 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   ruvo.ReleaseInput(); // the listing is written: nothing reads the input lines again
   SendLog("+OK\nCreating KORVAL Objects...");
 
-  if (runKind.empty()) // the lists as the user gave them, before the set-up adds to them
+  if (runKind.empty()) { // the values as the user gave them, before the set-up changes them
     CheckBivalentEfficiencies(ruvo);
+    CheckPlantBounds(ruvo, tables);
+  }
   const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};
   TreeBuilder builder(*this, libraries, coolSetPointMode, runKind);
   int progress = 0;

@@ -98,11 +98,15 @@ bivalent_system_eff_zero) bivalent_hot_water 0.8 0 && refused=BH-HVAC-SYSTEM-EFF
 bivalent_dhw_seff_negative) bivalent_hot_water -0.8 0.8 && refused=BH-DHW-GEN-SEFF ;;
 bivalent_sseff_above) bivalent_heating 25 0.8 && refused=BH-HEAT-SSEFF ;;
 handoff_beyond)
-  # 1e9 kW of photovoltaics on 100 m2: the net CO2 per m2 is beyond what the
-  # receivers take; the engine stops before it writes either hand-off file.
+  # 3e8 kW of photovoltaics on 100 m2 (10000 arrays of 30000 kW on
+  # 100000 m2 each, within the peak an area takes): the primary energy per m2 is
+  # beyond what the receivers take; the engine stops before it writes either
+  # hand-off file.
   set_key $office Compliance EPC-TYPE CERTIFICATE
-  set_key $office "Roof PV array" KW-PK 1e9
-  handoff=KG-CO2-ACT/M2
+  set_key $office "Roof PV array" AREA 100000
+  set_key $office "Roof PV array" KW-PK 30000
+  set_key $office "Roof PV array" MULTIPLIER 10000
+  handoff=KWH-PRIM-ACT/M2
   ;;
 as_given) ;;
 bivalent_given)

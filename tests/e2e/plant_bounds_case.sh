@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Plant beyond what its kind can do, each in the one-zone building
+# (limits/onezone.inp), refused at reading with one error line naming the
+# object, the keyword, the value and the bound on the console, in the log and
+# in the error file; and the same building with plausible plant, run.
+#
+#   plant_bounds_case.sh CASE KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/limits/limits_lib.sh"
+case_arguments "$@"
+dir=$work/plant_bounds_$case_name
+fresh_dir
+
+office=onezone.inp
+cp "$here/limits/onezone.inp" $office
+dhw="Boiler hot water"
+hvac="Radiator system"
+
+# Adds TEXT (whole object lines) after the end line of the object NAME.
+add_after() { # name text
+  awk -v name="\"$1\" = " -v text="$2" '
+    index($0, name) == 1 { on = 1 }
+    { print }
+    on && /^ *\.\. *$/ { print text; on = 0 }' $office >$office.tmp && mv $office.tmp $office
+}
+
+# The zone's activity through an ACTIVITY object holding one override.
+activity_override() { # keyword value
+  add_after "Double glazing" "$(printf '"Office activity" = ACTIVITY\n   ACTIVITY = 1\n   %s = %s\n   ..' "$1" "$2")"
+  set_key $office Office ACTIVITY ""
+  set_key $office Office ACTIVITY-REF '"Office activity"'
+}
+
+turbine() { # swept area, rated power
+  add_after "Roof PV array" "$(printf '"Mast turbine" = WIND-GENERATOR\n   AREA = %s\n   POWER = %s\n   HUB-HEIGHT = 12\n   ..' "$1" "$2")"
+}
+
+corner_bridge() { # psi, length
+  add_after "South window" "$(printf '"South corner" = WALL-TM-BRIDGE\n   PSI = %s\n   L = %s\n   ..' "$1" "$2")"
+}
+
+heat_pump() { # seasonal system efficiency, generator efficiency
+  set_key $office "$hvac" HEAT-SOURCE "Heat pump (electric): air source"
+  set_key $office "$hvac" FUEL-TYPE "Grid Supplied Electricity"
+  set_key $office "$hvac" CHP NO
+  set_key $office "$hvac" HEAT-SSEFF "$1"
+  set_key $office "$hvac" HEAT-GEN-SEFF "$2"
+}
+
+# Refused cases: the object, the keyword, the value as the error gives it and
+# the bound's words.
+object= keyword= value= bound=
+case $case_name in
+gas_boiler_9)
+  set_key $office "$hvac" HEAT-SSEFF 9
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=9 bound="takes at most 1.11"
+  ;;
+hot_water_gas_10)
+  set_key $office "$dhw" DHW-GEN-SEFF 10
+  object="DHW-GENERATOR [$dhw]" keyword=DHW-GEN-SEFF value=10 bound="takes at most 1.11"
+  ;;
+chp_through_ratio)
+  # HEAT-SEER 0.5 x (0.85 / 0.01 + 1 / 1.6) = 0.5 x 85.625 = 42.8125 units
+  # of heat and power per unit of fuel.
+  set_key $office "$hvac" HEAT-SSEFF 0.85
+  set_key $office "$hvac" HEAT-GEN-SEFF 0.01
+  object="HVAC-SYSTEM [$hvac]" keyword="HEAT-GEN-SEFF (0.01)" value="" bound="is 42.8125, at most 1"
+  ;;
+heat_pump_below_one)
+  heat_pump 0.35 3.8
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=0.35 bound="takes from 1 to 8"
+  ;;
+occupancy_negative)
+  activity_override OCCUPANCY-DENS-USER -1
+  object="class ACTIVITY" keyword=OCCUPANCY-DENS-USER value=-1 bound="at least 0"
+  ;;
+equipment_negative)
+  activity_override EQUIPMENT-PW-USER -200
+  object="class ACTIVITY" keyword=EQUIPMENT-PW-USER value=-200 bound="at least 0"
+  ;;
+hot_water_use_negative)
+  activity_override HOT-WATER-USE-USER -5
+  object="class ACTIVITY" keyword=HOT-WATER-USE-USER value=-5 bound="at least 0"
+  ;;
+turbine_swept_area)
+  # 1 kW sweeps at most 20 m2.
+  turbine 100000 1
+  object="WIND-GENERATOR [Mast turbine]" keyword=AREA value=100000 bound="here 20 m2"
+  ;;
+pv_peak_on_area)
+  # 20 m2 x 2 x 0.15 kW/m2 (the library's largest module peak) = 6 kW.
+  set_key $office "Roof PV array" AREA 20
+  set_key $office "Roof PV array" KW-PK 1000
+  object="PVS [Roof PV array]" keyword=KW-PK value=1000 bound="at most 6 kW"
+  ;;
+empty_store_loss)
+  set_key $office "$dhw" STORE-VOL 0
+  set_key $office "$dhw" STORE-LOSS 100000
+  object="DHW-GENERATOR [$dhw]" keyword=STORE-LOSS value=100000 bound="STORE-VOL of 0 litres"
+  ;;
+# Plausible plant: runs to the hand-off files.
+condensing_boiler) set_key $office "$hvac" HEAT-SSEFF 0.91 ;;
+heat_pump_3_5) heat_pump 3.5 3.8 ;;
+pv_20_kwp_on_130)
+  set_key $office "Roof PV array" AREA 130
+  set_key $office "Roof PV array" KW-PK 20
+  ;;
+corner_bridge) corner_bridge -0.05 3 ;;
+small_turbine) turbine 3.1 1.5 ;;
+store_with_loss) set_key $office "$dhw" STORE-LOSS 20 ;;
+*) fail "unknown case $case_name" ;;
+esac
+
+engine_run $office
+if [ -n "$keyword" ]; then
+  [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
+  for file in engine.txt KORVALIE.log onezone.err; do
+    # The error file lists a definitions' limit as the line, keyword and
+    # value the input gives; the bound follows on the console and in the log.
+    if [ "$object" = "class ACTIVITY" ] && [ $file = onezone.err ]; then
+      lf $file | grep -F "Keyword out of range" | grep -qF -- "$keyword = $value" ||
+        fail "$file does not list $keyword = $value"
+      continue
+    fi
+    line=$(lf $file | grep -F -- "$keyword" | grep -F -- "$object" | grep -F -- "$bound" | head -n 1)
+    [ -n "$line" ] || fail "$file: no line naming $object, $keyword and \"$bound\": $(tail -n 4 engine.txt)"
+    [ -z "$value" ] || lf $file | grep -qF -- "$keyword = $value" ||
+      lf $file | grep -qF -- "$keyword of $object is $value" || fail "$file does not give the value $value"
+  done
+  for out in _ref.inp _not.inp _tolvek.inp _qor.inp .sim _sim.csv _korval.pdf _dr.pdf; do
+    [ ! -e "onezone$out" ] || fail "onezone$out was written"
+  done
+  echo "refused: $line"
+else
+  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
+  [ -s onezone_tolvek.inp ] || fail "no compliance hand-off file"
+  ! lf engine.txt | grep -q "ERROR" || fail "an error on the console"
+fi
+echo "PASS: $case_name"
