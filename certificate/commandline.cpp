@@ -70,19 +70,6 @@ char OptionLetter(const std::string &option) {
   return std::strchr("?FIVX", letter) != nullptr && letter != 0 ? letter : 0;
 }
 
-bool IsReportReference(const std::string &text) {
-  constexpr std::size_t kGroups = 5;
-  constexpr std::size_t kDigits = 4;
-  if (text.size() != kGroups * (kDigits + 1) - 1)
-    return false;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const bool dash = k % (kDigits + 1) == kDigits;
-    if (dash ? text[k] != '-' : !std::isdigit(static_cast<unsigned char>(text[k])))
-      return false;
-  }
-  return true;
-}
-
 std::string DerivedName(const std::string &name, const std::string &suffix) {
   return ReplacedExtension(name, suffix, ShortName::kKept);
 }

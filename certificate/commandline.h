@@ -21,10 +21,6 @@ const std::string &NoPassword();
 // The option letter, upper-cased, of "/" + one of "?FIVX"; 0 otherwise.
 char OptionLetter(const std::string &option);
 
-// A report reference number as the register gives it: five groups of four
-// digits joined by "-", such as 0000-0000-0000-0000-0000.
-bool IsReportReference(const std::string &text);
-
 // The name with its last four characters replaced by the suffix.
 std::string DerivedName(const std::string &name, const std::string &suffix);
 

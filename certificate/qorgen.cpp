@@ -11,6 +11,7 @@
 #include "common/inilines.h"
 #include "common/runlog.h"
 #include "library/settings.h"
+#include "pdf_shared/report_number_fit.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/openread.h"
@@ -99,11 +100,11 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
       SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
       ExitProgram(1);
     }
-    // The number is printed on the reports as the register gives it.
-    if (!IsReportReference(argv[3])) {
-      SendLog("\n  ERROR: The RRN \"" + std::string(argv[3]) +
-              "\" is not a Report Reference Number: give the register's five groups of four "
-              "digits, such as 0000-0000-0000-0000-0000\n");
+    // The number is printed on the reports exactly as typed: refused only
+    // when the pages cannot draw it.
+    const std::string fault = ReportNumberFault(argv[3]);
+    if (!fault.empty()) {
+      SendLog("\n  ERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
       ExitProgram(1);
     }
     run.inputFile = DerivedName(source, ".inp");

@@ -45,6 +45,12 @@ constexpr const char *kNetworkFuels[] = {"District Heating", "Waste Heat"};
 constexpr char kHeatPumpGenerator[] = "Heat pump";
 constexpr char kAbsorption[] = "ABSORPTION";
 
+// The code word of a keyword the object's class declares; empty otherwise.
+std::string CodeWordOf(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  return keys.find(keyword) != keys.end() ? ruvo.Vcod(object, keyword) : std::string();
+}
+
 bool StartsWith(const std::string &text, const char *prefix) { return text.rfind(prefix, 0) == 0; }
 
 template <std::size_t N> bool OneOf(const std::string &text, const char *const (&words)[N]) {
@@ -94,33 +100,64 @@ std::string EntryOrEmpty(const std::deque<std::string> &texts, const std::size_t
   return k < texts.size() ? texts[k] : std::string();
 }
 
+// The bivalent heat sources of an object as its input gives them.
+struct BivalentSources {
+  std::deque<double> loads;
+  std::deque<std::string> sources, fuels, types;
+
+  BivalentSources(const RUVO &ruvo, const int object, const char *generatorTypes)
+      : sources(GivenTexts(ruvo, object, "BH-HEAT-SOURCE")),
+        fuels(GivenTexts(ruvo, object, "BH-FUEL-TYPE")) {
+    if (GivenInInput(ruvo, object, "BH-LOAD"))
+      loads = ruvo.Vlnum(object, "BH-LOAD");
+    if (generatorTypes != nullptr)
+      types = GivenTexts(ruvo, object, generatorTypes);
+  }
+  std::size_t Count() const { return std::max({sources.size(), fuels.size(), types.size()}); }
+  // A source the input gives no load is not weighted.
+  bool Weighted(const std::size_t k) const { return k >= loads.size() || loads[k] != 0; }
+  const PlantKind *Kind(const std::size_t k) const {
+    return HeatSourceKind(EntryOrEmpty(sources, k), EntryOrEmpty(fuels, k),
+                          EntryOrEmpty(types, k) == kHeatPumpGenerator);
+  }
+};
+
 // The bivalent list `keyword` of an object: each entry with a load, by the
 // kind of the entry's heat source, fuel and (hot water) generator type.
 void CheckBivalentKinds(const RUVO &ruvo, const int object, const char *keyword,
-                        const char *generatorTypes) {
+                        const BivalentSources &bivalent) {
   if (!GivenInInput(ruvo, object, keyword))
     return;
   const std::deque<double> entries = ruvo.Vlnum(object, keyword);
   if (entries.size() == 1 && entries.front() == kMissingValue)
     return;
-  const std::deque<double> loads =
-      GivenInInput(ruvo, object, "BH-LOAD") ? ruvo.Vlnum(object, "BH-LOAD") : std::deque<double>();
-  const std::deque<std::string> sources = GivenTexts(ruvo, object, "BH-HEAT-SOURCE");
-  const std::deque<std::string> fuels = GivenTexts(ruvo, object, "BH-FUEL-TYPE");
-  const std::deque<std::string> types = generatorTypes != nullptr
-                                            ? GivenTexts(ruvo, object, generatorTypes)
-                                            : std::deque<std::string>();
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    if (k < loads.size() && loads[k] == 0)
-      continue;
-    const std::string source = EntryOrEmpty(sources, k);
-    const std::string fuel = EntryOrEmpty(fuels, k);
-    const PlantKind *kind =
-        HeatSourceKind(source, fuel, EntryOrEmpty(types, k) == kHeatPumpGenerator);
-    if (kind != nullptr && !WithinKind(*kind, entries[k]))
+    const PlantKind *kind = bivalent.Kind(k);
+    if (bivalent.Weighted(k) && kind != nullptr && !WithinKind(*kind, entries[k]))
       RefuseForKind(ruvo, object, keyword, entries[k], " in entry " + std::to_string(k + 1), *kind,
-                    Described(source, fuel));
+                    Described(EntryOrEmpty(bivalent.sources, k), EntryOrEmpty(bivalent.fuels, k)));
   }
+}
+
+// The bound of an object's single efficiency: its own kind's, or with
+// bivalent sources (whose weighted mean a processed model holds there) the
+// largest of theirs and its own; none when one of them has none.
+bool SingleKind(const PlantKind *own, const BivalentSources &bivalent, PlantKind &kind) {
+  if (own == nullptr)
+    return false;
+  kind = *own;
+  if (bivalent.Count() == 0)
+    return true;
+  kind = PlantKind{"a plant of several heat sources, the largest bound of theirs", 0, own->most};
+  for (std::size_t k = 0; k < bivalent.Count(); ++k) {
+    const PlantKind *source = bivalent.Kind(k);
+    if (!bivalent.Weighted(k))
+      continue;
+    if (source == nullptr)
+      return false;
+    kind.most = std::max(kind.most, source->most);
+  }
+  return true;
 }
 
 // The CHP unit the systems find: the last one of the input.
@@ -136,7 +173,7 @@ int LastChpUnit(const RUVO &ruvo) {
 // HEAT-SSEFF / HEAT-GEN-SEFF, electricity HEAT-SEER / HEAT-POWER-RATIO:
 // together no more than 1.
 void CheckChpThroughSystem(const RUVO &ruvo, const int system, const int unit) {
-  if (unit < 0 || ruvo.Vcodid(system, "CHP") != kSystemChp ||
+  if (unit < 0 || CodeWordOf(ruvo, system, "CHP") != kSystemChp.word ||
       !GivenInInput(ruvo, system, "HEAT-SSEFF") || !GivenInInput(ruvo, system, "HEAT-GEN-SEFF"))
     return;
   const double E = ruvo.Vnum(unit, "HEAT-SEER");
@@ -159,14 +196,16 @@ void CheckChpThroughSystem(const RUVO &ruvo, const int system, const int unit) {
 }
 
 void CheckHvacSystem(const RUVO &ruvo, const int system, const int chpUnit) {
-  const std::string source = ruvo.Vcod(system, "HEAT-SOURCE");
-  const std::string fuel = ruvo.Vcod(system, "FUEL-TYPE");
-  const PlantKind *kind = HeatSourceKind(source, fuel, false);
-  for (const char *keyword : {"HEAT-SSEFF", "HEAT-GEN-SEFF"})
-    CheckGivenForKind(ruvo, system, keyword, kind, Described(source, fuel));
+  const std::string source = CodeWordOf(ruvo, system, "HEAT-SOURCE");
+  const std::string fuel = CodeWordOf(ruvo, system, "FUEL-TYPE");
+  const BivalentSources bivalent(ruvo, system, nullptr);
+  PlantKind kind{};
+  if (SingleKind(HeatSourceKind(source, fuel, false), bivalent, kind))
+    for (const char *keyword : {"HEAT-SSEFF", "HEAT-GEN-SEFF"})
+      CheckGivenForKind(ruvo, system, keyword, &kind, Described(source, fuel));
   for (const char *keyword : {"BH-HEAT-SSEFF", "BH-HEAT-GEN-SEFF"})
-    CheckBivalentKinds(ruvo, system, keyword, nullptr);
-  if (ruvo.Vcod(system, "CHILLER-TYPE") == kAbsorption)
+    CheckBivalentKinds(ruvo, system, keyword, bivalent);
+  if (CodeWordOf(ruvo, system, "CHILLER-TYPE") == kAbsorption)
     for (const char *keyword : {"COOL-SSEER", "COOL-GEN-SEER"})
       CheckGivenForKind(ruvo, system, keyword, &kAbsorptionChiller, "CHILLER-TYPE ABSORPTION");
   CheckChpThroughSystem(ruvo, system, chpUnit);
@@ -174,9 +213,9 @@ void CheckHvacSystem(const RUVO &ruvo, const int system, const int chpUnit) {
 
 // A store of 0 litres holds no water to lose heat from.
 void CheckStore(const RUVO &ruvo, const int generator) {
-  if (ruvo.Vcodid(generator, "STORE-SYSTEM") != kDhwStorage ||
-      !GivenInInput(ruvo, generator, "STORE-VOL") || ruvo.Vnum(generator, "STORE-VOL") != 0 ||
-      !GivenInInput(ruvo, generator, "STORE-LOSS") || !(ruvo.Vnum(generator, "STORE-LOSS") > 0))
+  if (!GivenInInput(ruvo, generator, "STORE-VOL") || ruvo.Vnum(generator, "STORE-VOL") != 0 ||
+      !GivenInInput(ruvo, generator, "STORE-LOSS") || !(ruvo.Vnum(generator, "STORE-LOSS") > 0) ||
+      CodeWordOf(ruvo, generator, "STORE-SYSTEM") != kDhwStorage.word)
     return;
   RefuseValue(ObjectText(ruvo, generator), "STORE-LOSS",
               GivenValueText(ruvo, generator, "STORE-LOSS"),
@@ -185,17 +224,23 @@ void CheckStore(const RUVO &ruvo, const int generator) {
 }
 
 void CheckDhwGenerator(const RUVO &ruvo, const int generator) {
-  const std::string source = ruvo.Vcod(generator, "HEAT-SOURCE");
-  const std::string fuel = ruvo.Vcod(generator, "FUEL-TYPE");
-  const bool heatPump = ruvo.Vcodid(generator, "HEAT-GEN-TYPE") == kDhwHeatPumpType;
-  const PlantKind *kind = HeatSourceKind(source, fuel, heatPump);
+  const std::string source = CodeWordOf(ruvo, generator, "HEAT-SOURCE");
+  const std::string fuel = CodeWordOf(ruvo, generator, "FUEL-TYPE");
+  const bool heatPump = CodeWordOf(ruvo, generator, "HEAT-GEN-TYPE") == kDhwHeatPumpType.word;
+  const BivalentSources bivalent(ruvo, generator, "BH-HEAT-GEN-TYPE");
+  PlantKind kind{};
+  const bool bounded = SingleKind(HeatSourceKind(source, fuel, heatPump), bivalent, kind);
   const std::string described =
       Described(source, fuel) +
       (heatPump ? std::string(", HEAT-GEN-TYPE ") + kHeatPumpGenerator : std::string());
-  for (const char *keyword : {"DHW-GEN-SEFF", "HVAC-SYSTEM-EFF"})
-    CheckGivenForKind(ruvo, generator, keyword, kind, described);
-  for (const char *keyword : {"BH-DHW-GEN-SEFF", "BH-HVAC-SYSTEM-EFF"})
-    CheckBivalentKinds(ruvo, generator, keyword, "BH-HEAT-GEN-TYPE");
+  // The pair the generator's type takes: the space-heating generator's, or
+  // its own as a dedicated hot-water generator.
+  const bool fromHeating =
+      CodeWordOf(ruvo, generator, "HEAT-GEN-TYPE") == kDhwFromSpaceHeatingBoiler.word;
+  CheckGivenForKind(ruvo, generator, fromHeating ? "HVAC-SYSTEM-EFF" : "DHW-GEN-SEFF",
+                    bounded ? &kind : nullptr, described);
+  CheckBivalentKinds(ruvo, generator, fromHeating ? "BH-HVAC-SYSTEM-EFF" : "BH-DHW-GEN-SEFF",
+                     bivalent);
   CheckStore(ruvo, generator);
 }
 
@@ -211,8 +256,10 @@ double LargestModulePeak(const PROJECTTables &tables) {
   return largest;
 }
 
+// A library without module peaks gives no bound.
 void CheckPhotovoltaic(const RUVO &ruvo, const int array, const double largestPeak) {
-  if (!GivenInInput(ruvo, array, "KW-PK") || ruvo.Vnum(array, "KW-PK") == kMissingValue)
+  if (largestPeak <= 0 || !GivenInInput(ruvo, array, "KW-PK") ||
+      ruvo.Vnum(array, "KW-PK") == kMissingValue)
     return;
   const double area = ruvo.Vnum(array, "AREA");
   const double bound = std::max(area, 0.0) * kModulePeakMargin * largestPeak;
@@ -224,15 +271,23 @@ void CheckPhotovoltaic(const RUVO &ruvo, const int array, const double largestPe
                     " kW/m2 (twice the library's largest module peak)");
 }
 
-void CheckWindTurbine(const RUVO &ruvo, const int turbine) {
+// A turbine of no rated power is taken as a small one, as the efficiency
+// table takes it: below the library's size that separates the two.
+void CheckWindTurbine(const RUVO &ruvo, const int turbine, const double smallTurbine) {
   const double area = ruvo.Vnum(turbine, "AREA");
   const double power = ruvo.Vnum(turbine, "POWER");
-  const double bound = std::max(power, 0.0) * kLargestSweptAreaPerKw;
-  if (area > bound)
-    RefuseValue(ObjectText(ruvo, turbine), "AREA", GivenValueText(ruvo, turbine, "AREA"),
-                " m2 for a POWER of " + FormatNumber(power) + " kW: a turbine sweeps at most " +
-                    FormatNumber(kLargestSweptAreaPerKw) + " m2 per kW of its rated power, here " +
-                    FormatNumber(bound) + " m2; give the turbine's rated POWER");
+  const bool rated = power > 0;
+  const double bound = (rated ? power : std::max(smallTurbine, 0.0)) * kLargestSweptAreaPerKw;
+  if (area <= bound)
+    return;
+  RefuseValue(ObjectText(ruvo, turbine), "AREA", GivenValueText(ruvo, turbine, "AREA"),
+              rated ? " m2 for a POWER of " + FormatNumber(power) +
+                          " kW: a turbine sweeps at most " + FormatNumber(kLargestSweptAreaPerKw) +
+                          " m2 per kW of its rated power, here " + FormatNumber(bound) + " m2"
+                    : " m2 without a POWER, which takes it as a turbine below " +
+                          FormatNumber(smallTurbine) + " kW: at most " + FormatNumber(bound) +
+                          " m2 (" + FormatNumber(kLargestSweptAreaPerKw) +
+                          " m2 per kW); give the turbine's rated POWER");
 }
 
 } // namespace
@@ -253,8 +308,10 @@ const PlantKind *HeatSourceKind(const std::string &source, const std::string &fu
   return &kBurner;
 }
 
-void CheckPlantBounds(const RUVO &ruvo, const PROJECTTables &tables) {
+void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
+                      const PROJECTTables &tables) {
   const int chpUnit = LastChpUnit(ruvo);
+  const double smallTurbine = defaults.Value("dWind_size");
   const double largestPeak = LargestModulePeak(tables);
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int object = static_cast<int>(i);
@@ -273,7 +330,7 @@ void CheckPlantBounds(const RUVO &ruvo, const PROJECTTables &tables) {
       CheckPhotovoltaic(ruvo, object, largestPeak);
       break;
     case kKindWindGenerator:
-      CheckWindTurbine(ruvo, object);
+      CheckWindTurbine(ruvo, object, smallTurbine);
       break;
     default:
       break;

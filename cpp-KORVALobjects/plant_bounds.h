@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "store/ruvo.h"
 
@@ -31,8 +32,9 @@ inline constexpr double kModulePeakMargin = 2;
 // The checks of a user's building against what its plant can do; each stops
 // the run with exit code 1, naming the object, the keyword, the value and the
 // bound:
-// - each efficiency of an HVAC system or hot-water generator, and of each of
-//   their bivalent heat sources with a load, within the bound of its kind;
+// - each efficiency of an HVAC system, and of a hot-water generator the one
+//   its generator type takes, and those of each of their bivalent heat
+//   sources with a load, within the bound of its kind;
 // - the cooling ratios of an absorption chiller and the heat-driven chiller
 //   of a CHP unit within an absorption chiller's bound;
 // - for a system that a CHP unit serves, the unit's heat through the
@@ -41,6 +43,8 @@ inline constexpr double kModulePeakMargin = 2;
 // - a hot-water store of 0 litres with a loss;
 // - a photovoltaic peak within its area times kModulePeakMargin times the
 //   library's largest module peak (table "T102_PVS_PEAK");
-// - a wind turbine's swept area within kLargestSweptAreaPerKw per kW rated.
+// - a wind turbine's swept area within kLargestSweptAreaPerKw per kW of its
+//   POWER, or without one of the library's small-turbine size "dWind_size".
 // Only values the input gives are checked.
-void CheckPlantBounds(const RUVO &ruvo, const PROJECTTables &tables);
+void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
+                      const PROJECTTables &tables);

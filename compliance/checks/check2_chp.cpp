@@ -18,16 +18,18 @@ void CHECK2_CHP::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
 
   // The quality standard is written whenever a row applies; a quality index
   // of 0 or below fails.
-  const double guide = GuideNumber(store, index, "HVACGUIDE-CHP");
+  const double guide = store.Vnum(index, "HVACGUIDE-CHP");
   if (HasGuideRow(guide)) {
-    const double standard = GuideStandard(tables, guide, kGuideStandard);
+    const double standard =
+        GuideStandard(tables, store, index, "HVACGUIDE-CHP", guide, kGuideStandard);
     store.ModKeyNumber(index, "CHPQA-QI-MIN", standard);
     if (quality > 0 && MeetsMinimum(quality, standard))
       verdicts[0] = kPass;
   }
   // The efficiency standard only for an efficiency above 0.
   if (HasGuideRow(guide) && efficiency > 0) {
-    const double standard = GuideStandard(tables, guide, kGuideSecond);
+    const double standard =
+        GuideStandard(tables, store, index, "HVACGUIDE-CHP", guide, kGuideSecond);
     store.ModKeyNumber(index, "CHP-MIN-ELEC-EFF", standard);
     if (MeetsMinimum(efficiency, standard))
       verdicts[1] = kPass;

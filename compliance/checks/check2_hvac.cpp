@@ -24,15 +24,17 @@ void CHECK2_HVAC::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double recovery = store.Vnum(index, "HEAT-REC-SEFF");
 
   // Heating, and radiant heating from the same row; each verdict on its own.
-  const double heatGuide = GuideNumber(store, index, "HVACGUIDE-HEAT");
+  const double heatGuide = store.Vnum(index, "HVACGUIDE-HEAT");
   if (HasGuideRow(heatGuide) && heating > 0) {
     bool radiantMet = false;
     if (radiant > 0) {
-      const double standard = GuideStandard(tables, heatGuide, kGuideSecond);
+      const double standard =
+          GuideStandard(tables, store, index, "HVACGUIDE-HEAT", heatGuide, kGuideSecond);
       store.ModKeyNumber(index, "RADIANT-MIN-EFF", standard);
       radiantMet = MeetsMinimum(radiant, standard);
     }
-    const double standard = GuideStandard(tables, heatGuide, kGuideStandard);
+    const double standard =
+        GuideStandard(tables, store, index, "HVACGUIDE-HEAT", heatGuide, kGuideStandard);
     store.ModKeyNumber(index, "HEAT-MIN-EFF", standard);
     if (MeetsMinimum(heating, standard))
       store.ModKey(index, "HEAT-PASS-FAIL", kPass);

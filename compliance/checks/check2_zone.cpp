@@ -29,7 +29,7 @@ void CheckFanPowers(const PROJECTTables &tables, RUVO &store, const int zone,
   if (guides.size() == sfp.size()) {
     for (std::size_t i = 0; i < sfp.size(); ++i) {
       if (HasGuideRow(guides[i]))
-        limits[i] = GuideStandard(tables, guides[i], kGuideStandard);
+        limits[i] = GuideStandard(tables, store, zone, "HVACGUIDE-SFP", guides[i], kGuideStandard);
       if (WithinMaximum(sfp[i], limits[i]))
         verdicts[i] = kPass;
     }
@@ -55,15 +55,15 @@ void CHECK2_ZONE::Calc(PROJECTDefaults &, PROJECTTables &tables, RUVO &store) {
   const double luminaire = store.Vnum(index, "LIGHT-EFF-LUMIN");
   const double lamp = store.Vnum(index, "LIGHT-EFF-LAMP");
   const double display = store.Vnum(index, "LAMP-BALLAST-EFF-DL");
-  const double lightGuide = GuideNumber(store, index, "HVACGUIDE-LIGHT");
+  const double lightGuide = store.Vnum(index, "HVACGUIDE-LIGHT");
   if (HasGuideRow(lightGuide)) {
     double limit = 0;
     bool passed = false;
     if (luminaire > 0) {
-      limit = GuideStandard(tables, lightGuide, kGuideSecond);
+      limit = GuideStandard(tables, store, index, "HVACGUIDE-LIGHT", lightGuide, kGuideSecond);
       passed = MeetsMinimum(luminaire, limit);
     } else if (lamp > 0) {
-      limit = GuideStandard(tables, lightGuide, kGuideStandard);
+      limit = GuideStandard(tables, store, index, "HVACGUIDE-LIGHT", lightGuide, kGuideStandard);
       passed = MeetsMinimum(lamp, limit);
     }
     store.ModKeyNumber(index, "LIGHT-EFF-MIN", limit);

@@ -16,19 +16,15 @@ namespace {
 const char kGuideTable[] = "tCOMP_GUIDE_CHECK";
 } // namespace
 
-double GuideNumber(const RUVO &store, const int object, const char *keyword) {
-  const double guide = store.Vnum(object, keyword);
-  if (HasGuideRow(guide) && guide < 1) {
+double GuideStandard(const PROJECTTables &tables, const RUVO &store, const int object,
+                     const char *keyword, const double guide, const int column) {
+  if (guide < 1) {
     const BObject &record = store.ObjectAt(object);
     SendLog("\nERROR: Keyword " + std::string(keyword) + " of " + record.classname + " [" +
             record.name + "] is " + NumberText(guide) + ": a guide number names a row of " +
             kGuideTable + " from 1 on\n");
     WriteLog();
   }
-  return guide;
-}
-
-double GuideStandard(const PROJECTTables &tables, const double guide, const int column) {
   return tables.Value(kGuideTable, TruncateToInt(guide), column);
 }
 
@@ -42,10 +38,11 @@ bool WithinMaximum(const double value, const double limit) {
 
 void JudgeAgainstGuide(const PROJECTTables &tables, RUVO &store, const int object,
                        const GuideCriterion &criterion, const double value) {
-  const double guide = GuideNumber(store, object, criterion.guide);
+  const double guide = store.Vnum(object, criterion.guide);
   if (!HasGuideRow(guide) || !(value > 0))
     return;
-  const double standard = GuideStandard(tables, guide, kGuideStandard);
+  const double standard =
+      GuideStandard(tables, store, object, criterion.guide, guide, kGuideStandard);
   store.ModKeyNumber(object, criterion.standard, standard);
   const bool met =
       criterion.maximum ? WithinMaximum(value, standard) : MeetsMinimum(value, standard);

@@ -14,14 +14,13 @@ inline constexpr int kGuideSecond = 2;
 // A guide number names a row of the compliance-guide table only above 0.
 inline bool HasGuideRow(const double guide) { return guide > 0; }
 
-// The guide number of the keyword on the object. One above 0 and below 1
+// The standard of a criterion: the cell of tCOMP_GUIDE_CHECK at the row of
+// the guide number `guide` (truncated toward zero) that `keyword` of the
+// object holds, and the column; -5555 past the table. A guide number below 1
 // truncates to row 0, which the table reader stops at: an error line naming
 // the object and the keyword goes before that stop.
-double GuideNumber(const RUVO &store, int object, const char *keyword);
-
-// The standard of a criterion: the cell of tCOMP_GUIDE_CHECK at the guide
-// number's row (truncated toward zero) and the column; -5555 past the table.
-double GuideStandard(const PROJECTTables &tables, double guide, int column);
+double GuideStandard(const PROJECTTables &tables, const RUVO &store, int object,
+                     const char *keyword, double guide, int column);
 
 // A value against a guide minimum or maximum: equality passes, and so does
 // a criterion without a standard (-9999).

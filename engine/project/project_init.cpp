@@ -383,7 +383,7 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
 
   if (runKind.empty()) { // the values as the user gave them, before the set-up changes them
     CheckBivalentEfficiencies(ruvo);
-    CheckPlantBounds(ruvo, tables);
+    CheckPlantBounds(ruvo, defaults, tables);
   }
   const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};
   TreeBuilder builder(*this, libraries, coolSetPointMode, runKind);

@@ -109,6 +109,26 @@ pv_20_kwp_on_130)
 corner_bridge) corner_bridge -0.05 3 ;;
 small_turbine) turbine 3.1 1.5 ;;
 store_with_loss) set_key $office "$dhw" STORE-LOSS 20 ;;
+capacity_three_values)
+  # The first two values are the faces' capacities: the run is the one with
+  # two values, with one counted warning.
+  set_key $office "External wall" CM "( 60, 60, 100 )"
+  engine_run $office
+  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
+  mkdir two && cp "$here/limits/onezone.inp" two/ && (cd two && engine_run onezone.inp) || exit 1
+  for out in .sim _sim.csv _tolvek.inp; do # the hand-off file's date masked
+    cmp -s <(grep -v '^\$ Created on' onezone$out) <(grep -v '^\$ Created on' two/onezone$out) ||
+      fail "onezone$out differs from the run with two values"
+  done
+  warning="WARNING: Keyword CM of CONSTRUCTION [External wall] holds 3 values: the first two are taken"
+  for file in engine.txt onezone.err onezone.bdl; do
+    lf $file | grep -qF -- "$warning" || fail "$file has no warning"
+  done
+  lf onezone.err | grep -q '^  \*\*\* WARNINGS *\*\*\* Number of warnings: *1$' ||
+    fail "the error file does not count one warning"
+  echo "PASS: $case_name"
+  exit 0
+  ;;
 *) fail "unknown case $case_name" ;;
 esac
 

@@ -205,27 +205,36 @@ rrn_pages)
   [ "$code" -eq 0 ] || fail "QORgen: exit code $code"
   message=$(ls -- *.xml | head -n 1)
   [ -n "$message" ] || fail "no register message"
-  for form in good short letters; do
+  # A report number is printed as typed; only one the pages cannot draw (a
+  # control byte, wider than its place) is refused.
+  for form in good short letters control long; do
     rm -rf "$form" && mkdir "$form" && cp -- "$message" "$form/message.xml"
     for part in LUMBALib csv settings.ini; do ln -s "$install/$part" "$form/"; done
     case $form in
     good) rrn=1111-2222-3333-4444-5555 ;;
     short) rrn=1111-2222-3333-4444 ;;
     letters) rrn=1111-2222-3333-4444-555X ;;
+    control) rrn=$'1111-2222\x01-3333' ;;
+    long) rrn=1111-2222-3333-4444-5555-6666-7777-8888 ;;
     esac
     (cd "$form" && "$qorgen" /X message.xml "$rrn" >stdout.txt 2>stderr.txt)
     code=$?
-    if [ $form = good ]; then
+    case $form in
+    good | short | letters)
       [ "$code" -eq 0 ] || fail "/X $rrn: exit code $code"
-      grep -qF "QOR Number: $rrn" <(pdftotext -l 1 "good/message[adv].pdf" -) ||
-        fail "the advisory report shows no report number"
-      check_words "good/message[adv].pdf" 4.4 1 1
-    else
-      [ "$code" -eq 1 ] || fail "/X $rrn: exit code $code"
-      grep -qF "ERROR: The RRN \"$rrn\" is not a Report Reference Number" "$form/stdout.txt" ||
-        fail "/X $rrn: no message naming the number"
-      [ ! -e "$form/message.inp" ] || fail "/X $rrn wrote an input"
-    fi
+      grep -qF "QOR Number: $rrn" <(pdftotext -l 1 "$form/message[adv].pdf" -) ||
+        fail "the advisory report shows no report number $rrn"
+      grep -qxF -- "$rrn" <(pdftotext "$form/message[qor].pdf" -) ||
+        fail "the certificate shows no report number $rrn"
+      check_words "$form/message[adv].pdf" 4.4 1 1
+      ;;
+    *)
+      [ "$code" -eq 1 ] || fail "/X $form: exit code $code"
+      grep -qF "ERROR: The RRN given cannot be printed on the reports: " "$form/stdout.txt" ||
+        fail "/X $form: no message saying why the number is refused"
+      [ ! -e "$form/message.inp" ] || fail "/X $form wrote an input"
+      ;;
+    esac
   done
   ;;
 folder_sizes)

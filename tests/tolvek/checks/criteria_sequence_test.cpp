@@ -1,5 +1,6 @@
 // The criteria through the check sequence: only the first CHECK1 and CHECK2
 // are judged, and a guide number that truncates to row 0 stops the run.
+#include "common/runlog.h"
 #include "criteria_test_support.h"
 
 namespace {
@@ -53,6 +54,21 @@ TEST_F(CriteriaSequenceTest, OnlyTheFirstCheck1AndCheck2AreJudged) {
   EXPECT_EQ(Text("Fabric 2", "ZONE-SFP-ID"), "{ -6666 }");
   EXPECT_EQ(Text("Boiler 2", "DHW-MIN-EFF"), "-6666");
   EXPECT_EQ(Text("Boiler 2", "DHW-PASS-FAIL"), "FAIL");
+}
+
+// A guide number below 1 of a criterion that is not judged (its value not
+// above 0) reads no row: no error line, and the run goes on.
+TEST_F(CriteriaSequenceTest, AGuideNumberBelowOneOfAnUnjudgedCriterionLogsNothing) {
+  LoadTables({{"tCOMP_GUIDE_CHECK", GuideRows({{1, {0.91, -9999}}})}});
+  Load(Head() + Check1("CHECK1", "1") + Object("CHECK2", "CHECK2") +
+       Object("S", "CHECK2-HVAC", {"HEAT-GEN-SEFF = 0", "HVACGUIDE-HEAT = 0.5"}) +
+       Object("W", "CHECK2-DHW", {"DHW-ACT-EFF = 0", "HVACGUIDE-DHW = 0.5"}) +
+       Object("Z", "CHECK2-ZONE", {"HVACGUIDE-LIGHT = 0.5"}) + Rest());
+  const std::size_t before = runlog::os.str().size();
+  project.Calc();
+  EXPECT_EQ(runlog::os.str().substr(before).find("ERROR"), std::string::npos);
+  EXPECT_EQ(Text("S", "HEAT-PASS-FAIL"), "FAIL");
+  EXPECT_EQ(Text("W", "DHW-PASS-FAIL"), "FAIL");
 }
 
 using CriteriaSequenceDeathTest = CriteriaSequenceTest;

@@ -241,7 +241,7 @@ TEST_F(DhwGeneratorTest, SecondaryLoadsAboveTheWholeLoadStopNamingTheGenerator) 
                                             "   BH-HEAT-GEN-TYPE = { \"Heat pump\", "
                                             "\"Dedicated hot water boiler\", "
                                             "\"Dedicated hot water boiler\" }\n"
-                                            "   BH-DHW-GEN-SEFF = { 3, 0.9, 0.9 }\n"
+                                            "   BH-DHW-GEN-SEFF = { 0.9, 0.9, 0.9 }\n"
                                             "   BH-LOAD = { 0.6, 0.6, 0.3 }\n"));
   EXPECT_EQ(ListText(project, "BH-LOAD"), "{ 0.6, 0.3, 0.1 }");
 }
