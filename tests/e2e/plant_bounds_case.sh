@@ -88,6 +88,13 @@ turbine_swept_area)
   turbine 100000 1
   object="WIND-GENERATOR [Mast turbine]" keyword=AREA value=100000 bound="here 20 m2"
   ;;
+turbine_without_power)
+  # No POWER: a small turbine, below the library's 50 kW, sweeps at most
+  # 50 x 20 = 1000 m2.
+  turbine 5000 0
+  set_key $office "Mast turbine" POWER ""
+  object="WIND-GENERATOR [Mast turbine]" keyword=AREA value=5000 bound="at most 1000 m2"
+  ;;
 pv_peak_on_area)
   # 20 m2 x 2 x 0.15 kW/m2 (the library's largest module peak) = 6 kW.
   set_key $office "Roof PV array" AREA 20
