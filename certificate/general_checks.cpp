@@ -103,6 +103,17 @@ std::string RegisterNumberLine(const std::string &keyword, const std::string &wh
          " is a text of exactly 6 digits, for example \"012345\"";
 }
 
+// The line after each stop: where the value is typed and what to run. The
+// certificate input holds what the engine handed on: a value mended there
+// fails the key check, so the engine's input is mended and the engine run again.
+std::string FixLine(const RUVO &store, const int general, const std::string &keyword) {
+  const std::string engineInput = StripQuotes(store.Vtext(general, "PATH-FILE-ENGINE"));
+  const std::string input = IsBlankText(engineInput) ? std::string("the engine's input")
+                                                     : "the engine's input " + engineInput;
+  return "\nGive " + keyword + " in the GENERAL object of " + input +
+         " and run KORVALIE on it again: it writes the certificate input anew.";
+}
+
 } // namespace
 
 void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std::string issueDate,
@@ -116,19 +127,21 @@ void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std:
   if (check.changed)
     Report(store, general_index,
            "WARNING: at least one MPRN has been modified to have 0 as the first digit");
+  const std::string mprnFix = FixLine(store, object_index, "MPRN");
   if (check.missing == mprn.size() && !mprn.empty())
     Stop(store, general_index,
          std::string("ERROR: MPRN is missing\nMPRN of GENERAL holds no meter point number: ") +
-             kMprnForm);
+             kMprnForm + mprnFix);
   if (check.missing > 0)
     Stop(store, general_index,
          std::string("ERROR: at least one MPRN is missing\nMPRN of GENERAL holds an empty "
                      "element: ") +
-             kMprnForm);
+             kMprnForm + mprnFix);
   if (check.faulty)
     Stop(store, general_index,
          "ERROR: at least one MPRN is not valid\nElement " + std::to_string(check.faultAt) +
-             " of MPRN of GENERAL, \"" + check.faultText + "\", is not one: " + kMprnForm);
+             " of MPRN of GENERAL, \"" + check.faultText + "\", is not one: " + kMprnForm +
+             mprnFix);
   // An empty list passes and is left as it is.
   if (!mprn.empty())
     store.ModKey(object_index, "MPRN", TextListText(mprn));
@@ -137,15 +150,17 @@ void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std:
   if (!IsRegisterNumber(assessor))
     Stop(store, general_index,
          "ERROR: Energy Assessor Number is not valid" +
-             RegisterNumberLine("C-REG-NUMBER", "the energy assessor's registration number",
-                                assessor));
+             RegisterNumberLine("C-REG-NUMBER-IR", "the energy assessor's registration number",
+                                assessor) +
+             FixLine(store, object_index, "C-REG-NUMBER-IR"));
   store.ModKey(object_index, "C-REG-NUMBER", assessor);
 
   const std::string company = StripQuotes(store.Vtext(object_index, "C-EMP-TRAD-NUMBER"));
   if (!IsRegisterNumber(company))
     Stop(store, general_index,
          "ERROR: Assessor Company Number is not valid" +
-             RegisterNumberLine("C-EMP-TRAD-NUMBER", "the assessor's company number", company));
+             RegisterNumberLine("C-EMP-TRAD-NUMBER", "the assessor's company number", company) +
+             FixLine(store, object_index, "C-EMP-TRAD-NUMBER"));
 
   // Construction year: the first of year, month and day, else the issue year.
   const std::size_t dateCount = store.Vlnum(object_index, "B-CONS-DATE").size();

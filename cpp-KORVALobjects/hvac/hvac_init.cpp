@@ -29,17 +29,31 @@ bool Given(const RUVO &ruvo, const int system, const char *keyword) {
   return ruvo.Vnum(system, keyword) != kNotGiven;
 }
 
-// TYPE code ids 25 and 27 are no longer offered.
-void ReplaceObsoleteType(RUVO &ruvo, const int system) {
+// TYPE code ids 25 and 27 are no longer offered. The word the user gave, or
+// an empty text when the type stays.
+std::string ReplaceObsoleteType(RUVO &ruvo, const int system) {
   const int type = ruvo.Vcodid(system, "TYPE");
   if (type != kTypeObsoleteSplit && type != kTypeObsoleteMultiSplit)
-    return;
-  SendLog("\n\nWARNING: HVAC SYSTEM type [" + ruvo.Vcod(system, "TYPE") +
-          "] has been chosen for HVAC system [" + ruvo.ObjectAt(system).name +
-          "]\nThis system is no longer used and has been replaced by HVAC system '" +
-          kTypeSplit.word + "'\n");
-  WriteLog();
+    return std::string();
+  const std::string given = ruvo.Vcod(system, "TYPE");
+  WarnObsoleteReplaced(ruvo,
+                       "HVAC SYSTEM type [" + given + "] has been chosen for HVAC system [" +
+                           ruvo.ObjectAt(system).name + "]",
+                       std::string("This system is no longer used and has been replaced by HVAC "
+                                   "system '") +
+                           kTypeSplit.word + "'");
   ruvo.ModKey(system, "TYPE", kTypeSplit.word);
+  return given;
+}
+
+// The line that follows a stop on a keyword the replacing type needs.
+std::string AfterReplacement(const std::string &given, const std::string &name, const char *keyword,
+                             const char *does) {
+  if (given.empty())
+    return std::string();
+  return "\nHVAC [" + name + "] was given TYPE " + given +
+         ", which is no longer offered: it was replaced by '" + kTypeSplit.word + "', which " +
+         does + ". Give " + keyword + " in HVAC [" + name + "], or choose a TYPE that is offered.";
 }
 
 // The CHP generator that CHP-POS of the GENERAL object names; a stop naming
@@ -57,18 +71,19 @@ int ServingChpGenerator(const RUVO &ruvo, const int system, const int general) {
 // A user's system that heats or cools divides its delivered heat or cold by
 // its seasonal efficiency and hands over its generator's: both are given,
 // the system's at least kLeastEfficiency.
+// `note` follows the stop: what a replaced TYPE asks for.
 void CheckEfficiencies(const RUVO &ruvo, const int system, const char *seasonal,
-                       const char *generator) {
+                       const char *generator, const std::string &note) {
   const std::string owner = "HVAC-SYSTEM [" + ruvo.ObjectAt(system).name + "]";
   if (ruvo.Vnum(system, seasonal) < kLeastEfficiency)
     RefuseValue(owner, seasonal, GivenValueText(ruvo, system, seasonal),
                 ": a system of its TYPE takes " +
-                    AllowedRangeText(ruvo, system, seasonal, kLeastEfficiency));
+                    AllowedRangeText(ruvo, system, seasonal, kLeastEfficiency) + note);
   if (!GivenInInput(ruvo, system, generator))
     FatalStop("\n\nERROR: Keyword " + std::string(generator) + " of " + owner +
                   " is required: a system of its TYPE hands over its generator's seasonal "
                   "efficiency (" +
-                  AllowedRangeText(ruvo, system, generator, 0) + ")\n",
+                  AllowedRangeText(ruvo, system, generator, 0) + ")" + note + "\n",
               true);
 }
 
@@ -81,15 +96,19 @@ void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDef
   const int general = HeaderGeneral(*this, ruvo);
   HeaderCompliance(*this, ruvo);
 
-  ReplaceObsoleteType(ruvo, system);
+  const std::string replaced = ReplaceObsoleteType(ruvo, system);
   ReplaceObsoleteHeatRecovery(ruvo, system, "HVAC system");
 
   const int type = ruvo.Vcodid(system, "TYPE");
   const std::string &name = ruvo.ObjectAt(system).name;
+  const std::string coolNote =
+      AfterReplacement(replaced, name, "COOL-SSEER and COOL-GEN-SEER", "makes it a cooling system");
+  const std::string heatNote =
+      AfterReplacement(replaced, name, "HEAT-SSEFF and HEAT-GEN-SEFF", "heats");
   if (tables.Value("tSYS_COOL", 1, type) == kProvides && !Given(ruvo, system, "COOL-SSEER"))
-    Stop("ERROR: Keyword COOL-SSEER has not been defined in HVAC [" + name + "]");
+    Stop("ERROR: Keyword COOL-SSEER has not been defined in HVAC [" + name + "]" + coolNote);
   if (tables.Value("tSYS_HEAT", 1, type) == kProvides && !Given(ruvo, system, "HEAT-SSEFF"))
-    Stop("ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [" + name + "]");
+    Stop("ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [" + name + "]" + heatNote);
   if (ruvo.Vcod(system, "MIXED-MODE") == "YES" && tables.Value("tMIXED_MODE", 1, type) == kCannot)
     Stop("ERROR: HVAC [" + name + "] cannot have MIXED-MODE operation");
   // The rating's reference building keeps the free cooling of the actual one.
@@ -103,9 +122,9 @@ void HVAC::Init(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo, PROJECTDef
   if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem)
     RefuseExportedElectricity(ruvo, system, "HVAC [" + name + "]");
   if (IsActualBuilding(ruvo, general) && tables.Value("tSYS_HEAT", 1, type) == kProvides)
-    CheckEfficiencies(ruvo, system, "HEAT-SSEFF", "HEAT-GEN-SEFF");
+    CheckEfficiencies(ruvo, system, "HEAT-SSEFF", "HEAT-GEN-SEFF", heatNote);
   if (IsActualBuilding(ruvo, general) && tables.Value("tSYS_COOL", 1, type) == kProvides)
-    CheckEfficiencies(ruvo, system, "COOL-SSEER", "COOL-GEN-SEER");
+    CheckEfficiencies(ruvo, system, "COOL-SSEER", "COOL-GEN-SEER", coolNote);
   if (IsActualBuilding(ruvo, general) && type != kTypeNoSystem && bivalentPending) {
     NormaliseBivalentSources(ruvo);
     bivalentPending = false;

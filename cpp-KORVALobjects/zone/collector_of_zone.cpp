@@ -24,3 +24,23 @@ int CollectorOfZone(const RUVO &ruvo, const int zone, const std::string &name) {
   }
   return found;
 }
+
+// The area is the sum of INWALL-AREA (m2); without one the collector would
+// deliver nothing.
+void RequireCollectorArea(const RUVO &ruvo, const int zone, const int collector) {
+  double area = 0;
+  if (ruvo.Vint(collector, "WALL-N") > 0)
+    for (const double onWall : ruvo.Vlnum(collector, "INWALL-AREA"))
+      area += onWall;
+  if (area > 0)
+    return;
+  const std::string &name = ruvo.ObjectAt(collector).name;
+  FatalStop("\nERROR: SOLAR-COLLECTOR \"" + name + "\", which ZONE \"" + ruvo.ObjectAt(zone).name +
+                "\" takes air from (SC), has no area: no WALL that carries it (SC-SYSTEM = YES, "
+                "SC = \"" +
+                name +
+                "\") gives SC-AREA above 0\nGive SC-AREA, the collector's area on the "
+                "wall in m2, on each WALL that carries SOLAR-COLLECTOR \"" +
+                name + "\"\n",
+            true);
+}

@@ -61,7 +61,9 @@ void SPACE::fQ_SC(PROJECTDefaults &, PROJECTTables &tables, RUVO &ruvo) {
     for (std::size_t j = 0; j < names.size(); ++j) {
       // One SC-SUPPLY value per collector: a shorter list stops the run.
       const double supply = ruvo.V1lnum(zone, "SC-SUPPLY", static_cast<int>(j));
-      AddShare(gains, tables, ruvo, CollectorOfZone(ruvo, zone, names[j]), supply, n, usage);
+      const int collector = CollectorOfZone(ruvo, zone, names[j]);
+      RequireCollectorArea(ruvo, zone, collector);
+      AddShare(gains, tables, ruvo, collector, supply, n, usage);
     }
   }
   WriteMonthly(ruvo, zone, "Q-SC-HEAT", gains.heat);

@@ -47,6 +47,35 @@ bool OnlyGrown(const std::string &text) {
   const std::uintmax_t size = std::filesystem::file_size(NativePath(runlog::fileLOG), error);
   return !error && size == written.size;
 }
+
+// The folder that holds a path, absolute where it can be made so.
+std::string FolderOf(const std::string &native) {
+  const std::filesystem::path path(native);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+  std::string text = (error ? folder : absolute.lexically_normal()).string();
+  if (text.size() > 1 && text.back() == '/')
+    text.pop_back();
+  return text;
+}
+
+// The log itself cannot be written. Where the folder refuses it, the folder
+// is named with what to do; any other cause stops as every file does.
+[[noreturn]] void StopOnLogFile(const char *what, const std::string &native, const int error) {
+  if (error != EACCES && error != EPERM && error != EROFS)
+    StopOnFile(what, native, error);
+  std::cout.flush();
+  const std::string cause = error != 0 ? ": " + SystemErrorText(error) : std::string();
+  std::fprintf(stderr,
+               "ERROR: The run log %s cannot be written in the folder %s%s\n%s %s\n"
+               "The run writes its log in that folder: run it from a folder you may write "
+               "to, or give a folder you may write to as the log folder (the third line of "
+               "the ini file given with /I).\n",
+               native.c_str(), FolderOf(native).c_str(), cause.c_str(), what, native.c_str());
+  std::fflush(stderr);
+  std::exit(1);
+}
 } // namespace
 
 // The line goes to the error stream and, where a log is open and the file is
@@ -127,7 +156,7 @@ void WriteLog() {
     const int error = errno;
     if (fd >= 0)
       ::close(fd);
-    StopOnFile("Could not open file", native, error);
+    StopOnLogFile("Could not open file", native, error);
   }
   written.path.clear(); // until the file is known to be whole
   bool whole = std::fwrite(added.data(), 1, added.size(), out) == added.size() &&
@@ -138,7 +167,7 @@ void WriteLog() {
     error = errno;
   }
   if (!whole)
-    StopOnFile("Could not write file", native, error);
+    StopOnLogFile("Could not write file", native, error);
   written.size = (append ? written.size : 0) + added.size();
   written.text = text;
   written.path = runlog::fileLOG;

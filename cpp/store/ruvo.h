@@ -45,8 +45,8 @@ public:
   void ClearObjects();
   // Frees the input lines, the input text they view and each object's view of
   // its lines, once the listing and the error file are written: the queries,
-  // updates and model writers read none of them. A listing or error file
-  // written after this holds no input line.
+  // updates and model writers read none of them. The files on disk keep the
+  // lines: a finding listed after this replaces only their findings and counts.
   void ReleaseInput();
 
   // Steps of the reading.
@@ -81,8 +81,14 @@ public:
   // end.
   static std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop);
   // A warning found after the listing was written (an object the set-up
-  // leaves out): added to the store's warnings and to both files, counted.
+  // leaves out, a value it replaces): added to the store's warnings at once
+  // and to both files, counted, by the next ListLateFindings.
   void AddListedWarning(const std::string &message);
+  // Writes the warnings added since the listing into both files, once for
+  // all of them: every input line stays as listed; the store findings and
+  // the counts after them are written anew. A file that no longer ends as the
+  // listing left it (a stop report in its place) stays as it is.
+  void ListLateFindings();
 
   // Typed queries by object index and keyword name. An index outside the
   // store or a keyword the object lacks ends the run with a message.
@@ -172,7 +178,7 @@ private:
                             int n) const;
   // Writes the listing and the error file from the lines and the findings,
   // with the progress dots when asked.
-  void WriteListing(bool sendDots) const;
+  void WriteListing(bool sendDots);
   // Ends the run for an object index outside the store.
   [[noreturn]] void OutsideStore(int object) const;
   // The value of a keyword of an object; ends the run when it is absent.
@@ -207,4 +213,6 @@ private:
   ObjectNameIndex readIndex;                    // objects by name and class, for ComKey and
                                                 // the reading's own CODREFid
   std::size_t readIndexCount = 0;               // objects already in readIndex
+  std::string listedTail;                       // the findings and counts both files end with
+  bool unlistedFindings = false;                // warnings added since the files were written
 };

@@ -274,6 +274,12 @@ void RUVO::Require() {
   for (const BObject &object : objects)
     if (ClassOf(object) != nullptr)
       ++counts[static_cast<std::size_t>(object.classindex - 1)];
+  // The required keywords of each class, in definitions order, found once.
+  std::vector<std::vector<const Propiedad *>> required(classes.size());
+  for (std::size_t c = 0; c < classes.size(); ++c)
+    for (const Propiedad &keyword : classes[c].props)
+      if (keyword.defval == "REQ")
+        required[c].push_back(&keyword);
   for (std::size_t c = 0; c < classes.size(); ++c) {
     const Objeto &definition = classes[c];
     if (definition.mincount != kNotGiven && counts[c] < definition.mincount) {
@@ -281,6 +287,16 @@ void RUVO::Require() {
       error.Init(2, -9, 0, 0);
       error.message =
           "       *** ERROR *** " + TooFewObjectsText(definition.mincount, definition.name);
+      // The line that says what to add.
+      std::string keywords;
+      for (const Propiedad *const keyword : required[c])
+        keywords += (keywords.empty() ? "" : ", ") + keyword->name;
+      const std::string what = definition.maxcount == 1 ? "the one " + definition.name + " object"
+                                                        : definition.name + " objects";
+      error.info = "Add " + what + ": a line \"its name\" = " + definition.name +
+                   ", its keywords one a line" +
+                   (keywords.empty() ? std::string() : " (" + keywords + " required)") +
+                   " and a line \"..\"";
       errors.errors.push_back(error);
     }
     if (definition.maxcount != kNotGiven && counts[c] > definition.maxcount) {
@@ -292,12 +308,6 @@ void RUVO::Require() {
       errors.errors.push_back(error);
     }
   }
-  // The required keywords of each class, in definitions order, found once.
-  std::vector<std::vector<const Propiedad *>> required(classes.size());
-  for (std::size_t c = 0; c < classes.size(); ++c)
-    for (const Propiedad &keyword : classes[c].props)
-      if (keyword.defval == "REQ")
-        required[c].push_back(&keyword);
   for (const BObject &object : objects) {
     if (ClassOf(object) == nullptr)
       continue;

@@ -9,6 +9,7 @@
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/numtext.h"
+#include "platform/openread.h"
 #include "platform/textfile.h"
 #include "ruvo.h"
 #include "textformat/inputfindings.h"
@@ -105,6 +106,17 @@ template <typename Records> void AppendStoreFindings(const Records &records, std
       out += record.message + kCrLf;
 }
 
+// An object class with too few objects has the line that says what to add.
+void AppendStoreFindings(const std::vector<Serror> &records, std::string &out) {
+  for (const Serror &record : records) {
+    if (record.kind <= 1)
+      continue;
+    out += record.message + kCrLf;
+    if (record.code == kTooFewObjectsCode && !record.info.empty())
+      out += kExplanationIndent + record.info + kCrLf;
+  }
+}
+
 constexpr const char *kErrorCount = "  *** ERRORS     *** Number of errors:    ";
 
 // Parts 2 to 8 of the listing and the error file: the store findings and the counts.
@@ -153,6 +165,15 @@ std::string Banner() {
   return out;
 }
 
+// An explanation line under an error's line, at `at`; returns its end.
+char *AppendExplanation(const std::string &text, char *at) {
+  const std::size_t indent = std::strlen(kExplanationIndent);
+  std::memcpy(at, kExplanationIndent, indent);
+  at = std::copy(text.begin(), text.end(), at + indent);
+  std::memcpy(at, kCrLf, 2);
+  return at + 2;
+}
+
 } // namespace
 
 // The listing and the error file are written after each of the three marking
@@ -188,28 +209,68 @@ void RUVO::AddListedWarning(const std::string &message) {
   warning.Init(2, -1, 0, 0);
   warning.message = message;
   errors.warnings.push_back(warning);
-  WriteListing(false);
+  unlistedFindings = true;
 }
 
-void RUVO::WriteListing(const bool sendDots) const {
+void RUVO::ListLateFindings() {
+  if (!unlistedFindings)
+    return;
+  unlistedFindings = false;
+  if (!lines.empty() || listedTail.empty()) { // the lines are still here to list
+    WriteListing(false);
+    return;
+  }
+  // Only the end of each file changes: the numbered lines are kept as written.
+  const std::string tail = Tail(errors);
+  for (const std::string *path : {&bdlfile, &errfile}) {
+    std::string text;
+    bool opened = false;
+    const bool read = !ReadInput(*path, text, opened).Failed();
+    const bool ours =
+        read && text.size() >= listedTail.size() &&
+        text.compare(text.size() - listedTail.size(), std::string::npos, listedTail) == 0;
+    if (ours) {
+      text.resize(text.size() - listedTail.size());
+      text += tail;
+    }
+    if (!ours || !TryWriteFileText(*path, text))
+      SendLog("\nERROR: The warnings found after the reading could not be added to " + *path +
+              "\n");
+  }
+  listedTail = tail;
+}
+
+void RUVO::WriteListing(const bool sendDots) {
   const int width = NumberWidth(lines.size());
   // Room for every line at its longest (the mark, the number field, the text
-  // and the line end) and the tail, written in place and cut to what was written.
+  // and the line end), the explanations and the tail, written in place and
+  // cut to what was written.
   const std::size_t field = std::min(static_cast<std::size_t>(width) + 4, kMaxNumberField);
   const std::string tail = Tail(errors);
+  listedTail = tail;
+  const std::vector<std::pair<std::size_t, std::string>> explained = LineErrorExplanations(*this);
   std::size_t size = tail.size();
   for (const SLINE &line : lines)
     size += line.Listed().size() + field + 5;
+  for (const auto &explanation : explained)
+    size += std::strlen(kExplanationIndent) + explanation.second.size() + 2;
   std::string out(size, '\0');
   char *at = out.data();
   int counter = 0;
+  auto next = explained.begin();
   for (std::size_t j = 1; j <= lines.size(); ++j) {
     const std::string_view listtext = lines[j - 1].Listed();
-    std::memcpy(at, HasError(listtext) ? " * " : "   ", 3);
+    const bool error = HasError(listtext);
+    std::memcpy(at, error ? " * " : "   ", 3);
     at = PutNumberField(j, width, at + 3);
     at = std::copy(listtext.begin(), listtext.end(), at);
     std::memcpy(at, kCrLf, 2);
     at += 2;
+    if (next != explained.end() && next->first == j - 1) {
+      if (error)
+        at = AppendExplanation(next->second, at);
+      ++next;
+    }
     if (sendDots && ++counter > 200) {
       SendLog(".");
       counter = 0;
@@ -223,15 +284,22 @@ void RUVO::WriteListing(const bool sendDots) const {
 
 void RUVO::WriteErr() const {
   const int width = NumberWidth(lines.size());
+  const std::vector<std::pair<std::size_t, std::string>> explained = LineErrorExplanations(*this);
+  auto next = explained.begin();
   std::string out;
   for (std::size_t j = 1; j <= lines.size(); ++j) {
     const std::string_view listtext = lines[j - 1].Listed();
+    const bool explain = next != explained.end() && next->first == j - 1;
     if (HasFinding(listtext)) {
       out.append(" * ", 3);
       AppendNumberField(j, width, out);
       out.append(listtext);
       out.append(kCrLf, 2);
+      if (explain && HasError(listtext))
+        out += kExplanationIndent + next->second + kCrLf;
     }
+    if (explain)
+      ++next;
   }
   out += Tail(errors);
   WriteFileText(errfile, out);

@@ -8,9 +8,10 @@
 
 namespace {
 
-bool keepNext = false;     // the next reading keeps the stops
-std::string errorFilePath; // the error file that a stop is added to
-std::string listingPath;   // the listing, whose counts follow the error file's
+bool keepNext = false;       // the next reading keeps the stops
+std::string errorFilePath;   // the error file that a stop is added to
+std::string listingPath;     // the listing, whose counts follow the error file's
+RUVO *listedStore = nullptr; // the store that wrote them
 
 // Within the stop itself: a file that cannot be read or written stays as it
 // was and the log says so; the stop goes on.
@@ -23,6 +24,9 @@ void AddStopTo(const std::string &path, const std::string &message) {
 }
 
 void AddStopToErrorFile(const std::string &message) {
+  // The warnings found before the stop stand before it.
+  if (listedStore != nullptr)
+    listedStore->ListLateFindings();
   AddStopTo(errorFilePath, message);
   AddStopTo(listingPath, message);
 }
@@ -31,10 +35,11 @@ void AddStopToErrorFile(const std::string &message) {
 
 void KeepStopsOfNextReading() { keepNext = true; }
 
-void ReadingListed(const RUVO &store) {
+void ReadingListed(RUVO &store) {
   if (!keepNext)
     return;
   keepNext = false;
+  listedStore = &store;
   errorFilePath = store.errfile;
   listingPath = store.bdlfile;
   SetFatalStopNote(&AddStopToErrorFile);
@@ -44,6 +49,7 @@ void ForgetKeptStops() {
   keepNext = false;
   errorFilePath.clear();
   listingPath.clear();
+  listedStore = nullptr;
   SetFatalStopNote(nullptr);
 }
 

@@ -13,7 +13,7 @@ class RUVO;
 void KeepStopsOfNextReading();
 
 // Called by the reading once its listing and error file are written.
-void ReadingListed(const RUVO &store);
+void ReadingListed(RUVO &store);
 
 // At the end of a completed run: later stops are the error file's no more.
 void ForgetKeptStops();

@@ -1,5 +1,6 @@
 #include "inputfindings.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "store/ruvo.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::size_t kFindingsShown = 5; // errors the console shows
 constexpr std::size_t kWordsShown = 30;   // code words named for an unknown one
-constexpr const char *kIndent = "           ";
 
 // The class word of the object whose lines hold the line at `place`: the
 // nearest header line above it; empty when there is none.
@@ -96,6 +96,8 @@ std::string InputFindingsText(const RUVO &store) {
                         static_cast<std::size_t>(record.place) < store.lines.size();
     if (!onLine) {
       out += record.message + "\n";
+      if (record.code == kTooFewObjectsCode && !record.info.empty())
+        out += kExplanationIndent + record.info + "\n";
       continue;
     }
     const SLINE &line = store.lines[static_cast<std::size_t>(record.place)];
@@ -106,7 +108,28 @@ std::string InputFindingsText(const RUVO &store) {
     out += "\n";
     const std::string expected = Expected(store, record, line);
     if (!expected.empty())
-      out += kIndent + expected + "\n";
+      out += kExplanationIndent + expected + "\n";
+  }
+  return out;
+}
+
+std::vector<std::pair<std::size_t, std::string>> LineErrorExplanations(const RUVO &store) {
+  std::vector<std::pair<std::size_t, std::string>> found; // by place; the last record wins
+  for (const Serror &record : store.errors.errors) {
+    if (record.kind > 1 || record.place < 0 ||
+        static_cast<std::size_t>(record.place) >= store.lines.size())
+      continue;
+    const std::size_t place = static_cast<std::size_t>(record.place);
+    found.emplace_back(place, Expected(store, record, store.lines[place]));
+  }
+  // Stable: of equal places the later record comes last and stays.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<std::pair<std::size_t, std::string>> out;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const bool lastOfPlace = i + 1 == found.size() || found[i + 1].first != found[i].first;
+    if (lastOfPlace && !found[i].second.empty())
+      out.push_back(std::move(found[i]));
   }
   return out;
 }

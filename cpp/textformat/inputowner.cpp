@@ -71,9 +71,8 @@ const char *ProgramName(const InputOwner owner) {
 }
 
 // What a program says when it refuses another program's input: what it is
-// not given, what it reads, and what it has written. The engine refuses while
-// it reads its command line, before its log has its place, and writes nothing;
-// the two receivers have written their log.
+// not given, what it reads, and what it has written. Each program has its
+// log in its place and writes the stop into it.
 struct Refusal {
   const char *isNot;
   const char *reads;
@@ -87,7 +86,7 @@ Refusal RefusalOf(const InputOwner self) {
     return {"a building input file",
             "KORVALIE reads the building input file from which it writes \"_qor.inp\" for QORgen "
             "and \"_tolvek.inp\" for TOLVEK",
-            "Nothing was read and nothing was written", false};
+            "Nothing was read and only the run log was written", true};
   case InputOwner::kCertificate:
     return {"a certificate input file",
             "QORgen reads the certificate input file \"_qor.inp\" that the engine writes in a "

@@ -13,19 +13,12 @@ bool Blank(const std::string &text) {
 
 } // namespace
 
+// A zone given by id is calculated with the library's activity of that id,
+// not with an ACTIVITY object that carries the same id with its own values.
 std::string ZoneActivityName(const PROJECT &project, const int zone) {
   const RUVO &ruvo = project.ruvo;
   const std::string own = ruvo.Vtext(zone, "ACTIVITY-NAME");
   if (!Blank(own))
     return own;
-  const std::string id = ruvo.Vtext(zone, "ACTIVITY");
-  for (const ACTIVITY &activity : project.activities) {
-    const int object = activity.ObjectIndex();
-    if (ruvo.Vtext(object, "ACTIVITY") != id)
-      continue;
-    const std::string name = ruvo.Vtext(object, "ACTIVITY-NAME");
-    if (!Blank(name))
-      return name;
-  }
-  return "Activity " + id;
+  return "Activity " + ruvo.Vtext(zone, "ACTIVITY");
 }

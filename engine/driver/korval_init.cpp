@@ -79,6 +79,9 @@ void KORVAL::Init(int argc, char **argv) {
   // Nothing is written, the ini file and the log included, into a folder
   // that another run holds.
   StopWhenInputFolderHeld(inputFile_);
+  // A hand-off file listed here would overwrite its program's own listing:
+  // the stop is in the log, and nothing else is written.
+  StopForOtherProgramsInput(inputFile_, InputOwner::kEngine);
   if (option_ == kOptionFile)
     RewriteIniFile();
   WriteLog();
@@ -116,8 +119,6 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
   // Every derived name replaces the input's last four characters.
   if (!HasExtension(inputFile_))
     StopShortInputName(inputFile_);
-  // A hand-off file listed here would overwrite its program's own listing.
-  StopForOtherProgramsInput(inputFile_, InputOwner::kEngine);
 }
 
 // "KORVALIE.ini" in the current directory: the directory with a backslash,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "PROJECT.h"
+#include "building/given_address.h"
 #include "common/runlog.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
@@ -400,6 +401,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
     CheckUsersBuilding(ruvo, ServedFloorArea());
 
   generals.front().pos[kCompliance] = complianceIndex;
+  if (runKind.empty())
+    WarnGivenAddressOverwritten(ruvo, generals.front().ObjectIndex());
   generals.front().Init(tables, ruvo);
   compliances.front().Init(tables, ruvo);
   if (ruvo.Vcodid(complianceIndex, "EPC-TYPE") != kNoCertificate)
@@ -407,6 +410,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   SendLog(" OK\n");
 
   SetUpFuels(defaults, tables, unloaded, guide);
+  // What the set-up left out or replaced, in the listing and the error file.
+  ruvo.ListLateFindings();
 
   if (writeProcessedModel) {
     ruvo.Write_INP_MOD(processedModelFile);

@@ -26,6 +26,7 @@ void PROJECT::SetUpAgain(PROJECTDefaults &defaults, PROJECTTables &tables, PROJE
   generals.front().Init(tables, ruvo);
   compliances.front().Init(tables, ruvo);
   SetUpFuels(defaults, tables, unloaded, guide);
+  ruvo.ListLateFindings();
 }
 
 void PROJECT::SetUpFuels(PROJECTDefaults &defaults, PROJECTTables &tables,

@@ -91,21 +91,33 @@ std::string Logged(const char *message, const std::string &detail) {
 const std::string kMprnForm =
     "an MPRN is a text of 12 characters, digits after the first (for example \"012345678901\"), "
     "one for each meter point: MPRN = { \"012345678901\", \"012345678902\" }";
-const std::string kNoMprnLine = "MPRN of GENERAL holds no meter point number: " + kMprnForm;
-const std::string kEmptyMprnLine = "MPRN of GENERAL holds an empty element: " + kMprnForm;
+// The line that says where the value is typed: the engine's input keyword,
+// and the engine run again (the fixture names no engine input).
+std::string Fix(const char *keyword) {
+  return std::string("\r\nGive ") + keyword +
+         " in the GENERAL object of the engine's input and run KORVALIE on it again: it writes "
+         "the certificate input anew.";
+}
+const std::string kNoMprnLine =
+    "MPRN of GENERAL holds no meter point number: " + kMprnForm + Fix("MPRN");
+const std::string kEmptyMprnLine =
+    "MPRN of GENERAL holds an empty element: " + kMprnForm + Fix("MPRN");
 std::string Element(const int n, const char *given) {
   return "Element " + std::to_string(n) + " of MPRN of GENERAL, \"" + given +
-         "\", is not one: " + kMprnForm;
+         "\", is not one: " + kMprnForm + Fix("MPRN");
 }
+// The assessor types C-REG-NUMBER-IR; the engine hands it on as C-REG-NUMBER.
 std::string Assessor(const char *given) {
-  return std::string("C-REG-NUMBER of GENERAL is \"") + given +
+  return std::string("C-REG-NUMBER-IR of GENERAL is \"") + given +
          "\": the energy assessor's registration number is a text of exactly 6 digits, for "
-         "example \"012345\"";
+         "example \"012345\"" +
+         Fix("C-REG-NUMBER-IR");
 }
 std::string Company(const char *given) {
   return std::string("C-EMP-TRAD-NUMBER of GENERAL is \"") + given +
          "\": the assessor's company number is a text of exactly 6 digits, for example "
-         "\"012345\"";
+         "\"012345\"" +
+         Fix("C-EMP-TRAD-NUMBER");
 }
 
 } // namespace

@@ -51,18 +51,23 @@ csv_activity() { # csv zone
 
 case $case_name in
 zone_activity_names)
-  # The ground floor names its activity by id 1, which the model's ACTIVITY
-  # object "Office" carries; the first floor refers to that object; the
-  # meeting room names id 2, which no ACTIVITY object of the model carries.
+  # The ground floor names its activity by id 1 and is calculated with the
+  # library's activity 1, not with the model's ACTIVITY object "Office" of the
+  # same id; the first floor refers to that object; the meeting room names id
+  # 2, which a second ACTIVITY object carries unused, under its own name.
   sample_install .
   example_with_codes CERTIFICATE NONE
   sed -i "s/^\(\".*\" = GENERAL\)\r\?$/\1\n   HTML-DR-REPORTS = YES/" "$example.inp"
   awk '/^"Meeting room" = ZONE/ { room = 1 } room && $1 == "ACTIVITY" { sub(/= 1/, "= 2"); room = 0 }
-    { print }' "$example.inp" >changed.inp && mv changed.inp "$example.inp"
+    { print }
+    /^"Office activity" = ACTIVITY/ { office = 1 }
+    office && $1 == ".." { print "\"Warehouse activity\" = ACTIVITY\n   ACTIVITY = 2\n   ACTIVITY-NAME = \"Distribution warehouse, two shifts\"\n   .."; office = 0 }' \
+    "$example.inp" >changed.inp && mv changed.inp "$example.inp"
   grep -A5 '^"Meeting room" = ZONE' "$example.inp" | grep -q 'ACTIVITY = 2' || fail "no meeting room to change"
+  [ "$(objects "$example.inp" ACTIVITY)" -eq 2 ] || fail "the model has not two ACTIVITY objects"
   run /F "$example.inp"
   expect_code 0
-  for pair in 'Ground floor office:"Office"' 'First floor office:"Office"' 'Meeting room:Activity 2'; do
+  for pair in 'Ground floor office:Activity 1' 'First floor office:"Office"' 'Meeting room:Activity 2'; do
     zone=${pair%%:*}
     name=${pair#*:}
     zone_page "${example}_dr.pdf" "$zone" | grep -qE "Activity: +$name( |\$)" ||
@@ -70,9 +75,10 @@ zone_activity_names)
     [ "$(csv_activity "${example}_dr.csv" "$zone")" = ".,.,Activity,$name, " ] ||
       fail "${example}_dr.csv: $zone has \"$(csv_activity "${example}_dr.csv" "$zone")\""
   done
-  grep -q "Activity 2<o:p>" "${example}_dr.htm" || fail "the HTML page does not name activity 2"
-  [ "$(grep -c '>"Office"<o:p>' "${example}_dr.htm")" -ge 2 ] ||
-    fail "the HTML page does not name the office activity for both office zones"
+  for name in "Activity 1" "Activity 2"; do
+    grep -q "$name<o:p>" "${example}_dr.htm" || fail "the HTML page does not name $name"
+  done
+  grep -q '>"Office"<o:p>' "${example}_dr.htm" || fail "the HTML page does not name the office activity"
   echo "PASS: $case_name"
   ;;
 area_not_provided)

@@ -133,13 +133,15 @@ qorgen_on_engine_input)
   [ "$code" -eq 0 ] || fail "QORgen on its own input: exit code $code"
   ;;
 engine_on_handoff)
-  # Every file of the folder with its digest, but the console captures and the engine's ini.
+  # Every file of the folder with its digest, but the console captures, the
+  # engine's ini and its run log.
   snapshot() {
     find . -type f ! -name stdout.txt ! -name stderr.txt ! -name out.txt ! -name engine.ini \
-      -exec md5sum {} + | sort
+      ! -name KORVALIE.log -exec md5sum {} + | sort
   }
   # The engine given the two hand-off files where their programs listed them:
-  # it stops before it writes anything, and names the program that reads each.
+  # it stops before it writes anything but its log, and names the program that
+  # reads each.
   sed 's/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/' "$source_dir/examples/building1.inp" >building1.inp
   ini building1.inp KORVALIE.ini
   run "$korvalie" KORVALIE.ini
@@ -169,7 +171,9 @@ engine_on_handoff)
       tr -d '\r' <stdout.txt >out.txt
       grep -qE "^ERROR: $input is not a building input file: its object \".*\" = ($classes) makes it an input of the $program\.\$" out.txt ||
         fail "/$form $input: no message naming the $program"
-      has_line out.txt 'KORVALIE reads the building input file from which it writes "_qor.inp" for QORgen and "_tolvek.inp" for TOLVEK. Nothing was read and nothing was written.'
+      has_line out.txt 'KORVALIE reads the building input file from which it writes "_qor.inp" for QORgen and "_tolvek.inp" for TOLVEK. Nothing was read and only the run log was written.'
+      tr -d '\r' <KORVALIE.log | grep -qF "ERROR: $input is not a building input file" ||
+        fail "/$form $input: the run log does not hold the stop"
       # Every file as it was, the program's listing and error file included.
       [ "$(snapshot)" = "$before" ] || fail "/$form $input: a file was written or changed"
     done

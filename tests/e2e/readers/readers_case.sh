@@ -21,6 +21,9 @@
 #                      its error file and counted there and in the listing
 #   dropped_door       a door on an underground wall: a warning in the error
 #                      file naming the door, counted alike in the listing
+#   listing_kept       the same door and a HEIGHT warning: the listing keeps
+#                      every input line numbered, both warnings shown in both
+#                      files, counted
 #   edition_stop       a compliance input with another edition stamp: the stop
 #                      in TOLVEK's error file, counted
 #   rrn_pages          /X with a report reference number: no two words overlap
@@ -183,6 +186,34 @@ dropped_door)
   warning="WARNING: Attempt to add DOOR Cellar hatch to non-external envelope Ground floor slab"
   grep -qF "$warning" stdout.txt || fail "no warning on the console"
   expect_listed house "$warning: it is left out of the calculation" 0 1
+  ;;
+listing_kept)
+  engine_run building1 -e '/^"Slab edge" = WALL-TM-BRIDGE/i "Cellar hatch" = DOOR\n   CONSTRUCTION = "Entrance door"\n   TYPE = Personnel Doors\n   AREA = 1\n   ..' \
+    -e '0,/^   HEIGHT = 3.2$/s//   HEIGHT = 30/'
+  [ "$code" -eq 0 ] || fail "the engine: exit code $code"
+  lines=$(wc -l <house.inp)
+  # Every input line, numbered in order, with its text as read or its finding.
+  python3 - house.inp house.bdl "$lines" <<'EOF2' || fail "the listing does not keep the input"
+import sys
+inp = open(sys.argv[1], encoding="latin-1").read().replace("\r", "").split("\n")[:-1]
+bdl = open(sys.argv[2], encoding="latin-1", newline="").read().split("\r\n")
+n = int(sys.argv[3])
+width = len(str(n))
+for j, raw in enumerate(inp, 1):
+    head = "   [" + str(j).rjust(width) + "]  "
+    line = bdl[j - 1]
+    if line != head + raw and not (line.startswith(head + "**  WARN  ") and line.endswith(raw)):
+        print("line", j, repr(line)); sys.exit(1)
+sys.exit(0 if bdl[n:n + 3] == ["", "", ""] else 1)
+EOF2
+  height="**  WARN  1  ** : (Other warnings):    HEIGHT = 30"
+  door="WARNING: Attempt to add DOOR Cellar hatch to non-external envelope Ground floor slab: it is left out of the calculation"
+  for f in house.err house.bdl; do
+    lf "$f" | grep -qF -- "$height" || fail "$f does not show the HEIGHT warning"
+  done
+  expect_listed house "$door" 0 2
+  # The error file: the one marked line, then the store finding.
+  [ "$(lf house.err | grep -c '^ \* \[')" -eq 1 ] || fail "house.err does not hold one marked line"
   ;;
 edition_stop)
   engine_run building1 -e 's/^\( *BR-TYPE *= *\).*/\1NEW-BUILDING/' -e 's/^\( *EPC-TYPE *= *\).*/\1NONE/'

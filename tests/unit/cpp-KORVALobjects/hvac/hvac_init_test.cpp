@@ -275,10 +275,23 @@ TEST_F(HvacInitTest, ObsoleteTypesAreReplacedWithAWarning) {
 }
 
 // The split system that replaces an obsolete type is the one the checks read:
-// it cools, so without COOL-SSEER the run stops.
+// it cools, so without COOL-SSEER the run stops, saying that the replacement
+// made it a cooling system and what to give.
 TEST_F(HvacInitTest, ReplacedTypeIsTheOneTheChecksRead) {
-  ExpectStop(Building("   TYPE = Split system\n" + std::string(kBoiler)),
-             "ERROR: Keyword COOL-SSEER has not been defined in HVAC [S]");
+  const std::string first = "ERROR: Keyword COOL-SSEER has not been defined in HVAC [S]";
+  const std::string second =
+      "HVAC [S] was given TYPE Split system, which is no longer offered: it was replaced by "
+      "'Split or multi-split system', which makes it a cooling system. Give COOL-SSEER and "
+      "COOL-GEN-SEER in HVAC [S], or choose a TYPE that is offered.";
+  const std::string input = Building("   TYPE = Split system\n" + std::string(kBoiler));
+  EXPECT_EXIT(
+      {
+        ConsoleOnStderr();
+        PROJECT project;
+        Build(project, input);
+      },
+      testing::ExitedWithCode(1), Literal("\n\n" + first + "\n" + second + "\n") + "$");
+  EXPECT_NE(LogFile().find(first + "\r\n" + second + "\r\n"), std::string::npos);
 }
 
 // ------------------------------------------------------------ stops

@@ -27,12 +27,13 @@ using project_test::StopPattern;
 
 const char *const kResults[] = {"Q-SC-HEAT", "Q-SC-HEAT-DIRECT", "Q-SC-COOL", "SC-KWH-AUX"};
 
-// A collector with its monthly results Q-TOT, Q-TOT-DIRECT and KWH-AUX.
+// A collector on one wall of 10 m2 with its monthly results Q-TOT,
+// Q-TOT-DIRECT and KWH-AUX.
 std::string Panel(const std::string &name, const std::string &heat, const std::string &direct,
                   const std::string &fan, const std::string &keywords) {
   return Object(name, "SOLAR-COLLECTOR",
-                "   Q-TOT = " + heat + "\n   Q-TOT-DIRECT = " + direct + "\n   KWH-AUX = " + fan +
-                    "\n" + keywords);
+                "   WALL-N = 1\n   INWALL-AREA = ( 10 )\n   Q-TOT = " + heat +
+                    "\n   Q-TOT-DIRECT = " + direct + "\n   KWH-AUX = " + fan + "\n" + keywords);
 }
 // Panel A: Q-TOT 100 x month number, Q-TOT-DIRECT 10 x, KWH-AUX 1 x (January 1).
 std::string PanelA(const std::string &keywords) {
@@ -216,6 +217,11 @@ TEST_F(ZoneCollectorTest, ShortListsAndUnknownCollectorsStop) {
     std::string message;
   };
   const std::string twelve = "   ZONE-SUPPLY = 1\n";
+  const std::string noArea =
+      "ERROR: SOLAR-COLLECTOR \"Panel A\", which ZONE \"Hall\" takes air from (SC), has no "
+      "area: no WALL that carries it (SC-SYSTEM = YES, SC = \"Panel A\") gives SC-AREA above "
+      "0\nGive SC-AREA, the collector's area on the wall in m2, on each WALL that carries "
+      "SOLAR-COLLECTOR \"Panel A\"\n";
   const Case cases[] = {
       {"fewer SC-SUPPLY values than collectors in SC",
        "   SC-SYSTEM = YES\n   SC = ( \"Panel A\", \"Panel A\" )\n   SC-SUPPLY = ( 0.5 )\n",
@@ -223,8 +229,17 @@ TEST_F(ZoneCollectorTest, ShortListsAndUnknownCollectorsStop) {
       {"a collector result of eleven months",
        "   SC-SYSTEM = YES\n   SC = ( \"Panel A\" )\n   SC-SUPPLY = ( 0.5 )\n",
        Object("Panel A", "SOLAR-COLLECTOR",
-              "   Q-TOT = ( 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 )\n" + twelve),
+              "   WALL-N = 1\n   INWALL-AREA = ( 10 )\n"
+              "   Q-TOT = ( 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 )\n" +
+                  twelve),
        "[Panel A] Q-TOT has not 11 values in the list\n"},
+      {"a collector whose walls give no SC-AREA",
+       "   SC-SYSTEM = YES\n   SC = ( \"Panel A\" )\n   SC-SUPPLY = ( 0.5 )\n",
+       Object("Panel A", "SOLAR-COLLECTOR", "   WALL-N = 2\n   INWALL-AREA = ( 0, 0 )\n" + twelve),
+       noArea},
+      {"a collector that no wall carries",
+       "   SC-SYSTEM = YES\n   SC = ( \"Panel A\" )\n   SC-SUPPLY = ( 0.5 )\n",
+       Object("Panel A", "SOLAR-COLLECTOR", twelve), noArea},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

@@ -297,4 +297,44 @@ TEST_F(StoreRead, ReleasedInputLeavesValuesQueriesUpdatesAndModelText) {
   EXPECT_EQ(released.String_INP_MOD(), kept.String_INP_MOD());
 }
 
+// Warnings added after the listing was written, with the input released:
+// both files keep every line as listed (the line warning among them) and end
+// with the new store findings and counts, as a store that kept its lines
+// writes them. A file the store did not leave as it was stays as it is.
+TEST_F(StoreRead, LateWarningsKeepTheListedLines) {
+  RUVO kept;
+  kept.Init(CopyToWork(FixturePath("sample.inp"), "kept.inp"), FixturePath("sample.csv"));
+  RUVO released;
+  released.Init(CopyToWork(FixturePath("sample.inp"), "released.inp"), FixturePath("sample.csv"));
+  released.ReleaseInput();
+  ASSERT_EQ(released.errors.warnings.size(), 1u); // U-VALUE 4.8 above its warning limit
+  for (RUVO *store : {&kept, &released}) {
+    store->AddListedWarning("WARNING: first object left out");
+    store->AddListedWarning("WARNING: second object left out");
+  }
+  // Nothing is written before the flush.
+  EXPECT_EQ(ReadFile(released.errfile).find("first object"), std::string::npos);
+  kept.ListLateFindings();
+  released.ListLateFindings();
+  for (const auto &[keptFile, releasedFile] :
+       {std::pair{kept.bdlfile, released.bdlfile}, std::pair{kept.errfile, released.errfile}}) {
+    const std::string text = ReadFile(releasedFile);
+    EXPECT_EQ(text, ReadFile(keptFile)) << releasedFile;
+    EXPECT_NE(text.find("U-VALUE = 4.8"), std::string::npos) << releasedFile;
+    EXPECT_NE(
+        text.find("\r\nWARNING: first object left out\r\nWARNING: second object left out\r\n"),
+        std::string::npos)
+        << releasedFile;
+    EXPECT_NE(text.find("  *** WARNINGS   *** Number of warnings:  3\r\n"), std::string::npos)
+        << releasedFile;
+  }
+
+  // A stop report in place of the error file: left alone; the listing follows.
+  test_files::WriteFile(released.errfile, "a stop report\r\n");
+  released.AddListedWarning("WARNING: third object left out");
+  released.ListLateFindings();
+  EXPECT_EQ(ReadFile(released.errfile), "a stop report\r\n");
+  EXPECT_NE(ReadFile(released.bdlfile).find("Number of warnings:  4\r\n"), std::string::npos);
+}
+
 } // namespace

@@ -52,6 +52,8 @@ const char *const kRequireFindings =
     "As %ERR% gives them:\n"
     "       *** ERROR *** Number of GENERAL = 2. Maximum admisible = 1\n"
     "       *** ERROR *** At least 1 ZONE needed\n"
+    "           Add ZONE objects: a line \"its name\" = ZONE, its keywords one a line (AREA "
+    "required) and a line \"..\"\n"
     "       *** ERROR *** Keyword U-VALUE in Object [CONSTRUCTION] \"Brick wall\" is required.\n"
     "       *** ERROR *** Keyword U-VALUE in Object [CONSTRUCTION] \"Glass\" is required.\n";
 
