@@ -52,7 +52,7 @@ double BodyLines(const AdvWork &work, const std::string &text) {
 
 // From a table's heading top to the bottom of its first row, or of its
 // empty-list text: what moves to a new page together.
-double OpeningHeight(const ADVIR &record, AdvWork &work, const Table &table) {
+double OpeningHeight(const ADVIR &record, const AdvWork &work, const Table &table) {
   const double introduction =
       kHeadingToIntroduction + BodyLines(work, table.introduction) * kBodyPitch;
   if (table.recs.empty())
@@ -68,10 +68,10 @@ double OpeningHeight(const ADVIR &record, AdvWork &work, const Table &table) {
 // A new page for the rest of a table: its heading again at the top; the
 // top of the header row that follows it.
 double ContinuedPage(const ADVIR &record, AdvWork &work, const Table &table) {
-  record.pHPDF_check_page_h(work.doc, kAdvPageBottom - 1);
+  const PdfPage page = AdvStartPage(record, work);
   const double baseline = kAdvPageTop - kHeadingAscent;
   // One line, not a text box: the rows' boxes set the page's leading.
-  ShowTextAt(work.doc.LastPage(), work.boldOblique, 14, kLeft, baseline, table.heading);
+  ShowTextAt(page, work.boldOblique, 14, kLeft, baseline, table.heading);
   return baseline - kHeadingToHeader;
 }
 
