@@ -50,6 +50,24 @@ done
 check_listed cpp "$(folder_list cpp/CMakeLists.txt KORVAL_SHARED_FOLDERS)"
 check_listed certificate "$(folder_list certificate/CMakeLists.txt QORGEN_FOLDERS)"
 check_listed compliance "$(folder_list compliance/CMakeLists.txt TOLVEK_FOLDERS)"
+
+# Every top folder of the tree is named in the README's source layout; doc/
+# holds Markdown texts only, each linked from the README.
+layout=$(sed -n '/^## Source layout/,/^## /p' README.md)
+if git ls-files >/dev/null 2>&1; then
+  tops=$(git ls-files | awk -F/ 'NF > 1 && $1 !~ /^\./ { print $1 }' | sort -u)
+else
+  tops=$(find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' -printf '%f\n' | sort)
+fi
+for top in $tops; do
+  [[ $layout == *"\`$top/"* ]] || fail "the README's source layout does not name $top/"
+done
+if [ -d doc ]; then
+  while IFS= read -r file; do
+    [[ $file == *.md ]] || fail "$file is not a Markdown text"
+    grep -qF "($file)" README.md || fail "the README links no $file"
+  done < <(find doc -type f | sort)
+fi
 fi
 
 # One home per rule: a shared rule written again outside its home fails here.

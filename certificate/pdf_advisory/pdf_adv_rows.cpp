@@ -3,6 +3,7 @@
 
 #include "pdf/pdfdraw.h"
 #include "pdf/pdflinewrap.h"
+#include "pdf/pdfpaint.h"
 #include "pdf_adv.h"
 
 namespace qorgen {
@@ -91,6 +92,14 @@ double ADVIR::pHPDF_write_tablerow(PdfDoc &doc, double s, HPDF_Font font, double
   page.Stroke();
 
   page.SetRGBFill(0, 0, 0);
+  // The lines at the library's own leading for the row's font, as on a page
+  // whose first text box this is: a larger box drawn on the page before
+  // (a 14-point heading) would otherwise space them past the counted pitch.
+  if (font != nullptr) {
+    const HPDF_Box box = HPDF_Font_GetBBox(font);
+    SetTextLeading(page, std::min(static_cast<double>(box.top - box.bottom) / 1000 * size,
+                                  size + kLinePitchExtra));
+  }
   const std::string none;
   TextInRect(page, font, size, x0 + kSideMargin * s, top - kTopMargin * s, x1 - kSideMargin * s,
              kTextBoxBottom, row.Cells.empty() ? none : row.Cells[0], align);

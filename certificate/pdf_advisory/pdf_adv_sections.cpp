@@ -1,9 +1,11 @@
 // Sections 3 to 5 of the advisory report: the recommendation tables, next
 // steps and the glossary.
+#include <algorithm>
 #include <vector>
 
 #include "library/settings.h"
 #include "pdf/pdfdraw.h"
+#include "pdf/pdflinewrap.h"
 #include "pdf_adv_texts.h"
 #include "pdf_adv_work.h"
 
@@ -26,8 +28,56 @@ struct Table {
   const std::vector<std::string> &impacts;
 };
 
+// A line of body text at 12 points, with the room a text box gives it:
+// above the library's leading for Helvetica 12 (13.87 points).
+constexpr double kBodyPitch = 14.4;
+// From the top of a table's heading to the top of its introduction, and
+// from the heading's baseline to its header row on a continued page.
+constexpr double kHeadingToIntroduction = 20;
+constexpr double kHeadingToHeader = 10;
+// The heading's baseline below the top of its box (14-point bold oblique).
+constexpr double kHeadingAscent = 12;
+
+const std::vector<std::string> kHeader = {"Recommendation", "Potential impact"};
+
+void SetRow(DATArec &row, const Table &table, std::size_t i) {
+  row.Cells = {table.recs[i], i < table.impacts.size() ? table.impacts[i] : std::string()};
+}
+
+double BodyLines(const AdvWork &work, const std::string &text) {
+  std::vector<std::string> lines;
+  PdfWrapText(kRight - kLeft, work.regular, 12, text, kAdvWrapEnd, lines);
+  return static_cast<double>(lines.size());
+}
+
+// From a table's heading top to the bottom of its first row, or of its
+// empty-list text: what moves to a new page together.
+double OpeningHeight(const ADVIR &record, const AdvWork &work, const Table &table) {
+  const double introduction =
+      kHeadingToIntroduction + BodyLines(work, table.introduction) * kBodyPitch;
+  if (table.recs.empty())
+    return introduction + 15 + BodyLines(work, table.empty) * kBodyPitch;
+  DATArec row = work.row;
+  row.Widths = {415, 0.8};
+  row.Cells = kHeader;
+  const double header = record.TableRowHeight(1.0, record.BoldFont, 12, row);
+  SetRow(row, table, 0);
+  return introduction + 15 + header + record.TableRowHeight(1.0, work.regular, 12, row);
+}
+
+// A new page for the rest of a table: its heading again at the top; the
+// top of the header row that follows it.
+double ContinuedPage(const ADVIR &record, AdvWork &work, const Table &table) {
+  const PdfPage page = AdvStartPage(record, work);
+  const double baseline = kAdvPageTop - kHeadingAscent;
+  // One line, not a text box: the rows' boxes set the page's leading.
+  ShowTextAt(page, work.boldOblique, 14, kLeft, baseline, table.heading);
+  return baseline - kHeadingToHeader;
+}
+
 // One class's heading, introduction and rows (or its empty-list text); the
-// end y.
+// end y. A table that goes on over a page break repeats its heading and
+// header row at the top of the new page.
 double WriteTable(const ADVIR &record, AdvWork &work, const Table &table, double H, double I) {
   PdfPage page = work.doc.LastPage();
   AdvBox(page, work.boldOblique, 14, kLeft, H, kRight, kBottom, table.heading, kLeftAlign);
@@ -39,16 +89,24 @@ double WriteTable(const ADVIR &record, AdvWork &work, const Table &table, double
   row.X = kLeft;
   row.Y = y - 15;
   row.Widths = {415, 0.8};
-  row.Cells = {table.recs[0], table.impacts.empty() ? std::string() : table.impacts[0]};
-  const double firstRow = record.TableRowHeight(1.0, work.regular, 12, row);
-  row.Cells = {"Recommendation", "Potential impact"};
-  // The header never stands alone at a page's foot: with its first row, or
-  // on the next page.
+  const auto writeHeader = [&] {
+    row.Cells = kHeader;
+    row.Y =
+        record.pHPDF_write_tablerow(work.doc, 1.0, record.BoldFont, 12, row, HPDF_TALIGN_CENTER);
+  };
+  row.Cells = kHeader;
   const double header = record.TableRowHeight(1.0, record.BoldFont, 12, row);
-  row.Y = record.pHPDF_check_page_h(work.doc, row.Y, header + firstRow);
-  row.Y = record.pHPDF_write_tablerow(work.doc, 1.0, record.BoldFont, 12, row, HPDF_TALIGN_CENTER);
   for (std::size_t i = 0; i < table.recs.size(); ++i) {
-    row.Cells = {table.recs[i], i < table.impacts.size() ? table.impacts[i] : std::string()};
+    SetRow(row, table, i);
+    const double height = record.TableRowHeight(1.0, work.regular, 12, row);
+    // The header never stands alone at a page's foot: with the first row.
+    const double needed = i == 0 ? header + height : height;
+    const bool continued = row.Y - needed < kAdvPageBottom;
+    if (continued)
+      row.Y = ContinuedPage(record, work, table);
+    if (i == 0 || continued)
+      writeHeader();
+    SetRow(row, table, i);
     row.Y = record.pHPDF_write_tablerow(work.doc, 1.0, work.regular, 12, row, kLeftAlign);
   }
   return row.Y;
@@ -83,7 +141,9 @@ void AdvRecommendations(const ADVIR &record, AdvWork &work) {
        record.OtherImpact}};
   double E = WriteTable(record, work, tables[0], Y(380), 625);
   for (int t = 1; t < 4; ++t) {
-    const double H = record.pHPDF_check_page_h(work.doc, E - 25, 84);
+    // 84 points, or the whole opening of the table when that is higher.
+    const double H = record.pHPDF_check_page_h(
+        work.doc, E - 25, std::max(84.0, OpeningHeight(record, work, tables[t])));
     const double I = record.pHPDF_check_page_h(work.doc, H - 20);
     E = WriteTable(record, work, tables[t], H, I);
   }

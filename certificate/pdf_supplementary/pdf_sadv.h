@@ -39,6 +39,10 @@ void fRecWrap(double width, HPDF_Font font, double size, const DATA &source, int
 // One line at Y (label in black at X, text at X + LabelWidth), a new page
 // first when it does not fit above 50 points; advances Y, empties Label.
 void pHPDF_WriteNext_line(PdfDoc &doc, HPDF_Font font, double size, DATA &data);
+// A block whose last line (of `size`) lies `lastLine` virtual units below Y
+// starts on a new page when that line would not fit above 50 points and Y is
+// not already at the top of a page: so the block is never split.
+void pHPDF_keep_together(PdfDoc &doc, HPDF_Font font, double size, double lastLine, DATA &data);
 // The black heading bar with Text in white at Y; advances Y.
 void pHPDF_WriteNext_Cat(PdfDoc &doc, HPDF_Font font, double size, DATA &data);
 // The box of one recommendation (eight Texts, five Codes); the bold face is

@@ -28,6 +28,16 @@ void pHPDF_write_recommendation(PdfDoc &doc, double scale, double, HPDF_Font fon
   DATA title;
   fRecWrap(kWrapWidth, bold, T, data, 0, title);
   const bool note = !data.Texts[6].empty();
+  data.Texts[5] = "Comments: " + data.Texts[5];
+  DATA comment;
+  fRecWrap(kWrapWidth, bold, T, data, 5, comment);
+
+  // The whole box on one page: its last comment line lies below Y by the
+  // note and title lines, the six lines at E and the other comment lines.
+  const double noteAndTitle = static_cast<double>(title.Texts.size()) + (note ? 1 : 0);
+  const double commentLines = static_cast<double>(comment.Texts.size());
+  pHPDF_keep_together(doc, font, T, 2.4 * T * (noteAndTitle + commentLines - 1) + 6 * 2.4 * E,
+                      data);
   if (note) {
     data.TextColour = {0, 0, 0};
     Line(doc, bold, T, "", data.Texts[6], data);
@@ -56,9 +66,6 @@ void pHPDF_write_recommendation(PdfDoc &doc, double scale, double, HPDF_Font fon
   Line(doc, font, E, "Applicable to: ", data.Texts[7], data);
   Line(doc, font, E, "", " ", data);
 
-  data.Texts[5] = "Comments: " + data.Texts[5];
-  DATA comment;
-  fRecWrap(kWrapWidth, bold, T, data, 5, comment);
   data.TextColour = {0, 0, 0.45};
   for (const std::string &text : comment.Texts)
     Line(doc, font, T, "", text, data);

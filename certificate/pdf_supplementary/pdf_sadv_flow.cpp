@@ -9,6 +9,7 @@ namespace {
 constexpr double kBottom = 50;       // points kept free below the last line
 constexpr double kTopBaseline = 791; // first baseline of a new page, points
 constexpr double kBarHeight = 44;    // virtual units
+constexpr double kTopY = 100;        // virtual y of the first baseline of a new page
 
 PdfPage StartPage(PdfDoc &doc, HPDF_Font font, double size) {
   const PdfPage page = doc.AddPage();
@@ -84,6 +85,14 @@ void pHPDF_WriteNext_Cat(PdfDoc &doc, HPDF_Font font, double size, DATA &data) {
   const double ty = page.CurrentTextPos().y;
   data.Y = 1682 - 2 * (ty - 1.5 * size);
   page.EndText();
+}
+
+void pHPDF_keep_together(PdfDoc &doc, HPDF_Font font, double size, double lastLine, DATA &data) {
+  const double last = static_cast<double>(vY(data.Y + lastLine));
+  if (size <= last - kBottom || data.Y <= kTopY)
+    return;
+  StartPage(doc, font, size);
+  data.Y = kTopY;
 }
 
 std::string WithoutEnclosingQuotes(const std::string &text) {

@@ -1,6 +1,7 @@
 #include "report_c2_zone_tables.h"
 
 #include "common/auxiliar.h"
+#include "pdf/pdffittext.h"
 #include "report/report_draw.h"
 #include "store/sentinels.h"
 
@@ -9,6 +10,8 @@ namespace tolvek {
 namespace {
 
 constexpr int kSystemTypes = 9;
+// Room kept between a cell's text and the rule on its right, virtual units.
+constexpr double kCellMargin = 10;
 
 // One table drawn at (x, y) with the scales: offsets in, virtual units out.
 struct Grid {
@@ -19,6 +22,16 @@ struct Grid {
             const Rgb &colour = kBlack) const {
     SetFill(page, colour);
     VText(page, font, fs, x + dx * sx, y + dy * sy, text);
+  }
+  // A name in its column, from dx to the column's rule at `right`: at a
+  // smaller size where it would pass the rule, shortened with a mark where
+  // even the least size would.
+  void FittedText(HPDF_Font font, double dx, double dy, double right,
+                  const std::string &text) const {
+    const double room = (right - dx - kCellMargin) * sx / 2; // points
+    const PdfFittedText fitted = PdfFitText(font, fs, room, text);
+    SetFill(page, kBlack);
+    VText(page, font, fitted.size, x + dx * sx, y + dy * sy, fitted.text);
   }
   void Rule(double from, double to, double dy) const {
     pHPDF_draw_line(page, x + from * sx, y + dy * sy, x + to * sx, y + dy * sy);
@@ -59,7 +72,7 @@ std::string StandardValue(const std::deque<double> &list, std::size_t n) {
 }
 
 void ZoneSfpRow(const Grid &g, HPDF_Font regular, double dy, const DATA &record) {
-  g.Text(regular, 10, dy, Entry(record.texts, 0));
+  g.FittedText(regular, 10, dy, 343, Entry(record.texts, 0));
   for (int k = 0; k < kSystemTypes; ++k)
     JudgedCell(g, regular, 353 + 55 * k, dy, Entry(record.values, k), 2, Entry(record.texts2, k));
   // Without a standard the heat recovery is not judged: neither pass nor fail.
@@ -73,7 +86,7 @@ void ZoneSfpRow(const Grid &g, HPDF_Font regular, double dy, const DATA &record)
 }
 
 void ZoneLightRow(const Grid &g, HPDF_Font regular, double dy, const DATA &record) {
-  g.Text(regular, 10, dy, Entry(record.texts, 0));
+  g.FittedText(regular, 10, dy, 478, Entry(record.texts, 0));
   JudgedCell(g, regular, 488, dy, Entry(record.values, 0), 1, Entry(record.texts2, 0));
   JudgedCell(g, regular, 609, dy, Entry(record.values, 1), 2, Entry(record.texts2, 1));
   JudgedCell(g, regular, 683, dy, Entry(record.values, 2), 2, Entry(record.texts2, 2));

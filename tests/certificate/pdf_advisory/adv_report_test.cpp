@@ -149,6 +149,46 @@ TEST(AdvReport, EmptyClasses) {
   EXPECT_TRUE(Has(PageText(r.pdf, 6), "5. Glossary"));
 }
 
+// Tables that go on over a page: fifteen short-payback rows of five lines
+// (82 points each) fill more than the section's page; the rows go on with
+// the table's heading and header row at the top of the next page, and the
+// medium-payback table, opened below them, is whole with its first row.
+TEST(AdvReport, ContinuedTableRepeatsItsHeader) {
+  ADVIR record;
+  Report r;
+  Fill(record, "", r);
+  const std::string text = "Measure: review the controls, the timing and the set points of the "
+                           "plant serving the rooms of this part of the building with the "
+                           "facilities manager, and record the changes agreed in the log book "
+                           "kept in the plant room so that the next assessor can see it all";
+  for (int i = 0; i < 15; ++i)
+    record.fAddShortRec(text.c_str(), "LOW");
+  for (int i = 0; i < 4; ++i)
+    record.fAddMediumRec(text.c_str(), "HIGH");
+  record.PDF_ADV_Report(r.key, r.pdf.c_str());
+  int continued = 0;
+  for (int n = 5;; ++n) {
+    const std::string page = RunTool("pdftotext -raw -f " + std::to_string(n) + " -l " +
+                                     std::to_string(n) + " " + Quoted(r.pdf) + " -")
+                                 .output;
+    if (Has(page, "4. Next steps"))
+      break;
+    ASSERT_LT(n, 12) << "no section 4";
+    // Every page of the tables begins with a heading; a page that goes on
+    // with a table has its header row right below.
+    const bool shortTable = page.rfind("a) Recommendations with a short payback\n", 0) == 0;
+    const bool heading = shortTable || page.rfind("b) Recommendations with a medium", 0) == 0 ||
+                         page.rfind("c) Recommendations with a long", 0) == 0 ||
+                         page.rfind("d) Other recommendations", 0) == 0;
+    EXPECT_TRUE(heading) << "page " << n << ":\n" << page.substr(0, 200);
+    if (shortTable) {
+      ++continued;
+      EXPECT_TRUE(Has(page, "payback\nRecommendation Potential\nimpact\nMeasure:")) << n;
+    }
+  }
+  EXPECT_GE(continued, 1);
+}
+
 // Address lines left out (the store's one blank) or given as a blank leave
 // no gap: the lines given stand at 288, 329, 370 and 411 virtual units
 // from the top, whatever was left out between them, and the MPRN at 534.

@@ -353,6 +353,48 @@ TEST(SadvBox, WrappedTitle) {
   EXPECT_NEAR(f.data.Y, 300 + 24 + 211.2, 1e-3);
 }
 
+// A box whose last comment line would not fit above 50 points starts on a
+// new page, whole: its last line lies 24 units per note, title and further
+// comment line and 6 x 19.2 units for the labelled lines and the spacer
+// below its first line, so one title and one comment line (139.2 units)
+// fit from Y 1422.8 at most (vY 1562 = 60 points); with the note and a
+// comment of three lines (211.2 units) from Y 1350.8. The comment of 100
+// bold a's: "Comments: " (57.78 points) alone, as the a's hold no blank,
+// then 91 a's (505.96 of 510 points) and 9.
+TEST(SadvBox, KeptTogether) {
+  struct Case {
+    bool note, longComment;
+    double y;
+    std::size_t pages;
+    double firstBaseline, yAfter;
+  } cases[] = {
+      {false, false, 1422, 1, 130, 1422 + 211.2},
+      {false, false, 1424, 2, 791, 100 + 211.2},
+      {true, true, 1350, 1, 166, 1350 + 235.2 + 48},
+      {true, true, 1352, 2, 791, 100 + 235.2 + 48},
+  };
+  for (const Case &c : cases) {
+    Flow f;
+    f.data.Y = c.y;
+    FillBox(f.data, c.note, c.note ? 3 : 1, {1, 1, 1, 1});
+    if (c.longComment)
+      f.data.Texts[5] = std::string(100, 'a');
+    pHPDF_write_recommendation(f.doc, 1, 1, f.regular, f.data);
+    EXPECT_EQ(f.doc.Pages().size(), c.pages) << c.y;
+    EXPECT_NEAR(f.data.Y, c.yAfter, 1e-3) << c.y;
+    const auto texts = f.Texts(static_cast<int>(c.pages));
+    ASSERT_EQ(texts.size(), 13u + (c.note ? 1 : 0) + (c.longComment ? 2 : 0)) << c.y;
+    EXPECT_NEAR(texts[0].y, c.firstBaseline, 1e-3) << c.y;
+    EXPECT_EQ(texts.back().text,
+              c.longComment ? std::string(9, 'a') : std::string("Comments: Check weekly"))
+        << c.y;
+    EXPECT_GE(texts.back().y, 60 - 1e-3) << c.y;
+    if (c.pages == 2) {
+      EXPECT_TRUE(f.Texts(1).empty()) << "nothing of the box on the full page";
+    }
+  }
+}
+
 // A record without exactly eight texts draws nothing and stays as it was.
 TEST(SadvBox, NotEightTextsDrawNothing) {
   for (const std::size_t n : {7u, 9u}) {

@@ -74,6 +74,10 @@ for name in "${names[@]}"; do
   [ -f "$house/$name" ] || bad "$name is not in ~/house"
 done
 grep -q "Validation OK\.\.\." "$work/out.txt" || bad "the message check did not say Validation OK..."
+# What the README says of the input /X re-creates: no key file beside it.
+tr -d '\r' <"$house/extract/QORgen.log" 2>/dev/null | grep -qxF "Input file validated? NO" ||
+  bad "the /X run's log does not say Input file validated? NO"
+grep -qF '"Input file validated? NO"' "$readme" || bad "the README no longer says what /X prints"
 for name in message.inp message.csv "message[qor].pdf" "message[adv].pdf" QORgen.log; do
   [ -f "$house/extract/$name" ] && [ ! -L "$house/extract/$name" ] || bad "/X wrote no $name of its own"
 done
