@@ -98,11 +98,13 @@ bivalent_system_eff_zero) bivalent_hot_water 0.8 0 && refused=BH-HVAC-SYSTEM-EFF
 bivalent_dhw_seff_negative) bivalent_hot_water -0.8 0.8 && refused=BH-DHW-GEN-SEFF ;;
 bivalent_sseff_above) bivalent_heating 25 0.8 && refused=BH-HEAT-SSEFF ;;
 handoff_beyond)
-  # 1e9 kW of photovoltaics on 100 m2: the net CO2 per m2 is beyond what the
-  # receivers take; the engine stops before it writes either hand-off file.
+  # 1e9 kW of photovoltaics on 10 m2: far more electricity than the sun
+  # brings to the array, and net figures per m2 beyond what the receivers
+  # take; the check of the calculated building stops the run before any
+  # document of it is written.
   set_key $office Compliance EPC-TYPE CERTIFICATE
   set_key $office "Roof PV array" KW-PK 1e9
-  handoff=KG-CO2-ACT/M2
+  handoff="PVS [Roof PV array] KWH-DISP is "
   ;;
 as_given) ;;
 bivalent_given)
@@ -130,9 +132,10 @@ if [ -n "$refused" ]; then
   expect_refused onezone "$refused"
 elif [ -n "$handoff" ]; then
   [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
-  line=$(tr -d '\r' <engine.txt | grep -F "ERROR: [KORVALIE] $handoff is " | grep -F "take from -1e+009 to 1e+009")
-  [ -n "$line" ] || fail "no error line naming $handoff and the range: $(tail -n 3 engine.txt)"
-  for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt; do
+  line=$(tr -d '\r' <engine.txt | grep -F "$handoff" | grep -F "KW-PK")
+  [ -n "$line" ] || fail "no error line naming $handoff and KW-PK: $(tail -n 3 engine.txt)"
+  for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt .sim _sim.csv _sim.hws \
+    _sim.ovh _sim.rer _dr.csv _dr.pdf _korval.pdf _ref.sim; do
     [ ! -e "onezone$out" ] || fail "onezone$out was written"
   done
   echo "stopped: $line"
