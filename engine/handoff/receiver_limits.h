@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/sentinels.h"
+
 // The limits the certificate and compliance programs put on the figures the
 // engine hands them: one table for both receivers' definitions and for the
 // engine's own stop, so that a figure one receiver refuses the other refuses
@@ -9,7 +11,7 @@
 // this table.
 
 // A limit of the table that is absent (the definitions' -6666).
-inline constexpr double kNoReceiverLimit = -6666;
+inline constexpr double kNoReceiverLimit = kNotGiven;
 
 struct ReceiverLimit {
   std::string_view certificateClass; // class of QORgen.csv, empty when it has none
