@@ -136,6 +136,11 @@ inline constexpr CodeWord kTypeObsoleteSplit{"HVAC-SYSTEM", "TYPE", "Split syste
 inline constexpr CodeWord kTypeObsoleteMultiSplit{"HVAC-SYSTEM", "TYPE", "Multi-split system", 27};
 inline constexpr CodeWord kTypeSplit{"HVAC-SYSTEM", "TYPE", "Split or multi-split system", 28};
 inline constexpr CodeWord kHeatSourceDistrict{"HVAC-SYSTEM", "HEAT-SOURCE", "District heating", 15};
+// Heat sources of no known bound of heat per unit of energy drawn.
+inline constexpr CodeWord kHeatSourceChp{"HVAC-SYSTEM", "HEAT-SOURCE", "CHP", 11};
+inline constexpr CodeWord kHeatSourceSolar{"HVAC-SYSTEM", "HEAT-SOURCE", "Solar thermal", 16};
+inline constexpr CodeWord kHeatSourceOther{"HVAC-SYSTEM", "HEAT-SOURCE", "Other heat source", 17};
+inline constexpr CodeWord kDhwHeatSourceChp{"DHW-GENERATOR", "HEAT-SOURCE", "CHP", 16};
 inline constexpr CodeWord kFuelNaturalGas{"HVAC-SYSTEM", "FUEL-TYPE", "Natural Gas", 1};
 // Fuel-type ids are also the columns of the fuel tables.
 inline constexpr CodeWord kFuelDistrict{"HVAC-SYSTEM", "FUEL-TYPE", "District Heating", 13};

@@ -35,8 +35,13 @@ public:
   // tree and calculates it once.
   void fActual_RER();
   // Full pass of the actual building: set-up again, calculation, solar-gain and
-  // overheating passes, result files and data-reflection reports.
+  // overheating passes, the check of what was calculated, then the result
+  // files and data-reflection reports.
   void fActual();
+  // Its steps: the calculation with the solar-gain and overheating passes,
+  // and the documents written from it.
+  void CalculateActual();
+  void WriteActualReports();
   // The 2017 reference building: written as "_ref.inp", read back and
   // calculated (first pass), then set up and calculated again with the
   // regulation check of the actual building and its result files.

@@ -6,6 +6,7 @@
 #include "building_kind.h"
 #include "common/runlog.h"
 #include "korval.h"
+#include "physics_check/calculated_check.h"
 
 void KORVAL::fKORVALReport(const bool against2017Reference) {
   PROJECT &actual = Project(kActual);
@@ -57,6 +58,7 @@ void KORVAL::fReference(const bool referenceName) {
 
   LogStep("\n* NOTIONAL BUILDING\n");
   reference.Calc(defaults_, tables_, guideTables_);
+  CheckCalculatedBuilding(reference, CheckedBuilding::kRatingReference);
   actual.fREF_CO2(defaults_, tables_, reference);
 
   LogStep("Writing report *.sim file... ");

@@ -3,6 +3,7 @@
 #include "building_kind.h"
 #include "common/runlog.h"
 #include "korval.h"
+#include "physics_check/calculated_check.h"
 #include "records/code_ids.h"
 
 void KORVAL::fNotional_2017_RER() {
@@ -27,6 +28,7 @@ void KORVAL::fNotional_2017() {
   PROJECT &reference = Project(kReference2017);
   reference.SetUpAgain(defaults_, tables_, activities_, unloadedDefaults_, guideTables_);
   reference.Calc(defaults_, tables_, guideTables_);
+  CheckCalculatedBuilding(reference, CheckedBuilding::kReference2017);
 
   LogStep("Writing report *.sim file... ");
   reference.Results1(referenceFile_, defaults_, tables_);

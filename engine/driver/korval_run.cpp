@@ -4,6 +4,7 @@
 #include "definitions/storedefinitions.h"
 #include "korval.h"
 #include "library/settings.h"
+#include "physics_check/calculated_check.h"
 #include "records/code_ids.h"
 #include "store/stopinerrorfile.h"
 
@@ -88,6 +89,12 @@ void KORVAL::fActual_RER() {
 }
 
 void KORVAL::fActual() {
+  CalculateActual();
+  CheckCalculatedBuilding(Project(kActual), CheckedBuilding::kActual);
+  WriteActualReports();
+}
+
+void KORVAL::CalculateActual() {
   LogStep("\n* ACTUAL BUILDING\n");
 
   PROJECT &actual = Project(kActual);
@@ -105,7 +112,10 @@ void KORVAL::fActual() {
   LogStep("Calculating the risk of overheating...\n");
   actual.Calc_Overheating(defaults_, tables_, guideTables_);
   LogStep(" OK\n\n");
+}
 
+void KORVAL::WriteActualReports() {
+  PROJECT &actual = Project(kActual);
   LogStep("Writing report *.sim file... ");
   actual.Results1(inputFile_, defaults_, tables_);
   actual.Results_dhw(inputFile_, defaults_, tables_);

@@ -11,11 +11,11 @@ std::string COMPLIANCE::fCHECK1_IR(PROJECTDefaults &, PROJECTTables &, RUVO &ruv
   const double A = HandoffArea(ruvo, G);
   const ActualRatesPerM2 actual = ActualRates(ruvo, G, "CHECK1");
   HandoffObject check(HandoffFile::Compliance, "CHECK1", "CHECK1");
-  check.Rate("KG-CO2-REF/M2", ruvo.Vnum(C, "KG-CO2-NOT") / A, 0);
-  check.Rate("KG-CO2-ACT/M2", actual.co2, -kLargestRatePerM2);
+  check.Rate("KG-CO2-REF/M2", ruvo.Vnum(C, "KG-CO2-NOT") / A);
+  check.Rate("KG-CO2-ACT/M2", actual.co2);
   check.Number("CPC", ruvo.Vnum(C, "CPC-IR"));
-  check.Rate("KWH-PRIM-REF/M2", ruvo.Vnum(C, "KWH-PRIM-IR-NOT") / A, 0);
-  check.Rate("KWH-PRIM-ACT/M2", actual.primary, -kLargestRatePerM2);
+  check.Rate("KWH-PRIM-REF/M2", ruvo.Vnum(C, "KWH-PRIM-IR-NOT") / A);
+  check.Rate("KWH-PRIM-ACT/M2", actual.primary);
   check.Number("EPC", ruvo.Vnum(C, "EPC-IR"));
   check.Number("RER", ruvo.Vnum(C, "RER-IR"));
   return check.End();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/fatal.h"
+#include "receiver_limits.h"
 #include "store/valuetext.h"
 
 namespace {
@@ -102,7 +103,7 @@ void CheckUnquotedName(const std::string &name, const std::string &objectName,
 
 HandoffObject::HandoffObject(const HandoffFile file, const std::string &name,
                              const std::string &classWord, const HeadLine head)
-    : name_(name) {
+    : name_(name), classWord_(classWord) {
   const int width = HandoffFieldWidth(file, classWord);
   if (width <= 0)
     FatalStop("\nERROR: No keyword field width for hand-off class " + classWord + "\n", true);
@@ -142,15 +143,16 @@ void HandoffObject::Number(const std::string &keyword, const double value) {
   Text(keyword, NumberText(value));
 }
 
-void HandoffObject::Rate(const std::string &keyword, const double value, const double least) {
+void HandoffObject::Rate(const std::string &keyword, const double value) {
   RequireFinite(value, name_, keyword);
-  if (value < least || value > kLargestRatePerM2 || value < -kLargestRatePerM2)
+  const ReceiverLimit *limit = ReceiverLimitOf(classWord_, keyword);
+  if (limit == nullptr)
+    FatalStop("\nERROR: No receiver limits for " + classWord_ + " " + keyword + "\n", true);
+  if (!WithinReceiverLimits(*limit, value))
     StopOnLine(name_, keyword,
                " is " + NumberText(value) +
-                   " per m2 of floor area: the certificate and "
-                   "compliance programs take from " +
-                   NumberText(std::max(least, -kLargestRatePerM2)) + " to " +
-                   NumberText(kLargestRatePerM2));
+                   " per m2 of floor area: the certificate and compliance programs take " +
+                   ReceiverRangeText(*limit));
   Text(keyword, NumberText(value));
 }
 

@@ -9,10 +9,6 @@
 // line "  ..". A keyword line glued to its "=" would not read back, so a
 // keyword must be shorter than its field.
 
-// The largest figure per m2 of floor area a year (kWh or kg CO2, either
-// sign) that the certificate and compliance programs take.
-inline constexpr double kLargestRatePerM2 = 1e9;
-
 // The two hand-off files; the field widths differ between them.
 enum class HandoffFile { Certificate, Compliance };
 
@@ -45,10 +41,10 @@ public:
   // A number in default stream formatting; a value that is not finite is a
   // fatal stop naming the object and the keyword. Sentinels print as numbers.
   void Number(const std::string &keyword, double value);
-  // A figure per m2 of floor area a year: below `least` or beyond
-  // kLargestRatePerM2 (either sign), which the receivers' definitions refuse,
-  // a fatal stop naming the object, the keyword and the limit.
-  void Rate(const std::string &keyword, double value, double least);
+  // A figure per m2 of floor area a year: beyond the receivers' limits of
+  // the keyword in this class (receiver_limits.h), a fatal stop naming the
+  // object, the keyword and the limits.
+  void Rate(const std::string &keyword, double value);
   // The name of a store object, without quotes, after CheckUnquotedName.
   void Name(const std::string &keyword, const std::string &objectName);
 
@@ -65,6 +61,7 @@ private:
   void Line(const std::string &keyword, const std::string &value);
 
   std::string name_;
+  std::string classWord_;
   std::size_t width_;
   std::string text_;
 };

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "activity_list.h"
+#include "audit_rates.h"
 #include "building_kind.h"
 #include "handoff_object.h"
-#include "monthly_values.h"
 #include "platform/fatal.h"
 #include "project/PROJECT.h"
 #include "records/code_ids.h"
@@ -22,37 +22,6 @@ constexpr HandoffFile kAuditFile = HandoffFile::Certificate;
 // The name every audit's building object carries, whatever the building.
 constexpr const char *kBuildingObject = "BUILDING_DATA";
 constexpr const char *kActual = "ACTUAL";
-
-// BUILDING-DATA lines of GENERAL totals per m2 of floor area: line keyword,
-// GENERAL keyword (kWh).
-struct PerArea {
-  const char *line;
-  const char *total;
-};
-constexpr PerArea kEndUses[] = {
-    {"KWH/M2-HEAT", "KWH-HEAT"}, {"KWH/M2-COOL", "KWH-COOL"}, {"KWH/M2-AUX", "KWH-AUX"},
-    {"KWH/M2-LIGHT", "KWH-LI"},  {"KWH/M2-DHW", "KWH-DHW"},   {"KWH/M2-EQUP", "KWH-EQUP"},
-};
-constexpr PerArea kFuelsAndSources[] = {
-    {"KWH/M2-NATGAS", "KWH-NATGAS"},
-    {"KWH/M2-LPG", "KWH-LPG"},
-    {"KWH/M2-BIOGAS", "KWH-BIOGAS"},
-    {"KWH/M2-OIL", "KWH-OIL"},
-    {"KWH/M2-COAL", "KWH-COAL"},
-    {"KWH/M2-ANTHRACITE", "KWH-ANTHRACITE"},
-    {"KWH/M2-SMOKELESS", "KWH-SMOKELESS"},
-    {"KWH/M2-DUELFUEL", "KWH-DUELFUEL"},
-    {"KWH/M2-BIOMASS", "KWH-BIOMASS"},
-    {"KWH/M2-SUPELEC", "KWH-SUPELEC"},
-    {"KWH/M2-WASTEHEAT", "KWH-WASTEHEAT"},
-    {"KWH/M2-DISTRICT-HEATING", "KWH-DISTRICT-HEATING"},
-    {"KWH/M2-DISP", "KWH-DISP"},
-    {"KWH/M2-PVS", "KWH-PVS"},
-    {"KWH/M2-WIND", "KWH-WIND"},
-    {"KWH/M2-CHP", "KWH-CHP"},
-    {"KWH/M2-SES", "KWH-SES"},
-    {"KWH/M2-HEAT-PUMP", "KWH-HEAT-PUMP"},
-};
 
 // The eight classes of the U-value list, in its order.
 constexpr const char *kUValueList[] = {"WALL-U-AVE",   "FLOOR-U-AVE",   "P-ROOF-U-AVE",
@@ -69,14 +38,6 @@ bool CarriesUValues(const RUVO &store, const int general, const int compliance) 
          BuildingWord(store, general) == kActualBuildingWord;
 }
 
-// The sum of the first twelve values of a monthly list, kWh.
-double YearOf(const RUVO &store, const int object, const char *keyword) {
-  double sum = 0;
-  for (int m = 0; m < kMonths; ++m)
-    sum += store.V1lnum(object, keyword, m);
-  return sum;
-}
-
 std::string SystemAudit(const RUVO &store, const HVAC &hvac, const std::string &kind) {
   const int s = hvac.ObjectIndex();
   const std::string &name = store.ObjectAt(s).name;
@@ -88,11 +49,8 @@ std::string SystemAudit(const RUVO &store, const HVAC &hvac, const std::string &
   for (const char *keyword : {"TYPE", "HEAT-SOURCE", "FUEL-TYPE", "FUEL-TYPE-COOL"})
     audit.Text(keyword, store.Vcod(s, keyword));
   if (A > 0) {
-    audit.Number("MJ/M2-HEAT-DEM", store.Vnum(s, "Q-DEM-HEAT") / A);
-    audit.Number("MJ/M2-COOL-DEM", store.Vnum(s, "Q-DEM-COOL") / A);
-    audit.Number("KWH/M2-HEAT", heat / A);
-    audit.Number("KWH/M2-COOL", cool / A);
-    audit.Number("KWH/M2-AUX", store.Vnum(s, "KWH-AUX") / A);
+    for (const AuditRate &rate : SystemAuditRates(store, s))
+      audit.Number(rate.keyword, rate.value);
   } else {
     for (const char *keyword : kSystemPerArea)
       audit.Text(keyword, "0.0");
@@ -158,12 +116,6 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables
     uValues = NumberListText(list);
   }
 
-  const double heatDemand = YearOf(store, G, "KWH-HEAT-DEMAND-M");
-  const double coolDemand = YearOf(store, G, "KWH-COOL-DEMAND-M");
-  double allDemand = 0; // the months' heating plus cooling demand, kWh
-  for (int m = 0; m < kMonths; ++m)
-    allDemand += store.V1lnum(G, "KWH-HEAT-DEMAND-M", m) + store.V1lnum(G, "KWH-COOL-DEMAND-M", m);
-
   HandoffObject audit(kAuditFile, kBuildingObject, "BUILDING-DATA");
   audit.Text("ANALYSIS", kind);
   audit.Number("AREA", area);
@@ -179,16 +131,8 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults &defaults, PROJECTTables &tables
   if (withUValues)
     audit.Text("U-VALUE-AVE", uValues);
   audit.Number("BUILDING-ALPHA", store.Vnum(G, "BUILDING-ALPHA") * 100); // percent
-  for (const PerArea &line : kEndUses)
-    audit.Number(line.line, store.Vnum(G, line.total) / area);
-  for (const PerArea &line : kFuelsAndSources)
-    audit.Number(line.line, store.Vnum(G, line.total) / area);
-  audit.Number("KWH/M2-HEAT-DEMAND", heatDemand / area);
-  audit.Number("KWH/M2-COOL-DEMAND", coolDemand / area);
-  audit.Number("KWH/M2-DEMAND-ALL", allDemand / area);
-  audit.Number("KWH/M2-CONSUM-ALL", store.Vnum(G, "KWH-TOTAL") / area);
-  audit.Number("KG/M2-CO2", store.Vnum(G, "KG-CO2") / area);
-  audit.Number("PRIM-KWH/M2", store.Vnum(G, "KWH-PRIM-IR") / area);
+  for (const AuditRate &rate : BuildingAuditRates(store, G))
+    audit.Number(rate.keyword, rate.value);
   audit.Text("ACT-AREA", activities.Text(kind + " " + kBuildingObject));
   std::string text = audit.End();
 

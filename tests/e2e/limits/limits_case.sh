@@ -134,9 +134,10 @@ if [ -n "$refused" ]; then
   expect_refused onezone "$refused"
 elif [ -n "$handoff" ]; then
   [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
-  line=$(tr -d '\r' <engine.txt | grep -F "ERROR: [KORVALIE] $handoff is " | grep -F "take from -1e+009 to 1e+009")
-  [ -n "$line" ] || fail "no error line naming $handoff and the range: $(tail -n 3 engine.txt)"
-  for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt; do
+  line=$(tr -d '\r' <engine.txt | grep -F "$handoff" | grep -F "KW-PK")
+  [ -n "$line" ] || fail "no error line naming $handoff and KW-PK: $(tail -n 3 engine.txt)"
+  for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt .sim _sim.csv _sim.hws \
+    _sim.ovh _sim.rer _dr.csv _dr.pdf _korval.pdf _ref.sim; do
     [ ! -e "onezone$out" ] || fail "onezone$out was written"
   done
   echo "stopped: $line"

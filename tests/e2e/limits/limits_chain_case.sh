@@ -14,6 +14,9 @@
 #                              refuses it naming the limit
 #   zones_5000                 5000 zones (below it) run through the engine
 #                              and the certificate program
+#   pv_peak_of_building1       building1 with its PV peak at 1e9 kW: the check
+#                              of the calculated building stops it before any
+#                              document of the run is written
 #   walk_in_users_build        CI runs the limits walk in its users' build
 #                              and leaves it out of the sanitizer build
 set -u
@@ -36,6 +39,19 @@ ratio_pass_of_building1)
   engine_run building1.inp
   expect_refused building1 RER-RUN
   grep -q "the calculation sets the later pass itself" engine.txt || fail "no word of who writes it"
+  ;;
+pv_peak_of_building1)
+  cp "$source_dir/examples/building1.inp" building1.inp
+  set_key building1.inp "Roof PV array" KW-PK 1e9
+  engine_run building1.inp
+  [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
+  line=$(tr -d '\r' <engine.txt | grep -F "PVS [Roof PV array] KWH-DISP is " | grep -F KW-PK)
+  [ -n "$line" ] || fail "no stop naming the array, its yield and KW-PK: $(tail -n 3 engine.txt)"
+  grep -qF "PVS [Roof PV array] KWH-DISP is " building1.err || fail "the stop is not in building1.err"
+  for out in .sim _sim.csv _sim.hws _sim.ovh _sim.rer _dr.csv _dr.pdf _korval.pdf _ref.inp \
+    _qor.inp _tolvek.inp; do
+    [ ! -e "building1$out" ] || fail "building1$out was written"
+  done
   ;;
 zones_5554)
   python3 "$source_dir/tools/make-building.py" 5554 zones.inp || fail "make-building.py failed"

@@ -5,8 +5,9 @@
 
 KIND is "qor" (the certificate hand-off file, QORgen and QORgen.csv) or
 "tolvek" (the compliance hand-off file, TOLVEK and tolvek.csv). The engine
-writes the hand-off file of the one-zone building (onezone.inp beside this
-script, with the certificate's administrative data). For each number keyword
+writes the hand-off file of the building of every class (allclasses.inp
+beside this script, with the certificate's administrative data), which holds
+an object of every class of the receiver's definitions. For each number keyword
 of the definitions' classes that the file holds, every object of the class
 gets the keyword at its lower and upper error limit (the double range where
 the definitions set none) and, where 0 is allowed, the smallest positive
@@ -22,20 +23,13 @@ import shutil
 import subprocess
 import sys
 
-from walk_lib import Tally, names_keyword, number_keyword_lines
+from walk_lib import Tally, names_keyword, number_keyword_lines, with_run_codes
 
 NOT_GIVEN = -6666.0
 LARGEST = "1.7976931348623157e308"
 SMALLEST = "4.9e-324"
 DEFINITIONS = {"qor": "QORgen.csv", "tolvek": "tolvek.csv"}
 PROGRAM = {"qor": "QORgen", "tolvek": "TOLVEK"}
-# The administrative data the certificate program requires.
-ADMINISTRATIVE = [
-    ('C-NAME', '"Ann Assessor"'), ('C-ADDRESS', '"2 Assessor Road"'),
-    ('C-REG-NUMBER-IR', '"104512"'), ('C-EMP-TRAD-NUMBER', '"230917"'),
-    ('C-EMP-TRAD-NAME', '"Sample Energy Ltd"'), ('O-NAME', '"Sample Owner Ltd"'),
-    ('O-ADDRESS', '"3 Owner Lane"'), ('MPRN', '{ "010000123456" }'),
-    ('B-CONS-DATE', '{ 2010, 6, 1 }')]
 # "nan", "inf" or "infinity" standing as a number; lines of base64 (the
 # models a register message carries) are not read.
 NON_FINITE = re.compile(r'(?:^|(?<=[][\s=,;:(){}<>"|/]))[-+]?(?:nan|inf|infinity)'
@@ -203,17 +197,11 @@ def engine_handoff(korvalie, install, here, work, input_name):
     compliance run with the administrative data."""
     engine_dir = os.path.join(work, "engine")
     os.makedirs(engine_dir)
-    out = []
-    with open(os.path.join(here, "onezone.inp"), encoding="latin-1") as f:
-        for line in f:
-            if re.match(r"^\s*EPC-TYPE\s*=", line):
-                line = "   EPC-TYPE = CERTIFICATE\n"
-            out.append(line)
-            if line.startswith('"') and line.rstrip().endswith("= GENERAL"):
-                out.extend("   %s = %s\n" % pair for pair in ADMINISTRATIVE)
-    with open(os.path.join(engine_dir, "onezone.inp"), "w", encoding="latin-1") as f:
+    with open(os.path.join(here, "allclasses.inp"), encoding="latin-1") as f:
+        out = with_run_codes(f.readlines())
+    with open(os.path.join(engine_dir, "allclasses.inp"), "w", encoding="latin-1") as f:
         f.writelines(out)
-    ini(engine_dir, "KORVALIE.ini", install, "onezone.inp")
+    ini(engine_dir, "KORVALIE.ini", install, "allclasses.inp")
     code, console = run([korvalie, "/I", "KORVALIE.ini"], engine_dir, 300)
     path = os.path.join(engine_dir, input_name)
     if code != 0 or not os.path.exists(path):
@@ -226,7 +214,7 @@ def main():
     kind, korvalie, receiver, reseal, install, source, work = sys.argv[1:8]
     here = os.path.dirname(os.path.abspath(__file__))
     program = PROGRAM[kind]
-    input_name = "onezone_%s.inp" % kind
+    input_name = "allclasses_%s.inp" % kind
     work = os.path.join(work, "receivers_walk_" + kind)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -265,7 +253,9 @@ def main():
             tally.record(label, code, judge(kind, run_dir, input_name, code, keyword, console),
                          run_dir)
     if skipped:
-        print("classes the file holds no object of: " + " ".join(sorted(skipped)))
+        # The building of every class gives the receiver every class it reads.
+        print("FAIL: classes the file holds no object of: " + " ".join(sorted(skipped)))
+        return 1
     return tally.finish("receivers_walk " + kind)
 
 

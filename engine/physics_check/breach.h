@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "store/ruvo.h"
+
+// A calculated value beyond what the building's physics allows: the object
+// it belongs to, the quantity with its value and bound, and the input
+// keywords that drive it.
+struct Breach {
+  std::string object;   // "ZONE [Office]"
+  std::string quantity; // "H-TR"
+  std::string found;    // "is -4995 W/K"
+  std::string bound;    // "below 0: a heat loss coefficient is never negative"
+  std::string keywords; // "PSI and L of its WALL-TM-BRIDGE objects"
+};
+
+using Breaches = std::vector<Breach>;
+
+// An object as a breach names it: its class word and its name, "ZONE [Office]".
+std::string ObjectLabel(const RUVO &store, int object, const char *classWord);
+
+// The line of the stop that names one breach.
+std::string BreachLine(const Breach &breach);
+
+// The building whose calculated values are checked: the user's own, or one
+// the engine generated from it (a breach there is the engine's fault).
+enum class CheckedBuilding { kActual, kReference2017, kRatingReference };
