@@ -25,7 +25,7 @@ namespace {
 // units. Fuel-driven heat pumps (absorption, engine-driven) reach a gas
 // utilisation of about 1.7. An absorption chiller's coefficient is at most
 // 1.7 (triple effect).
-constexpr PlantKind kBurner{"a heat source that burns its fuel", 0, 1.11};
+constexpr PlantKind kBurner{"a heat source that burns its fuel", 0, kMostBurnerEfficiency};
 constexpr PlantKind kElectricHeater{"direct electric heating", 0, 1};
 constexpr PlantKind kHeatNetwork{"heat taken from a network or waste heat", 0, 1};
 constexpr PlantKind kElectricHeatPump{"an electric heat pump", 1, 8};

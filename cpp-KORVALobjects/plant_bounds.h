@@ -21,6 +21,12 @@ struct PlantKind {
 const PlantKind *HeatSourceKind(const std::string &source, const std::string &fuel,
                                 bool heatPumpGenerator);
 
+// The largest efficiency of plant that burns its fuel: the gross over the net
+// calorific value of natural gas, the largest of the fuels burnt here. The
+// check of a calculated building holds burners, electric heating and bought
+// heat to it too, so that no value the reading takes is stopped there.
+inline constexpr double kMostBurnerEfficiency = 1.11;
+
 // The largest swept area (m2) a wind turbine may have per kW of its rated
 // power.
 inline constexpr double kLargestSweptAreaPerKw = 20;

@@ -1,13 +1,14 @@
 #pragma once
+#include "plant_bounds.h"
 
 // The bounds of physics the check of a calculated building holds each value
 // to. They lie beyond every real plant, so that only a value no building can
 // reach is stopped; the definitions' limits by kind come first.
 
 // Heat delivered per unit of fuel or electricity of a plant that burns its
-// fuel, heats directly by electricity or passes bought heat on: a condensing
-// appliance on the net calorific value stays below this.
-inline constexpr double kMostHeatPerFuel = 1.1;
+// fuel, heats directly by electricity or passes bought heat on: the reading's
+// bound of a burner, so that the two never disagree.
+inline constexpr double kMostHeatPerFuel = kMostBurnerEfficiency;
 // Heat delivered per unit of energy of a heat pump (a coefficient of
 // performance far above the ideal cycle between a ground source and a
 // heating circuit).

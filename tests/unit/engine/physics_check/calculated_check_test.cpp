@@ -123,14 +123,15 @@ TEST_F(CalculatedCheck, EachInjectedBreachIsFoundOnItsObjectAndQuantity) {
   }
 }
 
-// The values just inside the bounds are no breach.
+// The values at their bounds are no breach: a hot-water burner at the
+// reading's bound by kind, an array just below the sun.
 TEST_F(CalculatedCheck, ValuesAtTheirBoundsPass) {
   PROJECT &p = Actual();
   RUVO &store = p.ruvo;
   const int pv = p.pvSystems.front().ObjectIndex();
   const int dhw = p.dhwGenerators.front().ObjectIndex();
   store.ModKey(pv, "KWH-DISP", "240100");
-  store.ModKey(dhw, "HEAT-GEN-EFF", "1.1");
+  store.ModKey(dhw, "HEAT-GEN-EFF", "1.11");
   store.ModKey(FirstWall(p), "H-TR", "0");
   for (const Breach &breach : FindBreaches(p, CheckedBuilding::kActual))
     ADD_FAILURE() << BreachLine(breach);
