@@ -80,7 +80,9 @@ void PROJECT::StopOnFindings() const {
   findings.AddEWC();
   const std::string message = !findings.errors.empty() ? findings.errors.front().message
                                                        : findings.warnings.front().message;
-  store.WriteErr();
+  // The listing and the error file of the reading hold these findings with
+  // their numbered lines already; the input's lines are released, so writing
+  // the error file again would drop them.
   FatalStop("\n  *** ERROR ***  " + message + "\n", true);
 }
 
