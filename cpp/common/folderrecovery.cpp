@@ -1,11 +1,8 @@
 #include "folderrecovery.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -15,32 +12,13 @@
 #include "heldfolder.h"
 #include "platform/commitrecord.h"
 #include "platform/dirlock.h"
+#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/pendingfiles.h"
 #include "platform/tempname.h"
 #include "runlog.h"
 
 namespace {
-
-// The names in the open folder that start with ".~", sorted.
-std::vector<std::string> ProgramNames(int directory) {
-  std::vector<std::string> names;
-  const int listed = ::dup(directory);
-  if (listed < 0)
-    return names;
-  DIR *const listing = ::fdopendir(listed);
-  if (listing == nullptr) {
-    ::close(listed);
-    return names;
-  }
-  ::rewinddir(listing);
-  while (const dirent *entry = ::readdir(listing))
-    if (std::strncmp(entry->d_name, ".~", 2) == 0)
-      names.emplace_back(entry->d_name);
-  ::closedir(listing);
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 bool EndsWith(const std::string &name, const char *ending) {
   const std::size_t size = std::strlen(ending);
@@ -55,6 +33,10 @@ std::string StepsText(const std::vector<CommitStep> &steps) {
       text += "renamed";
     else if (step.result == CommitStep::kInPlace)
       text += "left as it was (already in place)";
+    else if (step.result == CommitStep::kRefused)
+      text += "not renamed: its temporary is left as it was, since " + step.refusal;
+    else if (step.result == CommitStep::kKept)
+      text += "not renamed, as the set is not finished from a temporary that is not its own";
     else
       text += std::string("could not: ") + std::strerror(step.error);
   }
@@ -76,8 +58,9 @@ public:
       return;
     }
     const std::vector<CommitStep> steps = RedoCommit(directory_, found.entries, ::renameat);
+    const bool renamed = AllInPlace(steps);
     const int synced = SyncFolder(directory_);
-    bool done = AllInPlace(steps) && synced == 0;
+    bool done = renamed && synced == 0;
     int removed = 0;
     if (done && ::unlinkat(directory_, name.c_str(), 0) != 0)
       removed = errno;
@@ -92,23 +75,35 @@ public:
       text += "  the record stays, and the next run tries again\n";
       for (const CommitEntry &entry : found.entries)
         kept_.insert(entry.temporary);
+      unfinished_.push_back(name);
+    } else {
+      ++settled_;
     }
     SendLog(text);
   }
+
+  int Settled() const { return settled_; }
+  const std::vector<std::string> &Unfinished() const { return unfinished_; }
 
   // A temporary of an ended process of this user on this host, not named by
   // a record that stays, is removed; this process's own pending ones stay.
   void RemoveLeftover(const std::string &name) {
     pid_t pid = 0;
     std::string host;
-    struct stat status {};
     if (!ProcessOfFileName(name, kTemporaryEnding, pid, host) || host != ThisHost() ||
-        kept_.count(name) != 0 ||
-        ::fstatat(directory_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+        kept_.count(name) != 0)
       return;
     if (pid == ::getpid() ? IsPendingFile(directory_, name) : ProcessAlive(pid))
       return;
+    std::string fault;
+    const int fd = OpenOwnFile(directory_, name, fault);
+    if (fd < 0) {
+      SendLog("Left the file " + shown_ + name + " as it was: " + fault +
+              ". The programs remove only their own temporaries; remove it by hand if no run of "
+              "yours left it\n");
+      return;
+    }
+    ::close(fd);
     if (::unlinkat(directory_, name.c_str(), 0) == 0)
       SendLog("Removed the temporary file " + shown_ + name + " of the ended process " +
               std::to_string(pid) + "\n");
@@ -121,7 +116,13 @@ private:
   int directory_;
   std::string shown_;
   std::set<std::string> kept_;
+  std::vector<std::string> unfinished_;
+  int settled_ = 0;
 };
+
+std::string CommitsText(int count) {
+  return count == 1 ? "1 commit" : std::to_string(count) + " commits";
+}
 
 } // namespace
 
@@ -135,8 +136,9 @@ void RecoverFolderOf(const std::string &path) {
     return; // a folder that cannot be opened holds nothing this run can settle
   const SignalHold hold;
   const std::string before = runlog::os.str();
-  FolderSettling settling(directory, folder.empty() ? "./" : folder);
-  const std::vector<std::string> names = ProgramNames(directory);
+  const std::string shown = folder.empty() ? "./" : folder;
+  FolderSettling settling(directory, shown);
+  const std::vector<std::string> names = ProgramFileNames(directory);
   for (const std::string &name : names)
     if (EndsWith(name, kCommitRecordEnding))
       settling.SettleRecord(name);
@@ -144,6 +146,18 @@ void RecoverFolderOf(const std::string &path) {
     if (EndsWith(name, kTemporaryEnding))
       settling.RemoveLeftover(name);
   ::close(directory);
+  if (settling.Settled() > 0)
+    SendLog("Settled " + CommitsText(settling.Settled()) + " that ended runs left in " + shown +
+            "\n");
+  // A record that stays holds its names: a file written under one now would
+  // be put back to the older run's when the record is finished.
+  if (!settling.Unfinished().empty())
+    FatalStop("ERROR: The commit record " + shown + settling.Unfinished().front() +
+                  " of an ended run could not be finished (see above); the run stops before it "
+                  "writes, so that no file of that earlier run is put over a newer one. Mend the "
+                  "cause named above (remove by hand a file named there that no run of yours "
+                  "left) and run again: the next run finishes it\n",
+              LogIsOpen());
   if (runlog::os.str().size() != before.size() && LogIsOpen())
     WriteLog();
 }

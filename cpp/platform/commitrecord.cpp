@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -57,17 +60,26 @@ bool EntryOfLine(const std::string &line, pid_t pid, const std::string &host, Co
          ownerHost == host && IsOutputName(entry.final);
 }
 
-// A file of the running user that no one else may write, within the size
-// a record can have.
-std::string RecordFileFault(const struct stat &status) {
+// A plain file of the running user, of one link, that no one else may
+// write: the empty text, else what it is instead.
+std::string OwnFileFault(const struct stat &status) {
   if (!S_ISREG(status.st_mode))
     return S_ISLNK(status.st_mode)   ? "it is a link"
            : S_ISDIR(status.st_mode) ? "it is a folder"
                                      : "it is not a plain file";
   if (status.st_uid != ::geteuid())
     return "it belongs to another user (" + std::to_string(status.st_uid) + ")";
+  if (status.st_nlink != 1)
+    return "it has " + std::to_string(status.st_nlink) + " links";
   if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
     return "other users may write it";
+  return "";
+}
+
+// Such a file within the size a record can have.
+std::string RecordFileFault(const struct stat &status) {
+  if (const std::string fault = OwnFileFault(status); !fault.empty())
+    return fault;
   if (status.st_size > static_cast<off_t>(kMaxRecordBytes))
     return "it is larger than a record can be (" + std::to_string(status.st_size) + " bytes)";
   return "";
@@ -189,28 +201,71 @@ int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, st
   return error;
 }
 
+int OpenOwnFile(int directory, const std::string &name, std::string &fault) {
+  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    fault = errno == ELOOP ? "it is a link"
+                           : std::string("it cannot be opened: ") + std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  fault = ::fstat(fd, &status) == 0 ? OwnFileFault(status) : std::strerror(errno);
+  if (fault.empty())
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+static mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
 std::vector<CommitStep> RedoCommit(int directory, const std::vector<CommitEntry> &entries,
                                    CommitRename rename) {
+  // Every temporary still there is checked before any is renamed: one that
+  // is not the run's own leaves the whole set as it is.
   std::vector<CommitStep> steps;
+  std::vector<int> files;
+  bool refused = false;
   for (const CommitEntry &entry : entries) {
-    CommitStep step{entry.final, CommitStep::kRenamed, 0};
+    CommitStep step{entry.final, CommitStep::kRenamed, 0, ""};
+    int fd = -1;
     struct stat status {};
     if (::fstatat(directory, entry.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       step.result = errno == ENOENT ? CommitStep::kInPlace : CommitStep::kFailed;
       step.error = errno == ENOENT ? 0 : errno;
-    } else if (!S_ISREG(status.st_mode)) {
-      step = {entry.final, CommitStep::kFailed, EINVAL};
-    } else if (rename(directory, entry.temporary.c_str(), directory, entry.final.c_str()) != 0) {
-      step = {entry.final, CommitStep::kFailed, errno};
+    } else if (fd = OpenOwnFile(directory, entry.temporary, step.refusal); fd < 0) {
+      step.result = CommitStep::kRefused;
+      refused = true;
     }
     steps.push_back(step);
+    files.push_back(fd);
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (files[i] < 0)
+      continue;
+    if (refused) {
+      steps[i] = {entries[i].final, CommitStep::kKept, 0, ""};
+    } else if (rename(directory, entries[i].temporary.c_str(), directory,
+                      entries[i].final.c_str()) != 0) {
+      steps[i] = {entries[i].final, CommitStep::kFailed, errno, ""};
+    } else {
+      // Written under 0600, the file takes the mode a new file of the user has.
+      ::fchmod(files[i], NewFileMode());
+    }
+    ::close(files[i]);
   }
   return steps;
 }
 
 bool AllInPlace(const std::vector<CommitStep> &steps) {
   for (const CommitStep &step : steps)
-    if (step.result == CommitStep::kFailed)
+    if (step.result != CommitStep::kRenamed && step.result != CommitStep::kInPlace)
       return false;
   return true;
 }
@@ -231,10 +286,46 @@ FoundRecord ExamineCommitRecord(int directory, const std::string &name) {
     found.reason = std::string("it cannot be examined: ") + std::strerror(errno);
   else if (found.reason = RecordFileFault(status); !found.reason.empty())
     ;
-  else if (pid != ::getpid() && ProcessAlive(pid))
-    found.reason = "its process " + std::to_string(pid) + " is still running";
   else if (ReadRecordFile(directory, name, text, found.reason) &&
            ParseCommitRecord(text, pid, host, found.entries, found.reason))
-    found.settle = true;
+    found.own = true;
+  if (found.own && pid != ::getpid() && ProcessAlive(pid))
+    found.reason = "its process " + std::to_string(pid) + " is still running";
+  found.settle = found.own && found.reason.empty();
   return found;
+}
+
+std::vector<std::string> ProgramFileNames(int directory) {
+  std::vector<std::string> names;
+  const int listed = ::dup(directory);
+  if (listed < 0)
+    return names;
+  DIR *const listing = ::fdopendir(listed);
+  if (listing == nullptr) {
+    ::close(listed);
+    return names;
+  }
+  ::rewinddir(listing);
+  while (const dirent *entry = ::readdir(listing))
+    if (std::strncmp(entry->d_name, ".~", 2) == 0)
+      names.emplace_back(entry->d_name);
+  ::closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string RecordHoldingNames(int directory, const std::vector<std::string> &finals) {
+  for (const std::string &name : ProgramFileNames(directory)) {
+    const std::size_t size = std::strlen(kCommitRecordEnding);
+    if (name.size() < size || name.compare(name.size() - size, size, kCommitRecordEnding) != 0)
+      continue;
+    const FoundRecord found = ExamineCommitRecord(directory, name);
+    for (const CommitEntry &entry : found.own ? found.entries : std::vector<CommitEntry>{}) {
+      struct stat status {};
+      if (std::find(finals.begin(), finals.end(), entry.final) != finals.end() &&
+          ::fstatat(directory, entry.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return name;
+    }
+  }
+  return "";
 }

@@ -4,19 +4,38 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 
 namespace {
 
+// A host name has at most 64 bytes; each may take three in the name.
 constexpr std::size_t kHostBytes = 64;
+constexpr std::size_t kEncodedHostBytes = 3 * kHostBytes;
 constexpr std::size_t kNumberDigits = 10;
+constexpr const char *kHexDigits = "0123456789abcdef";
 
-bool HostByte(char c) {
+// A byte that stands for itself in an encoded host name.
+bool PlainHostByte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '-' || c == '_';
+         c == '-';
+}
+
+bool HexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// True for a text that EncodeHostName can give.
+bool IsEncodedHost(const std::string &host) {
+  if (host.empty() || host.size() > kEncodedHostBytes)
+    return false;
+  for (std::size_t i = 0; i < host.size(); ++i) {
+    if (PlainHostByte(host[i]))
+      continue;
+    if (host[i] != '_' || i + 2 >= host.size() || !HexDigit(host[i + 1]) || !HexDigit(host[i + 2]))
+      return false;
+    i += 2;
+  }
+  return true;
 }
 
 bool Digits(const std::string &text) {
@@ -26,16 +45,24 @@ bool Digits(const std::string &text) {
 
 } // namespace
 
+std::string EncodeHostName(const std::string &name) {
+  std::string text;
+  for (const char c : name.substr(0, kHostBytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (PlainHostByte(c))
+      text += c;
+    else
+      text += {'_', kHexDigits[byte >> 4], kHexDigits[byte & 0xf]};
+  }
+  return text;
+}
+
 const std::string &ThisHost() {
   static const std::string host = [] {
     char name[256] = {};
     if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
       return std::string("localhost");
-    std::string text(name, std::min(std::strlen(name), kHostBytes));
-    for (char &c : text)
-      if (!HostByte(c))
-        c = '_';
-    return text;
+    return EncodeHostName(name);
   }();
   return host;
 }
@@ -58,12 +85,8 @@ bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid, 
     return false;
   const std::string number = middle.substr(0, dash);
   host = middle.substr(at + 1);
-  if (!Digits(number) || !Digits(middle.substr(dash + 1, at - dash - 1)) || host.empty() ||
-      host.size() > kHostBytes)
+  if (!Digits(number) || !Digits(middle.substr(dash + 1, at - dash - 1)) || !IsEncodedHost(host))
     return false;
-  for (const char c : host)
-    if (!HostByte(c))
-      return false;
   const long long value = std::stoll(number);
   if (value > INT_MAX)
     return false;

@@ -9,8 +9,12 @@
 // Base names, made and used relative to their folder.
 std::string ProcessFileName(const char *ending);
 
-// This machine's name as it enters those names: the host name with every
-// byte outside letters, digits, '.', '-' and '_' as '_', at most 64 bytes.
+// A host name as it enters those names: letters, digits, '.' and '-' as
+// they are, every other byte (including '_') as '_' and its two lowercase
+// hex digits, so that two names never give one text. At most 64 bytes of
+// the name are taken (the most a host name has).
+std::string EncodeHostName(const std::string &name);
+// This machine's name, so encoded.
 const std::string &ThisHost();
 
 // The process and host of a name of exactly that form with this ending;

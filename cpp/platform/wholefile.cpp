@@ -17,7 +17,9 @@
 namespace {
 
 CommitRename finalRename = ::renameat;
+FolderSync folderSync = SyncFolder;
 ReplacedLinkNotice replacedLinkNotice = nullptr;
+UnsyncedSetNotice unsyncedSetNotice = nullptr;
 
 bool SameFolder(int a, int b) {
   struct stat first {
@@ -32,7 +34,11 @@ void SetFinalRenameForTesting(CommitRename rename) {
   finalRename = rename != nullptr ? rename : ::renameat;
 }
 
+void SetFolderSyncForTesting(FolderSync sync) { folderSync = sync != nullptr ? sync : SyncFolder; }
+
 void SetReplacedLinkNotice(ReplacedLinkNotice notice) { replacedLinkNotice = notice; }
+
+void SetUnsyncedSetNotice(UnsyncedSetNotice notice) { unsyncedSetNotice = notice; }
 
 WholeFile::WholeFile(const std::string &path)
     : path_(path), native_(NativePath(path)), folder_(DirectoryOfNative(native_)),
@@ -64,7 +70,8 @@ WholeFile::WholeFile(const std::string &path)
   {
     // A signal between the two steps would leave the temporary behind.
     const SignalHold hold;
-    fd = CreateProcessFile(directory_, kTemporaryEnding, 0666, temporary_);
+    // Only the user may open it until it takes its name (RedoCommit).
+    fd = CreateProcessFile(directory_, kTemporaryEnding, 0600, temporary_);
     if (fd >= 0)
       AddPendingFile(directory_, temporary_);
   }
@@ -133,6 +140,10 @@ bool WholeFile::Commit() {
     return true;
   if (!Finish())
     return false;
+  if (!temporary_.empty() && HeldByRecord({this}) != nullptr) {
+    Abandon();
+    return false;
+  }
   return Rename();
 }
 
@@ -141,8 +152,9 @@ bool WholeFile::Rename() {
     committed_ = true;
     return true;
   }
-  if (finalRename(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0) {
-    Fail(FileFault::kOpen, errno);
+  const CommitStep step = RedoCommit(directory_, {{temporary_, name_}}, finalRename).front();
+  if (step.result != CommitStep::kRenamed) {
+    Fail(FileFault::kOpen, step.error != 0 ? step.error : EPERM);
     return false;
   }
   SetCommitted();
@@ -206,34 +218,56 @@ const WholeFile *WholeFile::CommitSet(const std::vector<WholeFile *> &open) {
   std::string record;
   const int error = WriteCommitRecord(first.directory_, entries, record);
   if (error != 0) {
-    open.back()->FailOn(first.folder_ + record, FileFault::kWrite, error);
+    // The record's own temporary means nothing to the user: the set is named.
+    std::string set;
+    for (const WholeFile *file : open)
+      set += (set.empty() ? "" : ", ") + file->native_;
+    open.back()->FailOn(set, FileFault::kWrite, error);
+    open.back()->setFault_ = true;
     return open.back();
   }
   for (WholeFile *file : open)
     ForgetPendingFile(file->directory_, file->temporary_);
   const std::vector<CommitStep> steps = RedoCommit(first.directory_, entries, finalRename);
-  const int synced = SyncFolder(first.directory_);
+  const int synced = folderSync(first.directory_);
   WholeFile *failed = nullptr;
   for (std::size_t i = 0; i < open.size(); ++i) {
-    if (steps[i].result != CommitStep::kFailed) {
+    if (steps[i].result == CommitStep::kRenamed || steps[i].result == CommitStep::kInPlace) {
       open[i]->SetCommitted();
       continue;
     }
     open[i]->temporary_.clear(); // the record's now, for the next run
     if (failed == nullptr) {
-      open[i]->FailOn(open[i]->native_, FileFault::kOpen, steps[i].error);
+      open[i]->FailOn(open[i]->native_, FileFault::kOpen,
+                      steps[i].error != 0 ? steps[i].error : EPERM);
       failed = open[i];
     }
   }
-  if (failed == nullptr && synced != 0) {
-    first.FailOn(first.folder_.empty() ? "./" : first.folder_, FileFault::kWrite, synced);
-    failed = &first;
-  }
+  // Every file is under its name, but the names may not outlive a power
+  // cut: the record stays (it finds them in place, or finishes them after
+  // the cut), and the program is told.
+  const std::string folder = first.folder_.empty() ? "./" : first.folder_;
+  if (failed == nullptr && synced != 0 && unsyncedSetNotice != nullptr)
+    unsyncedSetNotice(folder, folder + record, synced);
   // A record that cannot be removed finds every file in place at the next
   // run, which removes it.
-  if (failed == nullptr)
+  if (failed == nullptr && synced == 0)
     ::unlinkat(first.directory_, record.c_str(), 0);
   return failed;
+}
+
+// A record of an earlier commit that still holds one of the names: the
+// first file is failed with it, and no name is taken.
+WholeFile *WholeFile::HeldByRecord(const std::vector<WholeFile *> &open) {
+  WholeFile &first = *open.front();
+  std::vector<std::string> finals;
+  for (const WholeFile *file : open)
+    finals.push_back(file->name_);
+  const std::string record = RecordHoldingNames(first.directory_, finals);
+  if (record.empty())
+    return nullptr;
+  first.FailOn(first.folder_ + record, FileFault::kHeld, EBUSY);
+  return &first;
 }
 
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
@@ -265,7 +299,9 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
         open.push_back(file);
       else
         file->committed_ = true; // a device written in place
-    if (open.size() == 1 && !open.front()->Rename())
+    if (!open.empty() && (failed = WholeFile::HeldByRecord(open)) != nullptr)
+      ;
+    else if (open.size() == 1 && !open.front()->Rename())
       failed = open.front();
     else if (open.size() > 1)
       failed = WholeFile::CommitSet(open);

@@ -9,9 +9,10 @@
 #include "commitrecord.h"
 
 // What kept a file from its final name: the temporary could not be made or
-// the final name could not be taken (kOpen), or a write, flush, sync or
-// close failed (kWrite).
-enum class FileFault { kNone, kOpen, kWrite };
+// the final name could not be taken (kOpen), a write, flush, sync or close
+// failed (kWrite), or an earlier commit's record still holds the name
+// (kHeld).
+enum class FileFault { kNone, kOpen, kWrite, kHeld };
 
 // One output file, written under a temporary name in the folder of its
 // final name and renamed to that name only when all of it was written,
@@ -39,8 +40,9 @@ public:
   // first.
   bool Finish();
   // Puts the finished temporary under the final name, replacing a file
-  // there; false, the temporary removed, when the file is not whole or the
-  // rename failed.
+  // there; false, the temporary removed, when the file is not whole, a
+  // commit record of the user's still holds the name (kHeld), or the rename
+  // failed.
   bool Commit();
   // Removes the temporary; the final name is left as it was.
   void Abandon();
@@ -51,9 +53,11 @@ public:
   int Error() const { return error_; }
   // The final name as the program gave it.
   const std::string &Path() const { return path_; }
-  // The native path of what failed: the file, or the set's commit record or
-  // folder when the fault was theirs.
+  // The native path of what failed: the file, or the record that holds its
+  // name (kHeld); the native paths of the whole set, ", " between them, when
+  // the set's record could not be written (SetFault).
   const std::string &FaultPath() const { return faultPath_.empty() ? native_ : faultPath_; }
+  bool SetFault() const { return setFault_; }
 
 private:
   void Fail(FileFault fault, int error);
@@ -62,6 +66,7 @@ private:
   bool Rename();
   void SetCommitted();
   static const WholeFile *CommitSet(const std::vector<WholeFile *> &open);
+  static WholeFile *HeldByRecord(const std::vector<WholeFile *> &open);
   friend const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 
   std::string path_;
@@ -79,24 +84,38 @@ private:
   std::string faultPath_;
   bool committed_ = false;
   bool replacesLink_ = false;
+  bool setFault_ = false;
 };
 
 // Finishes every file, then commits them in order, all or none: when one
 // fails before the commit point, every final name holds what it held
 // before and the rest are abandoned; after it, the set's commit record
-// stays for the next program in the folder to finish (commitrecord.h). The
+// stays for the next program in the folder to finish (commitrecord.h), and
+// no name is taken while a record holds one of them (kHeld). The
 // commit holds a lock on the files' folder, so that two runs into one
 // folder never mix their files, and holds SIGTERM and SIGINT back until all
 // names are set. Every file of a set of several lies in one folder.
-// The file that failed, or null when all are under their names.
+// The file that failed, or null when all are under their names (also when
+// only the folder's sync after the renames failed: the record then stays and
+// the UnsyncedSetNotice is told).
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 const WholeFile *CommitAll(std::initializer_list<WholeFile *> files);
 
-// The rename that puts a finished file under its final name; tests give one
-// that fails or is interrupted, null restores the system's.
+// The rename that puts a finished file under its final name, and the sync
+// of the folder after a set's renames; tests give ones that fail or are
+// interrupted, null restores the system's.
 void SetFinalRenameForTesting(CommitRename rename);
+using FolderSync = int (*)(int directory);
+void SetFolderSyncForTesting(FolderSync sync);
 
 // Told the native path of each file committed where a link was: the program
 // says so in its log. None by default.
 using ReplacedLinkNotice = void (*)(const std::string &native);
 void SetReplacedLinkNotice(ReplacedLinkNotice notice);
+
+// Told the folder (native, with its slash), the record kept there and the
+// error number when a set is under its names but the folder's sync after
+// the renames failed: the commit counts as done, not yet durable. None by
+// default.
+using UnsyncedSetNotice = void (*)(const std::string &folder, const std::string &record, int error);
+void SetUnsyncedSetNotice(UnsyncedSetNotice notice);

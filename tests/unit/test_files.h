@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "library/settings.h"
+#include "platform/tempname.h"
 #include "platform/textfile.h"
 
 namespace test_files {
@@ -85,6 +87,21 @@ inline std::string Md5sum(const std::string &path) {
 // The seal check reads its salt from the settings.
 inline void LoadDevelopmentSettings() {
   LoadSettingsFile(std::string(KORVAL_SOURCE_DIR) + "/data/settings.ini");
+}
+
+// The number of a process that has ended, reaped.
+inline pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    std::_Exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// The name ".~<pid>-<n>@<host><ending>" that the programs give their files.
+inline std::string ProcessName(pid_t pid, int n, const std::string &ending,
+                               const std::string &host = ThisHost()) {
+  return ".~" + std::to_string(pid) + "-" + std::to_string(n) + "@" + host + ending;
 }
 
 } // namespace test_files

@@ -22,3 +22,34 @@ certificate) binary=$qorgen ini=QORgen.ini input=${example}_qor.inp ;;
 compliance) binary=$tolvek ini=TOLVEK.ini input=${example}_tolvek.inp ;;
 *) fail "unknown program" ;;
 esac
+
+# The machine's name as the programs' file names hold it: letters, digits,
+# '.' and '-' as they are, every other byte as '_' and two hex digits.
+encoded_host() {
+  local LC_ALL=C name out= c i
+  name=$(LC_ALL=C hostname | head -c 64)
+  for ((i = 0; i < ${#name}; i++)); do
+    c=${name:i:1}
+    case $c in
+    [A-Za-z0-9.-]) out+=$c ;;
+    *) out+=$(LC_ALL=C printf '_%02x' "'$c") ;;
+    esac
+  done
+  printf '%s\n' "$out"
+}
+
+# A folder f/ with the base files and the ini files of the program and of
+# another program that reads what it finds there (the compliance program
+# for the certificate program, else the certificate program): that one's
+# binary and ini file in $other and $other_ini. The leak check of a
+# sanitizer build cannot run under strace, so it is off.
+folder_for_two() {
+  local other_input
+  case $program in
+  certificate) other=$tolvek other_ini=TOLVEK.ini other_input=${example}_tolvek.inp ;;
+  *) other=$qorgen other_ini=QORgen.ini other_input=${example}_qor.inp ;;
+  esac
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  rm -rf f && cp -a base f && ini "$input" >"f/$ini" && ini "$other_input" >"f/$other_ini" ||
+    fail "no folder"
+}

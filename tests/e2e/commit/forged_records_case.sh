@@ -14,7 +14,7 @@ source "$(dirname "$0")/../program_case_lib.sh"
 dir=$work/forged_records_$program
 source "$(dirname "$0")/commit_lib.sh"
 
-host=$(hostname | tr -c 'A-Za-z0-9._\n-' '_' | cut -c1-64)
+host=$(encoded_host)
 sh -c 'exit 0' &
 wait $!
 ended=$! # a process number that has ended

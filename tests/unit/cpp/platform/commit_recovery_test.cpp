@@ -25,7 +25,9 @@
 
 namespace {
 
+using test_files::EndedProcess;
 using test_files::Names;
+using test_files::ProcessName;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
@@ -62,20 +64,6 @@ std::string SetHolds(const std::string &dir) {
 void Recover(const std::string &dir) {
   runlog::os.str("");
   RecoverFolderOf(dir + kSet[0]);
-}
-
-// A process that has ended, reaped.
-pid_t EndedProcess() {
-  const pid_t child = ::fork();
-  if (child == 0)
-    std::_Exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
-}
-
-std::string ProcessName(pid_t pid, int n, const std::string &ending,
-                        const std::string &host = ThisHost()) {
-  return ".~" + std::to_string(pid) + "-" + std::to_string(n) + "@" + host + ending;
 }
 
 // Renames of the files of a set: the one numbered `killAt` ends the process.
@@ -242,6 +230,7 @@ TEST(CommitRecovery, AnOwnRecordIsFinishedFileByFile) {
   WriteFile(dir + "a.csv", "earlier");
   WriteFile(dir + "b.pdf", "new b");
   WriteFile(dir + ProcessName(ended, 1, ".tmp"), "new a");
+  ASSERT_EQ(::chmod((dir + ProcessName(ended, 1, ".tmp")).c_str(), 0600), 0);
   const std::string name = ProcessName(ended, 3, ".commit");
   WriteFile(dir + name, Record(ended, ThisHost(),
                                ProcessName(ended, 1, ".tmp") + " -> a.csv\n" +
@@ -273,8 +262,10 @@ TEST(CommitRecovery, OnlyTheTemporariesOfEndedProcessesGo) {
                                          "case.csv"};
   for (const std::string &name : kept)
     WriteFile(dir + name, "");
-  WriteFile(dir + dead, "");
-  WriteFile(dir + ownNumber, "");
+  for (const std::string &name : {dead, ownNumber}) {
+    WriteFile(dir + name, "");
+    ASSERT_EQ(::chmod((dir + name).c_str(), 0600), 0);
+  }
   ASSERT_EQ(::symlink("case.csv", (dir + ProcessName(ended, 6, ".tmp")).c_str()), 0);
   WholeFile open(dir + "open.csv"); // this process's own, pending
   Recover(dir);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/filestop.h"
 #include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "platform/openread.h"
@@ -98,8 +100,9 @@ TEST(WholeFilePair, AFailedRenameAfterTheRecordIsFinishedByTheNextRun) {
 }
 
 // A record that cannot be written (here: past the file size limit, as on a
-// full disk) is the record's error, and every final name stays as it was.
-TEST(WholeFilePair, AFailedRecordIsTheRecordsError) {
+// full disk) fails the set, named by its files (the record's temporary means
+// nothing to the user), and every final name stays as it was.
+TEST(WholeFilePair, AFailedRecordNamesTheSet) {
   const std::string dir = FreshDir("record_fails");
   ASSERT_EQ(CommitPair(dir, "earlier"), "");
   WholeFile file(dir + "case_qor.inp");
@@ -116,13 +119,121 @@ TEST(WholeFilePair, AFailedRecordIsTheRecordsError) {
   ::setrlimit(RLIMIT_FSIZE, &size);
   ASSERT_NE(failed, nullptr);
   EXPECT_EQ(failed->Fault(), FileFault::kWrite);
+  EXPECT_TRUE(failed->SetFault());
   EXPECT_EQ(failed->Error(), EFBIG);
-  const std::string name = failed->FaultPath().substr(dir.size());
-  EXPECT_EQ(failed->FaultPath().substr(0, dir.size()), dir);
-  EXPECT_EQ(name.substr(0, 2), ".~");
-  EXPECT_EQ(name.substr(name.size() - 4), ".tmp") << name;
+  EXPECT_EQ(failed->FaultPath(), dir + "case_qor.inp, " + dir + "case_qor_inpkey.txt");
   EXPECT_EQ(ReadFile(dir + "case_qor.inp"), "earlier");
   EXPECT_EQ(Names(dir), kPair);
+}
+
+// Folder syncs of the commit under test: the one numbered `syncFaultAt`
+// fails with EIO.
+int syncs = 0;
+int syncFaultAt = 0;
+int FaultySync(int directory) {
+  if (++syncs == syncFaultAt)
+    return EIO;
+  return ::fsync(directory) == 0 ? 0 : errno;
+}
+
+// The run's log as sent, kept in this file when the process exits, past any
+// file size limit.
+std::string keptLog;
+void KeepLog() {
+  rlimit size{};
+  ::getrlimit(RLIMIT_FSIZE, &size);
+  size.rlim_cur = size.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &size);
+  WriteFile(keptLog, runlog::os.str());
+}
+
+// What the run says of a set's faults, by where they come: the record that
+// cannot be written (a full disk) stops the run naming the set's files; a
+// sync of the folder that fails once all files are under their names is a
+// warning that says they are written but not yet durable (never "could not
+// be written"), the run goes on, and the record that stays is settled by
+// the next run. The texts are those sent to the log.
+TEST(WholeFilePair, ASetsFaultsAreNamedForWhatTheyAre) {
+  struct Case {
+    const char *what;
+    bool recordFails;
+    bool stops;
+    std::string shown; // the log's words, the folder as {dir}
+    const char *pairHolds;
+  };
+  const std::vector<Case> cases = {
+      {"full disk at the record", true, true,
+       "ERROR: {dir}case_qor.inp, {dir}case_qor_inpkey.txt: File too large\n"
+       "Could not write the files {dir}case_qor.inp, {dir}case_qor_inpkey.txt\n",
+       "earlier"},
+      {"EIO at the last folder sync", false, false,
+       "WARNING: The files of a set are written under their names in {dir}, but the folder "
+       "could not be synced to the disk (Input/output error): they may not outlast a power "
+       "cut. Their commit record {dir}{record} stays, so that the next run finds them in "
+       "place or finishes them\n",
+       "new"},
+  };
+  for (const Case &c : cases) {
+    const std::string dir = FreshDir("set_faults");
+    const std::string logs = FreshDir("set_faults_logs");
+    ASSERT_EQ(CommitPair(dir, "earlier"), "");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      runlog::os.str("");
+      SetFileLog(logs + "run.log");
+      WriteLog();
+      keptLog = logs + "sent.txt";
+      std::atexit(KeepLog);
+      WholeFile file(dir + "case_qor.inp");
+      WholeFile key(dir + "case_qor_inpkey.txt");
+      file.Write("new");
+      key.Write("key of new");
+      file.Finish();
+      key.Finish();
+      if (c.recordFails) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit size{};
+        ::getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &size);
+      }
+      syncs = 0;
+      syncFaultAt = c.recordFails ? 0 : 1;
+      SetFolderSyncForTesting(FaultySync);
+      assure_committed_all({&file, &key});
+      KeepLog();
+      std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(status), c.stops ? 1 : 0) << c.what;
+    std::string record;
+    for (const std::string &name : Names(dir))
+      if (name.size() > 7 && name.compare(name.size() - 7, 7, ".commit") == 0)
+        record = name;
+    EXPECT_EQ(record.empty(), c.stops) << c.what;
+    std::string shown = c.shown;
+    for (const auto &[mark, text] : {std::pair<std::string, std::string>{"{dir}", dir},
+                                     std::pair<std::string, std::string>{"{record}", record}})
+      for (std::size_t at; (at = shown.find(mark)) != std::string::npos;)
+        shown.replace(at, mark.size(), text);
+    const std::string log = ReadFile(logs + "sent.txt");
+    EXPECT_NE(log.find(shown), std::string::npos) << c.what << ": " << log;
+    EXPECT_EQ(log.find(".tmp"), std::string::npos) << c.what << ": " << log;
+    EXPECT_EQ(log.find("could not be written"), std::string::npos) << c.what << ": " << log;
+    EXPECT_EQ(ReadFile(dir + "case_qor.inp"), c.pairHolds) << c.what;
+    EXPECT_EQ(ReadFile(dir + "case_qor_inpkey.txt"), std::string("key of ") + c.pairHolds)
+        << c.what;
+    runlog::os.str("");
+    RecoverFolderOf(dir + kPair[0]);
+    EXPECT_EQ(Names(dir), kPair) << c.what;
+    if (!c.stops) {
+      EXPECT_NE(runlog::os.str().find("Settled 1 commit that ended runs left in " + dir),
+                std::string::npos)
+          << runlog::os.str();
+    }
+  }
 }
 
 // SIGTERM or SIGINT between the renames waits until the pair is whole, then
