@@ -17,6 +17,7 @@
 #include "platform/dirlock.h"
 #include "platform/nativepath.h"
 #include "platform/pendingfiles.h"
+#include "platform/runfolder.h"
 #include "platform/tempname.h"
 #include "runlog.h"
 
@@ -129,8 +130,7 @@ void RecoverFolderOf(const std::string &path) {
   const std::string folder = DirectoryOfNative(NativePath(path));
   const DirectoryLock lock(std::vector<std::string>{folder});
   StopWhenHeld(lock);
-  const int directory =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int directory = OpenRunFolder(folder);
   if (directory < 0)
     return; // a folder that cannot be opened holds nothing this run can settle
   const SignalHold hold;

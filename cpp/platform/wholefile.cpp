@@ -12,6 +12,7 @@
 #include "nativepath.h"
 #include "openwrite.h"
 #include "pendingfiles.h"
+#include "runfolder.h"
 #include "tempname.h"
 
 namespace {
@@ -37,13 +38,23 @@ void SetReplacedLinkNotice(ReplacedLinkNotice notice) { replacedLinkNotice = not
 WholeFile::WholeFile(const std::string &path)
     : path_(path), native_(NativePath(path)), folder_(DirectoryOfNative(native_)),
       name_(native_.substr(folder_.size())) {
-  struct stat status {};
-  const bool exists = ::lstat(native_.c_str(), &status) == 0;
   if (native_.empty()) {
     Fail(FileFault::kOpen, ENOENT);
     return;
   }
-  if (name_.empty() || (exists && S_ISDIR(status.st_mode))) {
+  if (name_.empty()) {
+    Fail(FileFault::kOpen, EISDIR);
+    return;
+  }
+  // The folder the run first opened at this path, whatever is there now.
+  directory_ = OpenRunFolder(folder_);
+  if (directory_ < 0) {
+    Fail(FileFault::kOpen, errno);
+    return;
+  }
+  struct stat status {};
+  const bool exists = ::fstatat(directory_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists && S_ISDIR(status.st_mode)) {
     Fail(FileFault::kOpen, EISDIR);
     return;
   }
@@ -53,11 +64,6 @@ WholeFile::WholeFile(const std::string &path)
     // A character device is written in place: it is never replaced. A pipe,
     // socket or block device is refused.
     OpenStream(OpenForWriting(native_, O_TRUNC | O_NOFOLLOW));
-    return;
-  }
-  directory_ = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory_ < 0) {
-    Fail(FileFault::kOpen, errno);
     return;
   }
   int fd;
@@ -247,11 +253,14 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
       if (!file->temporary_.empty())
         directories.push_back(file->folder_);
     const DirectoryLock lock(directories);
-    if (lock.Held()) {
-      // Another run holds the folder through the whole wait: every final
-      // name stays as it was.
+    if (lock.Held() || lock.Failed()) {
+      // Another run holds the folder through the whole wait, or the folder
+      // cannot be locked: every final name stays as it was.
       WholeFile *first = files.front();
-      first->FailOn(lock.HeldFolder(), FileFault::kOpen, EBUSY);
+      if (lock.Held())
+        first->FailOn(lock.HeldFolder(), FileFault::kOpen, EBUSY);
+      else
+        first->FailOn(lock.FailedFile(), FileFault::kOpen, lock.Error());
       for (WholeFile *file : files)
         file->Abandon();
       return first;
