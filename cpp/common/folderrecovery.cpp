@@ -19,6 +19,7 @@
 #include "platform/pendingfiles.h"
 #include "platform/runfolder.h"
 #include "platform/tempname.h"
+#include "platform/wholefile.h"
 #include "runlog.h"
 
 namespace {
@@ -108,7 +109,8 @@ public:
         ::fstatat(directory_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
       return;
-    if (pid == ::getpid() ? IsPendingFile(directory_, name) : ProcessAlive(pid))
+    if (pid == ::getpid() ? IsPendingFile(directory_, name)
+                          : ProcessAlive(pid) || TemporaryBeingWritten(directory_, name))
       return;
     if (::unlinkat(directory_, name.c_str(), 0) == 0)
       SendLog("Removed the temporary file " + shown_ + name + " of the ended process " +

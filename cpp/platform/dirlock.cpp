@@ -199,7 +199,8 @@ int DirectoryLock::Take(const std::string &directory) {
     } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // The file may have been removed, or another put at the name, since
       // it was opened: the lock holds only on the file at the name.
-      if (!found || !SameFile(status, named)) {
+      const bool still = ::fstatat(folder, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0;
+      if (!still || !SameFile(status, named)) {
         ::close(fd);
         continue;
       }
@@ -214,9 +215,10 @@ int DirectoryLock::Take(const std::string &directory) {
     } else if (errno == EINTR) {
       ::close(fd);
       continue;
-    } else if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOTSUP) {
+    } else if (errno == ENOLCK || errno == EOPNOTSUPP) {
+      const int error = errno;
       if (locklessNote != nullptr)
-        locklessNote(Shown(directory), errno);
+        locklessNote(Shown(directory), error);
       Keep(folder, fd); // not locked, its file removed with the rest
       return 0;
     } else if (errno != EWOULDBLOCK) {

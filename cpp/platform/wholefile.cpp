@@ -1,6 +1,7 @@
 #include "wholefile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,8 +72,12 @@ WholeFile::WholeFile(const std::string &path)
     // A signal between the two steps would leave the temporary behind.
     const SignalHold hold;
     fd = CreateProcessFile(directory_, kTemporaryEnding, 0666, temporary_);
-    if (fd >= 0)
+    if (fd >= 0) {
       AddPendingFile(directory_, temporary_);
+      writing_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (writing_ >= 0)
+        ::flock(writing_, LOCK_EX | LOCK_NB); // a new file: no one else holds it
+    }
   }
   if (fd < 0) {
     const int error = errno;
@@ -104,6 +109,7 @@ void WholeFile::OpenStream(int fd) {
 WholeFile::~WholeFile() {
   if (!committed_)
     Abandon();
+  LetGo();
   if (directory_ >= 0)
     ::close(directory_);
 }
@@ -155,8 +161,15 @@ bool WholeFile::Rename() {
   return true;
 }
 
+void WholeFile::LetGo() {
+  if (writing_ >= 0)
+    ::close(writing_);
+  writing_ = -1;
+}
+
 void WholeFile::SetCommitted() {
   ForgetPendingFile(directory_, temporary_);
+  LetGo();
   committed_ = true;
   if (replacesLink_ && replacedLinkNotice != nullptr)
     replacedLinkNotice(native_);
@@ -172,6 +185,16 @@ void WholeFile::Abandon() {
     ForgetPendingFile(directory_, temporary_);
     temporary_.clear();
   }
+  LetGo();
+}
+
+bool TemporaryBeingWritten(int directory, const std::string &name) {
+  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 void WholeFile::Fail(FileFault fault, int error) {

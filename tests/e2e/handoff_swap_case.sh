@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The engine's folder swapped for a link to a copy of it while the engine
-# runs, at points spread over the run: the run writes every file into the
-# folder it opened first. After each, one of the two folders holds both new
-# hand-off pairs, whole (the receivers take them), and the other its earlier
-# pairs byte for byte; no temporary is left in either.
+# runs, at points spread over the run once it has opened the folder: the run
+# writes every file into the folder it opened first. After each, that folder
+# holds both new hand-off pairs, whole (the receivers take them), and the
+# link's folder its earlier pairs byte for byte; no temporary is left in
+# either.
 #
 #   handoff_swap_case.sh KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 set -u
@@ -55,25 +56,21 @@ for round in 1 2 3 4 5 6 7 8; do
   rm -rf run old other && cp -a earlier run && cp -a earlier other || exit 1
   touch mark
   sleep 0.05
+  rm -f KORVALIE.log
   "$korvalie" /I KORVALIE.ini >engine.txt 2>&1 &
   engine=$!
-  sleep "$(awk -v t="$tenths" -v r="$round" 'BEGIN { printf "%.2f", t * (r - 0.5) / 80 }')"
+  # The log is written once the run has opened (and locked) the folder.
+  for _ in $(seq 200); do [ -e KORVALIE.log ] && break; sleep 0.01; done
+  sleep "$(awk -v t="$tenths" -v r="$round" 'BEGIN { printf "%.2f", t * (r - 1) / 80 }')"
   mv run old && ln -s other run || fail "round $round: the folder could not be swapped"
   wait "$engine"
   code=$?
   [ "$code" -eq 0 ] || fail "round $round: the engine ended with $code"
-  if new_pairs old; then
-    earlier_pairs other || fail "round $round: the link's folder changed"
-    where=old
-  elif new_pairs other; then
-    earlier_pairs old || fail "round $round: the first folder holds a mix"
-    where=other
-  else
-    fail "round $round: no folder holds both new pairs whole"
-  fi
+  new_pairs old || fail "round $round: the folder the run opened does not hold both new pairs"
+  earlier_pairs other || fail "round $round: the link's folder changed"
   left=$(find old other -name '.~*')
   [ -z "$left" ] || fail "round $round: left behind: $left"
-  echo "ok: round $round: the new pairs in $where"
+  echo "ok: round $round"
   rm run
 done
 echo "PASS: handoff_swap"
