@@ -85,11 +85,15 @@ constexpr FileBlob kEngine = {
     "  \t<!-- The Calculation Engine Input Data is not available. -->\n",
     "  \t<!-- The Calculation Engine Input Data is not available. (Wrong path) -->\n"};
 
-// Every byte of a regular file read as an input; false for anything else or
-// a failed read.
+// Every byte of a regular file read as an input; false for a file that is
+// missing or refused. A file that opened and then failed to read is never
+// left out of the message as if it were missing: the run stops on it.
 bool ReadRegularFile(const std::string &path, std::string &bytes) {
   bool opened = false;
-  return !ReadInput(path, bytes, opened).Failed();
+  const FileError error = ReadInput(path, bytes, opened);
+  if (error.Failed() && opened)
+    StopOnFile("Could not read file", path, error.Code());
+  return !error.Failed();
 }
 
 // kMissingValueText, or a path of blanks only (the store's default for a path

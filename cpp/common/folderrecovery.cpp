@@ -15,7 +15,9 @@
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/pendingfiles.h"
+#include "platform/runfolder.h"
 #include "platform/tempname.h"
+#include "platform/wholefile.h"
 #include "runlog.h"
 
 namespace {
@@ -93,7 +95,8 @@ public:
     if (!ProcessOfFileName(name, kTemporaryEnding, pid, host) || host != ThisHost() ||
         kept_.count(name) != 0)
       return;
-    if (pid == ::getpid() ? IsPendingFile(directory_, name) : ProcessAlive(pid))
+    if (pid == ::getpid() ? IsPendingFile(directory_, name)
+                          : ProcessAlive(pid) || TemporaryBeingWritten(directory_, name))
       return;
     std::string fault;
     const int fd = OpenOwnFile(directory_, name, fault);
@@ -130,8 +133,7 @@ void RecoverFolderOf(const std::string &path) {
   const std::string folder = DirectoryOfNative(NativePath(path));
   const DirectoryLock lock(std::vector<std::string>{folder});
   StopWhenHeld(lock);
-  const int directory =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int directory = OpenRunFolder(folder);
   if (directory < 0)
     return; // a folder that cannot be opened holds nothing this run can settle
   const SignalHold hold;

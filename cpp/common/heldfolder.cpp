@@ -6,6 +6,7 @@
 #include "filestop.h"
 #include "platform/dirlock.h"
 #include "platform/fatal.h"
+#include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "runlog.h"
 
@@ -31,6 +32,16 @@ void TellWait(const std::string &folder, const std::string &holder, const int mi
     WriteLog();
 }
 
+// Once in a run: a folder on a file system without locks.
+void TellLockless(const std::string &folder, const int error) {
+  static bool told = false;
+  if (told)
+    return;
+  told = true;
+  SendLog("The file system of the folder " + folder + " has no locks (" + SystemErrorText(error) +
+          "): runs into it at the same time are not kept apart\n");
+}
+
 } // namespace
 
 std::string WaitText(const int milliseconds) {
@@ -45,6 +56,13 @@ std::string WaitText(const int milliseconds) {
 }
 
 void StopWhenHeld(const DirectoryLock &lock) {
+  if (lock.Failed()) {
+    const std::string &file = lock.FailedFile();
+    const std::string folder = DirectoryOfNative(file);
+    FatalStop("ERROR: " + file + ": " + SystemErrorText(lock.Error()) + "\nERROR: The folder " +
+                  folder + " could not be locked; the run stops and leaves the folder as it was\n",
+              !LogLiesIn(folder));
+  }
   if (!lock.Held())
     return;
   // A log in the held folder is left as it was: the console alone says it.
@@ -55,6 +73,7 @@ void StopWhenHeld(const DirectoryLock &lock) {
 
 void StopWhenInputFolderHeld(const std::string &inputPath) {
   SetLockWaitNote(&TellWait);
+  SetLocklessNote(&TellLockless);
   const DirectoryLock lock(std::vector<std::string>{DirectoryOfNative(NativePath(inputPath))});
   StopWhenHeld(lock);
 }

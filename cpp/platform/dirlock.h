@@ -1,20 +1,36 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
 // An exclusive lock on directories, held while it lives, that every program
 // of the suite takes before it puts files that belong together under their
-// names there; a second run into the same directory waits for it. The lock
-// goes with the process, so a killed run leaves none. A directory that
-// cannot be opened is not locked.
+// names there; a second run into the same directory waits for it.
+//
+// The lock is a flock on the file kLockFileName in the directory, which the
+// lock makes 0600, opens without following a link, relative to the run's one
+// descriptor of the directory (runfolder.h), and takes only when it is a
+// plain file of the running user with one link that no one else may write.
+// So a user who may only read the directory can never hold it, and a file of
+// another user at that name is never opened: it holds the directory as a run
+// would, named with its owner. The holder writes "<pid>@<host>" into the file,
+// which names it to a run that waits; it removes the file when it lets go.
+// The flock goes with the process, so a killed run leaves at most the file,
+// which the next run takes. A directory that cannot be opened, or in which
+// the running user may make no file, is not locked (no run of that user
+// writes there); one whose file system has no locks is not locked either,
+// and the lock-less note hears of it.
 //
 // The wait is bounded: when another process holds a directory, the wait note
 // (if the program set one) hears which directory and which process; when it
 // is still held after the wait, the lock lets go of every directory it took
-// and tells so by Held(). It never ends the program: the caller decides.
+// and tells so by Held(). Any other error of the lock lets go of them all
+// too, and Failed() tells it. It never ends the program: the caller decides.
 class DirectoryLock {
 public:
   static constexpr int kLockWaitSeconds = 10;
+  static constexpr const char *kLockFileName = ".~korval.lock";
 
   // Native directory paths with their slash; an empty one is the current
   // directory. Taken in sorted order, so two runs never wait on each other.
@@ -25,16 +41,34 @@ public:
 
   // True when a directory stayed held for the whole wait: none is locked.
   bool Held() const { return !heldFolder_.empty(); }
-  // That directory by its full path with its slash, and its holder as
-  // LockHolder names it; empty when none stayed held.
+  // That directory by its full path with its slash, and its holder: "process
+  // <pid> (<name>) on <host>", or the file of another user at the lock's name
+  // with its owner; empty when none stayed held.
   const std::string &HeldFolder() const { return heldFolder_; }
   const std::string &Holder() const { return holder_; }
 
+  // True when the lock file could not be made, opened or locked for another
+  // cause than a holder: none is locked. The lock file by its full path, and
+  // the system's error number.
+  bool Failed() const { return error_ != 0; }
+  const std::string &FailedFile() const { return failedFile_; }
+  int Error() const { return error_; }
+
 private:
+  struct Taken {
+    int directory;
+    int fd;
+  };
+  // 0 with the directory locked (or not lockable), 1 when it stayed held, -1
+  // on an error.
+  int Take(const std::string &directory);
+  void Keep(int folder, int fd);
   void Release();
-  std::vector<int> descriptors_;
+  std::vector<Taken> taken_;
   std::string heldFolder_;
   std::string holder_;
+  std::string failedFile_;
+  int error_ = 0;
 };
 
 // What a lock hears once, when it first finds a directory held and starts
@@ -44,11 +78,15 @@ using LockWaitNote = void (*)(const std::string &folder, const std::string &hold
                               int milliseconds);
 void SetLockWaitNote(LockWaitNote note);
 
+// What a lock hears of a directory whose file system has no locks: its full
+// path with its slash and the system's error number. Null for nothing.
+using LocklessNote = void (*)(const std::string &folder, int error);
+void SetLocklessNote(LocklessNote note);
+
 // The wait in milliseconds before a lock gives up; tests shorten it, 0
 // restores kLockWaitSeconds.
 void SetLockWaitForTesting(int milliseconds);
 
-// "process <pid> (<name>)" for a live process that holds the flock on the
-// open directory (the one that took it may have ended, its heirs holding
-// it), or "a process the system does not name" when none can be seen.
-std::string LockHolder(int fd);
+// The holder named by a lock file's text "<pid>@<host>", as Holder() gives
+// it; a text of any other form names no process.
+std::string LockHolderOfText(const std::string &text);

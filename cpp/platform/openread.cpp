@@ -8,6 +8,7 @@
 #include <new>
 
 #include "nativepath.h"
+#include "runfolder.h"
 
 namespace {
 
@@ -53,9 +54,29 @@ FileError ReadOpened(const int fd, const std::size_t size, std::string &text) {
 
 } // namespace
 
+namespace {
+
+// Opened in the folder the run first opened at the path's folder, so that
+// what a run reads back is what it wrote, however the folder was moved.
+int OpenInFolder(const std::string &native, int flags) {
+  const RunFolderName at = OpenRunFolderOf(native);
+  if (at.directory < 0 || at.name.empty()) {
+    if (at.directory >= 0)
+      ::close(at.directory);
+    return ::open(native.c_str(), flags);
+  }
+  const int fd = ::openat(at.directory, at.name.c_str(), flags);
+  const int error = errno;
+  ::close(at.directory);
+  errno = error;
+  return fd;
+}
+
+} // namespace
+
 int OpenInput(const std::string &native, FileError &error) {
   error = FileError();
-  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = OpenInFolder(native, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     // A socket does not open; it is refused as what it is.
     error = IsSpecialPath(native) ? FileError::Refused(FileError::Refusal::kSpecialFile)

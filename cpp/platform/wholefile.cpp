@@ -1,6 +1,7 @@
 #include "wholefile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "nativepath.h"
 #include "openwrite.h"
 #include "pendingfiles.h"
+#include "runfolder.h"
 #include "tempname.h"
 
 namespace {
@@ -43,13 +45,23 @@ void SetUnsyncedSetNotice(UnsyncedSetNotice notice) { unsyncedSetNotice = notice
 WholeFile::WholeFile(const std::string &path)
     : path_(path), native_(NativePath(path)), folder_(DirectoryOfNative(native_)),
       name_(native_.substr(folder_.size())) {
-  struct stat status {};
-  const bool exists = ::lstat(native_.c_str(), &status) == 0;
   if (native_.empty()) {
     Fail(FileFault::kOpen, ENOENT);
     return;
   }
-  if (name_.empty() || (exists && S_ISDIR(status.st_mode))) {
+  if (name_.empty()) {
+    Fail(FileFault::kOpen, EISDIR);
+    return;
+  }
+  // The folder the run first opened at this path, whatever is there now.
+  directory_ = OpenRunFolder(folder_);
+  if (directory_ < 0) {
+    Fail(FileFault::kOpen, errno);
+    return;
+  }
+  struct stat status {};
+  const bool exists = ::fstatat(directory_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists && S_ISDIR(status.st_mode)) {
     Fail(FileFault::kOpen, EISDIR);
     return;
   }
@@ -61,19 +73,18 @@ WholeFile::WholeFile(const std::string &path)
     OpenStream(OpenForWriting(native_, O_TRUNC | O_NOFOLLOW));
     return;
   }
-  directory_ = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory_ < 0) {
-    Fail(FileFault::kOpen, errno);
-    return;
-  }
   int fd;
   {
     // A signal between the two steps would leave the temporary behind.
     const SignalHold hold;
     // Only the user may open it until it takes its name (RedoCommit).
     fd = CreateProcessFile(directory_, kTemporaryEnding, 0600, temporary_);
-    if (fd >= 0)
+    if (fd >= 0) {
       AddPendingFile(directory_, temporary_);
+      writing_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (writing_ >= 0)
+        ::flock(writing_, LOCK_EX | LOCK_NB); // a new file: no one else holds it
+    }
   }
   if (fd < 0) {
     const int error = errno;
@@ -105,6 +116,7 @@ void WholeFile::OpenStream(int fd) {
 WholeFile::~WholeFile() {
   if (!committed_)
     Abandon();
+  LetGo();
   if (directory_ >= 0)
     ::close(directory_);
 }
@@ -161,8 +173,15 @@ bool WholeFile::Rename() {
   return true;
 }
 
+void WholeFile::LetGo() {
+  if (writing_ >= 0)
+    ::close(writing_);
+  writing_ = -1;
+}
+
 void WholeFile::SetCommitted() {
   ForgetPendingFile(directory_, temporary_);
+  LetGo();
   committed_ = true;
   if (replacesLink_ && replacedLinkNotice != nullptr)
     replacedLinkNotice(native_);
@@ -178,6 +197,16 @@ void WholeFile::Abandon() {
     ForgetPendingFile(directory_, temporary_);
     temporary_.clear();
   }
+  LetGo();
+}
+
+bool TemporaryBeingWritten(int directory, const std::string &name) {
+  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 void WholeFile::Fail(FileFault fault, int error) {
@@ -281,11 +310,14 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
       if (!file->temporary_.empty())
         directories.push_back(file->folder_);
     const DirectoryLock lock(directories);
-    if (lock.Held()) {
-      // Another run holds the folder through the whole wait: every final
-      // name stays as it was.
+    if (lock.Held() || lock.Failed()) {
+      // Another run holds the folder through the whole wait, or the folder
+      // cannot be locked: every final name stays as it was.
       WholeFile *first = files.front();
-      first->FailOn(lock.HeldFolder(), FileFault::kOpen, EBUSY);
+      if (lock.Held())
+        first->FailOn(lock.HeldFolder(), FileFault::kOpen, EBUSY);
+      else
+        first->FailOn(lock.FailedFile(), FileFault::kOpen, lock.Error());
       for (WholeFile *file : files)
         file->Abandon();
       return first;

@@ -22,11 +22,11 @@ enum class FileFault { kNone, kOpen, kWrite, kHeld };
 // ends before either.
 class WholeFile {
 public:
-  // Opens the temporary at once for the program path given, relative to an
-  // open descriptor of its folder. A folder at the path fails as an open
-  // would. A link at the path is never followed: the file replaces the link.
-  // A character device at the path is written in place; a pipe, socket or
-  // block device is refused.
+  // Opens the temporary at once for the program path given, relative to the
+  // run's one descriptor of its folder (runfolder.h), and holds a flock on
+  // it until it is committed or removed (TemporaryBeingWritten). A folder at the path fails as an
+  // open would. A link at the path is never followed: the file replaces the link. A character
+  // device at the path is written in place; a pipe, socket or block device is refused.
   explicit WholeFile(const std::string &path);
   ~WholeFile();
   WholeFile(const WholeFile &) = delete;
@@ -60,6 +60,7 @@ public:
   bool SetFault() const { return setFault_; }
 
 private:
+  void LetGo();
   void Fail(FileFault fault, int error);
   void FailOn(const std::string &name, FileFault fault, int error);
   void OpenStream(int fd);
@@ -77,6 +78,7 @@ private:
   int directory_ = -1;
   std::string name_;
   std::string temporary_;
+  int writing_ = -1; // holds the temporary's flock
   std::FILE *file_ = nullptr;
   std::unique_ptr<char[]> buffer_; // the stream's, outlives it
   FileFault fault_ = FileFault::kNone;
@@ -100,6 +102,11 @@ private:
 // the UnsyncedSetNotice is told).
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 const WholeFile *CommitAll(std::initializer_list<WholeFile *> files);
+
+// True while a live process, in whatever process-number space (a container
+// sharing the folder), still has the temporary at the name in the open
+// folder before it: the WholeFile that made it holds a flock on it.
+bool TemporaryBeingWritten(int directory, const std::string &name);
 
 // The rename that puts a finished file under its final name, and the sync
 // of the folder after a set's renames; tests give ones that fail or are

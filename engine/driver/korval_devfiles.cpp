@@ -1,15 +1,17 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/heldfolder.h"
 #include "common/runlog.h"
+#include "common/setremoval.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/dirlock.h"
 #include "platform/nativepath.h"
+#include "platform/runfolder.h"
 
 namespace {
 
@@ -21,29 +23,36 @@ constexpr const char *kDevFileSuffixes[] = {
     "_tolvek_inpkey.txt", "_tolvek.bdl",     "_tolvek.err", ".bdl",     ".err",
 };
 
-// The hand-off files with their key files, each file before its key file.
+// The hand-off files with their key files.
 constexpr const char *kHandoffSuffixes[] = {"_qor.inp", "_qor_inpkey.txt", "_tolvek.inp",
                                             "_tolvek_inpkey.txt"};
 
 } // namespace
 
-// Only plain files are removed: a link, device or directory at the name is
-// left to the writer, which reports what it cannot write.
+// Only plain files are removed, the four as one set: a cut leaves them all
+// or none. A link, device or directory at a name is left to the writer,
+// which reports what it cannot write.
 void KORVAL::RemoveEarlierHandoffFiles() const {
   if (!HasExtension(inputFile_))
     return;
+  const std::string folder = DirectoryOfNative(NativePath(inputFile_));
   // Not between the two renames of a run that puts its pair in place.
-  const DirectoryLock lock(std::vector<std::string>{DirectoryOfNative(NativePath(inputFile_))});
+  const DirectoryLock lock(std::vector<std::string>{folder});
   StopWhenHeld(lock);
-  for (const char *suffix : kHandoffSuffixes) {
-    const std::string native = NativePath(DerivedFileName(inputFile_, suffix));
-    struct stat status {};
-    if (::lstat(native.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-      continue;
-    if (::unlink(native.c_str()) != 0 && errno != ENOENT)
-      StopOnFile("Could not remove file", native, errno);
-    SendLog("Removed the earlier run's file " + native + "\n");
-  }
+  const int directory = OpenRunFolder(folder);
+  if (directory < 0)
+    return; // nothing of an earlier run can be there
+  std::vector<std::string> names;
+  for (const char *suffix : kHandoffSuffixes)
+    names.push_back(NativePath(DerivedFileName(inputFile_, suffix)).substr(folder.size()));
+  std::vector<std::string> removed;
+  std::string failed;
+  const int error = RemoveFileSet(directory, names, removed, failed);
+  ::close(directory);
+  if (error != 0)
+    StopOnFile("Could not remove file", folder + failed, error);
+  for (const std::string &name : removed)
+    SendLog("Removed the earlier run's file " + folder + name + "\n");
   WriteLog();
 }
 

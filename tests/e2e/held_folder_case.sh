@@ -5,11 +5,11 @@
 # was, byte for byte and mtime. Twice: with the log outside the folder
 # (which then holds the message too), held by a python process; and with the
 # log in the folder (left as it was), held by a shell whose flock(1) has
-# ended, so that the live holder must be named, not the ended one.
-#
-#   held_folder_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
-#
-# PROGRAM is engine, certificate or compliance.
+# ended, so that the process named in the lock file is the shell. Then, in a
+# sticky folder that others may write: a file of another user at the lock's
+# name holds the folder in the same way, named with its owner and left as it
+# was; and a user who may only read the folder takes a flock on the folder
+# itself, which makes no run wait.
 source "$(dirname "$0")/program_case_lib.sh"
 
 dir=$work/held_folder_$program
@@ -36,6 +36,18 @@ compliance) binary=$tolvek ini=TOLVEK.ini log=TOLVEK.log input=${example}_tolvek
 esac
 cp -R run earlier
 
+# The program's run in run/ while $holder lives, then the holder ended: the
+# run's code and the seconds it took.
+run_while_held() {
+  local start
+  start=$(date +%s)
+  (cd run && timeout 60 "$binary" /I "$ini" >../stdout.txt 2>&1 </dev/null)
+  code=$?
+  took=$(($(date +%s) - start))
+  kill "$holder" 2>/dev/null
+  wait "$holder" 2>/dev/null
+}
+
 held_run() { # outside|inside
 local place=$1 logs=../logs/
 rm -rf run logs && cp -R earlier run && mkdir logs || exit 1
@@ -50,30 +62,30 @@ fi
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "$input" "$logs" >run/$ini
 
 snapshot() { (cd run && find . -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
-snapshot >before.txt
 
-# One process that holds the folder's lock, as a stopped run would.
+# One process that holds the folder's lock file as a run does: flocked,
+# its pid and host written in it.
 rm -f held
+lock=run/.~korval.lock
 if [ "$place" = outside ]; then
-  python3 -c 'import fcntl, os, time
-fcntl.flock(os.open("run", os.O_RDONLY), fcntl.LOCK_EX)
+  python3 -c 'import fcntl, os, socket, time
+fd = os.open("'"$lock"'", os.O_RDWR | os.O_CREAT, 0o600)
+fcntl.flock(fd, fcntl.LOCK_EX)
+os.write(fd, ("%d@%s\n" % (os.getpid(), socket.gethostname())).encode())
 open("held", "w").close()
 time.sleep(120)' &
   holder=$! name=python3
 else
   # flock(1) takes the lock on the shell's descriptor and ends; the shell,
   # become sleep, holds it.
-  (exec 9<run && flock -x 9 && : >held && exec sleep 120) &
+  (umask 077 && exec 9<>"$lock" && flock -x 9 && echo "$BASHPID@$(hostname)" >&9 && : >held &&
+    exec sleep 120) &
   holder=$! name=sleep
 fi
 for _ in $(seq 100); do [ -e held ] && break; sleep 0.1; done
 [ -e held ] || fail "the lock was not taken"
-start=$(date +%s)
-(cd run && timeout 60 "$binary" /I "$ini" >../stdout.txt 2>&1 </dev/null)
-code=$?
-took=$(($(date +%s) - start))
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+snapshot >before.txt
+run_while_held
 held_by=$holder holder=
 
 [ "$code" -ne 124 ] || fail "the run was still going after 60 s"
@@ -98,4 +110,35 @@ diff -u before.txt after.txt || fail "the folder changed (log $place)"
 
 held_run outside
 held_run inside
+
+# A sticky folder that every user may write, the log outside it.
+rm -rf run logs && cp -R earlier run && mkdir logs && chmod 1777 run || exit 1
+printf '%s\r\n%s\r\n%s\r\n' "$install/" "$input" ../logs/ >run/$ini
+folder=$(cd run && pwd -P)/
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+as_nobody touch run/.~korval.lock || fail "the other user could not make a file"
+snapshot() { (cd run && find . -printf '%p %s %T@ %u\n' | sort && find . -type f -exec md5sum {} + | sort); }
+snapshot >before.txt
+(cd run && timeout 60 "$binary" /I "$ini" >../stdout.txt 2>&1 </dev/null)
+code=$?
+[ "$code" -eq 1 ] || fail "another user's lock file: exit code $code"
+message="ERROR: The folder $folder is still held by the file $folder.~korval.lock of the user nobody (uid "
+grep -qF "$message" stdout.txt || fail "another user's lock file is not named with its owner"
+tr -d '\r' <"logs/$log" | grep -qF "$message" || fail "the log does not name another user's lock file"
+snapshot >after.txt
+diff -u before.txt after.txt || fail "the folder changed with another user's lock file"
+rm -f run/.~korval.lock
+
+# A user who may only read the folder holds a flock on it: the run goes on.
+as_nobody flock -x run sh -c ': >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
+holder=$!
+for _ in $(seq 100); do [ -e /dev/shm/held_folder_reader_$$ ] && break; sleep 0.1; done
+[ -e /dev/shm/held_folder_reader_$$ ] || fail "the reader's flock was not taken"
+rm -f /dev/shm/held_folder_reader_$$
+chmod 755 run
+run_while_held
+holder=
+[ "$code" -eq 0 ] || fail "a reader's flock on the folder: exit code $code"
+! grep -qF "is held by" stdout.txt || fail "a reader's flock on the folder made the run wait"
+[ -z "$(find run -name '.~*')" ] || fail "the run left its lock file"
 echo "PASS: held_folder $program"

@@ -70,4 +70,22 @@ grep -q "ERROR: The xml message msg.inp has the name of the input file msg.inp" 
   fail "/X on msg.inp names neither file: $(cat same_name/out.txt)"
 cmp -s message.xml same_name/msg.inp || fail "/X changed the message msg.inp"
 [ ! -e same_name/msg.csv ] || fail "/X on msg.inp wrote results"
+
+# A read error on the engine's input, which the message carries as a blob:
+# the run stops with exit code 1 naming the file and writes no message.
+rm -rf eio && mkdir eio &&
+  cp "$example.inp" "${example}_qor.inp" "${example}_qor_inpkey.txt" QORgen.ini eio/ || exit 1
+tr -d '\r' <"eio/${example}_qor.inp" | grep -qE "PATH-FILE-ENGINE *= *\"?$example\.inp" ||
+  fail "the certificate input file does not name $example.inp as the engine's input"
+(cd eio && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null \
+  -P "$PWD/$example.inp" -e trace=read -e inject=read:error=EIO "$qorgen" /I QORgen.ini \
+  >out.txt 2>&1; echo $? >rc)
+[ "$(cat eio/rc)" = 1 ] || fail "a read error on the engine's input: exit code $(cat eio/rc)"
+grep -qF "ERROR: $example.inp: Input/output error" eio/out.txt &&
+  grep -qxF "Could not read file $example.inp" eio/out.txt ||
+  fail "a read error on the engine's input is not named: $(tail -n 3 eio/out.txt)"
+tr -d '\r' <eio/QORgen.log | grep -qxF "Could not read file $example.inp" ||
+  fail "the log does not name the engine's input"
+! tr -d '\r' <eio/QORgen.log | grep -qx 'OK' || fail "the log says OK"
+[ -z "$(find eio -name '*.xml' -o -name '.~*')" ] || fail "a message or a temporary was left"
 echo "PASS: message_chain $example"

@@ -131,6 +131,8 @@ for point in "${points[@]}"; do
   [ "$code" -eq 137 ] || fail "$point: the run ended with $code, not by the kill"
   mv f g || fail "the folder could not be moved"
   : >next.txt
+  # A kill after the last step of a removal leaves nothing to settle.
+  leftover=$(find g -maxdepth 1 -name '.~*' ! -name '.~korval.lock')
   next_program=${next[$(( ${point#* } % ${#next[@]}))]}
   # Once, a record to finish: the next run is killed at its first rename,
   # and the run after it settles the folder.
@@ -142,8 +144,9 @@ for point in "${points[@]}"; do
   fi
   receive "$next_program"
   if [ "$program" = engine ]; then
-    # The earlier pairs went before the calculation: each pair is the new
-    # one, whole, and passes the receiver's key check, or is not there.
+    # The earlier pairs go as one set before the calculation: each pair is
+    # the earlier one (a kill inside their removal puts them back), the new
+    # one, whole and passing the receiver's key check, or is not there.
     states=
     for receiver in QORgen TOLVEK; do
       pair=("${qor[@]}")
@@ -151,9 +154,9 @@ for point in "${points[@]}"; do
       state=$(holds "${pair[@]}")
       case $state in
       none) ;;
-      new)
+      new | earlier)
         receive "$receiver"
-        [ "$receiver_code" -eq 0 ] || fail "$point: $receiver refused the new pair"
+        [ "$receiver_code" -eq 0 ] || fail "$point: $receiver refused the $state pair"
         ;;
       *) fail "$point: the pair ${pair[0]} is $state" ;;
       esac
@@ -170,7 +173,7 @@ for point in "${points[@]}"; do
       [ "$state" = earlier ] && [ "$messages" -ne 0 ] && fail "$point: a new message"
     fi
   fi
-  grep -qE "Finished the commit|Removed the temporary file" next.txt ||
+  [ -z "$leftover" ] || grep -qE "Finished the commit|Removed the temporary file" next.txt ||
     fail "$point: the next run does not say what it settled"
   left=$(find g -name '.~*')
   [ -z "$left" ] || fail "$point: left behind: $left"

@@ -48,7 +48,7 @@ done < <(sed -n 's/^## //p' "$readme")
 mapfile -t setup < <(readme_commands "$readme" "${ci_sections[0]}")
 [ "${#setup[@]}" -eq 2 ] || bad "${#setup[@]} set-up commands, not two"
 [ "${setup[1]:-}" = "bash tools/test.sh" ] || bad "the second set-up command is not bash tools/test.sh"
-[[ ${setup[0]:-} == "apt-get update && xargs -a tools/packages.txt apt-get install -y && "* ]] ||
+[[ ${setup[0]:-} == "apt-get -o DPkg::Lock::Timeout=600 update && xargs -a tools/packages.txt apt-get -o DPkg::Lock::Timeout=600 install -y && "* ]] ||
   bad "the first set-up command does not install the packages first"
 
 mapfile -t commands < <(readme_commands "$readme" "${run_sections[0]}")

@@ -18,6 +18,7 @@
 #include "common/heldfolder.h"
 #include "common/runlog.h"
 #include "platform/dirlock.h"
+#include "platform/tempname.h"
 #include "test_files.h"
 
 namespace {
@@ -26,9 +27,10 @@ using test_files::FreshDir;
 using test_files::ReadFile;
 using test_files::WriteFile;
 
-// A process that holds the folder's lock until it is killed. With
-// `takerEnds`, the lock is taken by a child that ends at once, on a
-// descriptor the holder shares with it (as flock(1) does for a shell).
+// A process that holds the folder's lock, taken as the programs take it,
+// until it is killed. With `takerEnds`, the lock is taken by a child that
+// ends at once, its own child (the heir) holding it on the descriptor they
+// shared.
 class Holder {
 public:
   Holder(const std::string &dir, bool takerEnds) {
@@ -37,38 +39,47 @@ public:
       return;
     pid_ = ::fork();
     if (pid_ == 0) {
-      const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-      if (takerEnds) {
-        const pid_t taker = ::fork();
-        if (taker == 0)
-          std::_Exit(::flock(fd, LOCK_EX) == 0 ? 0 : 2);
-        int status = 0;
-        if (::waitpid(taker, &status, 0) != taker || status != 0)
-          std::_Exit(2);
-      } else if (::flock(fd, LOCK_EX) != 0) {
-        std::_Exit(2);
+      ::setpgid(0, 0); // the heir goes with the holder
+      pid_t named = ::getpid();
+      if (!takerEnds) {
+        new DirectoryLock(std::vector<std::string>{dir}); // held until the end
+      } else {
+        named = ::fork();
+        if (named == 0) {
+          new DirectoryLock(std::vector<std::string>{dir});
+          if (::fork() == 0)
+            ::pause();
+          std::_Exit(0);
+        }
+        ::waitpid(named, nullptr, 0);
       }
-      if (::write(ready[1], "x", 1) != 1)
+      if (::write(ready[1], &named, sizeof named) != sizeof named)
         std::_Exit(2);
       ::pause();
       std::_Exit(0);
     }
-    char byte;
-    ready_ = pid_ > 0 && ::read(ready[0], &byte, 1) == 1;
+    ready_ = pid_ > 0 && ::read(ready[0], &named_, sizeof named_) == sizeof named_;
     ::close(ready[0]);
     ::close(ready[1]);
   }
   ~Holder() {
     if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
+      ::kill(-pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
   }
   bool Ready() const { return ready_; }
-  std::string Named() const { return "process " + std::to_string(pid_) + " (unit_tests)"; }
+  std::string Named() const {
+    return "process " + std::to_string(named_) + " (unit_tests) on " + ThisHost();
+  }
+  std::string NamedEnded() const {
+    return "process " + std::to_string(named_) + " on " + ThisHost() +
+           ", which has ended (a process it started still holds the lock)";
+  }
 
 private:
   pid_t pid_ = -1;
+  pid_t named_ = -1;
   bool ready_ = false;
 };
 
@@ -104,9 +115,9 @@ TEST(HeldFolderStop, TheLockTellsWhoHoldsTheFolderAndNeverStops) {
   SetLockWaitForTesting(0);
 }
 
-// When the process that took the lock has ended, the one that still holds
-// it is named, never the ended one.
-TEST(HeldFolderStop, TheHolderIsTheLiveProcessNotTheEndedTaker) {
+// When the process that took the lock has ended, its heirs holding it, the
+// process named in the lock file is said to have ended.
+TEST(HeldFolderStop, AnEndedTakerIsNamedAsEnded) {
   const std::string dir = FreshDir("held_heir");
   const Holder holder(dir, true);
   ASSERT_TRUE(holder.Ready());
@@ -115,7 +126,7 @@ TEST(HeldFolderStop, TheHolderIsTheLiveProcessNotTheEndedTaker) {
   {
     const DirectoryLock lock(std::vector<std::string>{dir});
     EXPECT_TRUE(lock.Held());
-    EXPECT_EQ(lock.Holder(), holder.Named());
+    EXPECT_EQ(lock.Holder(), holder.NamedEnded());
   }
   SetLockWaitForTesting(0);
 }

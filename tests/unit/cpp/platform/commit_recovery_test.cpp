@@ -281,6 +281,43 @@ TEST(CommitRecovery, OnlyTheTemporariesOfEndedProcessesGo) {
   open.Abandon();
 }
 
+// A run in another process-number space (a container sharing the folder)
+// names its temporary by a number that means no live process here: while its
+// writer lives the temporary stays, since the writer holds it; once the
+// writer is gone it is removed.
+TEST(CommitRecovery, ATemporaryItsWriterStillHoldsStays) {
+  const std::string dir = FreshDir("writer_alive");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    WholeFile file(dir + "case.csv");
+    file.Write("being written");
+    if (::write(ready[1], "x", 1) != 1)
+      std::_Exit(2);
+    ::pause();
+    std::_Exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  const std::vector<std::string> made = Names(dir);
+  ASSERT_EQ(made.size(), 1u);
+  // The name as it looks from here: a process that has ended.
+  const std::string seen = ProcessName(EndedProcess(), 1, ".tmp");
+  ASSERT_EQ(::rename((dir + made.front()).c_str(), (dir + seen).c_str()), 0);
+  Recover(dir);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{seen}) << runlog::os.str();
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  Recover(dir);
+  EXPECT_TRUE(Names(dir).empty());
+  EXPECT_NE(runlog::os.str().find("Removed the temporary file " + dir + seen), std::string::npos)
+      << runlog::os.str();
+}
+
 // A hundred leftovers under the next names of this process's own number: a
 // new file skips them.
 TEST(CommitRecovery, TakenNamesOfOnesOwnNumberAreSkipped) {
