@@ -10,8 +10,11 @@
 // temporaries the next program removes should this run be cut then.
 //
 // The names are base names in the open folder; those that are plain files
-// there are removed, in their order, and listed in `removed`. 0 when done;
+// of this user with one link there are removed, in their order, and listed
+// in `removed`; any other file at a name is left as it is and listed in
+// `left`. 0 when done;
 // else the system's error number, with `failed` the base name of what
 // failed, and every file in place as before.
 int RemoveFileSet(int directory, const std::vector<std::string> &names,
-                  std::vector<std::string> &removed, std::string &failed);
+                  std::vector<std::string> &removed, std::vector<std::string> &left,
+                  std::string &failed);

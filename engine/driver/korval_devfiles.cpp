@@ -46,13 +46,18 @@ void KORVAL::RemoveEarlierHandoffFiles() const {
   for (const char *suffix : kHandoffSuffixes)
     names.push_back(NativePath(DerivedFileName(inputFile_, suffix)).substr(folder.size()));
   std::vector<std::string> removed;
+  std::vector<std::string> left;
   std::string failed;
-  const int error = RemoveFileSet(directory, names, removed, failed);
+  const int error = RemoveFileSet(directory, names, removed, left, failed);
   ::close(directory);
   if (error != 0)
     StopOnFile("Could not remove file", folder + failed, error);
   for (const std::string &name : removed)
     SendLog("Removed the earlier run's file " + folder + name + "\n");
+  for (const std::string &name : left)
+    SendLog("Left the file " + folder + name +
+            " as it was: it is not a plain file of this user with one link; remove it by hand "
+            "once you know that no run of yours left it\n");
   WriteLog();
 }
 
