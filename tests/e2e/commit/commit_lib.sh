@@ -53,3 +53,18 @@ folder_for_two() {
   rm -rf f && cp -a base f && ini "$input" >"f/$ini" && ini "$other_input" >"f/$other_ini" ||
     fail "no folder"
 }
+
+# The line of a strace trace (renameat traced) at which the first set's
+# record is renamed into place: the record of a set that the run writes, not
+# that of the engine's removal of its earlier hand-off files, whose renames
+# go from the final names to temporaries.
+set_record_line() { # trace
+  awk -F'"' '/renameat\(/ {
+      if (pending) { if ($4 !~ /\.tmp$/) { print line; exit } pending = 0 }
+      if ($4 ~ /\.commit$/) { pending = 1; line = NR } }' "$1"
+}
+# The number of the renameat call, counted from 1, that is the given
+# number of renames after the trace's line.
+rename_after() { # trace line count
+  awk -v at="$2" -v n="$3" '/renameat\(/ { r++ } NR == at { print r + n; exit }' "$1"
+}

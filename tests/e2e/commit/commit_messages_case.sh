@@ -20,13 +20,14 @@ log=${ini%.ini}.log
 rm -rf t && cp -a f t || fail "no copy"
 (cd t && strace -f -qq -o ../trace.txt -e trace=openat,fsync,renameat "$binary" /I "$ini" \
   >/dev/null 2>&1) || fail "the traced run failed"
-record_temporary=$(awk -F'"' '/renameat\(/ && /\.commit"/ { print $2; exit }' trace.txt)
+line=$(set_record_line trace.txt)
+record_temporary=${line:+$(awk -F'"' -v at="$line" 'NR == at { print $2 }' trace.txt)}
 [ -n "$record_temporary" ] || fail "the program commits no set"
 sync_at=$(awk '/fsync\(/ { f++; if (after && ++seen == 2) { print f; exit } }
-  /renameat\(/ && /\.commit"/ { after = 1 }' trace.txt)
+  NR == at { after = 1 }' at="$line" trace.txt)
 open_at=$(awk -v name="\"$record_temporary\"" '/openat\(/ { o++; if (index($0, name) && /O_CREAT/) { print o; exit } }' trace.txt)
 [ -n "$sync_at" ] && [ -n "$open_at" ] || fail "the set's calls are not in the trace"
-mapfile -t set < <(awk -F'"' '/renameat\(/ && /\.commit"/ { go = 1; next }
+mapfile -t set < <(awk -F'"' -v at="$line" 'NR == at { go = 1; next }
   go && /renameat\(/ { print $4; n++ } go && /fsync\(/ && n { exit }' trace.txt)
 [ "${#set[@]}" -ge 2 ] || fail "the first set has ${#set[@]} files"
 

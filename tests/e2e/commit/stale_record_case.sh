@@ -41,7 +41,8 @@ run "$binary" "$ini"
 rm -rf t && cp -a f t || fail "no copy"
 (cd t && strace -f -qq -o ../trace.txt -e trace=renameat "$binary" /I "$ini" >/dev/null 2>&1) ||
   fail "the traced run failed"
-at=$(awk '/renameat\(/ { r++ } /\.commit"/ && /renameat\(/ { print r + 1; exit }' trace.txt)
+line=$(set_record_line trace.txt)
+at=${line:+$(rename_after trace.txt "$line" 1)}
 [ -n "$at" ] || fail "the program commits no set"
 mark killed
 run "$binary" "$ini" -e signal=none -e trace=renameat -e "inject=renameat:signal=SIGKILL:when=$at"

@@ -31,7 +31,8 @@ ended=$!
 rm -rf t && cp -a f t || fail "no copy"
 (cd t && strace -f -qq -o ../trace.txt -e trace=renameat "$binary" /I "$ini" >/dev/null 2>&1) ||
   fail "the traced run failed"
-at=$(awk '/renameat\(/ { r++ } /\.commit"/ && /renameat\(/ { print r + 2; exit }' trace.txt)
+line=$(set_record_line trace.txt)
+at=${line:+$(rename_after trace.txt "$line" 2)}
 [ -n "$at" ] || fail "the program commits no set"
 sleep 1.1 && touch f/.killed && sleep 1.1
 (cd f && strace -f -qq -o /dev/null -e signal=none -e trace=renameat \

@@ -100,8 +100,8 @@ bivalent_sseff_above) bivalent_heating 25 0.8 && refused=BH-HEAT-SSEFF ;;
 handoff_beyond)
   # 3e8 kW of photovoltaics on 100 m2 (10000 arrays of 30000 kW on
   # 100000 m2 each, within the peak an area takes): the primary energy per m2 is
-  # beyond what the receivers take; the engine stops before it writes either
-  # hand-off file.
+  # beyond what the receivers take; the check of the calculated building
+  # stops the run before any of its documents.
   set_key $office Compliance EPC-TYPE CERTIFICATE
   set_key $office "Roof PV array" AREA 100000
   set_key $office "Roof PV array" KW-PK 30000
@@ -134,8 +134,8 @@ if [ -n "$refused" ]; then
   expect_refused onezone "$refused"
 elif [ -n "$handoff" ]; then
   [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
-  line=$(tr -d '\r' <engine.txt | grep -F "$handoff" | grep -F "KW-PK")
-  [ -n "$line" ] || fail "no error line naming $handoff and KW-PK: $(tail -n 3 engine.txt)"
+  line=$(tr -d '\r' <engine.txt | grep -F "$handoff" | grep -F "no report of the run is written")
+  [ -n "$line" ] || fail "no stop naming $handoff before the reports: $(tail -n 3 engine.txt)"
   for out in _qor.inp _qor_inpkey.txt _tolvek.inp _tolvek_inpkey.txt .sim _sim.csv _sim.hws \
     _sim.ovh _sim.rer _dr.csv _dr.pdf _korval.pdf _ref.sim; do
     [ ! -e "onezone$out" ] || fail "onezone$out was written"

@@ -14,9 +14,9 @@
 #                              refuses it naming the limit
 #   zones_5000                 5000 zones (below it) run through the engine
 #                              and the certificate program
-#   pv_peak_of_building1       building1 with its PV peak at 1e9 kW: the check
-#                              of the calculated building stops it before any
-#                              document of the run is written
+#   pv_peak_of_building1       building1 with its PV peak at 1e9 kW: refused at
+#                              reading, naming the peak and the bound its area
+#                              gives, before any document of the run is written
 #   walk_in_users_build        CI runs the limits walk in its users' build
 #                              and leaves it out of the sanitizer build
 set -u
@@ -45,9 +45,11 @@ pv_peak_of_building1)
   set_key building1.inp "Roof PV array" KW-PK 1e9
   engine_run building1.inp
   [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
-  line=$(tr -d '\r' <engine.txt | grep -F "PVS [Roof PV array] KWH-DISP is " | grep -F KW-PK)
-  [ -n "$line" ] || fail "no stop naming the array, its yield and KW-PK: $(tail -n 3 engine.txt)"
-  grep -qF "PVS [Roof PV array] KWH-DISP is " building1.err || fail "the stop is not in building1.err"
+  # 20 m2 at twice the library's largest module peak of 0.15 kW/m2: 6 kW.
+  line=$(tr -d '\r' <engine.txt | grep -F "KW-PK of PVS [Roof PV array] is 1e+009 kW" |
+    grep -F "at most 6 kW")
+  [ -n "$line" ] || fail "no stop naming the array, KW-PK and its bound: $(tail -n 3 engine.txt)"
+  grep -qF "KW-PK of PVS [Roof PV array]" building1.err || fail "the stop is not in building1.err"
   for out in .sim _sim.csv _sim.hws _sim.ovh _sim.rer _dr.csv _dr.pdf _korval.pdf _ref.inp \
     _qor.inp _tolvek.inp; do
     [ ! -e "building1$out" ] || fail "building1$out was written"
