@@ -195,9 +195,14 @@ TEST(FolderLockFile, AnotherErrorIsNamedNotTakenAsHeld) {
         ::close(lowest);
         // One descriptor more: the folder's copy, and none for the file.
         struct rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(lowest + 1);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        const rlim_t before = limit.rlim_cur;
+        limit.rlim_cur = static_cast<rlim_t>(lowest + 1);
         ::setrlimit(RLIMIT_NOFILE, &limit);
         const DirectoryLock lock(std::vector<std::string>{dir});
+        // The stop's own writes (and a sanitizer's checks) get descriptors again.
+        limit.rlim_cur = before;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
         if (!lock.Failed() || lock.Held() || lock.Error() != EMFILE || lock.FailedFile() != file)
           std::_Exit(3);
         StopWhenHeld(lock);
