@@ -7,7 +7,7 @@
 #include "common/auxiliar.h"
 #include "common/runlog.h"
 #include "known_error_pause.h"
-#include "platform/fatal.h"
+#include "platform/programend.h"
 #include "records.h"
 #include "store/ruvo.h"
 #include "store/stopinerrorfile.h"

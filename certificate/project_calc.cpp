@@ -1,6 +1,6 @@
 #include "PROJECT.h"
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 namespace qorgen {
 

@@ -1,7 +1,7 @@
 #include "PROJECT.h"
 
+#include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "store/objectcount.h"
 

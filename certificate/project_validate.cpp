@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "library/editionstamp.h"
 #include "library/zuld5.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/openread.h"
 #include "platform/textfile.h"

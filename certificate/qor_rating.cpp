@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "platform/numtext.h"
 #include "qor_bands.h"
 #include "records.h"

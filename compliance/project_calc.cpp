@@ -1,5 +1,5 @@
 #include "PROJECT.h"
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 namespace tolvek {
 

@@ -1,6 +1,6 @@
 #include "PROJECT.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/fatal.h"
 #include "store/valuetext.h"
 
 namespace tolvek {

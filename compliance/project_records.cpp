@@ -1,7 +1,7 @@
 #include <array>
 
 #include "PROJECT.h"
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "store/objectcount.h"
 
 namespace tolvek {

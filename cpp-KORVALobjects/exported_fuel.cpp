@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "common/auxiliar.h"
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "records/code_ids.h"
 
 namespace {

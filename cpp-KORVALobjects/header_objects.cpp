@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 namespace {
 

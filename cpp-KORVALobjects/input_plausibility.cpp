@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <deque>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "object_kinds.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"

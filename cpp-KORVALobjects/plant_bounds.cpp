@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <deque>
 
+#include "common/fatal.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"

@@ -14,7 +14,7 @@
 
 #include "library/settings.h"
 #include "library/zuld5.h"
-#include "platform/fatal.h"
+#include "platform/programend.h"
 
 namespace {
 

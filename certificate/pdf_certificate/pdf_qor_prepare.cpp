@@ -6,11 +6,11 @@
 #include "PROJECT.h"
 #include "common/auxiliar.h"
 #include "common/buildingtype.h"
+#include "common/fatal.h"
 #include "library/settings.h"
 #include "pdf_qor_prepare.h"
 #include "pdf_shared/pdf_finish.h"
 #include "pdf_shared/pdfresults.h"
-#include "platform/fatal.h"
 #include "qor_stage.h"
 
 namespace qorgen {

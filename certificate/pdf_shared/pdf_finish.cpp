@@ -7,7 +7,7 @@
 #include "known_error_pause.h"
 #include "library/zuld5.h"
 #include "pdf/pdfsavefailure.h"
-#include "platform/fatal.h"
+#include "platform/programend.h"
 #include "store/stopinerrorfile.h"
 
 namespace qorgen {

@@ -5,9 +5,9 @@
 
 #include "PROJECT.h"
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "library/zuld5.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/textfile.h"
 #include "xml_name.h"

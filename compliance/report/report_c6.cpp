@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "common/auxiliar.h"
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "report_draw.h"
 
 namespace tolvek {

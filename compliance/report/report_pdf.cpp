@@ -1,9 +1,9 @@
 #include "report_pdf.h"
 
+#include "common/fatal.h"
 #include "common/filestop.h"
 #include "common/runlog.h"
 #include "pdf/pdfsavefailure.h"
-#include "platform/fatal.h"
 #include "platform/wholefile.h"
 #include "report_admin.h"
 #include "report_c1.h"

@@ -5,8 +5,8 @@
 
 #include "PROJECT.h"
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "pdf/pdfdraw.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "report_draw.h"
 #include "report_pdf.h"

@@ -1,8 +1,8 @@
 #include "report_c2_dhw_chp.h"
 
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "common/truncint.h"
-#include "platform/fatal.h"
 #include "report/report_draw.h"
 #include "report_c2_cells.h"
 #include "report_c2_services.h"

@@ -5,7 +5,7 @@
 #include "activity.h"
 #include "activity_fill.h"
 #include "activity_keywords.h"
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "store/sentinels.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity_keywords.h"
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "store/valuetext.h"
 
 namespace {

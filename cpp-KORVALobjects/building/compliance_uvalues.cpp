@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "records/code_ids.h"
 #include "store/valuetext.h"
 

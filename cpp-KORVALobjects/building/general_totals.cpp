@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "store/valuetext.h"
 
 void GENERAL::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo) {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "building_kind.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "envelope_terms.h"
 #include "header_objects.h"
-#include "platform/fatal.h"
 #include "store/valuetext.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "building_kind.h"
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "dhw_generator.h"
 #include "exported_fuel.h"
@@ -17,7 +18,6 @@
 #include "hvac/bivalent_sources.h"
 #include "input_plausibility.h"
 #include "library/libraryline.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 #include "store/valuetext.h"

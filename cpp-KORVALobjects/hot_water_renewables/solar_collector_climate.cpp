@@ -3,10 +3,10 @@
 #include <deque>
 #include <string>
 
+#include "common/fatal.h"
 #include "envelope/envelope_terms.h"
 #include "envelope/plane_radiation.h"
 #include "header_objects.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "solar_collector.h"
 #include "store/sentinels.h"

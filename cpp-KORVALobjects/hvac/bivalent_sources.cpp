@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/fatal.h"
 #include "library/libraryline.h"
-#include "platform/fatal.h"
 #include "store/sentinels.h"
 #include "store/valuetext.h"
 

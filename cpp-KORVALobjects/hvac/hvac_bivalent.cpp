@@ -8,10 +8,10 @@
 
 #include "bivalent_sources.h"
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "hvac.h"
 #include "library/libraryline.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 #include "store/valuetext.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "building_kind.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "exported_fuel.h"
 #include "header_objects.h"
@@ -12,7 +13,6 @@
 #include "input_plausibility.h"
 #include "library/libraryline.h"
 #include "object_kinds.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 

@@ -1,7 +1,7 @@
 #include "rec_code_list.h"
 
+#include "common/fatal.h"
 #include "common/truncint.h"
-#include "platform/fatal.h"
 #include "store/valuetext.h"
 
 std::string MergedRecCodeList(std::deque<double> stored, const MeasureResult &result) {

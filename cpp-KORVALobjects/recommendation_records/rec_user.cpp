@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "rec_code_list.h"
 #include "store/sentinels.h"
 #include "store/valuetext.h"

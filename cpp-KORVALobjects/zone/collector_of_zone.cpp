@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 std::deque<std::string> CollectorNamesOfZone(const RUVO &ruvo, const int zone) {
   std::deque<std::string> names = ruvo.Vlref(zone, "SC");

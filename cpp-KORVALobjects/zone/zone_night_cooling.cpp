@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/fatal.h"
 #include "common/truncint.h"
 #include "envelope/envelope_terms.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "space.h"
 #include "zone_cooling_set_points.h"
 #include "zone_radiant.h"

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "common/fatal.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "store/sentinels.h"
 
 double RadiantProportionTerm(const PROJECTDefaults &defaults, const PROJECTTables &tables,

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/fatal.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "space.h"
 #include "store/valuetext.h"

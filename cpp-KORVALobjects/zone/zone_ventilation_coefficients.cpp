@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "common/fatal.h"
 #include "envelope/envelope_terms.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "space.h"
 #include "zone_ventilation.h"
 

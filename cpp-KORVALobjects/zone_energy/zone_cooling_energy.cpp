@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "building_kind.h"
+#include "common/fatal.h"
 #include "common/truncint.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/valuetext.h"
 #include "zone/zone.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "building_kind.h"
+#include "common/fatal.h"
 #include "delivered_energy.h"
 #include "header_objects.h"
 #include "hvac/bivalent_sources.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/valuetext.h"
 #include "zone/service_strategy.h"

@@ -5,18 +5,9 @@
 
 class WholeFile;
 
-// Says in the log that the file at the native path replaced a link there.
-void LogReplacedLink(const std::string &native);
-
 // The stop when an earlier commit's record holds the final name (the
 // output's path as given, the record's native path).
 std::string HeldNameText(const std::string &path, const std::string &record);
-
-// The warning when a set is under its names but its folder's last sync
-// failed (the folder and record native, the system's error number), and its
-// sending to the log and console.
-std::string UnsyncedSetText(const std::string &folder, const std::string &record, int error);
-void LogUnsyncedSet(const std::string &folder, const std::string &record, int error);
 
 // Commits the file (or all the files, all or none) and ends the program with
 // "Could not open file %s\n" when the final name could not be taken, or

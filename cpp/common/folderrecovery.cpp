@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
+#include "fatal.h"
 #include "filestop.h"
 #include "heldfolder.h"
 #include "platform/commitrecord.h"
 #include "platform/dirlock.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/pendingfiles.h"
 #include "platform/runfolder.h"

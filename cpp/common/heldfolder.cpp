@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fatal.h"
 #include "filestop.h"
 #include "platform/dirlock.h"
-#include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "runlog.h"

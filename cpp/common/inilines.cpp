@@ -1,8 +1,9 @@
 #include "inilines.h"
 
-#include "platform/fatal.h"
+#include "fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
+#include "platform/programend.h"
 #include "platform/textfile.h"
 #include "runlog.h"
 

@@ -13,13 +13,13 @@
 #include <iostream>
 #include <system_error>
 
-#include "filestop.h"
 #include "platform/clock.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/openread.h"
 #include "platform/openwrite.h"
 #include "platform/textfile.h"
+#include "platform/wholefile.h"
 
 namespace runlog {
 std::ostringstream os;
@@ -131,6 +131,31 @@ void SendLog(const std::string &text) {
 void NoteLog(const std::string &text) { runlog::os << text; }
 
 void SetFileLog(const std::string &path) { runlog::fileLOG = path; }
+
+void LogReplacedLink(const std::string &native) {
+  SendLog(native + " was a link: the file now takes its place, and what the link led to is left "
+                   "as it was\n");
+}
+
+std::string UnsyncedSetText(const std::string &folder, const std::string &record, int error) {
+  return "WARNING: The files of a set are written under their names in " + folder +
+         ", but the folder could not be synced to the disk (" + SystemErrorText(error) +
+         "): they may not outlast a power cut. Their commit record " + record +
+         " stays, so that the next run finds them in place or finishes them\n";
+}
+
+void LogUnsyncedSet(const std::string &folder, const std::string &record, int error) {
+  SendLog(UnsyncedSetText(folder, record, error));
+}
+
+namespace {
+
+// Every program that commits a file says where an output replaced a link,
+// and where a set is in place but not yet on the disk for sure.
+[[maybe_unused]] const bool kLinksLogged = (SetReplacedLinkNotice(LogReplacedLink), true);
+[[maybe_unused]] const bool kUnsyncedLogged = (SetUnsyncedSetNotice(LogUnsyncedSet), true);
+
+} // namespace
 
 bool LogIsOpen() { return !runlog::fileLOG.empty() && written.path == runlog::fileLOG; }
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/fatal.h"
 #include "platform/filekind.h"
 #include "platform/nativepath.h"
 #include "platform/openread.h"

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "libraryline.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
+#include "platform/programend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "zulkeys.h"
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "settings.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "common/fatal.h"
 #include "library/settings.h"
 #include "platform/clock.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 namespace {
 

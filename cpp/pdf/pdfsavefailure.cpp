@@ -3,11 +3,12 @@
 #include <cstring>
 #include <iostream>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "platform/console.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/openwrite.h"
+#include "platform/programend.h"
 #include "store/stopinerrorfile.h"
 
 std::string UnwrittenReportText(const std::string &what, const std::string &file, int error) {

@@ -31,3 +31,10 @@ void EndCompletedRun(const int code) {
 #endif
   std::_Exit(code);
 }
+
+void ExitProgram(int code) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::exit(code);
+}

@@ -8,3 +8,6 @@
 // leak check runs first (a leak ends the run with the sanitizer's exit
 // code). Error paths end through FatalStop and ExitProgram instead.
 [[noreturn]] void EndCompletedRun(int code);
+
+// Ends the program with the given code after flushing the standard streams.
+[[noreturn]] void ExitProgram(int code);

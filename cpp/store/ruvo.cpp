@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 
 void RUVO::DefProceso() {

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <utility>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "objectcount.h"
-#include "platform/fatal.h"
 #include "ruvo.h"
 #include "sentinels.h"
 

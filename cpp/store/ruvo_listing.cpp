@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/numtext.h"
 #include "platform/openread.h"

@@ -1,5 +1,5 @@
+#include "common/fatal.h"
 #include "common/truncint.h"
-#include "platform/fatal.h"
 #include "ruvo.h"
 #include "sentinels.h"
 

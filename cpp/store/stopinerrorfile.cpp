@@ -1,7 +1,7 @@
 #include "stopinerrorfile.h"
 
+#include "common/fatalnote.h"
 #include "common/runlog.h"
-#include "platform/fatalnote.h"
 #include "platform/openread.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"

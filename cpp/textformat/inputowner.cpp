@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "platform/openread.h"
 #include "platform/textfile.h"
 

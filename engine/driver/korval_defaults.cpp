@@ -1,6 +1,6 @@
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "korval.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 
 namespace {

@@ -1,14 +1,15 @@
 #include <fstream>
 
 #include "common/commandline_fault.h"
+#include "common/fatal.h"
 #include "common/heldfolder.h"
 #include "common/runlog.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/console.h"
-#include "platform/fatal.h"
 #include "platform/nativepath.h"
 #include "platform/openread.h"
+#include "platform/programend.h"
 #include "textformat/filetext.h"
 #include "textformat/inputowner.h"
 

@@ -1,6 +1,6 @@
 #include "activity_list.h"
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "store/valuetext.h"
 
 void ActivityList::Add(const int activity, const double area) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "building/compliance.h"
+#include "common/fatal.h"
 #include "handoff_object.h"
 #include "hvac/system_type_flags.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 #include "zone/shell_and_core.h"

@@ -1,10 +1,10 @@
 #include "handoff_file.h"
 
 #include "common/derived_name.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "handoff_object.h"
 #include "library/zuld5.h"
-#include "platform/fatal.h"
 #include "records/LUMBAObject.h"
 #include "store/ruvo.h"
 #include "textformat/filetext.h"

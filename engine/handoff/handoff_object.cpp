@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "receiver_limits.h"
 #include "store/valuetext.h"
 

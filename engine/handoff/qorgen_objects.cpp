@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/auxiliar.h"
+#include "common/fatal.h"
 #include "driver/korval.h"
 #include "handoff_file.h"
 #include "handoff_object.h"
 #include "library/editionstamp.h"
-#include "platform/fatal.h"
 #include "project/PROJECT.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"

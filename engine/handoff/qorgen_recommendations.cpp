@@ -4,9 +4,9 @@
 #include <deque>
 #include <string>
 
+#include "common/fatal.h"
 #include "common/truncint.h"
 #include "handoff_object.h"
-#include "platform/fatal.h"
 #include "project/PROJECT.h"
 #include "store/sentinels.h"
 

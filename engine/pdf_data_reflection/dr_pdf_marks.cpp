@@ -1,8 +1,8 @@
 // The marks of the constructions and glazings that the geometry uses: the
 // only store update of the data reflection.
+#include "common/fatal.h"
 #include "dr_pdf_report.h"
 #include "object_kinds.h"
-#include "platform/fatal.h"
 #include "records/code_ids.h"
 
 namespace {

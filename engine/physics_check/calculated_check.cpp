@@ -1,6 +1,6 @@
 #include "calculated_check.h"
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "PROJECT.h"
+#include "common/fatal.h"
 #include "common/truncint.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
 #include "store/valuetext.h"
 #include "zone/collector_of_zone.h"

@@ -5,11 +5,12 @@
 
 #include "PROJECT.h"
 #include "building/given_address.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
 #include "plant_bounds.h"
-#include "platform/fatal.h"
+#include "platform/programend.h"
 #include "records/code_ids.h"
 #include "store/objectcount.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "PROJECT.h"
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "object_kinds.h"
-#include "platform/fatal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 
 double ComparisonScale(const PROJECTTables &tables, const RUVO &store, const int compliance) {
   const int type = store.Vcodid(compliance, "EPC-TYPE");

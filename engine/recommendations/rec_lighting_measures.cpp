@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "recommendation_records/rec_measure.h"
 #include "records/LUMBAObject.h"
 #include "store/valuetext.h"

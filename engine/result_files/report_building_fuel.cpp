@@ -2,9 +2,9 @@
 // and kWh, the displaced electricity beside the fuels, CO2 and primary energy.
 #include <array>
 
+#include "common/fatal.h"
 #include "monthly_values.h"
 #include "per_area.h"
-#include "platform/fatal.h"
 #include "store/sentinels.h"
 
 namespace {

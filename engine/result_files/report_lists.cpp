@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/fatal.h"
 #include "envelope/envelope_terms.h"
 #include "monthly_values.h"
-#include "platform/fatal.h"
 #include "result_frame.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "common/fatal.h"
 #include "junction_keywords.h"
 #include "object_kinds.h"
-#include "platform/fatal.h"
 #include "result_frame.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "library/settings.h"
 #include "library/zuld5.h"
 #include "library/zulkeys.h"
-#include "platform/fatal.h"
 #include "platform/numtext.h"
+#include "platform/programend.h"
 #include "textformat/filetext.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/fatal.h"
 #include "common/runlog.h"
 #include "platform/clock.h"
-#include "platform/fatal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ruvo_test_support.h"
 
-#include "platform/fatal.h"
+#include "common/fatal.h"
 #include "store/stopinerrorfile.h"
 
 namespace {

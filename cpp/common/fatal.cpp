@@ -1,11 +1,8 @@
 #include "fatal.h"
 #include "fatalnote.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-
-#include "common/runlog.h"
+#include "platform/programend.h"
+#include "runlog.h"
 
 namespace {
 
@@ -24,11 +21,4 @@ void FatalStop(const std::string &message, bool rewriteLog) {
   if (rewriteLog)
     WriteLog();
   ExitProgram(1);
-}
-
-void ExitProgram(int code) {
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  std::exit(code);
 }

@@ -5,6 +5,3 @@
 // and console, rewrites the log file when the stop asks for it, flushes the
 // standard streams and exits with code 1.
 [[noreturn]] void FatalStop(const std::string &message, bool rewriteLog);
-
-// Ends the program with the given code after flushing the standard streams.
-[[noreturn]] void ExitProgram(int code);
