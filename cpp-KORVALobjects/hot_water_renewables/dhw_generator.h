@@ -5,7 +5,7 @@
 
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
-#include "recommendations/DATA_REC.h"
+#include "recommendation_records/DATA_REC.h"
 #include "records/LUMBAObject.h"
 #include "ses.h"
 #include "store/ruvo.h"

@@ -4,8 +4,8 @@
 
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
+#include "recommendation_records/DATA_REC.h"
 #include "recommendation_records/rec_code_list.h"
-#include "recommendations/DATA_REC.h"
 #include "records/LUMBAObject.h"
 #include "store/ruvo.h"
 #include "zone/zone.h"

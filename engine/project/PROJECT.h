@@ -21,9 +21,9 @@
 #include "library/PROJECTLibraryTab.h"
 #include "library/zulkeys.h"
 #include "pdf_main_output/DATA.h"
+#include "recommendation_records/DATA_REC.h"
 #include "recommendation_records/rec_project.h"
 #include "recommendation_records/rec_user.h"
-#include "recommendations/DATA_REC.h"
 #include "records/LUMBAObject.h"
 #include "store/ruvo.h"
 
