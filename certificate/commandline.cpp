@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/derived_name.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace qorgen {
 

@@ -5,11 +5,11 @@
 #include "common/auxiliar.h"
 #include "common/fatal.h"
 #include "common/runlog.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
+#include "files/textfile.h"
 #include "library/editionstamp.h"
 #include "library/zuld5.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
-#include "platform/textfile.h"
 
 namespace qorgen {
 

@@ -1,6 +1,6 @@
 #include "records.h"
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace qorgen {
 

@@ -7,8 +7,8 @@
 #include "commandline.h"
 #include "common/filestop.h"
 #include "common/runlog.h"
-#include "platform/textfile.h"
-#include "platform/wholefile.h"
+#include "files/textfile.h"
+#include "files/wholefile.h"
 
 namespace qorgen {
 

@@ -4,10 +4,10 @@
 #include "common/auxiliar.h"
 #include "common/fatal.h"
 #include "common/runlog.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
 #include "library/editionstamp.h"
 #include "library/zuld5.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
 #include "records/code_ids.h"
 
 namespace tolvek {

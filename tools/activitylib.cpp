@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "activity/activity_keywords.h"
-#include "platform/filekind.h"
+#include "files/filekind.h"
+#include "files/textfile.h"
 #include "platform/numtext.h"
-#include "platform/textfile.h"
 
 namespace {
 

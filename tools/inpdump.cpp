@@ -18,10 +18,10 @@
 
 #include "common/runlog.h"
 #include "definitions/definitions.h"
+#include "files/nativepath.h"
+#include "files/textfile.h"
 #include "inpdump_store.h"
-#include "platform/nativepath.h"
 #include "platform/numtext.h"
-#include "platform/textfile.h"
 #include "textformat/filetext.h"
 #include "textformat/linepasses.h"
 #include "textformat/sline.h"

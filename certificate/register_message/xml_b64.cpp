@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "common/base64text.h"
-#include "platform/nativepath.h"
+#include "files/nativepath.h"
 #include "textformat/filetext.h"
 
 namespace qorgen {

@@ -7,9 +7,9 @@
 #include "common/auxiliar.h"
 #include "common/fatal.h"
 #include "common/runlog.h"
+#include "files/nativepath.h"
+#include "files/textfile.h"
 #include "library/zuld5.h"
-#include "platform/nativepath.h"
-#include "platform/textfile.h"
 #include "xml_name.h"
 
 namespace qorgen {

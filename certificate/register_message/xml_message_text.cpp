@@ -1,9 +1,9 @@
 #include <fstream>
 
+#include "files/nativepath.h"
+#include "files/openread.h"
+#include "files/textfile.h"
 #include "message.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
-#include "platform/textfile.h"
 
 namespace qorgen {
 

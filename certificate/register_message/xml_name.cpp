@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/nativepath.h"
+#include "files/nativepath.h"
 
 namespace qorgen {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "files/nativepath.h"
+#include "files/textfile.h"
 #include "message.h"
-#include "platform/nativepath.h"
-#include "platform/textfile.h"
 #include "textformat/filetext.h"
 #include "xml_b64.h"
 

@@ -3,11 +3,11 @@
 
 #include "commandline.h"
 #include "common/runlog.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
 #include "library/zuld5.h"
 #include "library/zulkeys.h"
 #include "message.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
 #include "records.h"
 
 namespace qorgen {

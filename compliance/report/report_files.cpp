@@ -2,8 +2,8 @@
 
 #include "common/derived_name.h"
 #include "common/runlog.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
+#include "files/filekind.h"
+#include "files/nativepath.h"
 #include "tolvek_version.h"
 
 namespace tolvek {

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <fstream>
 
-#include "platform/filekind.h"
-#include "platform/openread.h"
+#include "files/filekind.h"
+#include "files/openread.h"
 
 namespace {
 

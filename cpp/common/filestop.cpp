@@ -1,7 +1,7 @@
 #include "filestop.h"
 
 #include "fatal.h"
-#include "platform/wholefile.h"
+#include "files/wholefile.h"
 #include "runlog.h"
 
 namespace {

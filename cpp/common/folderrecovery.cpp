@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "fatal.h"
+#include "files/commitrecord.h"
+#include "files/dirlock.h"
+#include "files/nativepath.h"
+#include "files/pendingfiles.h"
+#include "files/runfolder.h"
+#include "files/tempname.h"
+#include "files/wholefile.h"
 #include "filestop.h"
 #include "heldfolder.h"
-#include "platform/commitrecord.h"
-#include "platform/dirlock.h"
-#include "platform/nativepath.h"
-#include "platform/pendingfiles.h"
-#include "platform/runfolder.h"
-#include "platform/tempname.h"
-#include "platform/wholefile.h"
 #include "runlog.h"
 
 namespace {

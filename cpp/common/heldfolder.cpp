@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "fatal.h"
+#include "files/dirlock.h"
+#include "files/filekind.h"
+#include "files/nativepath.h"
 #include "filestop.h"
-#include "platform/dirlock.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
 #include "runlog.h"
 
 namespace {

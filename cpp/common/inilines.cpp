@@ -1,10 +1,10 @@
 #include "inilines.h"
 
 #include "fatal.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
+#include "files/filekind.h"
+#include "files/nativepath.h"
+#include "files/textfile.h"
 #include "platform/programend.h"
-#include "platform/textfile.h"
 #include "runlog.h"
 
 namespace {

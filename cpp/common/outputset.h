@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wholefile.h"
+#include "files/wholefile.h"
 
 // The output files of one run that take their names together, all or none,
 // once the run is complete: a run stopped on the way leaves the earlier

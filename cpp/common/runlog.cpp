@@ -13,13 +13,13 @@
 #include <iostream>
 #include <system_error>
 
+#include "files/filekind.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
+#include "files/openwrite.h"
+#include "files/textfile.h"
+#include "files/wholefile.h"
 #include "platform/clock.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
-#include "platform/openwrite.h"
-#include "platform/textfile.h"
-#include "platform/wholefile.h"
 
 namespace runlog {
 std::ostringstream os;

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "platform/commitrecord.h"
-#include "platform/pendingfiles.h"
-#include "platform/tempname.h"
+#include "files/commitrecord.h"
+#include "files/pendingfiles.h"
+#include "files/tempname.h"
 
 namespace {
 

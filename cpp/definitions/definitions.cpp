@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

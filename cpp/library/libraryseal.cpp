@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/nativepath.h"
+#include "files/nativepath.h"
 #include "zuld5.h"
 
 bool LibrarySealHolds(const std::string &path, const std::string &text) {

@@ -5,9 +5,9 @@
 
 #include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
+#include "files/filekind.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
 #include "settingstext.h"
 
 namespace {

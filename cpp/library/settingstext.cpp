@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/base64text.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "files/filekind.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
+#include "files/textfile.h"
 #include "md5.h"
-#include "platform/filekind.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
-#include "platform/textfile.h"
 #include "settings.h"
 #include "textformat/filetext.h"
 #include "textformat/textlines.h"

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "common/fatal.h"
+#include "files/nativepath.h"
 #include "library/settings.h"
 #include "platform/clock.h"
-#include "platform/nativepath.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/wholefile.h"
 #include "pdfpage.h"
-#include "platform/wholefile.h"
 
 // Size and direction of every page of a document.
 struct PdfLayout {

@@ -5,9 +5,9 @@
 
 #include "common/fatal.h"
 #include "common/runlog.h"
+#include "files/nativepath.h"
+#include "files/openwrite.h"
 #include "platform/console.h"
-#include "platform/nativepath.h"
-#include "platform/openwrite.h"
 #include "platform/programend.h"
 #include "store/stopinerrorfile.h"
 

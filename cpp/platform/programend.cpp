@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/pendingfiles.h"
+#include "files/pendingfiles.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORVAL_LEAK_CHECK 1

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 void LUMBAObject::TEST() const {
   std::cout << ' ' << pos[kObject] << " [" << pos[kOrdinal] << "] " << '\n';

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/textfile.h"
 #include "platform/numtext.h"
-#include "platform/textfile.h"
 #include "sentinels.h"
 #include "sharednumberlists.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/nativepath.h"
+#include "files/nativepath.h"
 
 void RUVO::DefProceso() {
   auto grouped = std::make_shared<StoreDefinitions>();

@@ -7,10 +7,10 @@
 
 #include "common/fatal.h"
 #include "common/runlog.h"
-#include "platform/nativepath.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
+#include "files/textfile.h"
 #include "platform/numtext.h"
-#include "platform/openread.h"
-#include "platform/textfile.h"
 #include "ruvo.h"
 #include "textformat/inputfindings.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/derived_name.h"
 #include "common/runlog.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 #include "ruvo.h"
 #include "stopinerrorfile.h"
 #include "textformat/filetext.h"

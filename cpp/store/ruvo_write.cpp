@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/runlog.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/fatalnote.h"
 #include "common/runlog.h"
-#include "platform/openread.h"
+#include "files/openread.h"
 #include "ruvo.h"
 #include "textformat/filetext.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/filestop.h"
 #include "common/runlog.h"
-#include "platform/openread.h"
-#include "platform/wholefile.h"
+#include "files/openread.h"
+#include "files/wholefile.h"
 
 std::string ReadFileText(const std::string &path) {
   std::string text;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/fatal.h"
-#include "platform/openread.h"
-#include "platform/textfile.h"
+#include "files/openread.h"
+#include "files/textfile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 int OptionIndex(const std::string &option) {
   if (option.size() != 2 || option[0] != '/')

@@ -7,11 +7,11 @@
 #include "common/heldfolder.h"
 #include "common/runlog.h"
 #include "common/setremoval.h"
+#include "files/dirlock.h"
+#include "files/nativepath.h"
+#include "files/runfolder.h"
 #include "korval.h"
 #include "korval_commandline.h"
-#include "platform/dirlock.h"
-#include "platform/nativepath.h"
-#include "platform/runfolder.h"
 
 namespace {
 

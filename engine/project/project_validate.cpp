@@ -4,10 +4,10 @@
 
 #include "PROJECT.h"
 #include "common/runlog.h"
+#include "files/nativepath.h"
+#include "files/openread.h"
+#include "files/textfile.h"
 #include "library/zuld5.h"
-#include "platform/nativepath.h"
-#include "platform/openread.h"
-#include "platform/textfile.h"
 #include "records/code_ids.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "common/derived_name.h"
 #include "common/filestop.h"
 #include "common/runlog.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 std::string ResultFileName(const std::string &path, const std::string &suffix) {
   return ReplacedExtension(path, suffix, ShortName::kKept);

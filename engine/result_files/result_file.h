@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/wholefile.h"
+#include "files/wholefile.h"
 
 // The name of a result file: the path less its last 4 characters (its
 // extension), then the suffix; a path of fewer than 4 characters keeps its

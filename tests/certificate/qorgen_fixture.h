@@ -4,11 +4,11 @@
 #include <string>
 
 #include "PROJECT.h"
+#include "files/textfile.h"
 #include "library/editionstamp.h"
 #include "library/zuld5.h"
 #include "library/zulkeys.h"
 #include "platform/numtext.h"
-#include "platform/textfile.h"
 #include "textformat/filetext.h"
 #include "gtest/gtest.h"
 

@@ -9,8 +9,8 @@
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
 #include "common/runlog.h"
+#include "files/textfile.h"
 #include "library/settings.h"
-#include "platform/textfile.h"
 #include "project/PROJECT.h"
 #include "test_files.h"
 #include "text_search.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "common/base64text.h"
+#include "files/textfile.h"
 #include "library/settings.h"
 #include "library/settingstext.h"
-#include "platform/textfile.h"
 
 inline std::string DevSettingsPath() { return KORVAL_SOURCE_DIR "/data/settings.ini"; }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "files/tempname.h"
+#include "files/textfile.h"
 #include "library/settings.h"
-#include "platform/tempname.h"
-#include "platform/textfile.h"
 
 namespace test_files {
 

@@ -9,7 +9,7 @@
 
 #include "PROJECT.h"
 #include "common/base64text.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 #include "qorgen.h"
 #include "records.h"
 #include "textformat/filetext.h"

@@ -17,8 +17,8 @@
 
 #include "common/heldfolder.h"
 #include "common/runlog.h"
-#include "platform/dirlock.h"
-#include "platform/tempname.h"
+#include "files/dirlock.h"
+#include "files/tempname.h"
 #include "test_files.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include "common/runlog.h"
+#include "files/textfile.h"
 #include "library/PROJECTLibraryTab.h"
 #include "library/settings.h"
 #include "library_seal_support.h"
-#include "platform/textfile.h"
 
 namespace {
 

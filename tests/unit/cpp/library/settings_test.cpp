@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/textfile.h"
 #include "library/zuld5.h"
-#include "platform/textfile.h"
 #include "settings_fixture.h"
 
 namespace {

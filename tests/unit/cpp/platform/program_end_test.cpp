@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include "platform/pendingfiles.h"
+#include "files/pendingfiles.h"
+#include "files/wholefile.h"
 #include "platform/programend.h"
-#include "platform/wholefile.h"
 
 namespace {
 

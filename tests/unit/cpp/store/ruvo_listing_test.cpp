@@ -2,7 +2,7 @@
 
 #include "ruvo_test_support.h"
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

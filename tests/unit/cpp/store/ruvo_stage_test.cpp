@@ -6,7 +6,7 @@
 
 #include "ruvo_test_support.h"
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

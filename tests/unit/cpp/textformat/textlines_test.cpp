@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 #include "textformat/filetext.h"
 #include "textformat/textlines.h"
 

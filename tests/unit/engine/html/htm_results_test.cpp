@@ -9,8 +9,8 @@
 
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
+#include "files/textfile.h"
 #include "platform/clock.h"
-#include "platform/textfile.h"
 #include "project/PROJECT.h"
 #include "result_files_support.h"
 #include "settings_fixture.h"

@@ -10,11 +10,11 @@
 // The engine's headers come before gtest's, whose TEST macro would take their
 // TEST members.
 #include "csv_reflection/dataref_totals.h"
+#include "files/textfile.h"
 #include "html/htmdr_escape.h"
 #include "html/htmdr_totals.h"
 #include "library/zuld5.h"
 #include "platform/clock.h"
-#include "platform/textfile.h"
 #include "project/PROJECT.h"
 #include "result_files_support.h"
 

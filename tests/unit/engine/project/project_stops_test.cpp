@@ -4,7 +4,7 @@
 
 #include "project_test_support.h"
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

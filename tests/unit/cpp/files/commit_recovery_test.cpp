@@ -17,10 +17,10 @@
 
 #include "common/folderrecovery.h"
 #include "common/runlog.h"
-#include "platform/commitrecord.h"
-#include "platform/dirlock.h"
-#include "platform/tempname.h"
-#include "platform/wholefile.h"
+#include "files/commitrecord.h"
+#include "files/dirlock.h"
+#include "files/tempname.h"
+#include "files/wholefile.h"
 #include "test_files.h"
 
 namespace {

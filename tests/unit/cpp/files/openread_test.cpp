@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/filekind.h"
-#include "platform/openread.h"
+#include "files/filekind.h"
+#include "files/openread.h"
 #include "test_files.h"
 #include "textformat/filetext.h"
 

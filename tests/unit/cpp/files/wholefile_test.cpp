@@ -11,7 +11,7 @@
 
 #include "common/filestop.h"
 #include "common/runlog.h"
-#include "platform/wholefile.h"
+#include "files/wholefile.h"
 #include "test_files.h"
 #include "textformat/filetext.h"
 

@@ -22,9 +22,9 @@
 #include "common/filestop.h"
 #include "common/folderrecovery.h"
 #include "common/runlog.h"
-#include "platform/openread.h"
-#include "platform/openwrite.h"
-#include "platform/wholefile.h"
+#include "files/openread.h"
+#include "files/openwrite.h"
+#include "files/wholefile.h"
 #include "test_files.h"
 #include "textformat/filetext.h"
 

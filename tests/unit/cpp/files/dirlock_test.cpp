@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "common/heldfolder.h"
-#include "platform/dirlock.h"
-#include "platform/runfolder.h"
-#include "platform/tempname.h"
+#include "files/dirlock.h"
+#include "files/runfolder.h"
+#include "files/tempname.h"
 #include "test_files.h"
 
 namespace {
