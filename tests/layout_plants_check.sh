@@ -4,19 +4,12 @@
 # rule; the untouched copy passes.
 #   layout_plants_check.sh SOURCE_DIR
 source_dir=$(cd "$1" && pwd) || exit 2
-copy=$(mktemp -d) || exit 2
-trap 'rm -rf "$copy"' EXIT
-# Hard links: a planted file is unlinked and copied before it is changed.
-for root in cpp cpp-KORVALobjects engine certificate compliance; do
-  cp -al "$source_dir/$root" "$copy/" 2>/dev/null || cp -r "$source_dir/$root" "$copy/"
-done
+# shellcheck source=plant_support.sh
+. "$source_dir/tests/plant_support.sh"
+plant_copy "$source_dir" cpp cpp-KORVALobjects engine certificate compliance
 check() { bash "$source_dir/tests/layout_check.sh" "$copy" rules 2>&1; }
 failures=0
-if ! out=$(check); then
-  echo "FAIL: the untouched copy does not pass:"
-  echo "$out"
-  exit 1
-fi
+untouched_passes
 # rule words | folder | planted line
 plants=(
   'the verdict texts|compliance|bool Failed(const std::string &v) { return v == "FAIL"; }'
@@ -36,20 +29,9 @@ plants=(
   'a name of code_ids.h defined again|engine|constexpr int kBuildingNotTurned = 1;'
   'a name of sentinels.h defined again|certificate|constexpr const char *kNotGiven = "-6666x";'
 )
-for plant in "${plants[@]}"; do
-  IFS='|' read -r rule folder line <<<"$plant"
-  target=$(find "$copy/$folder" -name '*.cpp' | sort | head -1)
-  cp "$target" "$copy/saved"
-  rm "$target"
-  cp "$copy/saved" "$target"
-  printf '%s\n' "$line" >>"$target"
-  out=$(check)
-  if [[ $out != *"FAIL: $rule"* ]]; then
-    echo "FAIL: planting '$line' in $folder does not fail on $rule:"
-    echo "$out"
-    failures=$((failures + 1))
-  fi
-  mv "$copy/saved" "$target"
+for entry in "${plants[@]}"; do
+  IFS='|' read -r rule folder line <<<"$entry"
+  planted_fails "$(find "$copy/$folder" -name '*.cpp' | sort | head -1)" "$line" "$rule"
 done
 [ "$failures" -eq 0 ] && echo "every planted copy fails the layout check"
 exit "$failures"
