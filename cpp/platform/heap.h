@@ -9,5 +9,6 @@
 // there): the heap keeps what it frees and grows once by a large reserve, and
 // that reserve is then backed by large pages, its first pages given memory at
 // once. Without both, the engine's 100-zone certificate run takes 1.6 to 2.5
-// times the processor time and makes about 5,300 page faults instead of 500.
+// times the processor time and makes about 5,300 page faults instead of 180
+// to 500 (paired runs).
 void PrepareHeap();
