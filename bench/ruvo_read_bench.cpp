@@ -24,7 +24,6 @@
 
 #include "common/runlog.h"
 #include "library/settings.h"
-#include "platform/codepages.h"
 #include "platform/heap.h"
 #include "store/ruvo.h"
 #include "textformat/filetext.h"
@@ -176,7 +175,6 @@ std::string SettingsFile() {
 
 int main(int argc, char **argv) {
   PrepareHeap(); // as the programs do
-  MapCodePages();
   LoadSettingsFile(SettingsFile());
   SetFileLog((WorkDir() / "bench.log").string());
   WriteText("bench.csv", Definitions());

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "files/textfile.h"
 #include "files/wholefile.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 
 namespace runlog {
 std::ostringstream os;
@@ -100,32 +100,9 @@ void StopOnFile(const char *what, const std::string &name, int error) {
   std::exit(1);
 }
 
-namespace {
-
-// Whether the text is progress marks only ('.' and '+', one per object or step).
-bool IsProgressMarks(const std::string &text) {
-  return !text.empty() && text.find_first_not_of(".+") == std::string::npos;
-}
-
-// Progress marks are written with the first text sent 50 ms or more after
-// the console's last write (a burst of marks is one write, not one a mark);
-// every other text at once, with the marks held before it.
-void FlushConsole(const std::string &text) {
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point last;
-  const Clock::time_point now = Clock::now();
-  if (IsProgressMarks(text) && now - last < std::chrono::milliseconds(50))
-    return;
-  std::cout.flush();
-  last = now;
-}
-
-} // namespace
-
 void SendLog(const std::string &text) {
   runlog::os << text;
-  std::cout << text;
-  FlushConsole(text);
+  WriteConsole(text);
 }
 
 void NoteLog(const std::string &text) { runlog::os << text; }

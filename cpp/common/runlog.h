@@ -10,10 +10,9 @@ extern std::ostringstream os; // every text sent, in order, for the whole run
 extern std::string fileLOG;   // path of the log file
 } // namespace runlog
 
-// Appends the text to the in-memory log and echoes it to the console; adds no
-// line end of its own. Progress marks (a text of '.' and '+' only) are held
-// while the console's last write is less than 50 ms old; any other text is
-// written at once, with the marks held before it.
+// Appends the text to the in-memory log and echoes it to the console
+// (WriteConsole, which sends progress marks in bursts); adds no line end of
+// its own.
 void SendLog(const std::string &text);
 
 // Appends the text to the in-memory log only: a note for the log file that

@@ -1,12 +1,14 @@
 #pragma once
 
-// Prepares the heap of a program that builds large object stores, through
-// the allocator's documented settings only (mallopt, madvise): memory it
-// frees stays with the program for its next allocations instead of going back
-// to the system, and the heap's whole large pages are backed by large pages
-// where the system offers them on request, so that the first touch of fresh
-// memory faults once per large page rather than once per small one; the
-// small pages below the first large page get their memory in one call. Call
-// once, first thing in main;
-// without the C library's allocator (or under a sanitizer) it does nothing.
+// Tunes the heap of a program that builds large object stores, through the
+// allocator's documented settings only (mallopt, madvise). Call once, first
+// thing in main. It does nothing without the C library's allocator, under a
+// sanitizer, or in a build configured with KORVAL_TUNE_HEAP off.
+//
+// Two halves that only work together (heap.cpp says why each call is
+// there): the heap keeps what it frees and grows once by a large reserve, and
+// that reserve is then backed by large pages, its first pages given memory at
+// once. Without both, the engine's 100-zone certificate run takes 1.6 to 2.5
+// times the processor time and makes about 5,300 page faults instead of 180
+// to 500 (paired runs).
 void PrepareHeap();

@@ -23,12 +23,29 @@ namespace {
 #define HEAP_TEST_OWN_ALLOCATOR 1
 #endif
 
+#ifndef KORVAL_TUNE_HEAP
+#define KORVAL_TUNE_HEAP 1
+#endif
 #if defined(__GLIBC__) && !defined(HEAP_TEST_OWN_ALLOCATOR)
 #define HEAP_TEST_RUNS 1
+#if KORVAL_TUNE_HEAP
+#define HEAP_TEST_TUNED 1
+#endif
 #endif
 
 #ifdef HEAP_TEST_RUNS
 constexpr std::size_t kBlock = std::size_t{8} << 20; // above the allocator's usual threshold
+
+// The address range "low-high" that begins a line of /proc/self/maps or
+// /proc/self/smaps; false for a line of any other kind (smaps' fields).
+bool MappingRange(const std::string &line, std::uintptr_t &low, std::uintptr_t &high) {
+  const std::size_t dash = line.find('-');
+  if (dash == std::string::npos || dash >= 17 || line.find(' ') < dash)
+    return false;
+  low = std::stoull(line.substr(0, dash), nullptr, 16);
+  high = std::stoull(line.substr(dash + 1), nullptr, 16);
+  return true;
+}
 
 // Whether the block lies in the program's heap (from the first to the last
 // of the [heap] ranges of its map, which large pages split), not in a mapping
@@ -38,17 +55,22 @@ bool InHeap(const void *block) {
   std::uintptr_t high = 0;
   std::ifstream maps("/proc/self/maps");
   std::string line;
+  std::uintptr_t from = 0;
+  std::uintptr_t to = 0;
   while (std::getline(maps, line)) {
-    if (line.size() < 6 || line.compare(line.size() - 6, 6, "[heap]") != 0)
+    if (line.size() < 6 || line.compare(line.size() - 6, 6, "[heap]") != 0 ||
+        !MappingRange(line, from, to))
       continue;
-    const std::size_t dash = line.find('-');
-    low = std::min<std::uintptr_t>(low, std::stoull(line.substr(0, dash), nullptr, 16));
-    high = std::max<std::uintptr_t>(high, std::stoull(line.substr(dash + 1), nullptr, 16));
+    low = std::min(low, from);
+    high = std::max(high, to);
   }
   const auto at = reinterpret_cast<std::uintptr_t>(block);
   return at >= low && at + kBlock <= high;
 }
 
+#endif
+
+#ifdef HEAP_TEST_TUNED
 // A large block comes from the heap, and once freed the heap keeps it for the
 // next one: the heap's end does not move back. Exit code 0 when both hold.
 [[noreturn]] void LargeBlocksStayInTheHeap() {
@@ -78,11 +100,10 @@ bool InHeap(const void *block) {
   std::string line;
   bool inside = false;
   bool advised = false;
+  std::uintptr_t low = 0;
+  std::uintptr_t high = 0;
   while (std::getline(smaps, line)) {
-    const std::size_t dash = line.find('-');
-    if (dash != std::string::npos && dash < 17 && line.find(' ') > dash) {
-      const std::uintptr_t low = std::stoull(line.substr(0, dash), nullptr, 16);
-      const std::uintptr_t high = std::stoull(line.substr(dash + 1), nullptr, 16);
+    if (MappingRange(line, low, high)) {
       inside = at >= low && at < high;
     } else if (inside && line.rfind("VmFlags:", 0) == 0) {
       advised = line.find(" hg") != std::string::npos;
@@ -119,33 +140,56 @@ bool LargePagesOnRequest() {
                 ? 0
                 : 1);
 }
+#elif defined(HEAP_TEST_RUNS)
+// With the tuning off the call leaves the allocator as it was: a large block
+// gets a mapping of its own, outside the heap.
+[[noreturn]] void LargeBlocksGetTheirOwnMapping() {
+  PrepareHeap();
+  char *const block = static_cast<char *>(std::malloc(kBlock));
+  std::memset(block, 4, kBlock);
+  const bool own = !InHeap(block);
+  std::free(block);
+  std::exit(own ? 0 : 1);
+}
 #endif
 
+#define HEAP_TEST_NOT_TUNED "no C library heap tuned in this build"
+
 TEST(HeapDeathTest, FirstPagesHaveMemoryAtOnce) {
-#ifdef HEAP_TEST_RUNS
+#ifdef HEAP_TEST_TUNED
   if (!LargePagesOnRequest())
     GTEST_SKIP() << "the system gives no large pages";
   GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
   EXPECT_EXIT(FirstPagesHaveMemoryAtOnce(), ::testing::ExitedWithCode(0), "");
 #else
-  GTEST_SKIP() << "the heap is the C library's only";
+  GTEST_SKIP() << HEAP_TEST_NOT_TUNED;
 #endif
 }
 
 TEST(HeapDeathTest, HeapIsAdvisedLargePages) {
-#ifdef HEAP_TEST_RUNS
+#ifdef HEAP_TEST_TUNED
   GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: a heap as at a start
   EXPECT_EXIT(HeapIsAdvisedLargePages(), ::testing::ExitedWithCode(0), "");
 #else
-  GTEST_SKIP() << "the heap is the C library's only";
+  GTEST_SKIP() << HEAP_TEST_NOT_TUNED;
 #endif
 }
 
 TEST(HeapDeathTest, LargeBlocksStayInTheHeap) {
-#ifdef HEAP_TEST_RUNS
+#ifdef HEAP_TEST_TUNED
   EXPECT_EXIT(LargeBlocksStayInTheHeap(), ::testing::ExitedWithCode(0), "");
 #else
-  GTEST_SKIP() << "the heap is the C library's only";
+  GTEST_SKIP() << HEAP_TEST_NOT_TUNED;
+#endif
+}
+
+// A build configured with KORVAL_TUNE_HEAP off.
+TEST(HeapDeathTest, TheOptionOffLeavesTheAllocatorAsItIs) {
+#if defined(HEAP_TEST_RUNS) && !defined(HEAP_TEST_TUNED)
+  GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: the allocator's defaults
+  EXPECT_EXIT(LargeBlocksGetTheirOwnMapping(), ::testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "no C library heap left untuned in this build";
 #endif
 }
 
