@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 
 #include "PROJECT.h"
@@ -11,7 +10,6 @@
 #include "library/settings.h"
 #include "platform/fatal.h"
 #include "platform/nativepath.h"
-#include "platform/openread.h"
 #include "platform/programend.h"
 #include "store/stopinerrorfile.h"
 #include "textformat/inputowner.h"
@@ -19,25 +17,6 @@
 #include "tolvek_version.h"
 
 namespace tolvek {
-
-namespace {
-
-// The places of a "/I" run; the stops of a missing or short ini file.
-IniLines IniPlaces(const std::string &iniFile) {
-  std::ifstream in;
-  OpenToRead(in, iniFile);
-  assure(in, iniFile);
-  IniLines places;
-  if (!ReadIniLines(in, places)) {
-    SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile, places.count));
-    ExitProgram(1);
-  }
-  if (SendIniLineFaults(iniFile, places, "LUMBALib\\TOLVEKlibraryDef.lib"))
-    StopOnPlaceFaults(places.logDirectory + "TOLVEK.log");
-  return places;
-}
-
-} // namespace
 
 void tolvek(const int argc, char **argv) {
   SetFileLog("TOLVEK.log");
@@ -58,7 +37,7 @@ void tolvek(const int argc, char **argv) {
   if (option == 'F') {
     places.inputFile = argv[2];
   } else {
-    places = IniPlaces(argv[2]);
+    places = ReadIniFileOrStop(argv[2], "LUMBALib\\TOLVEKlibraryDef.lib", "TOLVEK.log");
     inputNamedBy = "Line 2 of " + std::string(argv[2]);
   }
 
