@@ -27,6 +27,16 @@ void NameAll(const RUVO &ruvo, const std::string &indent, const std::vector<Reco
     NameLine(ruvo, indent, records[i], i, records.size());
 }
 
+// Each record's line, then the lines of its children one step in.
+template <typename Record, typename Child>
+void NameAllWithChildren(const RUVO &ruvo, const std::vector<Record> &records,
+                         std::vector<Child> Record::*children) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    NameLine(ruvo, "", records[i], i, records.size());
+    NameAll(ruvo, "  ", records[i].*children);
+  }
+}
+
 std::string BridgeCount(std::size_t bridges) { return "  TM: " + std::to_string(bridges); }
 
 void NameWalls(const RUVO &ruvo, const std::vector<WALL> &walls) {
@@ -62,19 +72,13 @@ void PROJECT::Names() const {
   NameAll(ruvo, "", glasses);
   NameAll(ruvo, "", coldGenerators);
   NameAll(ruvo, "", recUsers);
-  for (std::size_t i = 0; i < dhwGenerators.size(); ++i) {
-    NameLine(ruvo, "", dhwGenerators[i], i, dhwGenerators.size());
-    NameAll(ruvo, "  ", dhwGenerators[i].solarSystems);
-  }
+  NameAllWithChildren(ruvo, dhwGenerators, &DHW_GENERATOR::solarSystems);
   NameAll(ruvo, "", pvSystems);
   NameAll(ruvo, "", windGenerators);
   NameAll(ruvo, "", solarCollectors);
   NameAll(ruvo, "", activities);
   NameAll(ruvo, "", chpGenerators);
-  for (std::size_t i = 0; i < meteredData.size(); ++i) {
-    NameLine(ruvo, "", meteredData[i], i, meteredData.size());
-    NameAll(ruvo, "  ", meteredData[i].meters);
-  }
+  NameAllWithChildren(ruvo, meteredData, &METERED_DATA::meters);
   if (!generals.empty())
     NameAll(ruvo, "", generals.front().measures);
   for (std::size_t h = 0; h < hvacs.size(); ++h) {
