@@ -1,4 +1,4 @@
-// Debug dumps of the component tree to the standard output.
+// Debug dump of the component tree's names to the standard output.
 #include <cstddef>
 #include <iostream>
 #include <string>
@@ -7,11 +7,6 @@
 #include "PROJECT.h"
 
 namespace {
-
-template <typename Record> void DumpAll(const std::vector<Record> &records) {
-  for (const Record &record : records)
-    record.TEST();
-}
 
 // One line: name, " Id: ", object index, the place in the list from 1 over
 // the list's size, and any tail.
@@ -51,21 +46,6 @@ void NameWalls(const RUVO &ruvo, const std::vector<WALL> &walls) {
 }
 
 } // namespace
-
-void PROJECT::TEST() const {
-  DumpAll(constructions);
-  DumpAll(glasses);
-  DumpAll(coldGenerators);
-  DumpAll(dhwGenerators);
-  DumpAll(chpGenerators);
-  DumpAll(pvSystems);
-  DumpAll(windGenerators);
-  DumpAll(solarCollectors);
-  DumpAll(activities);
-  DumpAll(hvacs);
-  DumpAll(recUsers);
-  DumpAll(meteredData);
-}
 
 void PROJECT::Names() const {
   NameAll(ruvo, "", constructions);
