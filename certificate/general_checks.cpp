@@ -172,6 +172,4 @@ void GENERAL::Checks(PROJECTDefaults &, PROJECTTables &, RUVO &store, const std:
 
 void GENERAL::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
-void GENERAL::TEST() {}
-
 } // namespace qorgen

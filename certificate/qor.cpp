@@ -40,6 +40,4 @@ void QOR::Validation(PROJECTDefaults &, PROJECTTables &, RUVO &store) {
     store.ModKey(object_index, "CERTIFICATE-NUMBER", "Certificate Not Validated");
 }
 
-void QOR::TEST() {}
-
 } // namespace qorgen

@@ -1,6 +1,5 @@
 #include "qorgen.h"
 
-#include <fstream>
 #include <string>
 
 #include "PROJECT.h"
@@ -46,90 +45,103 @@ void ReadPassword(const std::string &argument, RunSettings &run) {
   }
 }
 
-} // namespace
-
-RunSettings ReadCommandLine(const int argc, char **argv) {
-  const int after = argc - 1;
-  // A command line that cannot be taken: what is wrong, then the help.
+// The help, after what is wrong with a command line that cannot be taken;
+// the run ends there, and with no file named.
+void SendHelpOrStop(const int argc, char **argv) {
   const std::string fault = CommandLineFault(argc, argv, "QORgen", "?FIVX");
   if (!fault.empty()) {
     SendLog(fault + show_help());
     ExitProgram(1);
   }
-  if (after < 2) {
-    SendLog(show_help());
+  SendLog(show_help());
+  if (argc - 1 < 2)
+    ExitProgram(1);
+}
+
+// "/F": the input file as named.
+RunSettings FromInputFile(const std::string &option, const std::string &input) {
+  RunSettings run;
+  run.inputFile = input;
+  run.inputNamedBy = option;
+  return run;
+}
+
+// "/I": the places of the ini file.
+RunSettings FromIniFile(const std::string &iniFile) {
+  const IniLines lines = ReadIniFileOrStop(iniFile, "LUMBALib\\QORgenlibraryDef.lib", "QORgen.log");
+  RunSettings run;
+  run.installDirectory = lines.installDirectory;
+  run.inputFile = lines.inputFile;
+  run.inputNamedBy = "Line 2 of " + iniFile;
+  run.logDirectory = lines.logDirectory;
+  return run;
+}
+
+// The report number of "/X", refused when it holds a password given where
+// the number belongs (it would be printed on the reports; not echoed), or
+// when the pages cannot draw it as typed.
+void RequirePrintableReportNumber(const std::string &number) {
+  if (number.find("pps=") != std::string::npos) {
+    SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
     ExitProgram(1);
   }
-  SendLog(show_help());
+  const std::string fault = ReportNumberFault(number);
+  if (!fault.empty()) {
+    SendLog("\n  ERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
+    ExitProgram(1);
+  }
+}
+
+// "/X": the input re-created beside the xml message, with the report number.
+RunSettings FromMessage(const int argc, char **argv) {
+  const std::string message = argv[2];
+  RequireExtension(message);
+  if (!XMLcheck(message) || argc - 1 != 3) {
+    SendLog("\n  ERROR: RRN was missing. Please provide RRN to generate non-watermarked PDF "
+            "Documents\n");
+    ExitProgram(1);
+  }
+  RequirePrintableReportNumber(argv[3]);
+  RunSettings run;
+  run.inputFile = DerivedName(message, ".inp");
+  // The re-created input would be written over the message it comes from.
+  if (run.inputFile == message) {
+    SendLog("\n  ERROR: The xml message " + message + " has the name of the input file " +
+            run.inputFile +
+            " that is re-created from it, which would be written over the message: give "
+            "the message another extension (such as .xml)\n");
+    ExitProgram(1);
+  }
+  // The input is re-created beside the message: not into a held folder.
+  SetFileLog(run.logDirectory + "QORgen.log");
+  StopWhenInputFolderHeld(run.inputFile);
+  std::string why;
+  if (!XMLProcess(message, run.inputFile, why)) {
+    SendLog("\n  ERROR: No input file could be re-created from the xml message " + message + ": " +
+            why + "\n");
+    ExitProgram(1);
+  }
+  run.inputNamedBy = argv[1];
+  run.reference = argv[3];
+  run.withReference = true;
+  return run;
+}
+
+} // namespace
+
+RunSettings ReadCommandLine(const int argc, char **argv) {
+  SendHelpOrStop(argc, argv);
   const char letter = OptionLetter(argv[1]);
   if (letter == 0 || letter == '?')
     ExitProgram(1);
-  RunSettings run;
-  const std::string source = argv[2];
-  if (letter == 'F') {
-    run.inputFile = source;
-    run.inputNamedBy = argv[1];
-  } else if (letter == 'I') {
-    std::ifstream in;
-    OpenToRead(in, source);
-    assure(in, source);
-    IniLines lines;
-    if (!ReadIniLines(in, lines)) {
-      SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(source, lines.count));
-      ExitProgram(1);
-    }
-    if (SendIniLineFaults(source, lines, "LUMBALib\\QORgenlibraryDef.lib"))
-      StopOnPlaceFaults(lines.logDirectory + "QORgen.log");
-    run.installDirectory = lines.installDirectory;
-    run.inputFile = lines.inputFile;
-    run.inputNamedBy = "Line 2 of " + source;
-    run.logDirectory = lines.logDirectory;
-  } else if (letter == 'V') {
-    XMLcheck(source);
+  if (letter == 'V') {
+    XMLcheck(argv[2]);
     ExitProgram(1);
-  } else {
-    RequireExtension(source);
-    if (!XMLcheck(source) || after != 3) {
-      SendLog("\n  ERROR: RRN was missing. Please provide RRN to generate non-watermarked PDF "
-              "Documents\n");
-      ExitProgram(1);
-    }
-    // A password given where the report number belongs would be printed on
-    // the reports: refused without echoing it.
-    if (std::string(argv[3]).find("pps=") != std::string::npos) {
-      SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
-      ExitProgram(1);
-    }
-    // The number is printed on the reports exactly as typed: refused only
-    // when the pages cannot draw it.
-    const std::string fault = ReportNumberFault(argv[3]);
-    if (!fault.empty()) {
-      SendLog("\n  ERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
-      ExitProgram(1);
-    }
-    run.inputFile = DerivedName(source, ".inp");
-    // The re-created input would be written over the message it comes from.
-    if (run.inputFile == source) {
-      SendLog("\n  ERROR: The xml message " + source + " has the name of the input file " +
-              run.inputFile +
-              " that is re-created from it, which would be written over the message: give "
-              "the message another extension (such as .xml)\n");
-      ExitProgram(1);
-    }
-    // The input is re-created beside the message: not into a held folder.
-    SetFileLog(run.logDirectory + "QORgen.log");
-    StopWhenInputFolderHeld(run.inputFile);
-    std::string why;
-    if (!XMLProcess(source, run.inputFile, why)) {
-      SendLog("\n  ERROR: No input file could be re-created from the xml message " + source + ": " +
-              why + "\n");
-      ExitProgram(1);
-    }
-    run.inputNamedBy = argv[1];
-    run.reference = argv[3];
-    run.withReference = true;
   }
-  if (after >= 3)
+  RunSettings run = letter == 'F'   ? FromInputFile(argv[1], argv[2])
+                    : letter == 'I' ? FromIniFile(argv[2])
+                                    : FromMessage(argc, argv);
+  if (argc - 1 >= 3)
     ReadPassword(argv[3], run);
   RequireExtension(run.inputFile);
   return run;

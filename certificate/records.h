@@ -28,7 +28,6 @@ struct GENERAL : PROJECTObject {
   void Checks(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store, std::string issueDate,
               std::string issueDateYymmdd);
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
-  void TEST();
 };
 
 // The rating record: the rating, its band and the CO2 indicator of the QOR
@@ -49,7 +48,6 @@ struct QOR : PROJECTObject {
   void EACheck(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
   void CO2_INDICATOR(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store);
   void QOR_RATING(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &store, std::string band);
-  void TEST();
 };
 
 struct RECOMMENDATION : PROJECTObject {};

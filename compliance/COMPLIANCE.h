@@ -10,7 +10,6 @@ namespace tolvek {
 // The regulation and stage of the check; decides nothing.
 struct COMPLIANCE : PROJECTObject {
   void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-  void(TEST)() {}
 };
 
 } // namespace tolvek

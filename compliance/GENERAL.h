@@ -10,7 +10,6 @@ namespace tolvek {
 // The project and its assessor; decides nothing.
 struct GENERAL : PROJECTObject {
   void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-  void(TEST)() {}
 };
 
 } // namespace tolvek

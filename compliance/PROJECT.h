@@ -77,8 +77,7 @@ public:
   void Results(const std::string &inputPath) const;
   // The report PDF and its key file.
   void PDF_Report(const std::string &inputPath);
-  // Debug operations that do nothing.
-  void(TEST)() {}
+  // A debug operation that does nothing.
   void DtoV() {}
 
 private:

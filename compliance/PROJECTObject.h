@@ -11,9 +11,6 @@ struct PROJECTObject {
   std::int32_t parentOrdinal = 0;    // HVAC_SYSTEM_DATA: ordinal of its BUILDING-DATA
   std::int32_t generalIndex = -1;    // last GENERAL before the object (its own in a GENERAL)
   std::int32_t complianceIndex = -1; // last COMPLIANCE before the object
-
-  // Prints " <index> [<ordinal>] " and a line end; no run calls it.
-  void(TEST)() const;
 };
 
 } // namespace tolvek

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 
 #include "PROJECT.h"
@@ -20,25 +19,6 @@
 
 namespace tolvek {
 
-namespace {
-
-// The places of a "/I" run; the stops of a missing or short ini file.
-IniLines IniPlaces(const std::string &iniFile) {
-  std::ifstream in;
-  OpenToRead(in, iniFile);
-  assure(in, iniFile);
-  IniLines places;
-  if (!ReadIniLines(in, places)) {
-    SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile, places.count));
-    ExitProgram(1);
-  }
-  if (SendIniLineFaults(iniFile, places, "LUMBALib\\TOLVEKlibraryDef.lib"))
-    StopOnPlaceFaults(places.logDirectory + "TOLVEK.log");
-  return places;
-}
-
-} // namespace
-
 void tolvek(const int argc, char **argv) {
   SetFileLog("TOLVEK.log");
   // A command line that cannot be taken: what is wrong, then the help.
@@ -58,7 +38,7 @@ void tolvek(const int argc, char **argv) {
   if (option == 'F') {
     places.inputFile = argv[2];
   } else {
-    places = IniPlaces(argv[2]);
+    places = ReadIniFileOrStop(argv[2], "LUMBALib\\TOLVEKlibraryDef.lib", "TOLVEK.log");
     inputNamedBy = "Line 2 of " + std::string(argv[2]);
   }
 

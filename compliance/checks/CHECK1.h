@@ -12,7 +12,6 @@ struct CHECK1 : PROJECTObject {
   void Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
   // Limits and verdicts of the coefficients and the renewable energy ratio.
   void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &);
-  void(TEST)() {}
 };
 
 } // namespace tolvek

@@ -49,7 +49,6 @@ struct CHECK2 : PROJECTObject {
   // The services checks of the four lists, the zones with a fan power, then
   // the fabric and air-permeability verdicts.
   void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &);
-  void(TEST)() {}
 
 private:
   void ListZonesWithFanPower(RUVO &store) const;

@@ -11,7 +11,6 @@ namespace tolvek {
 struct CHECK2_DHW : PROJECTObject {
   void Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
   void Calc(PROJECTDefaults &, PROJECTTables &, RUVO &);
-  void(TEST)() {}
 };
 
 } // namespace tolvek

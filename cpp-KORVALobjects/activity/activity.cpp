@@ -26,5 +26,3 @@ void ACTIVITY::fGET_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &,
     return RequireDefinedKeywords(ruvo);
   FillUndefinedKeywords(activity, ruvo);
 }
-
-void ACTIVITY::TEST() const { LUMBAObject::TEST(); }

@@ -23,9 +23,6 @@ public:
   // and monthly gain lists.
   void fMODIFY_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Header dump. The parentheses keep the name clear of a function-like TEST macro.
-  void(TEST)() const;
-
 private:
   // Development mode: an activity id other than 0 fills the undefined
   // keywords; id 0 requires all 54 to be defined.

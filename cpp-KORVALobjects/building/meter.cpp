@@ -1,5 +1,3 @@
 #include "meter.h"
 
 void METER::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
-
-void METER::TEST() const { LUMBAObject::TEST(); }

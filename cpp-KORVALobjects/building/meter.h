@@ -9,6 +9,4 @@ class METER : public LUMBAObject {
 public:
   // Does nothing; nothing calls it.
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
-  // Header dump.
-  void(TEST)() const;
 };

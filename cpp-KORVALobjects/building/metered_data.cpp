@@ -4,8 +4,6 @@ void METERED_DATA::Init(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
 void METERED_DATA::Calc(PROJECTDefaults &, PROJECTTables &, RUVO &) {}
 
-void METERED_DATA::TEST() const { LUMBAObject::TEST(); }
-
 void METERED_DATA::Reset() { meters.clear(); }
 
 void METERED_DATA::DtoV() {}

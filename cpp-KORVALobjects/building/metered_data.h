@@ -17,8 +17,6 @@ public:
   void Init(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
   void Calc(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Header dump.
-  void(TEST)() const;
   // Empties the meter list; nothing calls it.
   void Reset();
   // Does nothing.

@@ -69,8 +69,6 @@ void DOOR::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
   RecommendBridges(bridges, defaults, tables, ruvo);
 }
 
-void DOOR::TEST() const { LUMBAObject::TEST(); }
-
 void DOOR::Reset() { bridges.clear(); }
 
 void DOOR::DtoV() {}

@@ -33,9 +33,6 @@ public:
   // Recommendation of every bridge; the door proposes no measure.
   void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Header dump.
-  void(TEST)() const;
-
   // Empties the bridge list; nothing calls it.
   void Reset();
   // Does nothing.

@@ -29,8 +29,3 @@ void RecommendBridges(std::vector<TM_BRIDGE> &bridges, PROJECTDefaults &defaults
   for (TM_BRIDGE &bridge : bridges)
     bridge.Recommendation(defaults, tables, ruvo);
 }
-
-void TestBridges(const std::vector<TM_BRIDGE> &bridges) {
-  for (const TM_BRIDGE &bridge : bridges)
-    bridge.TEST();
-}

@@ -37,6 +37,3 @@ void CalcBridges(std::vector<TM_BRIDGE> &bridges, PROJECTDefaults &defaults, PRO
 // Recommendation of every bridge of a list, in list order.
 void RecommendBridges(std::vector<TM_BRIDGE> &bridges, PROJECTDefaults &defaults,
                       PROJECTTables &tables, RUVO &ruvo);
-
-// TEST of every bridge of a list, in list order.
-void TestBridges(const std::vector<TM_BRIDGE> &bridges);

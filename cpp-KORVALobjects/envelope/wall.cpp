@@ -130,15 +130,6 @@ void WALL::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO
     door.Recommendation(defaults, tables, ruvo);
 }
 
-void WALL::TEST() const {
-  LUMBAObject::TEST();
-  TestBridges(bridges);
-  for (const WINDOW &window : windows)
-    window.TEST();
-  for (const DOOR &door : doors)
-    door.TEST();
-}
-
 void WALL::Reset() {
   windows.clear();
   bridges.clear();

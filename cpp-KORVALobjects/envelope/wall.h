@@ -61,9 +61,6 @@ public:
   // Appends the notional version of the wall with its openings to the notional store.
   void Notional(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo, RUVO &ruvoNot);
 
-  // Header dump, then the dumps of the bridges, windows and doors.
-  void(TEST)() const;
-
   // Empties the window, bridge and door lists; nothing calls it.
   void Reset();
   // Does nothing.

@@ -176,11 +176,6 @@ void WINDOW::Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   RecommendBridges(bridges, defaults, tables, ruvo);
 }
 
-void WINDOW::TEST() const {
-  LUMBAObject::TEST();
-  TestBridges(bridges);
-}
-
 void WINDOW::Reset() { bridges.clear(); }
 
 void WINDOW::DtoV() {}

@@ -45,9 +45,6 @@ public:
   // Recommendation of every bridge; the window proposes no measure.
   void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
-  // Header dump, then the dumps of the bridges.
-  void(TEST)() const;
-
   // Empties the bridge list; nothing calls it.
   void Reset();
   // Does nothing.

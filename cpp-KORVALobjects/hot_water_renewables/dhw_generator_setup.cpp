@@ -159,7 +159,7 @@ void AddPrimarySource(DhwSources &lists, const RUVO &ruvo, const int object,
   // The primary source takes the load the secondary ones leave; a sum above
   // 1 stops the run before anything is written.
   if (!lists.loads.empty() && lists.loads.front() == kNotGivenNumber)
-    lists.loads.front() = 1;
+    lists.loads.front() = kWholeLoad;
   else
     lists.loads.push_back(RemainingLoad(lists.loads, owner));
 }

@@ -57,13 +57,13 @@ BivalentSources ReadSystemSources(const RUVO &ruvo, const int system) {
   lists.efficiencies = NumbersOr(ruvo, system, "BH-HEAT-SSEFF", ruvo.Vnum(system, "HEAT-SSEFF"));
   lists.generatorEfficiencies =
       NumbersOr(ruvo, system, "BH-HEAT-GEN-SEFF", ruvo.Vnum(system, "HEAT-GEN-SEFF"));
-  lists.loads = NumbersOr(ruvo, system, "BH-LOAD", 1);
+  lists.loads = NumbersOr(ruvo, system, "BH-LOAD", kWholeLoad);
   return lists;
 }
 
 void CheckLoadShares(const std::deque<double> &loads, const std::string &owner) {
   for (const double load : loads)
-    if (!(load >= 0 && load <= 1))
+    if (!(load >= 0 && load <= kWholeLoad))
       Stop("ERROR: Keyword BH-LOAD in " + owner + " holds the load " + NumberText(load) +
            ": a load share lies between 0 and 1");
 }
@@ -72,9 +72,9 @@ double RemainingLoad(const std::deque<double> &loads, const std::string &owner) 
   double sum = 0;
   for (const double load : loads)
     sum += load;
-  if (sum > 1 + kLoadTolerance)
+  if (sum > kWholeLoad + kLoadTolerance)
     Stop("ERROR: Keyword BH-LOAD in " + owner + " adds up to " + NumberText(sum) +
          ": the secondary heat sources take more than the whole load");
-  const double remainder = 1 - sum;
+  const double remainder = kWholeLoad - sum;
   return std::fabs(remainder) < kLoadTolerance ? 0 : remainder;
 }

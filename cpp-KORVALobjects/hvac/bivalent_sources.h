@@ -21,6 +21,9 @@ struct BivalentSources {
 std::deque<std::string> TextEntries(const RUVO &ruvo, int object, const std::string &keyword);
 std::deque<double> NumberEntries(const RUVO &ruvo, int object, const std::string &keyword);
 
+// A load share of 1: the whole load of the system or generator.
+constexpr double kWholeLoad = 1;
+
 // The heat sources of an HVAC system as its zones and its generated versions
 // read them. A list without entries or not given (first entry -5555) reads
 // as the system's own source alone: HEAT-SOURCE, FUEL-TYPE, HEAT-SSEFF,

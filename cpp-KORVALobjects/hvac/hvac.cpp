@@ -66,12 +66,6 @@ void HVAC::Calc_Overheating(PROJECTDefaults &defaults, PROJECTTables &tables, RU
   }
 }
 
-void HVAC::TEST() const {
-  LUMBAObject::TEST();
-  for (const ZONE &zone : zones)
-    zone.TEST();
-}
-
 void HVAC::Reset() { zones.clear(); }
 
 void HVAC::DtoV() {}

@@ -76,9 +76,8 @@ public:
                          const std::string &code, int energyImpact, int co2Impact, double payback,
                          int grade);
 
-  // Debug operations that no run calls: header dump, then the dumps of the
-  // zones served; Reset drops the zones; DtoV does nothing.
-  void(TEST)() const;
+  // Debug operations that no run calls: Reset drops the zones; DtoV does
+  // nothing.
   void Reset();
   void DtoV();
 

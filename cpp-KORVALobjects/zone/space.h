@@ -99,8 +99,6 @@ public:
   static double fCALC_COOL_DEM_NC(const PROJECTDefaults &defaults, const PROJECTTables &tables,
                                   const NightCoolingMonth &month, double F);
 
-  // Header dump, then the dumps of the walls.
-  void(TEST)() const;
   // Empties the fan list, then the wall list.
   void Reset();
   // Does nothing.

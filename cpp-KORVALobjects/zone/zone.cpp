@@ -11,5 +11,3 @@ void ZONE::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables 
   fSERVICE_STRATEGY(tables, ruvo);
   fLIGHT_LUX_DESIGN(ruvo);
 }
-
-void ZONE::TEST() const { SPACE::TEST(); }

@@ -138,7 +138,4 @@ public:
   // The recommendations of the zone's walls, and through them of their
   // windows, doors and thermal bridges; the zone has no rules of its own.
   void Recommendation(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
-
-  // Header dump, then the dumps of the walls.
-  void(TEST)() const;
 };

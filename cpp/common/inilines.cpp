@@ -1,8 +1,11 @@
 #include "inilines.h"
 
+#include <fstream>
+
 #include "fatal.h"
 #include "files/filekind.h"
 #include "files/nativepath.h"
+#include "files/openread.h"
 #include "files/textfile.h"
 #include "platform/programend.h"
 #include "runlog.h"
@@ -40,6 +43,21 @@ bool ReadIniLines(std::istream &in, IniLines &lines) {
   lines.inputFile = read[1];
   lines.logDirectory = count == 3 ? read[2] : read[0];
   return true;
+}
+
+IniLines ReadIniFileOrStop(const std::string &iniFile, const std::string &library,
+                           const std::string &logName) {
+  std::ifstream in;
+  OpenToRead(in, iniFile);
+  assure(in, iniFile);
+  IniLines lines;
+  if (!ReadIniLines(in, lines)) {
+    SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile, lines.count));
+    ExitProgram(1);
+  }
+  if (SendIniLineFaults(iniFile, lines, library))
+    StopOnPlaceFaults(lines.logDirectory + logName);
+  return lines;
 }
 
 std::string IniLinesExpected(const std::string &iniFile, const int count) {

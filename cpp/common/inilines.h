@@ -15,6 +15,14 @@ struct IniLines {
 // is set.
 bool ReadIniLines(std::istream &in, IniLines &lines);
 
+// The lines of the ini file of a "/I" run, the program's stops on the way:
+// a file that cannot be opened stops as assure does; one of fewer than two
+// lines logs "ERROR: Wrong ini file" with what it needs (exit code 1); lines
+// that name nothing usable (SendIniLineFaults with `library`) stop at their
+// faults, the log `logName` written in the log directory (StopOnPlaceFaults).
+IniLines ReadIniFileOrStop(const std::string &iniFile, const std::string &library,
+                           const std::string &logName);
+
 // What follows "ERROR: Wrong ini file": how many lines the file has and what
 // each line holds.
 std::string IniLinesExpected(const std::string &iniFile, int count);

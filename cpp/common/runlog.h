@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-// The run log: the only global state of a program besides the PDF error jump.
+// The run log of the program: what it sent, and the path of its log file.
 namespace runlog {
 extern std::ostringstream os; // every text sent, in order, for the whole run
 extern std::string fileLOG;   // path of the log file

@@ -107,8 +107,8 @@ int WriteLockText(int fd) {
   return static_cast<std::size_t>(put) == text.size() ? 0 : EIO;
 }
 
-} // namespace
-
+// The holder named by a lock file's text "<pid>@<host>", as Holder() gives
+// it; a text of any other form names no process.
 std::string LockHolderOfText(const std::string &text) {
   const std::size_t at = text.find('@');
   const std::size_t end = text.find('\n');
@@ -133,6 +133,8 @@ std::string LockHolderOfText(const std::string &text) {
   }
   return named + " on " + host;
 }
+
+} // namespace
 
 void SetLockWaitNote(const LockWaitNote note) { waitNote = note; }
 

@@ -86,7 +86,3 @@ void SetLocklessNote(LocklessNote note);
 // The wait in milliseconds before a lock gives up; tests shorten it, 0
 // restores kLockWaitSeconds.
 void SetLockWaitForTesting(int milliseconds);
-
-// The holder named by a lock file's text "<pid>@<host>", as Holder() gives
-// it; a text of any other form names no process.
-std::string LockHolderOfText(const std::string &text);

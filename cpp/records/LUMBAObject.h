@@ -34,11 +34,6 @@ public:
   int GeneralIndex() const { return pos[kGeneral]; }
   int ComplianceIndex() const { return pos[kCompliance]; }
 
-  // Debug dump to the standard output: a blank, the object index, " [", the
-  // ordinal, "] " and a line end. The parentheses keep the name clear of a
-  // function-like TEST macro (the unit test framework defines one).
-  void(TEST)() const;
-
   // Impact of a measure on a building total (energy or CO2): 1 HIGH when the
   // share saved, 1 - after / total, exceeds REC_DEF8, else 2 MEDIUM when it
   // exceeds REC_DEF9, else 3 LOW. A total of 0 logs a warning and rates HIGH.

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "common/commandline_fault.h"
 #include "common/fatal.h"
 #include "common/heldfolder.h"
@@ -133,16 +131,7 @@ void KORVAL::RewriteIniFile() const {
 }
 
 void KORVAL::ReadIniFile() {
-  std::ifstream in;
-  OpenToRead(in, iniFile_);
-  assure(in, iniFile_);
-  IniLines lines;
-  if (!ReadIniLines(in, lines)) {
-    SendLog("ERROR: Wrong ini file\n" + IniLinesExpected(iniFile_, lines.count));
-    ExitProgram(1);
-  }
-  if (SendIniLineFaults(iniFile_, lines, "LUMBALib\\LUMBAIElibraryDef.lib"))
-    StopOnPlaceFaults(lines.logDirectory + kLogName);
+  const IniLines lines = ReadIniFileOrStop(iniFile_, "LUMBALib\\LUMBAIElibraryDef.lib", kLogName);
   libraryDirectory_ = lines.installDirectory;
   inputFile_ = lines.inputFile;
   inputNamedBy_ = "Line 2 of " + iniFile_;

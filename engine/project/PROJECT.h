@@ -113,9 +113,7 @@ public:
   // Records in INTERFACE-VAL-OK whether the input file matches its signature file.
   void INP_Validate(const std::string &input, const std::string &signature);
 
-  // Debug dumps of the component records to the standard output. The
-  // parentheses keep the name clear of a function-like TEST macro.
-  void(TEST)() const;
+  // Debug dump of the component tree's names to the standard output.
   void Names() const;
 
   // Floor area of the zones the systems serve, m2, each weighted by its and

@@ -1,4 +1,4 @@
-// Debug dumps of the component tree to the standard output.
+// Debug dump of the component tree's names to the standard output.
 #include <cstddef>
 #include <iostream>
 #include <string>
@@ -7,11 +7,6 @@
 #include "PROJECT.h"
 
 namespace {
-
-template <typename Record> void DumpAll(const std::vector<Record> &records) {
-  for (const Record &record : records)
-    record.TEST();
-}
 
 // One line: name, " Id: ", object index, the place in the list from 1 over
 // the list's size, and any tail.
@@ -25,6 +20,16 @@ template <typename Record>
 void NameAll(const RUVO &ruvo, const std::string &indent, const std::vector<Record> &records) {
   for (std::size_t i = 0; i < records.size(); ++i)
     NameLine(ruvo, indent, records[i], i, records.size());
+}
+
+// Each record's line, then the lines of its children one step in.
+template <typename Record, typename Child>
+void NameAllWithChildren(const RUVO &ruvo, const std::vector<Record> &records,
+                         std::vector<Child> Record::*children) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    NameLine(ruvo, "", records[i], i, records.size());
+    NameAll(ruvo, "  ", records[i].*children);
+  }
 }
 
 std::string BridgeCount(std::size_t bridges) { return "  TM: " + std::to_string(bridges); }
@@ -42,39 +47,18 @@ void NameWalls(const RUVO &ruvo, const std::vector<WALL> &walls) {
 
 } // namespace
 
-void PROJECT::TEST() const {
-  DumpAll(constructions);
-  DumpAll(glasses);
-  DumpAll(coldGenerators);
-  DumpAll(dhwGenerators);
-  DumpAll(chpGenerators);
-  DumpAll(pvSystems);
-  DumpAll(windGenerators);
-  DumpAll(solarCollectors);
-  DumpAll(activities);
-  DumpAll(hvacs);
-  DumpAll(recUsers);
-  DumpAll(meteredData);
-}
-
 void PROJECT::Names() const {
   NameAll(ruvo, "", constructions);
   NameAll(ruvo, "", glasses);
   NameAll(ruvo, "", coldGenerators);
   NameAll(ruvo, "", recUsers);
-  for (std::size_t i = 0; i < dhwGenerators.size(); ++i) {
-    NameLine(ruvo, "", dhwGenerators[i], i, dhwGenerators.size());
-    NameAll(ruvo, "  ", dhwGenerators[i].solarSystems);
-  }
+  NameAllWithChildren(ruvo, dhwGenerators, &DHW_GENERATOR::solarSystems);
   NameAll(ruvo, "", pvSystems);
   NameAll(ruvo, "", windGenerators);
   NameAll(ruvo, "", solarCollectors);
   NameAll(ruvo, "", activities);
   NameAll(ruvo, "", chpGenerators);
-  for (std::size_t i = 0; i < meteredData.size(); ++i) {
-    NameLine(ruvo, "", meteredData[i], i, meteredData.size());
-    NameAll(ruvo, "  ", meteredData[i].meters);
-  }
+  NameAllWithChildren(ruvo, meteredData, &METERED_DATA::meters);
   if (!generals.empty())
     NameAll(ruvo, "", generals.front().measures);
   for (std::size_t h = 0; h < hvacs.size(); ++h) {

@@ -56,7 +56,6 @@ mapfile -t set < <(cd earlier && find . -maxdepth 1 -type f -newer .started -pri
 # ("<name>_v1.xml"), so it is counted apart: one newer than the kill in a
 # new set, none in the earlier one.
 mapfile -t set < <(printf '%s\n' "${set[@]}" | grep -v '\.xml$')
-messages_after_kill() { find f -maxdepth 1 -name '*.xml' -newer f/.killed | wc -l; }
 for f in "${new[@]}"; do cp "b/$f" "earlier/$f"; done
 rm earlier/.started
 
@@ -100,17 +99,21 @@ messages_after_kill() { find g -maxdepth 1 -name '*.xml' -newer g/.killed | wc -
 # The points to kill at, from a traced run: "syscall number" for each rename
 # of a commit record and of its set's files, the fsyncs of each commit (the
 # set's temporaries, the record, the folder twice) and the record's removal.
+# The fsyncs taken before a record's rename: the record's own and the ones
+# just before it, one for each file of the largest set (the certificate
+# program's csv, three PDFs and register message).
+largest_set=5
 rm -rf t && cp -a earlier t || fail "no folder"
 (cd t && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o ../trace.txt -e trace=rename,renameat,renameat2,link,linkat,unlink,unlinkat,fsync \
   "$binary" /I "$ini" >/dev/null 2>&1) || fail "the traced run ended with $?"
 grep -qE '(^|[ ])(rename|renameat2|link|linkat)\(' trace.txt && fail "the run renames or links by a call the kills leave out"
-mapfile -t points < <(awk '
+mapfile -t points < <(awk -v largest_set="$largest_set" '
   /renameat\(/ {
     r++
     if ($0 ~ /\.commit"/) {
       print "renameat " r
       inset = 1
-      for (i = f - 5; i <= f; i++) if (i > 0) print "fsync " i
+      for (i = f - largest_set; i <= f; i++) if (i > 0) print "fsync " i
     } else if (inset == 2) print "renameat " r
     next
   }

@@ -178,8 +178,25 @@ TEST(FolderLockFile, TheHolderIsNamedByTheFilesText) {
       {"12@\n", "a process that has not named itself in the lock file"},
       {"12@a\nb\n", "a process that has not named itself in the lock file"},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(LockHolderOfText(c.text), c.named) << c.text;
+  // The file held by a flock of its own open, as another run holds it.
+  SetLockWaitNote(nullptr);
+  SetLockWaitForTesting(1);
+  for (const auto &c : cases) {
+    const std::string dir = FreshDir("lock_holder");
+    WriteFile(dir + kLock, c.text);
+    ::chmod((dir + kLock).c_str(), 0600);
+    const int held = ::open((dir + kLock).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    {
+      const DirectoryLock lock(std::vector<std::string>{dir});
+      EXPECT_TRUE(lock.Held()) << c.text;
+      EXPECT_EQ(lock.Holder(), c.named) << c.text;
+    }
+    ::close(held);
+    EXPECT_EQ(ReadFile(dir + kLock), c.text);
+  }
+  SetLockWaitForTesting(0);
 }
 
 // A lock that fails for another cause than a holder (here no descriptor

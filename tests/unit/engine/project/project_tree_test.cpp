@@ -267,14 +267,4 @@ TEST_F(ProjectTest, NamesOfAProjectWithoutHvacSystemsStopsBeforeThem) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Brick Id: 2  1/1\nUse Id: 3  1/1\n");
 }
 
-TEST_F(ProjectTest, TestDumpsTheHeadersListByListWithTheHvacTree) {
-  PROJECT project;
-  Read(project, CopyInput("tree.inp"));
-  testing::internal::CaptureStdout();
-  (project.TEST)();
-  const std::string dump = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(dump, ReadFile(FixturePath("tree_test.txt")));
-  EXPECT_EQ(Log().find(" 13 [0] "), std::string::npos); // not in the run log
-}
-
 } // namespace

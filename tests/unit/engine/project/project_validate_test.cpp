@@ -19,15 +19,10 @@ TEST(LumbaObject, Md5readyPutsACarriageReturnBeforeEveryLineFeed) {
   EXPECT_EQ(LUMBAObject::md5ready("no line end"), "no line end");
 }
 
-TEST(LumbaObject, NewHeaderIsAllZerosAndDumpsObjectAndOrdinal) {
+TEST(LumbaObject, NewHeaderIsAllZeros) {
   LUMBAObject header;
   for (const int value : header.pos)
     EXPECT_EQ(value, 0);
-  header.pos[kObject] = 12;
-  header.pos[kOrdinal] = 3;
-  testing::internal::CaptureStdout();
-  (header.TEST)();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), " 12 [3] \n");
 }
 
 class InputValidation : public ProjectTest {
