@@ -31,7 +31,9 @@ constexpr int kPlatform = 1;
 // A name whose last four characters cannot be replaced stops the run.
 void RequireExtension(const std::string &name) {
   if (!HasExtension(name))
-    FatalStop("ERROR: The file name " + name + " is too short to derive the run's files from\n",
+    FatalStop("\nERROR: The file name " + name +
+                  " is too short to derive the run's files from: give a name that ends in an "
+                  "extension of four characters such as .inp\n",
               false);
 }
 
@@ -97,20 +99,20 @@ RunSettings ReadCommandLine(const int argc, char **argv) {
     // A password given where the report number belongs would be printed on
     // the reports: refused without echoing it.
     if (std::string(argv[3]).find("pps=") != std::string::npos) {
-      SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
+      SendLog("\nERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
       ExitProgram(1);
     }
     // The number is printed on the reports exactly as typed: refused only
     // when the pages cannot draw it.
     const std::string fault = ReportNumberFault(argv[3]);
     if (!fault.empty()) {
-      SendLog("\n  ERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
+      SendLog("\nERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
       ExitProgram(1);
     }
     run.inputFile = DerivedName(source, ".inp");
     // The re-created input would be written over the message it comes from.
     if (run.inputFile == source) {
-      SendLog("\n  ERROR: The xml message " + source + " has the name of the input file " +
+      SendLog("\nERROR: The xml message " + source + " has the name of the input file " +
               run.inputFile +
               " that is re-created from it, which would be written over the message: give "
               "the message another extension (such as .xml)\n");
