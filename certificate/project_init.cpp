@@ -78,7 +78,10 @@ void PROJECT::BuildRecords() {
       break;
     case kQor: {
       if (lastGeneral < 0)
-        FatalStop("\nERROR: [" + object.name + "] QOR object before any GENERAL object\n", true);
+        FatalStop(
+            "\nERROR: [" + object.name +
+                "] QOR object before any GENERAL object: the GENERAL object must come first\n",
+            true);
       QOR record;
       static_cast<PROJECTObject &>(record) = PROJECTObject{i, nQor, 0, 0, lastGeneral};
       qor_index = i;
@@ -103,7 +106,8 @@ void PROJECT::BuildRecords() {
     case kHvacSystemData: {
       if (building_data.empty())
         FatalStop("\nERROR: [" + object.name +
-                      "] HVAC-SYSTEM-DATA object before any BUILDING-DATA object\n",
+                      "] HVAC-SYSTEM-DATA object before any BUILDING-DATA object: the "
+                      "BUILDING-DATA object it belongs to must come first\n",
                   true);
       BUILDING_DATA &owner = building_data.back();
       owner.hvac_systems.push_back(

@@ -31,10 +31,10 @@ double CheckedRatio(const RUVO &store, const int object, const char *actualKey,
               true);
   const double ratio = RatingRatio(actual, notional);
   if (!std::isfinite(ratio))
-    FatalStop("ERROR: Keyword " + std::string(actualKey) + " (" + FormatNumber(actual) + ") over " +
-                  notionalKey + " (" + FormatNumber(notional) + ") of " + Owner(store, object) +
-                  " gives a " + what + " that is not a finite number: " + notionalKey +
-                  " is too small\n",
+    FatalStop("\nERROR: Keyword " + std::string(actualKey) + " (" + FormatNumber(actual) +
+                  ") over " + notionalKey + " (" + FormatNumber(notional) + ") of " +
+                  Owner(store, object) + " gives a " + what +
+                  " that is not a finite number: " + notionalKey + " is too small\n",
               true);
   return ratio;
 }

@@ -30,7 +30,9 @@ constexpr int kPlatform = 1;
 // A name whose last four characters cannot be replaced stops the run.
 void RequireExtension(const std::string &name) {
   if (!HasExtension(name))
-    FatalStop("ERROR: The file name " + name + " is too short to derive the run's files from\n",
+    FatalStop("\nERROR: The file name " + name +
+                  " is too short to derive the run's files from: give a name that ends in an "
+                  "extension of four characters such as .inp\n",
               false);
 }
 
@@ -82,12 +84,12 @@ RunSettings FromIniFile(const std::string &iniFile) {
 // when the pages cannot draw it as typed.
 void RequirePrintableReportNumber(const std::string &number) {
   if (number.find("pps=") != std::string::npos) {
-    SendLog("\n  ERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
+    SendLog("\nERROR: The RRN holds a proxy password setting (pps=) and is refused\n");
     ExitProgram(1);
   }
   const std::string fault = ReportNumberFault(number);
   if (!fault.empty()) {
-    SendLog("\n  ERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
+    SendLog("\nERROR: The RRN given cannot be printed on the reports: " + fault + "\n");
     ExitProgram(1);
   }
 }
@@ -106,7 +108,7 @@ RunSettings FromMessage(const int argc, char **argv) {
   run.inputFile = DerivedName(message, ".inp");
   // The re-created input would be written over the message it comes from.
   if (run.inputFile == message) {
-    SendLog("\n  ERROR: The xml message " + message + " has the name of the input file " +
+    SendLog("\nERROR: The xml message " + message + " has the name of the input file " +
             run.inputFile +
             " that is re-created from it, which would be written over the message: give "
             "the message another extension (such as .xml)\n");

@@ -29,7 +29,7 @@ constexpr const char *kWrittenRatioFigures[] = {"RER-KWH-DENOMIN", "RER-KWH-NUME
                                                 "RER-ITEMS-KWH-IR"};
 
 [[noreturn]] void RefuseWritten(const RUVO &ruvo, const int object, const char *keyword) {
-  FatalStop("\n\nERROR: Keyword " + std::string(keyword) + " of " + Owner(ruvo, object) +
+  FatalStop("\nERROR: Keyword " + std::string(keyword) + " of " + Owner(ruvo, object) +
                 " is given in the input: the calculation writes it in its renewable energy "
                 "ratio passes. Leave it out of the input\n",
             true);
@@ -38,7 +38,7 @@ constexpr const char *kWrittenRatioFigures[] = {"RER-KWH-DENOMIN", "RER-KWH-NUME
 void CheckRatioPass(const RUVO &ruvo, const int compliance) {
   if (GivenInInput(ruvo, compliance, "RER-RUN") &&
       ruvo.Vcodid(compliance, "RER-RUN") != kFirstRatioPass)
-    FatalStop("\n\nERROR: Keyword RER-RUN of " + Owner(ruvo, compliance) + " is " +
+    FatalStop("\nERROR: Keyword RER-RUN of " + Owner(ruvo, compliance) + " is " +
                   ruvo.Vcod(compliance, "RER-RUN") +
                   ": the calculation sets the later pass itself; an input takes " +
                   kFirstRatioPass.word + " alone, or leaves the keyword out\n",
@@ -87,7 +87,7 @@ void CheckChpBound(const RUVO &ruvo, const int chp) {
   const double R = ruvo.Vnum(chp, "HEAT-POWER-RATIO");
   if (E == 0 || R <= 0 || E * (1 + 1 / R) <= 1)
     return;
-  FatalStop("\n\nERROR: Keywords HEAT-SEER (" + GivenValueText(ruvo, chp, "HEAT-SEER") +
+  FatalStop("\nERROR: Keywords HEAT-SEER (" + GivenValueText(ruvo, chp, "HEAT-SEER") +
                 ") and HEAT-POWER-RATIO (" + GivenValueText(ruvo, chp, "HEAT-POWER-RATIO") +
                 ") of " + Owner(ruvo, chp) +
                 " give more heat and electricity than the fuel holds: HEAT-SEER x (1 + 1 / "
@@ -112,14 +112,14 @@ void CheckChpUnit(const RUVO &ruvo, const int chp) {
 void CheckConstruction(RUVO &ruvo, const int construction) {
   const std::string owner = Owner(ruvo, construction);
   if (!GivenInInput(ruvo, construction, "CM"))
-    FatalStop("\n\nERROR: Keyword CM of " + owner +
+    FatalStop("\nERROR: Keyword CM of " + owner +
                   " is required: the thermal capacity of its two faces, kJ/m2K, as ( inner, "
                   "outer ), each " +
                   AllowedRangeText(ruvo, construction, "CM", 0) + "\n",
               true);
   const std::size_t count = ruvo.Vlnum(construction, "CM").size();
   if (count < 2)
-    FatalStop("\n\nERROR: Keyword CM of " + owner + " holds " + std::to_string(count) +
+    FatalStop("\nERROR: Keyword CM of " + owner + " holds " + std::to_string(count) +
                   (count == 1 ? " value" : " values") +
                   ": it takes two, the thermal capacity of the inner and of the outer face, "
                   "kJ/m2K\n",
@@ -232,12 +232,12 @@ void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
     if (record.classindex == kKindCompliance) {
       CheckRatioPass(ruvo, object);
       if (zoned && floorArea < kLeastFloorArea)
-        FatalStop("\n\nERROR: The floor area of the building, " + FormatNumber(floorArea) +
+        FatalStop("\nERROR: The floor area of the building, " + FormatNumber(floorArea) +
                       " m2 (the zones' AREA times their MULTIPLIER), is below the " +
                       WholeText(kLeastFloorArea) + " m2 that its figures per m2 are divided by\n",
                   true);
       if (ruvo.Vcodid(object, "EPC-TYPE") == kCertificateRun && floorArea > kLargestCertificateArea)
-        FatalStop("\n\nERROR: The floor area of the building, " + WholeText(floorArea) +
+        FatalStop("\nERROR: The floor area of the building, " + WholeText(floorArea) +
                       " m2 (the zones' AREA times their MULTIPLIER), is above the " +
                       WholeText(kLargestCertificateArea) +
                       " m2 the certificate program takes (EPC-TYPE " + kCertificateRun.word + ")\n",

@@ -185,7 +185,7 @@ void CheckChpThroughSystem(const RUVO &ruvo, const int system, const int unit) {
   const double perFuel = E * (e / g + 1 / R);
   if (perFuel <= 1)
     return;
-  FatalStop("\n\nERROR: Keywords HEAT-SSEFF (" + FormatNumber(e) + ") and HEAT-GEN-SEFF (" +
+  FatalStop("\nERROR: Keywords HEAT-SSEFF (" + FormatNumber(e) + ") and HEAT-GEN-SEFF (" +
                 FormatNumber(g) + ") of " + ObjectText(ruvo, system) + " give the heat of " +
                 ObjectText(ruvo, unit) + " (HEAT-SEER " + FormatNumber(E) + ", HEAT-POWER-RATIO " +
                 FormatNumber(R) +

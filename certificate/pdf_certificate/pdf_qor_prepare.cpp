@@ -24,8 +24,9 @@ constexpr int kQorKeyEntry = 1; // the key lists' second text
 double PrintedValue(const RUVO &store, int object, const char *keyword) {
   const double value = store.Vnum(object, keyword);
   if (!std::isfinite(value))
-    FatalStop("ERROR: [" + store.objects[object].name + "] QOR " + keyword +
-                  " is not a finite number: no certificate is written\n",
+    FatalStop("\nERROR: Keyword " + std::string(keyword) + " of QOR [" +
+                  store.objects[object].name +
+                  "] is not a finite number: no certificate is written\n",
               true);
   return value;
 }
@@ -69,7 +70,7 @@ void FillGeneralTexts(QORIR &rec, const RUVO &store, int general) {
 void FillCertificateRecord(const PROJECT &project, QORIR &rec) {
   const RUVO &store = project.store;
   if (project.qors.empty())
-    FatalStop("ERROR: the input has no QOR object: no certificate is written\n", true);
+    FatalStop("\nERROR: The input has no QOR object: no certificate is written\n", true);
   const QOR &rating = project.qors.front();
   const int qor = rating.object_index;
   const int general = project.general_index;

@@ -146,7 +146,7 @@ void WriteFileBlob(BlobText &out, const FileBlob &blob, const std::string &sourc
   if (compress) {
     std::string gzip;
     if (!GzipMemory(bytes, gzip))
-      FatalStop("\n  ERROR: The file " + source + " could not be compressed for the xml message.\n",
+      FatalStop("\nERROR: The file " + source + " could not be compressed for the xml message.\n",
                 true);
     bytes.swap(gzip);
   }
@@ -209,7 +209,7 @@ void PROJECT::WriteQorBlob(const std::function<void(const std::string &)> &write
     SendLog("+");
     const int keyId = store.Vcodid(g, "CENGINE-VAL");
     if (keyId < 0 || keyId >= static_cast<int>(keys.keysQORgen.size()))
-      FatalStop("\n  ERROR: CENGINE-VAL code id " + std::to_string(keyId) +
+      FatalStop("\nERROR: CENGINE-VAL code id " + std::to_string(keyId) +
                     " names no key of the certificate program: the xml message cannot be "
                     "generated.\n",
                 true);

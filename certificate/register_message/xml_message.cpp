@@ -22,7 +22,7 @@ constexpr int kMessageKey = 1; // of the certificate program's key list
 
 void PROJECT::XML_Report_IR(const std::string &inputFile) {
   if (qors.empty())
-    FatalStop("\n  No QOR object: the xml message cannot be generated.\n", true);
+    FatalStop("\nERROR: The input has no QOR object: the xml message cannot be generated.\n", true);
   const std::string project = name_clean(StripQuotes(store.Vtext(general_index, "P-NAME")));
   const std::string assessor = StripQuotes(store.Vtext(general_index, "C-REG-NUMBER"));
   const std::string file =

@@ -29,7 +29,8 @@ int RecUserReference(const RUVO &store, const int entry) {
   if (target < 0 || static_cast<std::size_t>(target) >= store.objects.size() ||
       store.objects[static_cast<std::size_t>(target)].classname != type)
     FatalStop("\nERROR: [" + store.ObjectAt(entry).name + "] REF-OBJECT names no " + type +
-                  " object\n",
+                  " object: give it the name of a " + type +
+                  " object of the input, the class its REF-OBJECT-TYPE names\n",
               true);
   return target;
 }

@@ -20,9 +20,10 @@ double RadiantEfficiency(const PROJECTTables &tables, const RUVO &ruvo, const in
     return cell;
   const double seasonal = ruvo.Vnum(hvac, "HEAT-GEN-SEFF");
   if (seasonal == 0)
-    FatalStop("\n\nERROR: HVAC-SYSTEM [" + ruvo.ObjectAt(hvac).name +
+    FatalStop("\nERROR: HVAC-SYSTEM [" + ruvo.ObjectAt(hvac).name +
                   "] has HEAT-GEN-SEFF 0: the radiant efficiency of ZONE [" +
-                  ruvo.ObjectAt(zone).name + "] cannot be formed\n",
+                  ruvo.ObjectAt(zone).name +
+                  "] cannot be formed: give the system a HEAT-GEN-SEFF above 0\n",
               true);
   return ruvo.Vnum(hvac, "RADIANT-EFF") / seasonal;
 }

@@ -26,7 +26,7 @@ void AddScaled(MonthlyValues &total, const MonthlyValues &values, const double f
 int Orientation(const RUVO &ruvo, const int wall) {
   const int orientation = ruvo.Vcodid(wall, "ORIENTATION");
   if (orientation < 1 || orientation > kOrientations)
-    FatalStop("\n\nERROR: WALL [" + ruvo.ObjectAt(wall).name + "] has ORIENTATION code id " +
+    FatalStop("\nERROR: WALL [" + ruvo.ObjectAt(wall).name + "] has ORIENTATION code id " +
                   std::to_string(orientation) + ", outside 1 to " + std::to_string(kOrientations) +
                   "\n",
               true);

@@ -71,7 +71,7 @@ double ReferenceInfiltration(const PROJECTTables &tables, const RUVO &ruvo, cons
   if (n == 0)
     n = factor * 0.01;
   if (n == 0)
-    FatalStop("\n\nERROR: ZONE [" + ruvo.ObjectAt(zone).name + "] has no infiltration at 4 Pa: " +
+    FatalStop("\nERROR: ZONE [" + ruvo.ObjectAt(zone).name + "] has no infiltration at 4 Pa: " +
                   "tn50Q4 column " + std::to_string(column) + " is 0\n",
               true);
   return n;

@@ -54,7 +54,7 @@ public:
   void SettleRecord(const std::string &name) {
     const FoundRecord found = ExamineCommitRecord(directory_, name);
     if (!found.settle) {
-      SendLog("Left the file " + shown_ + name + " as it was: " + found.reason +
+      SendLog("WARNING: Left the file " + shown_ + name + " as it was: " + found.reason +
               ". The programs act only on their own records; remove it by hand if no run of "
               "yours left it\n");
       return;
@@ -101,7 +101,7 @@ public:
     std::string fault;
     const int fd = OpenOwnFile(directory_, name, fault);
     if (fd < 0) {
-      SendLog("Left the file " + shown_ + name + " as it was: " + fault +
+      SendLog("WARNING: Left the file " + shown_ + name + " as it was: " + fault +
               ". The programs remove only their own temporaries; remove it by hand if no run of "
               "yours left it\n");
       return;
@@ -111,8 +111,9 @@ public:
       SendLog("Removed the temporary file " + shown_ + name + " of the ended process " +
               std::to_string(pid) + "\n");
     else
-      SendLog("Could not remove the temporary file " + shown_ + name + ": " + std::strerror(errno) +
-              "\n");
+      SendLog("WARNING: The temporary file " + shown_ + name + " of the ended process " +
+              std::to_string(pid) + " could not be removed: " + std::strerror(errno) +
+              "; remove it by hand\n");
   }
 
 private:

@@ -38,8 +38,10 @@ void TellLockless(const std::string &folder, const int error) {
   if (told)
     return;
   told = true;
-  SendLog("The file system of the folder " + folder + " has no locks (" + SystemErrorText(error) +
-          "): runs into it at the same time are not kept apart\n");
+  SendLog("WARNING: The file system of the folder " + folder + " has no locks (" +
+          SystemErrorText(error) +
+          "): runs into it at the same time are not kept apart; run one program at a time in "
+          "it\n");
 }
 
 } // namespace

@@ -29,13 +29,13 @@ const std::string &Value(const std::string &name) {
   const SettingValues &values = Current();
   const auto found = values.find(name);
   if (found == values.end())
-    FatalStop("ERROR: No setting " + name + "\n", LogIsOpen());
+    FatalStop("\nERROR: No setting " + name + "\n", LogIsOpen());
   return found->second;
 }
 
 const std::string &ListKey(const char *list, int position, int first, int last) {
   if (position < first || position > last)
-    FatalStop(std::string("ERROR: No ") + list + " key text at position " +
+    FatalStop(std::string("\nERROR: No ") + list + " key text at position " +
                   std::to_string(position) + "\n",
               LogIsOpen());
   return Value(std::string("KEY-") + list + "-" + std::to_string(position));

@@ -53,7 +53,7 @@ void ZULKEYS::Init_HESK() { AppendKorvalTexts(keysHESK, 4); }
 
 std::string ZULKEYS::version(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= versions.size())
-    FatalStop("ERROR: No edition label at position " + std::to_string(index) + "\n", false);
+    FatalStop("\nERROR: No edition label at position " + std::to_string(index) + "\n", false);
   return versions[static_cast<std::size_t>(index)];
 }
 

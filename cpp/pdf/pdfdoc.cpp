@@ -79,7 +79,7 @@ bool PdfDoc::Create(const std::string &output, const PdfLayout &layout, const Pd
 
 PdfPage PdfDoc::LastPage() const {
   if (pages_.empty())
-    FatalStop("ERROR: " + state_.report + ": the PDF document has no page\n", true);
+    FatalStop("\nERROR: " + state_.report + ": the PDF document has no page\n", true);
   return pages_.back();
 }
 

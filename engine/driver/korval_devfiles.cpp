@@ -55,7 +55,7 @@ void KORVAL::RemoveEarlierHandoffFiles() const {
   for (const std::string &name : removed)
     SendLog("Removed the earlier run's file " + folder + name + "\n");
   for (const std::string &name : left)
-    SendLog("Left the file " + folder + name +
+    SendLog("WARNING: Left the file " + folder + name +
             " as it was: it is not a plain file of this user with one link; remove it by hand "
             "once you know that no run of yours left it\n");
   WriteLog();

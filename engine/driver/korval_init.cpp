@@ -17,7 +17,7 @@ constexpr const char *kLogName = "KORVALIE.log";
 constexpr const char *kIniName = "KORVALIE.ini";
 
 [[noreturn]] void StopShortInputName(const std::string &inputFile) {
-  FatalStop("ERROR: Input file name \"" + inputFile +
+  FatalStop("\nERROR: Input file name \"" + inputFile +
                 "\" is too short: it must end in an extension of four characters such as "
                 ".inp\n",
             false);
@@ -125,7 +125,8 @@ void KORVAL::ReadCommandLine(int argc, char **argv) {
 void KORVAL::RewriteIniFile() const {
   const std::string directory = CurrentDirectory();
   if (directory.empty())
-    FatalStop("ERROR: The current directory could not be read for " + std::string(kIniName) + "\n",
+    FatalStop("\nERROR: The current directory could not be read for " + std::string(kIniName) +
+                  "\n",
               false);
   WriteFileText(kIniName, IniRewriteText(directory, inputFile_));
 }

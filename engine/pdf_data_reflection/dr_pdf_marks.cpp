@@ -14,7 +14,7 @@ int Referenced(const RUVO &ruvo, const int object, const char *keyword, const in
   const int target = ruvo.Vrefid(object, keyword);
   if (target < 0 || static_cast<std::size_t>(target) >= ruvo.objects.size() ||
       ruvo.objects[static_cast<std::size_t>(target)].classindex != kind)
-    FatalStop("[" + ruvo.ObjectAt(object).name + "] " + keyword + " names no " + what +
+    FatalStop("\nERROR: [" + ruvo.ObjectAt(object).name + "] " + keyword + " names no " + what +
                   " of the input\n",
               true);
   return target;

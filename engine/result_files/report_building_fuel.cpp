@@ -17,7 +17,7 @@ constexpr char kPowerFactorTable[] = "tPOWER_FACTOR";
 double FactorCell(const PROJECTTables &tables, const char *table, const int column) {
   const double value = tables.Value(table, 1, column);
   if (value == kMissingValue)
-    FatalStop("The table " + std::string(table) + " has no value in row 1, column " +
+    FatalStop("\nERROR: The table " + std::string(table) + " has no value in row 1, column " +
                   std::to_string(column) + "\n",
               true);
   return value;

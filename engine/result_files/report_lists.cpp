@@ -30,7 +30,7 @@ int StoredObjectIndex(const RUVO &ruvo, const int object, const std::string_view
   const double value = ruvo.V1lnum(object, keyword, w);
   const double count = static_cast<double>(ruvo.objects.size());
   if (!(value >= 0 && value < count) || value != std::floor(value))
-    FatalStop("[" + ruvo.ObjectAt(object).name + "] " + std::string(keyword) + " value " +
+    FatalStop("\nERROR: [" + ruvo.ObjectAt(object).name + "] " + std::string(keyword) + " value " +
                   ReportNumber(value) + " at position " + std::to_string(w) +
                   " is no object of the store\n",
               true);

@@ -39,7 +39,7 @@ std::array<int, 3> BridgeClassIds(const RUVO &ruvo) {
   for (std::size_t k = 0; k < kBridgeClasses.size(); ++k) {
     const int id = ruvo.classes.Index().ClassPosition(kBridgeClasses[k].word) + 1;
     if (id != kBridgeClasses[k].id)
-      FatalStop("The definitions file does not hold the class " +
+      FatalStop("\nERROR: The definitions file does not hold the class " +
                     std::string(kBridgeClasses[k].word) + " at position " +
                     std::to_string(kBridgeClasses[k].id) + "\n",
                 true);
