@@ -10,8 +10,6 @@
 #include "common/heldfolder.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
-#include "files/nativepath.h"
-#include "files/openread.h"
 #include "library/settings.h"
 #include "pdf_shared/report_number_fit.h"
 #include "platform/programend.h"

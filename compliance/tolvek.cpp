@@ -1,5 +1,4 @@
-#include <iostream>
-
+#include "tolvek.h"
 #include "PROJECT.h"
 #include "common/commandline_fault.h"
 #include "common/derived_name.h"
@@ -8,13 +7,10 @@
 #include "common/heldfolder.h"
 #include "common/inilines.h"
 #include "common/runlog.h"
-#include "files/nativepath.h"
-#include "files/openread.h"
 #include "library/settings.h"
 #include "platform/programend.h"
 #include "store/stopinerrorfile.h"
 #include "textformat/inputowner.h"
-#include "tolvek.h"
 #include "tolvek_version.h"
 
 namespace tolvek {

@@ -2,8 +2,6 @@
 #include "common/fatal.h"
 #include "common/heldfolder.h"
 #include "common/runlog.h"
-#include "files/nativepath.h"
-#include "files/openread.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/console.h"
