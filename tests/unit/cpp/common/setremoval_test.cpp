@@ -2,9 +2,13 @@
 // and a file that goes is one only its user may open while it waits under its
 // temporary name, so that a settling after a cut takes it back.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +53,38 @@ TEST(SetRemoval, RemovesOwnFilesWhateverTheirModeAndLeavesOthers) {
   // Nothing of the removal is left in the folder.
   for (const auto &entry : std::filesystem::directory_iterator(dir))
     EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
+}
+
+// In a child: the removal of a.inp and b.inp where no file may grow, so
+// that the record's write fails; exits 0 when it fails so, removing nothing.
+[[noreturn]] void RemoveWhereNoFileMayGrow(const std::string &dir) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit none{0, 0};
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  const int directory = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::vector<std::string> removed;
+  std::vector<std::string> left;
+  std::string failed;
+  const int error = RemoveFileSet(directory, {"a.inp", "b.inp"}, removed, left, failed);
+  std::_Exit(error == EFBIG && removed.empty() ? 0 : 1);
+}
+
+// A record that cannot be written (here: no file may grow, so its write
+// fails) leaves every file under its name, with its mode as it was.
+TEST(SetRemovalDeathTest, ARecordThatCannotBeWrittenLeavesEveryFileAsItWas) {
+  const std::string dir = test_files::FreshDir("set_removal_no_record");
+  WriteFile(dir + "a.inp", "a");
+  WriteFile(dir + "b.inp", "b");
+  for (const char *name : {"a.inp", "b.inp"})
+    ASSERT_EQ(::chmod((dir + name).c_str(), 0664), 0);
+  EXPECT_EXIT(RemoveWhereNoFileMayGrow(dir), ::testing::ExitedWithCode(0), "");
+  for (const char *name : {"a.inp", "b.inp"}) {
+    struct stat status {};
+    ASSERT_EQ(::stat((dir + name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 07777, 0664u) << name;
+  }
+  EXPECT_EQ(ReadFile(dir + "a.inp"), "a");
+  EXPECT_EQ(ReadFile(dir + "b.inp"), "b");
 }
 
 } // namespace
