@@ -21,15 +21,13 @@ std::string WholeText(const double x) {
   return text;
 }
 
-std::string Owner(const RUVO &ruvo, const int object) { return ObjectText(ruvo, object); }
-
 // Keywords of the COMPLIANCE object that the renewable ratio's two passes
 // write; the user's input gives none of them.
 constexpr const char *kWrittenRatioFigures[] = {"RER-KWH-DENOMIN", "RER-KWH-NUMERAT", "RER-IR",
                                                 "RER-ITEMS-KWH-IR"};
 
 [[noreturn]] void RefuseWritten(const RUVO &ruvo, const int object, const char *keyword) {
-  FatalStop("\nERROR: Keyword " + std::string(keyword) + " of " + Owner(ruvo, object) +
+  FatalStop("\nERROR: Keyword " + std::string(keyword) + " of " + ObjectText(ruvo, object) +
                 " is given in the input: the calculation writes it in its renewable energy "
                 "ratio passes. Leave it out of the input\n",
             true);
@@ -38,7 +36,7 @@ constexpr const char *kWrittenRatioFigures[] = {"RER-KWH-DENOMIN", "RER-KWH-NUME
 void CheckRatioPass(const RUVO &ruvo, const int compliance) {
   if (GivenInInput(ruvo, compliance, "RER-RUN") &&
       ruvo.Vcodid(compliance, "RER-RUN") != kFirstRatioPass)
-    FatalStop("\nERROR: Keyword RER-RUN of " + Owner(ruvo, compliance) + " is " +
+    FatalStop("\nERROR: Keyword RER-RUN of " + ObjectText(ruvo, compliance) + " is " +
                   ruvo.Vcod(compliance, "RER-RUN") +
                   ": the calculation sets the later pass itself; an input takes " +
                   kFirstRatioPass.word + " alone, or leaves the keyword out\n",
@@ -54,7 +52,7 @@ void CheckZeroOrDivisor(const RUVO &ruvo, const int object, const char *keyword,
                         const char *zeroMeans) {
   const double value = ruvo.Vnum(object, keyword);
   if (value != 0 && value < kLeastDivisor)
-    RefuseValue(Owner(ruvo, object), keyword, GivenValueText(ruvo, object, keyword),
+    RefuseValue(ObjectText(ruvo, object), keyword, GivenValueText(ruvo, object, keyword),
                 std::string("; allowed: 0 (") + zeroMeans + ") or " +
                     AllowedRangeText(ruvo, object, keyword, kLeastDivisor));
 }
@@ -89,7 +87,7 @@ void CheckChpBound(const RUVO &ruvo, const int chp) {
     return;
   FatalStop("\nERROR: Keywords HEAT-SEER (" + GivenValueText(ruvo, chp, "HEAT-SEER") +
                 ") and HEAT-POWER-RATIO (" + GivenValueText(ruvo, chp, "HEAT-POWER-RATIO") +
-                ") of " + Owner(ruvo, chp) +
+                ") of " + ObjectText(ruvo, chp) +
                 " give more heat and electricity than the fuel holds: HEAT-SEER x (1 + 1 / "
                 "HEAT-POWER-RATIO) is " +
                 FormatNumber(E * (1 + 1 / R)) + ", at most 1 is allowed\n",
@@ -98,7 +96,7 @@ void CheckChpBound(const RUVO &ruvo, const int chp) {
 
 void CheckChpUnit(const RUVO &ruvo, const int chp) {
   if (ruvo.Vcodid(chp, "FUEL-TYPE") == kFuelDisplacedElectricity)
-    RefuseValue(Owner(ruvo, chp), "FUEL-TYPE",
+    RefuseValue(ObjectText(ruvo, chp), "FUEL-TYPE",
                 std::string("\"") + kFuelDisplacedElectricity.word + "\"",
                 ", the electricity the building exports, which no CHP unit can burn. Give "
                 "the fuel the unit is supplied with");
@@ -110,7 +108,7 @@ void CheckChpUnit(const RUVO &ruvo, const int chp) {
 // The thermal capacity of a construction's two faces, inner first. Values
 // after the second are not read: the run goes on with a counted warning.
 void CheckConstruction(RUVO &ruvo, const int construction) {
-  const std::string owner = Owner(ruvo, construction);
+  const std::string owner = ObjectText(ruvo, construction);
   if (!GivenInInput(ruvo, construction, "CM"))
     FatalStop("\nERROR: Keyword CM of " + owner +
                   " is required: the thermal capacity of its two faces, kJ/m2K, as ( inner, "
@@ -171,7 +169,7 @@ void CheckSourceEfficiencies(const RUVO &ruvo, const int object,
       if (EntryOrNotGiven(loads, k) == 0 ||
           (efficiency >= kLeastEfficiency && (high == kNotGiven || efficiency <= high)))
         continue;
-      RefuseValue(Owner(ruvo, object), keywords.list, FormatNumber(efficiency),
+      RefuseValue(ObjectText(ruvo, object), keywords.list, FormatNumber(efficiency),
                   " in entry " + std::to_string(k + 1) +
                       ": the efficiency of a bivalent heat source takes " +
                       AllowedRangeText(ruvo, object, keywords.single, kLeastEfficiency) + ", as " +

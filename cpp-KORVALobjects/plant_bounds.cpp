@@ -35,14 +35,14 @@ constexpr PlantKind kAbsorptionChiller{"an absorption chiller", 0, 2};
 // Code words of the heat sources and fuels that name a kind; the same texts
 // in the HVAC systems', the hot-water generators' and the bivalent lists.
 constexpr char kElectricity[] = "Grid Supplied Electricity";
-constexpr char kDisplacedElectricity[] = "Grid Displaced Electricity";
+constexpr const char *kDisplacedElectricity = kFuelDisplacedElectricity.word;
 constexpr char kElectricHeatPumpPrefix[] = "Heat pump (electric)";
 constexpr char kFuelHeatPumpPrefix[] = "Heat pump (gas/oil)";
-constexpr const char *kUnboundedSources[] = {"Solar thermal", "Other heat source"};
+constexpr const char *kUnboundedSources[] = {kHeatSourceSolar.word, kHeatSourceOther.word};
 constexpr char kDirectElectric[] = "Direct or storage electric heater";
-constexpr const char *kNetworkSources[] = {"District heating"};
-constexpr const char *kNetworkFuels[] = {"District Heating", "Waste Heat"};
-constexpr char kHeatPumpGenerator[] = "Heat pump";
+constexpr const char *kNetworkSources[] = {kHeatSourceDistrict.word};
+constexpr const char *kNetworkFuels[] = {kFuelDistrict.word, "Waste Heat"};
+constexpr const char *kHeatPumpGenerator = kDhwHeatPumpType.word;
 constexpr char kAbsorption[] = "ABSORPTION";
 
 // The code word of a keyword the object's class declares; empty otherwise.

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "input_plausibility.h"
 #include "store/valuetext.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kRate = 1e9;
 
 constexpr ReceiverLimit kLimits[] = {
     // The certificate's floor area, m2.
-    {"GENERAL", "", "BUILDING-AREA", 0, 1000000},
+    {"GENERAL", "", "BUILDING-AREA", 0, kLargestCertificateArea},
     // The rating figures per m2: the actual building's below 0 when it
     // exports more than it uses, the generated buildings' never.
     {"QOR", "CHECK1", "KG-CO2-ACT/M2", -kRate, kRate},

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "input_plausibility.h" // ObjectText: a breach names its object as "ZONE [Office]"
 #include "store/ruvo.h"
 
 // A calculated value beyond what the building's physics allows: the object
@@ -16,9 +17,6 @@ struct Breach {
 };
 
 using Breaches = std::vector<Breach>;
-
-// An object as a breach names it: its class word and its name, "ZONE [Office]".
-std::string ObjectLabel(const RUVO &store, int object, const char *classWord);
 
 // The line of the stop that names one breach.
 std::string BreachLine(const Breach &breach);

@@ -15,8 +15,7 @@ void Output(const RUVO &store, const int chp, const double heatPerFuel, const st
   const double power = ratio > 0 ? store.Vnum(chp, "HEAT-SEER") / ratio : 0;
   const double output = heatPerFuel + power;
   if (Exceeds(output, kMostChpOutputPerFuel))
-    found.push_back({ObjectLabel(store, chp, "CCHP-GENERATOR"),
-                     "heat and electricity per unit of fuel" + where,
+    found.push_back({ObjectText(store, chp), "heat and electricity per unit of fuel" + where,
                      "are " + NumberText(output) + " (heat " + NumberText(heatPerFuel) +
                          ", electricity " + NumberText(power) + ")",
                      "above the fuel's own energy", keywords});

@@ -85,13 +85,13 @@ void CheckEnergySigns(const PROJECT &project, Breaches &found) {
   for (const HVAC &hvac : project.hvacs)
     for (const ZONE &zone : hvac.zones) {
       const int z = zone.ObjectIndex();
-      const std::string name = ObjectLabel(store, z, "ZONE");
+      const std::string name = ObjectText(store, z);
       for (const Quantity &q : kZoneQuantities)
         Annual(store, z, name, q, found);
     }
   for (const DHW_GENERATOR &generator : project.dhwGenerators) {
     const int g = generator.ObjectIndex();
-    const std::string name = ObjectLabel(store, g, "DHW-GENERATOR");
+    const std::string name = ObjectText(store, g);
     // The delivered energy of a month may fall below 0 where solar or CHP
     // heat exceeds that month's demand; the year's never.
     Annual(store, g, name, {"KWH-DHW", "kWh", kHotWaterInputs}, found);
@@ -102,7 +102,7 @@ void CheckEnergySigns(const PROJECT &project, Breaches &found) {
       Annual(store, g, name, {"STORE-LOSS", "MJ", kHotWaterInputs}, found);
   }
   const int G = project.generalIndex;
-  const std::string general = ObjectLabel(store, G, "GENERAL");
+  const std::string general = ObjectText(store, G);
   for (const Quantity &q : kGeneralQuantities)
     Annual(store, G, general, q, found);
   for (const char *keyword : {"KWH-HEAT-DEMAND-M", "KWH-COOL-DEMAND-M"})

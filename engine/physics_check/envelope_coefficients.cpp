@@ -9,12 +9,11 @@
 
 namespace {
 
-void NotBelowZero(const RUVO &store, const int object, const char *classWord, const char *keyword,
-                  const char *keywords, Breaches &found) {
+void NotBelowZero(const RUVO &store, const int object, const char *keyword, const char *keywords,
+                  Breaches &found) {
   const double value = store.Vnum(object, keyword);
   if (BelowZero(value))
-    found.push_back({ObjectLabel(store, object, classWord), keyword,
-                     "is " + NumberText(value) + " W/K",
+    found.push_back({ObjectText(store, object), keyword, "is " + NumberText(value) + " W/K",
                      "below 0: a heat loss coefficient is never negative", keywords});
 }
 
@@ -23,7 +22,7 @@ void MonthsNotBelowZero(const RUVO &store, const int object, const char *keyword
   const MonthlyValues months = ReadMonthly(store, object, keyword);
   for (int m = 0; m < kMonths; ++m)
     if (BelowZero(months[m])) {
-      found.push_back({ObjectLabel(store, object, "ZONE"), keyword,
+      found.push_back({ObjectText(store, object), keyword,
                        "is " + NumberText(months[m]) + " W/K in month " + std::to_string(m + 1),
                        "below 0: a heat loss coefficient is never negative", keywords});
       return;
@@ -45,15 +44,14 @@ void CheckEnvelopeCoefficients(const PROJECT &project, Breaches &found) {
   for (const HVAC &hvac : project.hvacs)
     for (const ZONE &zone : hvac.zones) {
       for (const WALL &wall : zone.walls) {
-        NotBelowZero(store, wall.ObjectIndex(), "WALL", "H-TR", kWallKeywords, found);
+        NotBelowZero(store, wall.ObjectIndex(), "H-TR", kWallKeywords, found);
         for (const WINDOW &window : wall.windows)
-          NotBelowZero(store, window.ObjectIndex(), "WINDOW", "H-TR", kOpeningKeywords, found);
+          NotBelowZero(store, window.ObjectIndex(), "H-TR", kOpeningKeywords, found);
         for (const DOOR &door : wall.doors)
-          NotBelowZero(store, door.ObjectIndex(), "DOOR", "H-TR", kOpeningKeywords, found);
+          NotBelowZero(store, door.ObjectIndex(), "H-TR", kOpeningKeywords, found);
       }
       const int z = zone.ObjectIndex();
-      NotBelowZero(store, z, "ZONE", "H-TR", "the H-TR of its walls, windows, doors and bridges",
-                   found);
+      NotBelowZero(store, z, "H-TR", "the H-TR of its walls, windows, doors and bridges", found);
       for (const char *keyword : {"H-VENT-HEAT", "H-INF-HEAT", "H-VENT-COOL", "H-INF-COOL"})
         MonthsNotBelowZero(store, z, keyword, kVentilationKeywords, found);
     }

@@ -18,7 +18,7 @@ void PerEnergy(const RUVO &store, const int zone, const int system, const char *
   if (!(drawn > 0) || bound == 0 || !Exceeds(delivered, bound * drawn))
     return;
   found.push_back(
-      {ObjectLabel(store, system, "HVAC-SYSTEM"),
+      {ObjectText(store, system),
        std::string(demand) + " over " + energy + " of ZONE [" + store.ObjectAt(zone).name + "]",
        "is " + NumberText(delivered / drawn),
        "above the " + NumberText(bound) +

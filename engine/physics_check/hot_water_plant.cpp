@@ -16,8 +16,7 @@ void Efficiency(const RUVO &store, const int g, Breaches &found) {
   const double bound = MostHeatPerEnergyOfHotWater(store, g);
   const double efficiency = store.Vnum(g, "HEAT-GEN-EFF");
   if (bound != 0 && Exceeds(efficiency, bound))
-    found.push_back({ObjectLabel(store, g, "DHW-GENERATOR"), "HEAT-GEN-EFF",
-                     "is " + NumberText(efficiency),
+    found.push_back({ObjectText(store, g), "HEAT-GEN-EFF", "is " + NumberText(efficiency),
                      "above the " + NumberText(bound) +
                          " its kind of generator can deliver per unit of energy drawn",
                      "DHW-GEN-SEFF (or HVAC-SYSTEM-EFF), HEAT-GEN-TYPE and HEAT-SOURCE"});
@@ -32,7 +31,7 @@ void Store(const RUVO &store, const int g, Breaches &found) {
   const double loss = store.Vnum(g, "STORE-LOSS");  // MJ per average month
   if (volume != 0 || !Exceeds(loss, 0))
     return;
-  found.push_back({ObjectLabel(store, g, "DHW-GENERATOR"), "STORE-LOSS",
+  found.push_back({ObjectText(store, g), "STORE-LOSS",
                    "is " + NumberText(loss) + " MJ a month for a store of 0 l",
                    "above the 0 a store of no volume can lose", "STORE-LOSS and STORE-VOL"});
 }

@@ -44,7 +44,7 @@ void FanPowersHaveGuideValues(const PROJECT &project, Breaches &found) {
       if (store.V1lnum(z, "SFP-LIST", 0) == kNotGiven ||
           store.Vtext(z, "HVACGUIDE-SFP").find_first_not_of(' ') != std::string::npos)
         continue;
-      found.push_back({ObjectLabel(store, z, "ZONE"), "HVACGUIDE-SFP", "has no value",
+      found.push_back({ObjectText(store, z), "HVACGUIDE-SFP", "has no value",
                        "which the compliance file needs beside the zone's SFP-LIST",
                        "its SFP-LIST, given where its ventilation has no fan guide value"});
     }
@@ -65,7 +65,7 @@ void CheckReceiverFigures(const PROJECT &project, const CheckedBuilding building
     co2 = "KG-CO2-NOT/M2";
     primary = "KWH-PRIM-NOT/M2";
   }
-  const std::string general = ObjectLabel(store, G, "GENERAL");
+  const std::string general = ObjectText(store, G);
   Within(general, "QOR", co2, store.Vnum(G, "KG-CO2") / A, kTotals, found);
   Within(general, "QOR", primary, store.Vnum(G, "KWH-PRIM-IR") / A, kTotals, found);
   for (const AuditRate &rate : BuildingAuditRates(store, G))
@@ -77,7 +77,7 @@ void CheckReceiverFigures(const PROJECT &project, const CheckedBuilding building
       continue;
     const int s = hvac.ObjectIndex();
     for (const AuditRate &rate : SystemAuditRates(store, s))
-      Within(ObjectLabel(store, s, "HVAC-SYSTEM"), "HVAC-SYSTEM-DATA", rate.keyword, rate.value,
+      Within(ObjectText(store, s), "HVAC-SYSTEM-DATA", rate.keyword, rate.value,
              "the system's zones and efficiencies", found);
   }
 }

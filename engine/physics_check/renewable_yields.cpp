@@ -44,22 +44,22 @@ void CheckRenewableYields(const PROJECT &project, Breaches &found) {
   for (const PVS &array : project.pvSystems) {
     const int pv = array.ObjectIndex();
     const double area = store.Vnum(pv, "AREA");
-    AtMost(ObjectLabel(store, pv, "PVS"), "KWH-DISP", store.Vnum(pv, "KWH-DISP"),
-           MostSolarYield(area), "the sun can bring to its AREA of " + NumberText(area) + " m2",
+    AtMost(ObjectText(store, pv), "KWH-DISP", store.Vnum(pv, "KWH-DISP"), MostSolarYield(area),
+           "the sun can bring to its AREA of " + NumberText(area) + " m2",
            "its KW-PK, AREA and WATT-PEAK-TYPE", found);
   }
   for (const WIND_GENERATOR &turbine : project.windGenerators) {
     const int wind = turbine.ObjectIndex();
-    AtMost(ObjectLabel(store, wind, "WIND-GENERATOR"), "KWH-DISP", store.Vnum(wind, "KWH-DISP"),
+    AtMost(ObjectText(store, wind), "KWH-DISP", store.Vnum(wind, "KWH-DISP"),
            WindBound(store, wind), "its POWER (or the wind through its AREA) can give",
-           "its AREA, POWER and HUB-HEIGHT", found);
+           "its AREA, POWER, HUB-HEIGHT and TERRAIN-TYPE", found);
   }
   for (const DHW_GENERATOR &generator : project.dhwGenerators)
     for (const SES &solar : generator.solarSystems) {
       const int ses = solar.ObjectIndex();
       const double area = store.Vnum(ses, "AREA") * store.Vnum(ses, "MULTIPLIER");
       const double heat = SumOfMonths(ReadMonthly(store, ses, "Q-SES-HW-M")) / kMJPerKWh;
-      AtMost(ObjectLabel(store, ses, "SES"), "Q-SES-HW-M", heat, MostSolarYield(area),
+      AtMost(ObjectText(store, ses), "Q-SES-HW-M", heat, MostSolarYield(area),
              "the sun can bring to its AREA of " + NumberText(area) + " m2",
              "its AREA, MULTIPLIER, SIGMA-ZERO, A1 and A2", found);
     }
@@ -70,8 +70,7 @@ void CheckRenewableYields(const PROJECT &project, Breaches &found) {
       continue;
     // Q-TOT is taken as MJ: the bound is then the most lenient reading.
     const double heat = SumOfMonths(ReadMonthly(store, sc, "Q-TOT"));
-    AtMost(ObjectLabel(store, sc, "SOLAR-COLLECTOR"), "Q-TOT", heat,
-           MostSolarYield(area) * kMJPerKWh,
+    AtMost(ObjectText(store, sc), "Q-TOT", heat, MostSolarYield(area) * kMJPerKWh,
            "the sun can bring to its AREA of " + NumberText(area) + " m2",
            "its AREA, AIR-FLOW-RATE-DES and SHADING-FACTOR", found);
   }
