@@ -38,7 +38,13 @@ constexpr double kHeadingToHeader = 10;
 // The heading's baseline below the top of its box (14-point bold oblique).
 constexpr double kHeadingAscent = 12;
 
+// From the foot of a table's introduction to the top of its header row (or
+// of its empty-list text).
+constexpr double kIntroductionToTable = 15;
+
 const std::vector<std::string> kHeader = {"Recommendation", "Potential impact"};
+// The tables' width, points, and the share of the recommendation's cell.
+const std::vector<double> kTableWidths = {415, 0.8};
 
 void SetRow(DATArec &row, const Table &table, std::size_t i) {
   row.Cells = {table.recs[i], i < table.impacts.size() ? table.impacts[i] : std::string()};
@@ -56,13 +62,14 @@ double OpeningHeight(const ADVIR &record, const AdvWork &work, const Table &tabl
   const double introduction =
       kHeadingToIntroduction + BodyLines(work, table.introduction) * kBodyPitch;
   if (table.recs.empty())
-    return introduction + 15 + BodyLines(work, table.empty) * kBodyPitch;
+    return introduction + kIntroductionToTable + BodyLines(work, table.empty) * kBodyPitch;
   DATArec row = work.row;
-  row.Widths = {415, 0.8};
+  row.Widths = kTableWidths;
   row.Cells = kHeader;
   const double header = record.TableRowHeight(1.0, record.BoldFont, 12, row);
   SetRow(row, table, 0);
-  return introduction + 15 + header + record.TableRowHeight(1.0, work.regular, 12, row);
+  return introduction + kIntroductionToTable + header +
+         record.TableRowHeight(1.0, work.regular, 12, row);
 }
 
 // A new page for the rest of a table: its heading again at the top; the
@@ -84,15 +91,17 @@ double WriteTable(const ADVIR &record, AdvWork &work, const Table &table, double
   const double y =
       AdvBox(page, work.regular, 12, kLeft, I, kRight, kBottom, table.introduction, kJustify);
   if (table.recs.empty())
-    return AdvBox(page, work.regular, 12, kLeft, y - 15, kRight, kBottom, table.empty, kJustify);
+    return AdvBox(page, work.regular, 12, kLeft, y - kIntroductionToTable, kRight, kBottom,
+                  table.empty, kJustify);
   DATArec &row = work.row;
   row.X = kLeft;
-  row.Y = y - 15;
-  row.Widths = {415, 0.8};
+  row.Y = y - kIntroductionToTable;
+  row.Widths = kTableWidths;
   const auto writeHeader = [&] {
-    row.Cells = kHeader;
+    DATArec head = row;
+    head.Cells = kHeader;
     row.Y =
-        record.pHPDF_write_tablerow(work.doc, 1.0, record.BoldFont, 12, row, HPDF_TALIGN_CENTER);
+        record.pHPDF_write_tablerow(work.doc, 1.0, record.BoldFont, 12, head, HPDF_TALIGN_CENTER);
   };
   row.Cells = kHeader;
   const double header = record.TableRowHeight(1.0, record.BoldFont, 12, row);
@@ -106,7 +115,6 @@ double WriteTable(const ADVIR &record, AdvWork &work, const Table &table, double
       row.Y = ContinuedPage(record, work, table);
     if (i == 0 || continued)
       writeHeader();
-    SetRow(row, table, i);
     row.Y = record.pHPDF_write_tablerow(work.doc, 1.0, work.regular, 12, row, kLeftAlign);
   }
   return row.Y;
