@@ -92,11 +92,16 @@ void RequirePrintableReportNumber(const std::string &number) {
   }
 }
 
+// A report number that is empty or only spaces and tabs is no number.
+bool IsBlank(const std::string &number) {
+  return number.find_first_not_of(" \t") == std::string::npos;
+}
+
 // "/X": the input re-created beside the xml message, with the report number.
 RunSettings FromMessage(const int argc, char **argv) {
   const std::string message = argv[2];
   RequireExtension(message);
-  if (!XMLcheck(message) || argc - 1 != 3) {
+  if (!XMLcheck(message) || argc - 1 != 3 || IsBlank(argv[3])) {
     SendLog("\n  ERROR: RRN was missing. Please provide RRN to generate non-watermarked PDF "
             "Documents\n");
     ExitProgram(1);

@@ -6,6 +6,7 @@
 #include "pdf/pdftextfx.h"
 #include "pdf_adv_work.h"
 #include "pdf_shared/pdf_watermark.h"
+#include "pdf_shared/report_number_fit.h"
 
 namespace qorgen {
 
@@ -49,8 +50,8 @@ void AdvPagePass(const ADVIR &record, AdvWork &work) {
   const std::vector<PdfPage> &pages = work.doc.Pages();
   const std::string total = std::to_string(pages.size());
   for (std::size_t n = 0; n < pages.size(); ++n) {
-    ShowTextAt(pages[n], work.regular, 8, static_cast<double>(vX(935)), static_cast<double>(vY(81)),
-               "QOR: " + record.RRN_ADV);
+    ShowTextAt(pages[n], work.regular, 8, static_cast<double>(vX(kFooterNumberLeft)),
+               static_cast<double>(vY(81)), "QOR: " + record.RRN_ADV);
     ShowTextAt(pages[n], work.regular, 8, static_cast<double>(vX(929)), 40,
                "Page " + std::to_string(n + 1) + " of " + total);
   }

@@ -6,6 +6,7 @@
 #include "pdf/pdfdraw.h"
 #include "pdf/pdftextstate.h"
 #include "pdf_qor_page.h"
+#include "pdf_shared/report_number_fit.h"
 #include "qor_bands.h"
 
 namespace qorgen {
@@ -109,7 +110,7 @@ void DrawCertTexts(const QORIR &rec, const PdfDoc &doc, const PdfPage &page) {
     At(rec, page, bold, 10, d.valueX, d.y, rec.*d.value);
   }
   At(rec, page, bold, 10, 54, 360, "QOR Number: ");
-  At(rec, page, bold, 10, 285, 360, rec.RRN_QOR);
+  At(rec, page, bold, 10, kCertificateNumberLeft, 360, rec.RRN_QOR);
   const HPDF_Point end =
       ShowTextAt(page, bold, 10, rec.vX(54), rec.vY(386), "Useful Floor Area (m ): ");
   ShowTextAt(page, bold, 5, end.x - 13, end.y + 5, "2");

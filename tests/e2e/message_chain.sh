@@ -57,6 +57,16 @@ cmp -s expected.inp extract/msg.inp || fail "the re-created input differs from t
 (cd extract && "$qorgen" /X msg.xml >out2.txt 2>&1; echo $? >rc)
 [ "$(cat extract/rc)" = 1 ] && grep -q "RRN was missing" extract/out2.txt ||
   fail "/X without a report number did not stop"
+# A report number that is empty or only blanks is missing too: the same stop,
+# and nothing written beside the message.
+for blank in "" "   " $' \t '; do
+  run_in blank_rrn
+  (cd blank_rrn && "$qorgen" /X msg.xml "$blank" >../blank_out.txt 2>&1; echo $? >../blank_rc)
+  [ "$(cat blank_rc)" = 1 ] && grep -q "RRN was missing" blank_out.txt ||
+    fail "/X with the report number '$blank' did not stop: $(cat blank_rc)"
+  [ "$(LC_ALL=C ls blank_rrn | tr '\n' ' ')" = "LUMBALib csv msg.xml settings.ini " ] ||
+    fail "/X with the report number '$blank' wrote files: $(LC_ALL=C ls blank_rrn | tr '\n' ' ')"
+done
 (cd extract && "$qorgen" /X msg.xml pps=Hidden9 >out3.txt 2>&1; echo $? >rc)
 [ "$(cat extract/rc)" = 1 ] && ! grep -q Hidden9 extract/out3.txt ||
   fail "/X with a password as report number was not refused"

@@ -15,7 +15,7 @@ Each run ends in one of three ways:
     the object and the quantity, and no document of the run written;
   complete: every figure of its text outputs finite, no delivered energy
     below 0 in the compliance hand-off file, fuels that cover the end uses,
-    and both receivers taking their hand-off file (exit 0) or both refusing.
+    and both receivers taking their hand-off file (exit 0).
 The runs the check stopped are listed at the end: a bound at reading would
 name their keyword earlier.
 """
@@ -114,7 +114,7 @@ def run(command, cwd):
 
 
 def receivers(run_dir, qorgen, tolvek, install):
-    """None when both receivers take their file or both refuse it."""
+    """None when both receivers take their file (exit 0); else the fault."""
     codes = {}
     for program, kind in ((qorgen, "qor"), (tolvek, "tolvek")):
         ini = kind + ".ini"
