@@ -12,16 +12,6 @@
 
 namespace {
 
-// A temporary name of this process that nothing in the folder has.
-std::string FreeTemporaryName(int directory) {
-  std::string name;
-  struct stat status {};
-  do
-    name = ProcessFileName(kTemporaryEnding);
-  while (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
-  return name;
-}
-
 // True when the name is a plain file of this user with one link: then only
 // the user may open it from here on, so that its temporary passes the checks
 // a settling holds temporaries to. Another's file, a link or a file of more
@@ -56,7 +46,7 @@ int RemoveFileSet(int directory, const std::vector<std::string> &names,
     if (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
       continue;
     if (TakeOwnFile(directory, name))
-      entries.push_back({FreeTemporaryName(directory), name});
+      entries.push_back({FreeProcessFileName(directory, kTemporaryEnding), name});
     else
       left.push_back(name);
   }

@@ -180,10 +180,7 @@ int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, st
   name = temporary;
   if (error == 0) {
     // A free name: a record left under a name of this number stays.
-    struct stat status {};
-    do
-      name = ProcessFileName(kCommitRecordEnding);
-    while (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+    name = FreeProcessFileName(directory, kCommitRecordEnding);
     if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) {
       error = errno;
       name = temporary;
