@@ -114,18 +114,7 @@ bool ReadRecordFile(int directory, const std::string &name, std::string &text,
   return reason.empty();
 }
 
-} // namespace
-
-bool IsOutputName(const std::string &name) {
-  if (name.empty() || name.size() > kMaxOutputNameBytes || name == "." || name == ".." ||
-      name.compare(0, 2, ".~") == 0)
-    return false;
-  for (const char c : name)
-    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      return false;
-  return true;
-}
-
+// The record's text for this process and host.
 std::string CommitRecordText(const std::vector<CommitEntry> &entries) {
   std::string text =
       std::string(kHeading) + "\nhost " + ThisHost() + "\npid " + std::to_string(::getpid()) + "\n";
@@ -134,6 +123,8 @@ std::string CommitRecordText(const std::vector<CommitEntry> &entries) {
   return text + kEnd + "\n";
 }
 
+// The entries of a record's text written by the process and host given;
+// false, with the reason, when the text is not such a record.
 bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &host,
                        std::vector<CommitEntry> &entries, std::string &reason) {
   entries.clear();
@@ -158,6 +149,18 @@ bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &ho
     }
     entries.push_back(entry);
   }
+  return true;
+}
+
+} // namespace
+
+bool IsOutputName(const std::string &name) {
+  if (name.empty() || name.size() > kMaxOutputNameBytes || name == "." || name == ".." ||
+      name.compare(0, 2, ".~") == 0)
+    return false;
+  for (const char c : name)
+    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return false;
   return true;
 }
 
