@@ -20,6 +20,7 @@
 #include "files/wholefile.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/programend.h"
 
 namespace runlog {
 std::ostringstream os;
@@ -73,8 +74,7 @@ std::string FolderOf(const std::string &native) {
                "to, or give a folder you may write to as the log folder (the third line of "
                "the ini file given with /I).\n",
                native.c_str(), FolderOf(native).c_str(), cause.c_str(), what, native.c_str());
-  std::fflush(stderr);
-  std::exit(1);
+  ExitProgram(1);
 }
 } // namespace
 
