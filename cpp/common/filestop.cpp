@@ -6,6 +6,17 @@
 
 namespace {
 
+// The stop when an earlier commit's record holds the final name (the
+// output's path as given, the record's native path).
+std::string HeldNameText(const std::string &path, const std::string &record) {
+  return "ERROR: The commit record " + record + " of an earlier run still holds a file for " +
+         path +
+         "; the run stops and does not write it, so that the earlier run's file is never put "
+         "over a newer one. Run again once the cause named for the record is mended (the run "
+         "that finishes it removes it), or remove it and its temporaries by hand if no run of "
+         "yours left them\n";
+}
+
 [[noreturn]] void StopOnFault(const WholeFile &file) {
   if (file.Fault() == FileFault::kHeld)
     FatalStop(HeldNameText(file.Path(), file.FaultPath()), LogIsOpen());
@@ -16,15 +27,6 @@ namespace {
 }
 
 } // namespace
-
-std::string HeldNameText(const std::string &path, const std::string &record) {
-  return "ERROR: The commit record " + record + " of an earlier run still holds a file for " +
-         path +
-         "; the run stops and does not write it, so that the earlier run's file is never put "
-         "over a newer one. Run again once the cause named for the record is mended (the run "
-         "that finishes it removes it), or remove it and its temporaries by hand if no run of "
-         "yours left them\n";
-}
 
 void assure_committed(WholeFile &file) {
   if (!file.Commit())

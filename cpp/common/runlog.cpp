@@ -20,6 +20,7 @@
 #include "files/wholefile.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/programend.h"
 
 namespace runlog {
 std::ostringstream os;
@@ -73,8 +74,7 @@ std::string FolderOf(const std::string &native) {
                "to, or give a folder you may write to as the log folder (the third line of "
                "the ini file given with /I).\n",
                native.c_str(), FolderOf(native).c_str(), cause.c_str(), what, native.c_str());
-  std::fflush(stderr);
-  std::exit(1);
+  ExitProgram(1);
 }
 } // namespace
 
@@ -109,11 +109,17 @@ void NoteLog(const std::string &text) { runlog::os << text; }
 
 void SetFileLog(const std::string &path) { runlog::fileLOG = path; }
 
+namespace {
+
+// Says in the log that the file at the native path replaced a link there.
 void LogReplacedLink(const std::string &native) {
   SendLog(native + " was a link: the file now takes its place, and what the link led to is left "
                    "as it was\n");
 }
 
+// The warning when a set is under its names but its folder's last sync
+// failed (the folder and record native, the system's error number), and its
+// sending to the log and console.
 std::string UnsyncedSetText(const std::string &folder, const std::string &record, int error) {
   return "WARNING: The files of a set are written under their names in " + folder +
          ", but the folder could not be synced to the disk (" + SystemErrorText(error) +
@@ -124,8 +130,6 @@ std::string UnsyncedSetText(const std::string &folder, const std::string &record
 void LogUnsyncedSet(const std::string &folder, const std::string &record, int error) {
   SendLog(UnsyncedSetText(folder, record, error));
 }
-
-namespace {
 
 // Every program that commits a file says where an output replaced a link,
 // and where a set is in place but not yet on the disk for sure.

@@ -21,15 +21,6 @@ void NoteLog(const std::string &text);
 
 void SetFileLog(const std::string &path);
 
-// Says in the log that the file at the native path replaced a link there.
-void LogReplacedLink(const std::string &native);
-
-// The warning when a set is under its names but its folder's last sync
-// failed (the folder and record native, the system's error number), and its
-// sending to the log and console.
-std::string UnsyncedSetText(const std::string &folder, const std::string &record, int error);
-void LogUnsyncedSet(const std::string &folder, const std::string &record, int error);
-
 // Leaves the log file holding the whole log so far and nothing else, each line
 // end as CR LF; a call with nothing new sent since the last one writes nothing.
 void WriteLog();

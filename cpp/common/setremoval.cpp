@@ -12,16 +12,6 @@
 
 namespace {
 
-// A temporary name of this process that nothing in the folder has.
-std::string FreeTemporaryName(int directory) {
-  std::string name;
-  struct stat status {};
-  do
-    name = ProcessFileName(kTemporaryEnding);
-  while (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
-  return name;
-}
-
 // The open plain file of this user with one link at the name; -1 with errno
 // set otherwise (EPERM for another's file, a file of more links or other
 // than a plain file; ELOOP for a link): such a file is not taken.
@@ -77,7 +67,7 @@ int RemoveFileSet(int directory, const std::vector<std::string> &names,
     if (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
       continue;
     if (IsOwnFile(directory, name))
-      entries.push_back({FreeTemporaryName(directory), name});
+      entries.push_back({FreeProcessFileName(directory, kTemporaryEnding), name});
     else
       left.push_back(name);
   }

@@ -114,18 +114,7 @@ bool ReadRecordFile(int directory, const std::string &name, std::string &text,
   return reason.empty();
 }
 
-} // namespace
-
-bool IsOutputName(const std::string &name) {
-  if (name.empty() || name.size() > kMaxOutputNameBytes || name == "." || name == ".." ||
-      name.compare(0, 2, ".~") == 0)
-    return false;
-  for (const char c : name)
-    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      return false;
-  return true;
-}
-
+// The record's text for this process and host.
 std::string CommitRecordText(const std::vector<CommitEntry> &entries) {
   std::string text =
       std::string(kHeading) + "\nhost " + ThisHost() + "\npid " + std::to_string(::getpid()) + "\n";
@@ -134,6 +123,8 @@ std::string CommitRecordText(const std::vector<CommitEntry> &entries) {
   return text + kEnd + "\n";
 }
 
+// The entries of a record's text written by the process and host given;
+// false, with the reason, when the text is not such a record.
 bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &host,
                        std::vector<CommitEntry> &entries, std::string &reason) {
   entries.clear();
@@ -161,6 +152,18 @@ bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &ho
   return true;
 }
 
+} // namespace
+
+bool IsOutputName(const std::string &name) {
+  if (name.empty() || name.size() > kMaxOutputNameBytes || name == "." || name == ".." ||
+      name.compare(0, 2, ".~") == 0)
+    return false;
+  for (const char c : name)
+    if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return false;
+  return true;
+}
+
 int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, std::string &name) {
   for (const CommitEntry &entry : entries)
     if (!IsOutputName(entry.final) || entries.size() > kMaxCommitEntries) {
@@ -180,10 +183,7 @@ int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, st
   name = temporary;
   if (error == 0) {
     // A free name: a record left under a name of this number stays.
-    struct stat status {};
-    do
-      name = ProcessFileName(kCommitRecordEnding);
-    while (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+    name = FreeProcessFileName(directory, kCommitRecordEnding);
     if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) {
       error = errno;
       name = temporary;

@@ -67,14 +67,6 @@ inline constexpr std::size_t kMaxOutputNameBytes = 255;
 // most 255 bytes.
 bool IsOutputName(const std::string &name);
 
-// The record's text for this process and host.
-std::string CommitRecordText(const std::vector<CommitEntry> &entries);
-
-// The entries of a record's text written by the process and host given;
-// false, with the reason, when the text is not such a record.
-bool ParseCommitRecord(const std::string &text, pid_t pid, const std::string &host,
-                       std::vector<CommitEntry> &entries, std::string &reason);
-
 // Step 2: writes the record in the open folder and makes it the commit
 // point. 0, with the record's name, once it is in place and synced; else the
 // system's error number, with the name of what failed, and nothing of the

@@ -124,10 +124,11 @@ std::string LockHolderOfText(const std::string &text) {
   const long pid = std::atol(number.c_str());
   std::string named = "process " + number;
   if (host == ThisHost()) {
-    const std::string name = ProcessAlive(static_cast<pid_t>(pid)) ? ProcessName(pid) : "";
+    const bool alive = ProcessAlive(static_cast<pid_t>(pid));
+    const std::string name = alive ? ProcessName(pid) : "";
     if (!name.empty())
       named += " (" + name + ")";
-    else if (!ProcessAlive(static_cast<pid_t>(pid)))
+    else if (!alive)
       return named + " on " + host +
              ", which has ended (a process it started still holds the lock)";
   }
@@ -175,11 +176,12 @@ int DirectoryLock::Take(const std::string &directory) {
     const int fd = ::openat(folder, kLockFileName,
                             O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     const int openError = errno;
-    struct stat status {
-    }, named{};
-    const bool found = ::fstatat(folder, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0;
     if (fd < 0 && openError == EINTR)
       continue;
+    // What is at the name matters only when it could not be opened.
+    struct stat status {
+    }, named{};
+    const bool found = fd < 0 && ::fstatat(folder, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0;
     if (fd < 0 && !found && (openError == EACCES || openError == EPERM || openError == EROFS)) {
       ::close(folder); // no file can be made here: no run of this user writes here
       return 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -108,4 +109,13 @@ int CreateProcessFile(int directory, const char *ending, int mode, std::string &
       return fd;
   }
   return -1;
+}
+
+std::string FreeProcessFileName(int directory, const char *ending) {
+  std::string name;
+  struct stat status {};
+  do
+    name = ProcessFileName(ending);
+  while (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0);
+  return name;
 }

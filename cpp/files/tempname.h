@@ -28,3 +28,7 @@ bool ProcessAlive(pid_t pid);
 // mode, skipping every name already taken: its descriptor, with its name;
 // -1 with errno set when none could be made.
 int CreateProcessFile(int directory, const char *ending, int mode, std::string &name);
+
+// A name "ProcessFileName(ending)" that nothing in the open folder has yet
+// (a leftover under a name of this number is left and the next one taken).
+std::string FreeProcessFileName(int directory, const char *ending);
