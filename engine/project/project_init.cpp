@@ -12,6 +12,7 @@
 #include "plant_bounds.h"
 #include "platform/programend.h"
 #include "records/code_ids.h"
+#include "services_bounds.h"
 #include "store/objectcount.h"
 
 namespace {
@@ -398,8 +399,10 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
     }
   }
   RequireTopRecords(*this);
-  if (runKind.empty()) // a user's building, not one the engine generated
+  if (runKind.empty()) { // a user's building, not one the engine generated
+    CheckServicesBounds(ruvo, tables);
     CheckUsersBuilding(ruvo, ServedFloorArea());
+  }
 
   generals.front().pos[kCompliance] = complianceIndex;
   if (runKind.empty())

@@ -348,7 +348,7 @@ TEST(NotionalServices, HotWaterGeneratorsTakeTheStandardBoiler) {
                           {"SEC-CIRCULATION", "YES"},
                           {"SEC-LOOP-LENGTH", "40"},
                           {"SEC-CIRC-LOSS/M", "7.5"},
-                          {"SEC-PUMP-POWER", "60"},
+                          {"SEC-PUMP-POWER", "0.06"},
                           {"SEC-CIRC-TS", "NO"},
                           {"HEAT-GEN-EFF", "0.9"},
                           {"BH-HEAT-GEN-EFF", "{ 0.9 }"}}})},
