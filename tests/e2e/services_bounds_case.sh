@@ -29,14 +29,6 @@ lamps() { # lamp and ballast efficacy, light output ratio
   set_key $office Office LIGHT-OUTPUT-RATIO "$2"
 }
 
-# Adds TEXT (whole object lines) after the end line of the object NAME.
-add_after() { # name text
-  awk -v name="\"$1\" = " -v text="$2" '
-    index($0, name) == 1 { on = 1 }
-    { print }
-    on && /^ *\.\. *$/ { print text; on = 0 }' $office >$office.tmp && mv $office.tmp $office
-}
-
 # 4 m2 of solar collectors on the hot-water generator, their loop pump of
 # the given W.
 solar_pump() { # W
@@ -63,6 +55,28 @@ zone_lighting_field() {
 
 # The building's delivered auxiliary energy, kWh/m2.
 delivered_aux() { lf onezone.sim | awk -F, '/REPORT- PEPS Project/ { p = 1 } p && /^kWh\/m2,/ { print $4; exit }'; }
+
+# The engine runs the building to its end.
+runs() {
+  engine_run $office
+  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
+}
+
+# The building as it is, then after COMMAND: both run, and the second's
+# auxiliary energy is RISE kWh/m2 more.
+expect_aux_rise() { # rise command...
+  local rise=$1 base aux
+  shift
+  runs
+  base=$(delivered_aux)
+  "$@"
+  runs
+  aux=$(delivered_aux)
+  near "$aux" "$(awk -v b="$base" -v r="$rise" 'BEGIN { print b + r }')" 0.001 ||
+    fail "auxiliary energy $aux kWh/m2, expected $base + $rise"
+  echo "PASS: $case_name"
+  exit 0
+}
 
 # |A - B| <= TOL
 near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; exit !(d <= t && -d <= t) }'; }
@@ -120,8 +134,7 @@ ducted_sfp_1_6)
   # The fan power of the system's type is SFP x max(SCR, FAR) per m2, the
   # air rate of the peak load or the fresh air, whichever is larger.
   warm_air 1.6
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
+  runs
   scr=$(zone_aux_field 11) far=$(zone_aux_field 12) fps=$(zone_aux_field 17)
   expected=$(awk -v s="$scr" -v f="$far" 'BEGIN { print 1.6 * (s > f ? s : f) }')
   near "$fps" "$expected" 0.001 || fail "fan power $fps W/m2, expected 1.6 x max($scr, $far) = $expected"
@@ -133,8 +146,7 @@ led_120)
   # efficacy), F the zone's factor per 100 lux, E the office's 500 lux, 225
   # lm/W the library's reference efficacy: F x 5 x 225 / (0.8 x 120).
   lamps 120 0.8
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
+  runs
   factor=$(zone_lighting_field 9) density=$(zone_lighting_field 7)
   expected=$(awk -v f="$factor" 'BEGIN { print f * 5 * 225 / (0.8 * 120) }')
   near "$density" "$expected" 0.001 || fail "lighting $density W/m2, expected $expected (F $factor)"
@@ -145,8 +157,7 @@ wattage_120_w)
   # Just what 30000 lm takes at 250 lm/W: W / A scaled from 300 to the
   # activity's 500 lux, 120 x 500 / 300 / 100 = 2 W/m2.
   wattage 120 300
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
+  runs
   density=$(zone_lighting_field 7)
   near "$density" 2 0.0001 || fail "lighting $density W/m2, expected 2"
   echo "PASS: $case_name"
@@ -155,32 +166,12 @@ wattage_120_w)
 pump_0_05_kw)
   # Against the library's default pump, (0.25 x 40 m + 25) / 1000 = 0.035
   # kW, 0.015 kW more over the year's 8760 h on 100 m2: 1.314 kWh/m2 more.
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "default pump: exit code $code: $(tail -n 5 engine.txt)"
-  base=$(delivered_aux)
-  set_key $office "$dhw" SEC-PUMP-POWER 0.05
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
-  aux=$(delivered_aux)
-  near "$aux" "$(awk -v b="$base" 'BEGIN { print b + 1.314 }')" 0.001 ||
-    fail "auxiliary energy $aux kWh/m2, expected $base + 1.314"
-  echo "PASS: $case_name"
-  exit 0
+  expect_aux_rise 1.314 set_key $office "$dhw" SEC-PUMP-POWER 0.05
   ;;
 solar_pump_60_w)
   # The pump runs the library's 2000 h a year: 60 x 2000 / 1000 = 120 kWh,
   # 1.2 kWh/m2 on 100 m2 more than the building without collectors.
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "no collectors: exit code $code: $(tail -n 5 engine.txt)"
-  base=$(delivered_aux)
-  solar_pump 60
-  engine_run $office
-  [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
-  aux=$(delivered_aux)
-  near "$aux" "$(awk -v b="$base" 'BEGIN { print b + 1.2 }')" 0.001 ||
-    fail "auxiliary energy $aux kWh/m2, expected $base + 1.2"
-  echo "PASS: $case_name"
-  exit 0
+  expect_aux_rise 1.2 solar_pump 60
   ;;
 *) fail "unknown case $case_name" ;;
 esac
