@@ -15,10 +15,27 @@
 
 namespace {
 
+// Whether the object's class declares the keyword: a definitions file of
+// fewer classes or keywords has nothing there to judge.
+bool Declares(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  return keys.find(keyword) != keys.end();
+}
+
+// The code of a keyword the class declares is `code`.
+bool HasCode(const RUVO &ruvo, const int object, const char *keyword, const int code) {
+  return Declares(ruvo, object, keyword) && ruvo.Vcodid(object, keyword) == code;
+}
+
+// A number the class declares, or 0.
+double NumberOr0(const RUVO &ruvo, const int object, const char *keyword) {
+  return Declares(ruvo, object, keyword) ? ruvo.Vnum(object, keyword) : 0;
+}
+
 // A system type that moves its air through ducts has fans: an SFP of 0
 // would give it none. Other types keep 0, no fan of the system.
 void CheckDuctedFans(const RUVO &ruvo, const PROJECTTables &tables, const int system) {
-  if (!GivenInInput(ruvo, system, "SFP") ||
+  if (!GivenInInput(ruvo, system, "SFP") || !Declares(ruvo, system, "TYPE") ||
       !SystemTypeHas(tables, "tSYS_VENT", ruvo.Vcodid(system, "TYPE")) ||
       ruvo.Vnum(system, "SFP") >= kLeastDuctedSfp)
     return;
@@ -46,8 +63,8 @@ void CheckLightingWattage(const RUVO &ruvo, const int zone) {
   if (!GivenInInput(ruvo, zone, "LIGHT-ACT-WATT"))
     return;
   const double watts = ruvo.Vnum(zone, "LIGHT-ACT-WATT");
-  const double area = ruvo.Vnum(zone, "AREA");
-  const double illuminance = ruvo.Vnum(zone, "LIGHT-LUX-DESIGN"); // lux, after the set-up
+  const double area = NumberOr0(ruvo, zone, "AREA");
+  const double illuminance = NumberOr0(ruvo, zone, "LIGHT-LUX-DESIGN"); // lux, after the set-up
   const double least = area * illuminance / kMostLampEfficacy;
   if (watts <= 0 || area <= 0 || illuminance <= 0 || watts >= least)
     return;
@@ -65,12 +82,11 @@ void CheckLightingWattage(const RUVO &ruvo, const int zone) {
 }
 
 void CheckZoneLighting(const RUVO &ruvo, const int zone) {
-  const int lighting = ruvo.Vcodid(zone, "LIGHT-CASE");
-  if (lighting == kLightingByEfficacies)
+  if (HasCode(ruvo, zone, "LIGHT-CASE", kLightingByEfficacies))
     CheckLampEfficacy(ruvo, zone, "LAMP-BALLAST-EFF");
-  else if (lighting == kLightingByWattage)
+  else if (HasCode(ruvo, zone, "LIGHT-CASE", kLightingByWattage))
     CheckLightingWattage(ruvo, zone);
-  if (ruvo.Vcodid(zone, "LIGHT-DISPLAY-EFF") == kDisplayEfficacyGiven)
+  if (HasCode(ruvo, zone, "LIGHT-DISPLAY-EFF", kDisplayEfficacyGiven))
     CheckLampEfficacy(ruvo, zone, "LAMP-BALLAST-EFF-DL");
 }
 
@@ -79,13 +95,14 @@ void CheckZoneLighting(const RUVO &ruvo, const int zone) {
 std::vector<double> ServedFloors(const RUVO &ruvo) {
   std::vector<double> floors(ruvo.objects.size(), 0.0);
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
-    if (ruvo.objects[i].classindex != kKindZone)
-      continue;
     const int zone = static_cast<int>(i);
+    if (ruvo.objects[i].classindex != kKindZone || !Declares(ruvo, zone, "DHW-GENERATOR"))
+      continue;
     const int generator = ruvo.Vrefid(zone, "DHW-GENERATOR");
     if (generator > 0 && static_cast<std::size_t>(generator) < floors.size())
       floors[static_cast<std::size_t>(generator)] +=
-          std::max(ruvo.Vnum(zone, "AREA"), 0.0) * std::max(ruvo.Vnum(zone, "MULTIPLIER"), 0.0);
+          std::max(NumberOr0(ruvo, zone, "AREA"), 0.0) *
+          std::max(NumberOr0(ruvo, zone, "MULTIPLIER"), 0.0);
   }
   return floors;
 }
@@ -93,7 +110,7 @@ std::vector<double> ServedFloors(const RUVO &ruvo) {
 // kW, as the input gives it; -6666 takes the default of the loop.
 void CheckCirculationPump(const RUVO &ruvo, const int generator, const double served) {
   if (!GivenInInput(ruvo, generator, "SEC-PUMP-POWER") ||
-      ruvo.Vcodid(generator, "SEC-CIRCULATION") != kDhwSecondaryCirculation)
+      !HasCode(ruvo, generator, "SEC-CIRCULATION", kDhwSecondaryCirculation))
     return;
   const double most =
       std::max(kMostCirculationPumpPerArea * served, kMostSmallCirculationPump) / 1000; // kW
@@ -113,10 +130,10 @@ void CheckCirculationPump(const RUVO &ruvo, const int generator, const double se
 // draws dSES_PUMP_POWER_1 plus dSES_PUMP_POWER_2 per m2 of aperture.
 void CheckSolarLoopPump(const RUVO &ruvo, const int system) {
   if (!GivenInInput(ruvo, system, "AUX-POWER") ||
-      ruvo.Vcodid(system, "AUX-POWER-KNOWN") != kPumpPowerGiven ||
-      ruvo.Vcodid(system, "SES-CIRC-SYS") != kSesPumpedLoop)
+      !HasCode(ruvo, system, "AUX-POWER-KNOWN", kPumpPowerGiven) ||
+      !HasCode(ruvo, system, "SES-CIRC-SYS", kSesPumpedLoop))
     return;
-  const double area = std::max(ruvo.Vnum(system, "AREA"), 0.0);
+  const double area = std::max(NumberOr0(ruvo, system, "AREA"), 0.0);
   const double most = std::max(kMostSolarPumpPerArea * area, kMostSmallSolarPump);
   if (ruvo.Vnum(system, "AUX-POWER") <= most)
     return;
