@@ -12,6 +12,7 @@
 #include "plant_bounds.h"
 #include "platform/programend.h"
 #include "records/code_ids.h"
+#include "renewable_bounds.h"
 #include "store/objectcount.h"
 
 namespace {
@@ -386,6 +387,7 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   if (runKind.empty()) { // the values as the user gave them, before the set-up changes them
     CheckBivalentEfficiencies(ruvo);
     CheckPlantBounds(ruvo, defaults, tables);
+    CheckRenewableBounds(ruvo, defaults, tables);
   }
   const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};
   TreeBuilder builder(*this, libraries, coolSetPointMode, runKind);
@@ -398,8 +400,11 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
     }
   }
   RequireTopRecords(*this);
-  if (runKind.empty()) // a user's building, not one the engine generated
+  if (runKind.empty()) { // a user's building, not one the engine generated
     CheckUsersBuilding(ruvo, ServedFloorArea());
+    for (const WIND_GENERATOR &turbine : windGenerators)
+      turbine.WarnBeyondRating(defaults, tables, ruvo);
+  }
 
   generals.front().pos[kCompliance] = complianceIndex;
   if (runKind.empty())
