@@ -2,7 +2,9 @@
 #include "renewable_bounds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "input_plausibility.h"
@@ -63,19 +65,69 @@ void CheckWindTurbine(const RUVO &ruvo, const int turbine, const double smallTur
                           " m2 per kW); give the turbine's rated POWER");
 }
 
-// A transpired collector does not read the coefficient.
-void CheckAirCollector(const RUVO &ruvo, const int collector) {
-  if (ruvo.Vcodid(collector, "TYPE-COLLECTOR") == kCollectorTranspired ||
-      !GivenInInput(ruvo, collector, "AIR-TEMP-COEFF") ||
-      !(ruvo.Vnum(collector, "AIR-TEMP-COEFF") > kMostAirTempCoefficient))
+// The most area (m2) of each solar air collector by its object index: the
+// SC-AREA of every wall that carries it, times the wall's and its zone's
+// MULTIPLIER. The calculation takes no more of a wall than its net area.
+std::map<int, double> LargestCollectorAreas(const RUVO &ruvo) {
+  std::map<std::string, int> collectors;
+  for (std::size_t i = 0; i < ruvo.objects.size(); ++i)
+    if (ruvo.objects[i].classindex == kKindSolarCollector)
+      collectors.emplace(ruvo.objects[i].name, static_cast<int>(i));
+  std::map<int, double> areas;
+  double zoneMultiplier = 1;
+  for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
+    const int object = static_cast<int>(i);
+    if (ruvo.objects[i].classindex == kKindZone)
+      zoneMultiplier = ruvo.Vnum(object, "MULTIPLIER");
+    if (ruvo.objects[i].classindex != kKindWall || ruvo.Vcod(object, "SC-SYSTEM") != "YES")
+      continue;
+    const auto found = collectors.find(ruvo.Vref(object, "SC"));
+    if (found != collectors.end())
+      areas[found->second] +=
+          ruvo.Vnum(object, "SC-AREA") * ruvo.Vnum(object, "MULTIPLIER") * zoneMultiplier;
+  }
+  return areas;
+}
+
+// A non-transpired collector's rise e = A (1 - exp(-H B / f)) per W/m2 of
+// sun: within its kind's, and its heat rho c f e per W/m2 on its area
+// within kMostAirCollectorEfficiency. With the largest area its walls give,
+// a collector refused here converts more on any area the calculation finds.
+// A transpired collector does not read the coefficients.
+void CheckAirCollector(const RUVO &ruvo, const int collector, const double largestArea,
+                       const PROJECTDefaults &defaults) {
+  if (ruvo.Vcodid(collector, "TYPE-COLLECTOR") == kCollectorTranspired)
     return;
-  RefuseValue(ObjectText(ruvo, collector), "AIR-TEMP-COEFF",
-              GivenValueText(ruvo, collector, "AIR-TEMP-COEFF"),
-              " K per W/m2: the air of a non-transpired collector rises at most " +
-                  FormatNumber(kMostAirTempCoefficient) + " K per W/m2 of sun at any flow (" +
-                  FormatNumber(kMostAirTempCoefficient * 1000) +
-                  " K at 1000 W/m2, beyond the best glazed collectors); allowed: from 0 to " +
-                  FormatNumber(kMostAirTempCoefficient));
+  const std::string owner = ObjectText(ruvo, collector);
+  const double A = ruvo.Vnum(collector, "AIR-TEMP-COEFF");
+  if (GivenInInput(ruvo, collector, "AIR-TEMP-COEFF") && A > kMostAirTempCoefficient) {
+    RefuseValue(owner, "AIR-TEMP-COEFF", GivenValueText(ruvo, collector, "AIR-TEMP-COEFF"),
+                " K per W/m2: the air of a non-transpired collector rises at most " +
+                    FormatNumber(kMostAirTempCoefficient) + " K per W/m2 of sun at any flow (" +
+                    FormatNumber(kMostAirTempCoefficient * 1000) +
+                    " K at 1000 W/m2, beyond the best glazed collectors); allowed: from 0 to " +
+                    FormatNumber(kMostAirTempCoefficient));
+    return;
+  }
+  const double f = ruvo.Vnum(collector, "AIR-FLOW-RATE-DES"); // m3/s
+  const double H = ruvo.Vnum(collector, "COLLECTOR-HEIGHT");
+  const double B = ruvo.Vnum(collector, "AIR-FLOW-RATE-COEFF");
+  const double flowTerm = defaults.Value("dSC_AirDens") * defaults.Value("dTSC_Cp") * f *
+                          (1 - std::exp(-H * B / f)); // W/K per K m2/W of A
+  if (!(A > 0) || !(f > 0) || !(largestArea > 0) || !(flowTerm > 0))
+    return;
+  const double converted = flowTerm * A / largestArea;
+  if (converted <= kMostAirCollectorEfficiency)
+    return;
+  RefuseValue(
+      owner, "AIR-TEMP-COEFF", GivenValueText(ruvo, collector, "AIR-TEMP-COEFF"),
+      " K per W/m2 with a COLLECTOR-HEIGHT of " + FormatNumber(H) +
+          " m, an AIR-FLOW-RATE-COEFF of " + FormatNumber(B) + " and an AIR-FLOW-RATE-DES of " +
+          FormatNumber(f) + " m3/s: the collector would deliver " + FormatNumber(converted) +
+          " of the sun on the at most " + FormatNumber(largestArea) +
+          " m2 of its walls' SC-AREA, where a non-transpired collector delivers at most " +
+          FormatNumber(kMostAirCollectorEfficiency) + "; allowed: from 0 to " +
+          FormatNumber(kMostAirCollectorEfficiency * largestArea / flowTerm) + " with these");
 }
 
 // The renewable part of the district heat's primary energy is part of it.
@@ -104,6 +156,7 @@ void CheckRenewableBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
                           const PROJECTTables &tables) {
   const double smallTurbine = defaults.Value("dWind_size");
   const double largestPeak = LargestModulePeak(tables);
+  const std::map<int, double> collectorAreas = LargestCollectorAreas(ruvo);
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int object = static_cast<int>(i);
     switch (ruvo.objects[i].classindex) {
@@ -114,7 +167,9 @@ void CheckRenewableBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
       CheckWindTurbine(ruvo, object, smallTurbine);
       break;
     case kKindSolarCollector:
-      CheckAirCollector(ruvo, object);
+      CheckAirCollector(ruvo, object,
+                        collectorAreas.count(object) != 0 ? collectorAreas.at(object) : 0,
+                        defaults);
       break;
     case kKindGeneral:
       CheckDistrictRenewableShare(ruvo, object, tables);

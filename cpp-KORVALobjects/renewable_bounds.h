@@ -36,7 +36,9 @@ inline constexpr double kMostAirCollectorEfficiency = 0.8;
 // - a wind turbine's swept area within kLargestSweptAreaPerKw per kW of its
 //   POWER, or without one of the library's small-turbine size "dWind_size";
 // - a non-transpired solar air collector's AIR-TEMP-COEFF at most
-//   kMostAirTempCoefficient;
+//   kMostAirTempCoefficient, and with its height, flow coefficient and
+//   design flow delivering at most kMostAirCollectorEfficiency of the sun on
+//   the largest area its walls' SC-AREA gives;
 // - DH-PRIMF-RENEW of a GENERAL object at most the primary-energy factor of
 //   the district heat: DH-PRIMF where it takes the place of the library's
 //   (DH-CO2F and DH-PRIMF both given, 0 or more), else the library's.

@@ -37,13 +37,22 @@ use_building4() {
   cp "$source_dir/examples/building4.inp" $base.inp
 }
 
-object= keyword= value= bound= warning=
+object= keyword= value= bound= warning= extra=
 case $case_name in
 collector_temp_coeff_1)
   use_building4
   set_key $base.inp "Corridor air collector" AIR-TEMP-COEFF 1
   object="SOLAR-COLLECTOR [Corridor air collector]" keyword=AIR-TEMP-COEFF value=1
   bound="allowed: from 0 to 0.2"
+  ;;
+collector_height_100)
+  # 1.2 x 1005 x 0.5 m3/s x 0.03 x (1 - exp(-100 x 0.1 / 0.5)) / 15 m2 = 1.206
+  # of the sun; 0.8 at most, an AIR-TEMP-COEFF of 0.8 x 15 / 603 = 0.0199005.
+  use_building4
+  set_key $base.inp "Corridor air collector" COLLECTOR-HEIGHT 100
+  object="SOLAR-COLLECTOR [Corridor air collector]" keyword=AIR-TEMP-COEFF value=0.03
+  bound="COLLECTOR-HEIGHT of 100 m"
+  extra="allowed: from 0 to 0.0199005 with these"
   ;;
 district_renew_10)
   district 1 10
@@ -77,6 +86,7 @@ if [ -n "$keyword" ]; then
   for file in engine.txt KORVALIE.log $base.err; do
     line=$(lf $file | grep -F -- "Keyword $keyword of $object is $value " | grep -F -- "$bound" | head -n 1)
     [ -n "$line" ] || fail "$file: no line naming $object, $keyword = $value and \"$bound\": $(tail -n 4 engine.txt)"
+    [ -z "$extra" ] || lf $file | grep -qF -- "$extra" || fail "$file: no \"$extra\""
   done
   for out in _ref.inp _not.inp _tolvek.inp _qor.inp .sim _sim.csv _korval.pdf _dr.pdf; do
     [ ! -e "$base$out" ] || fail "$base$out was written"
