@@ -82,16 +82,12 @@ esac
 
 engine_run $base.inp
 if [ -n "$keyword" ]; then
-  [ "$code" -eq 1 ] || fail "exit code $code, expected 1: $(tail -n 3 engine.txt)"
+  expect_refused $base "$keyword"
   for file in engine.txt KORVALIE.log $base.err; do
-    line=$(lf $file | grep -F -- "Keyword $keyword of $object is $value " | grep -F -- "$bound" | head -n 1)
-    [ -n "$line" ] || fail "$file: no line naming $object, $keyword = $value and \"$bound\": $(tail -n 4 engine.txt)"
+    lf $file | grep -F -- "Keyword $keyword of $object is $value " | grep -qF -- "$bound" ||
+      fail "$file: no line naming $object, $keyword = $value and \"$bound\""
     [ -z "$extra" ] || lf $file | grep -qF -- "$extra" || fail "$file: no \"$extra\""
   done
-  for out in _ref.inp _not.inp _tolvek.inp _qor.inp .sim _sim.csv _korval.pdf _dr.pdf; do
-    [ ! -e "$base$out" ] || fail "$base$out was written"
-  done
-  echo "refused: $line"
 else
   [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
   # The compliance hand-off, or the certificate's of a certificate run.
