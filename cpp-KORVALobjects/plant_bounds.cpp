@@ -1,5 +1,5 @@
 // Bounds of a user's plant by its kind: what a boiler, a heat pump, a
-// chiller, a store, a photovoltaic array or a wind turbine can deliver.
+// chiller or a store can deliver.
 #include "plant_bounds.h"
 
 #include <algorithm>
@@ -244,52 +244,6 @@ void CheckDhwGenerator(const RUVO &ruvo, const int generator) {
   CheckStore(ruvo, generator);
 }
 
-// The largest peak per m2 of the library's module types.
-double LargestModulePeak(const PROJECTTables &tables) {
-  double largest = 0;
-  for (int column = 1; column <= 100; ++column) {
-    const double peak = tables.Value("T102_PVS_PEAK", 1, column);
-    if (peak == kMissingValue)
-      break;
-    largest = std::max(largest, peak);
-  }
-  return largest;
-}
-
-// A library without module peaks gives no bound.
-void CheckPhotovoltaic(const RUVO &ruvo, const int array, const double largestPeak) {
-  if (largestPeak <= 0 || !GivenInInput(ruvo, array, "KW-PK") ||
-      ruvo.Vnum(array, "KW-PK") == kMissingValue)
-    return;
-  const double area = ruvo.Vnum(array, "AREA");
-  const double bound = std::max(area, 0.0) * kModulePeakMargin * largestPeak;
-  if (ruvo.Vnum(array, "KW-PK") > bound)
-    RefuseValue(ObjectText(ruvo, array), "KW-PK", GivenValueText(ruvo, array, "KW-PK"),
-                " kW on an AREA of " + FormatNumber(area) + " m2: an array takes at most " +
-                    FormatNumber(bound) + " kW, its area times " +
-                    FormatNumber(kModulePeakMargin * largestPeak) +
-                    " kW/m2 (twice the library's largest module peak)");
-}
-
-// A turbine of no rated power is taken as a small one, as the efficiency
-// table takes it: below the library's size that separates the two.
-void CheckWindTurbine(const RUVO &ruvo, const int turbine, const double smallTurbine) {
-  const double area = ruvo.Vnum(turbine, "AREA");
-  const double power = ruvo.Vnum(turbine, "POWER");
-  const bool rated = power > 0;
-  const double bound = (rated ? power : std::max(smallTurbine, 0.0)) * kLargestSweptAreaPerKw;
-  if (area <= bound)
-    return;
-  RefuseValue(ObjectText(ruvo, turbine), "AREA", GivenValueText(ruvo, turbine, "AREA"),
-              rated ? " m2 for a POWER of " + FormatNumber(power) +
-                          " kW: a turbine sweeps at most " + FormatNumber(kLargestSweptAreaPerKw) +
-                          " m2 per kW of its rated power, here " + FormatNumber(bound) + " m2"
-                    : " m2 without a POWER, which takes it as a turbine below " +
-                          FormatNumber(smallTurbine) + " kW: at most " + FormatNumber(bound) +
-                          " m2 (" + FormatNumber(kLargestSweptAreaPerKw) +
-                          " m2 per kW); give the turbine's rated POWER");
-}
-
 } // namespace
 
 const PlantKind *HeatSourceKind(const std::string &source, const std::string &fuel,
@@ -308,11 +262,9 @@ const PlantKind *HeatSourceKind(const std::string &source, const std::string &fu
   return &kBurner;
 }
 
-void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
-                      const PROJECTTables &tables) {
+void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults & /*defaults*/,
+                      const PROJECTTables & /*tables*/) {
   const int chpUnit = LastChpUnit(ruvo);
-  const double smallTurbine = defaults.Value("dWind_size");
-  const double largestPeak = LargestModulePeak(tables);
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int object = static_cast<int>(i);
     switch (ruvo.objects[i].classindex) {
@@ -325,12 +277,6 @@ void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
     case kKindChpGenerator:
       CheckGivenForKind(ruvo, object, "COOL-SEER", &kAbsorptionChiller,
                         "the chiller that the unit's heat drives");
-      break;
-    case kKindPhotovoltaic:
-      CheckPhotovoltaic(ruvo, object, largestPeak);
-      break;
-    case kKindWindGenerator:
-      CheckWindTurbine(ruvo, object, smallTurbine);
       break;
     default:
       break;

@@ -27,14 +27,6 @@ const PlantKind *HeatSourceKind(const std::string &source, const std::string &fu
 // heat to it too, so that no value the reading takes is stopped there.
 inline constexpr double kMostBurnerEfficiency = 1.11;
 
-// The largest swept area (m2) a wind turbine may have per kW of its rated
-// power.
-inline constexpr double kLargestSweptAreaPerKw = 20;
-
-// The factor on the library's largest module peak (kW/m2) that bounds a
-// photovoltaic array's peak per m2 of its area.
-inline constexpr double kModulePeakMargin = 2;
-
 // The checks of a user's building against what its plant can do; each stops
 // the run with exit code 1, naming the object, the keyword, the value and the
 // bound:
@@ -46,11 +38,7 @@ inline constexpr double kModulePeakMargin = 2;
 // - for a system that a CHP unit serves, the unit's heat through the
 //   system's efficiency ratio and its electricity together no more than
 //   its fuel;
-// - a hot-water store of 0 litres with a loss;
-// - a photovoltaic peak within its area times kModulePeakMargin times the
-//   library's largest module peak (table "T102_PVS_PEAK");
-// - a wind turbine's swept area within kLargestSweptAreaPerKw per kW of its
-//   POWER, or without one of the library's small-turbine size "dWind_size".
+// - a hot-water store of 0 litres with a loss.
 // Only values the input gives are checked.
 void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults &defaults,
                       const PROJECTTables &tables);

@@ -1,13 +1,18 @@
 // What a renewable generator gives over the year, within what its size can
-// catch: an array or collector no more than the sun outside the atmosphere
-// brings to its area, a wind turbine no more than its rated power all year
-// (or, without a rating, the wind's power through its swept area at the
-// Betz limit).
+// catch: an array or solar thermal system no more than the sun outside the
+// atmosphere brings to its area, an air collector no more than its kind
+// converts of the sun on its walls (with its fan's energy), a wind turbine
+// no more than its rated power all year (or, without a rating, the wind's
+// power through its swept area at the Betz limit).
 #include <string>
+#include <vector>
 
 #include "calculated_check.h"
+#include "hot_water_renewables/solar_collector_climate.h"
 #include "monthly_values.h"
 #include "physical_bounds.h"
+#include "records/code_ids.h"
+#include "renewable_bounds.h"
 #include "store/valuetext.h"
 #include "zone_energy/delivered_energy.h"
 
@@ -35,6 +40,29 @@ double WindBound(const RUVO &store, const int wind) {
   for (int m = 0; m < kMonths; ++m)
     most += density[m] * store.Vnum(wind, "AREA") * kBetzLimit / 1000 * kHoursOfLongestMonth;
   return most;
+}
+
+// The most heat (MJ a year) a collector delivers: the sun on each of its
+// walls' parts (MJ) times the share its kind converts, and its fan's energy.
+// Without the tables of its calculation, the sun outside the atmosphere on
+// its area.
+double MostCollectorHeat(const PROJECT &project, const SOLAR_COLLECTOR &collector) {
+  const RUVO &store = project.ruvo;
+  const int sc = collector.ObjectIndex();
+  const double fan = SumOfMonths(ReadMonthly(store, sc, "KWH-AUX")) * kMJPerKWh;
+  if (project.calculatedWith == nullptr)
+    return MostSolarYield(store.Vnum(sc, "AREA")) * kMJPerKWh + fan;
+  const PROJECTTables &tables = *project.calculatedWith;
+  const double converted =
+      store.Vcodid(sc, "TYPE-COLLECTOR") == kCollectorTranspired
+          ? tables.Value("tTSC_absortivity", 1, store.Vcodid(sc, "ABSORTIVITY"))
+          : kMostAirCollectorEfficiency;
+  double sun = 0;
+  if (store.Vint(sc, "WALL-N") >= 1 && store.Vnum(sc, "AREA") > 0)
+    for (const CollectorWall &wall : WallsOfCollector(store, sc))
+      for (std::size_t m = 0; m < kMonths; ++m)
+        sun += WallRadiation(collector, tables, store, wall, m) * wall.area;
+  return sun * store.Vnum(sc, "SHADING-FACTOR") * converted + fan;
 }
 
 } // namespace
@@ -68,10 +96,16 @@ void CheckRenewableYields(const PROJECT &project, Breaches &found) {
     const double area = store.Vnum(sc, "AREA");
     if (!(area >= 0))
       continue;
-    // Q-TOT is taken as MJ: the bound is then the most lenient reading.
-    const double heat = SumOfMonths(ReadMonthly(store, sc, "Q-TOT"));
-    AtMost(ObjectText(store, sc), "Q-TOT", heat, MostSolarYield(area) * kMJPerKWh,
-           "the sun can bring to its AREA of " + NumberText(area) + " m2",
-           "its AREA, AIR-FLOW-RATE-DES and SHADING-FACTOR", found);
+    const double heat = SumOfMonths(ReadMonthly(store, sc, "Q-TOT")) +
+                        SumOfMonths(ReadMonthly(store, sc, "Q-TOT-DIRECT")); // MJ
+    const double most = MostCollectorHeat(project, collector);
+    if (Exceeds(heat, most))
+      found.push_back({ObjectText(store, sc), "Q-TOT and Q-TOT-DIRECT",
+                       "are " + NumberText(heat) + " MJ a year",
+                       "above the " + NumberText(most) +
+                           " MJ its kind converts of the sun on its AREA of " + NumberText(area) +
+                           " m2, with its fan's energy",
+                       "its AREA, AIR-FLOW-RATE-DES, SHADING-FACTOR, AIR-TEMP-COEFF, "
+                       "AIR-FLOW-RATE-COEFF and COLLECTOR-HEIGHT"});
   }
 }

@@ -69,6 +69,10 @@ public:
 
   std::stringstream scratch; // emptied by the full pass; read by no step
 
+  // The tables of the last Calc, for the check of the calculated building
+  // (the sun on a collector's walls); null before any.
+  const PROJECTTables *calculatedWith = nullptr;
+
   std::string processedModelFile; // "_BDL.inp" of a "/W" run
   bool writeProcessedModel = false;
 

@@ -59,6 +59,7 @@ double PROJECT::ServedFloorArea() const { return SumServedZones(hvacs, ruvo).flo
 void PROJECT::Calc(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTables &guide) {
   // The progress dots of the zones follow on the same line.
   SendLog("Starting calculation...");
+  calculatedWith = &tables;
 
   const BuildingSums sums = SumServedZones(hvacs, ruvo);
   ruvo.ModKeyNumber(generalIndex, "BUILDING-AREA-CALC", sums.floorArea);

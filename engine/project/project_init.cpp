@@ -12,6 +12,7 @@
 #include "plant_bounds.h"
 #include "platform/programend.h"
 #include "records/code_ids.h"
+#include "renewable_bounds.h"
 #include "services_bounds.h"
 #include "store/objectcount.h"
 
@@ -387,6 +388,7 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   if (runKind.empty()) { // the values as the user gave them, before the set-up changes them
     CheckBivalentEfficiencies(ruvo);
     CheckPlantBounds(ruvo, defaults, tables);
+    CheckRenewableBounds(ruvo, defaults, tables);
   }
   const SetupLibraries libraries{defaults, tables, activity, unloaded, guide};
   TreeBuilder builder(*this, libraries, coolSetPointMode, runKind);
@@ -402,6 +404,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   if (runKind.empty()) { // a user's building, not one the engine generated
     CheckServicesBounds(ruvo, tables);
     CheckUsersBuilding(ruvo, ServedFloorArea());
+    for (const WIND_GENERATOR &turbine : windGenerators)
+      turbine.WarnBeyondRating(defaults, tables, ruvo);
   }
 
   generals.front().pos[kCompliance] = complianceIndex;

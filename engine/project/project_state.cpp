@@ -20,6 +20,7 @@ void PROJECT::Reset() {
   compliances.clear();
   recUsers.clear();
   writeProcessedModel = false;
+  calculatedWith = nullptr;
 }
 
 void PROJECT::SetNotCase(const int notCase) {

@@ -192,8 +192,8 @@ TEST_F(RenewablesTest, WindElectricityBySize) {
     Months efficiency;
     double kwh;
   } cases[] = {
-      {"50", {0.35, 0.35, 0.35, 0.3, 0.3, 0.25, 0.25, 0.25, 0.3, 0.35, 0.35, 0.35}, 27155.7112},
-      {"49.9", {0.3, 0.3, 0.3, 0.25, 0.25, 0.2, 0.2, 0.2, 0.25, 0.3, 0.3, 0.3}, 22990.2458},
+      {"50", {0.16, 0.16, 0.16, 0.19, 0.19, 0.23, 0.23, 0.23, 0.19, 0.16, 0.16, 0.16}, 14649.4143},
+      {"49.9", {0.07, 0.07, 0.07, 0.09, 0.09, 0.1, 0.1, 0.1, 0.09, 0.07, 0.07, 0.07}, 6514.2729},
   };
   for (const Case &c : cases) {
     PROJECT project;
@@ -209,14 +209,14 @@ TEST_F(RenewablesTest, WindElectricityBySize) {
     ExpectStored(Num(project, "Turbine", "KWH-DISP"), c.kwh, c.power);
     ExpectStored(Num(project, "Turbine", "KG-CO2-DISP"), c.kwh * 0.295, c.power);
   }
-  // January of the large one: 372.753 x 50 x 0.35 / 1000 x 744 h x 0.8.
+  // January of the large one: 372.753 x 50 x 0.16 / 1000 x 744 h x 0.8.
   PROJECT project;
   Build(project, Head() + Object("Turbine", "WIND-GENERATOR",
                                  "   AREA = 50\n   HUB-HEIGHT = 20\n   POWER = 50\n"));
   SetRatio(project, 0.8);
   project.windGenerators.at(0).Calc(defaults, tables, project.ruvo);
-  ExpectStored(List(project, "Turbine", "KWH-DISP-M")[0], 3882.6, "January kWh");
-  ExpectStored(List(project, "Turbine", "KG-CO2-DISP-M")[0], 3882.6 * 0.295, "January kg");
+  ExpectStored(List(project, "Turbine", "KWH-DISP-M")[0], 1774.90, "January kWh");
+  ExpectStored(List(project, "Turbine", "KG-CO2-DISP-M")[0], 1774.90 * 0.295, "January kg");
 }
 
 TEST_F(RenewablesTest, WindHubAtOrBelowTheRoughnessGivesNoWind) {
@@ -262,7 +262,7 @@ TEST_F(RenewablesTest, WindWithoutGeneralTakesTheDublinTables) {
   ASSERT_EQ(project.windGenerators.at(0).GeneralIndex(), -1);
   SetRatio(project, 0.8);
   project.windGenerators.at(0).Calc(defaults, tables, project.ruvo);
-  ExpectStored(Num(project, "Turbine", "KWH-DISP"), 27155.7112, "KWH-DISP");
+  ExpectStored(Num(project, "Turbine", "KWH-DISP"), 14649.4143, "KWH-DISP");
 }
 
 TEST_F(RenewablesTest, MissingHeaderObjectsStopNamingTheRecord) {
@@ -301,8 +301,8 @@ TEST_F(RenewablesTest, MissingHeaderObjectsStopNamingTheRecord) {
 
 // The example building: a 20 m2 monocrystalline array, 0.15 x 20 = 3 kW, no
 // overshading, moderately ventilated (0.75); a 3.1 m2 turbine of 1.5 kW at 12 m
-// in suburban terrain (z0 0.3 m, kr 0.21539): 3.3 to 4.8 m/s, efficiencies 0.1
-// and 0.2 of the small column.
+// in suburban terrain (z0 0.3 m, kr 0.21539): 3.3 to 4.8 m/s, efficiency 0.1
+// of the small column in both rows.
 TEST_F(RenewablesTest, ExampleBuildingArrayAndTurbine) {
   PROJECT project;
   Build(project, project_test::ReadFile(KORVAL_SOURCE_DIR "/examples/building1.inp"));
@@ -311,9 +311,9 @@ TEST_F(RenewablesTest, ExampleBuildingArrayAndTurbine) {
   ExpectStored(Num(project, "Roof PV array", "KW-PK"), 3, "KW-PK");
   ExpectStored(Num(project, "Roof PV array", "KWH-DISP"), 3 * 3954.1 * 0.75 / 3.6, "PV kWh");
   ExpectList(project, "Roof wind turbine", "EFF-M",
-             {0.2, 0.2, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.2, 0.2, 0.2});
+             {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
   ExpectStored(List(project, "Roof wind turbine", "SPEED-CORR-M")[6], 3.3371, "July speed");
-  ExpectStored(Num(project, "Roof wind turbine", "KWH-DISP"), 364.7214, "wind kWh");
+  ExpectStored(Num(project, "Roof wind turbine", "KWH-DISP"), 219.5308, "wind kWh");
 }
 
 // Every default and table the steps read, in the shape they index; every
