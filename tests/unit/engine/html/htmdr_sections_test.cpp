@@ -438,7 +438,8 @@ TEST_F(PageSections, ValuesReachThePageEscaped) {
        PageRows(project->Report_HTMdr_dhw_generator(1, Index("Boiler, stored"), defaults, tables)))
     if (r.label == "Fuel type")
       fuel = r.value;
-  EXPECT_EQ(activity, "\"Lab &lt;B&gt; &amp; store\"");
+  // The activity's name without the store's quotes.
+  EXPECT_EQ(activity, "Lab &lt;B&gt; &amp; store");
   EXPECT_EQ(fuel, "Oil &amp; &lt;gas&gt;");
 }
 
