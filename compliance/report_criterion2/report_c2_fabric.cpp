@@ -71,10 +71,8 @@ void DrawFabricRow(const PdfPage &page, double x, double baseline, double sx, HP
     show(543, kBlack, ShownNumber(record.values3[k], 2));
   if (k < record.texts.size()) {
     SetFill(page, kBlack);
-    // The surface's name, or the engine's quoted text for no surface of the
-    // kind, without the quotes.
     VFittedText(page, body, fs, x + 683 * sx, baseline, x + kFabricRight * sx,
-                WithoutEnclosingQuotes(ShownText(record.texts[k])));
+                ShownText(record.texts[k]));
   }
 }
 

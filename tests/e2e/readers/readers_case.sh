@@ -263,7 +263,7 @@ rrn_pages)
         fail "the certificate shows no report number $rrn"
       # The footer of every page of the advisory report.
       pages=$(pdfinfo "$form/message[adv].pdf" | awk '/^Pages:/ { print $2 }')
-      [ "$(pdftotext "$form/message[adv].pdf" - | grep -cxF -- "QOR: $rrn")" -eq "$pages" ] ||
+      [ "$(pdftotext "$form/message[adv].pdf" - | tr -d '\f' | grep -cxF -- "QOR: $rrn")" -eq "$pages" ] ||
         fail "not every page of the advisory report shows QOR: $rrn"
       check_words "$form/message[adv].pdf" 4.4 1 1
       ;;
