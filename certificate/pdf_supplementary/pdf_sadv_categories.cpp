@@ -214,7 +214,8 @@ void WriteRecommendations(const PROJECT &project, const std::vector<std::string>
 // The heading goes to a new page unless its first line fits under it: all its
 // statements (so that no pair of them parts), or, without a statement to
 // show, its first recommendation's whole box or the line that there is none.
-void KeepHeadingWithFirstLine(const PROJECT &project, const std::vector<std::string> &categories,
+// True when it started a page.
+bool KeepHeadingWithFirstLine(const PROJECT &project, const std::vector<std::string> &categories,
                               SadvWork &work, const std::string &c,
                               const std::vector<FlowLine> &statements) {
   // The blank line, the bar and the blank line under it.
@@ -245,7 +246,9 @@ void KeepHeadingWithFirstLine(const PROJECT &project, const std::vector<std::str
       break;
     }
   }
+  const std::size_t pages = work.doc.Pages().size();
   pHPDF_keep_together(work.doc, work.regular, size, last, work.data);
+  return work.doc.Pages().size() != pages;
 }
 
 } // namespace
@@ -255,9 +258,12 @@ void SadvCategories(const PROJECT &project, SadvWork &work) {
   for (const Category &category : Categories()) {
     const std::string c = category.name;
     const std::vector<FlowLine> statements = StatementLines(project, work, category);
-    KeepHeadingWithFirstLine(project, categories, work, c, statements);
+    // On a page of its own the bar stands at the top, as where the bar
+    // itself starts a page.
+    const bool newPage = KeepHeadingWithFirstLine(project, categories, work, c, statements);
     work.data.TextColour = {0, 0, 0};
-    Write(work, work.regular, kHeadingSize, " ");
+    if (!newPage)
+      Write(work, work.regular, kHeadingSize, " ");
     work.data.Label.clear();
     work.data.Text = "Recommendations for " + c;
     pHPDF_WriteNext_Cat(work.doc, work.bold, kHeadingSize, work.data);
