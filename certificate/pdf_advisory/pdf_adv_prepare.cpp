@@ -55,7 +55,8 @@ void FillAdvRecord(const PROJECT &project, ADVIR &record) {
   record.Superseded = rating.superseded_watermark;
   set(record, &ADVIR::fSetQOR_BAND, store.Vtext(q, "QOR-BAND"));
   set(record, &ADVIR::fSetIR_LOGO, store.Vtext(g, "IRLOGO"));
-  set(record, &ADVIR::fSetRRN_ADV, stripped("RRN-ADV"));
+  // The report number as the user typed it, quotes and all.
+  set(record, &ADVIR::fSetRRN_ADV, store.Vtext(g, "RRN-ADV"));
   set(record, &ADVIR::fSetB_ADDRESS_0, stripped("B-ADDRESS-0"));
   set(record, &ADVIR::fSetB_ADDRESS_1, stripped("B-ADDRESS-1"));
   set(record, &ADVIR::fSetB_ADDRESS_2, stripped("B-ADDRESS-2"));

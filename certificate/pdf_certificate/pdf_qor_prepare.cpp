@@ -55,8 +55,9 @@ void FillRatingValues(QORIR &rec, const RUVO &store, int qor) {
 }
 
 void FillGeneralTexts(QORIR &rec, const RUVO &store, int general) {
-  rec.fSetRRN_QOR(Text(store, general, "RRN-QOR").c_str());
-  rec.fSetRRN_ADV(Text(store, general, "RRN-ADV").c_str());
+  // The report number as the user typed it, quotes and all.
+  rec.fSetRRN_QOR(store.Vtext(general, "RRN-QOR").c_str());
+  rec.fSetRRN_ADV(store.Vtext(general, "RRN-ADV").c_str());
   // B-ADDRESS-3 is not read: the address panel holds five lines.
   rec.fSetB_ADDRESS_0(Text(store, general, "B-ADDRESS-0").c_str());
   rec.fSetB_ADDRESS_1(Text(store, general, "B-ADDRESS-1").c_str());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/auxiliar.h"
 #include "pdf/pdfdoc.h"
 
 namespace qorgen {
@@ -43,14 +44,18 @@ void pHPDF_WriteNext_line(PdfDoc &doc, HPDF_Font font, double size, DATA &data);
 // starts on a new page when that line would not fit above 50 points and Y is
 // not already at the top of a page: so the block is never split.
 void pHPDF_keep_together(PdfDoc &doc, HPDF_Font font, double size, double lastLine, DATA &data);
+// How far a line of `size` moves Y down, virtual units.
+inline double SadvLineAdvance(double size) { return 2.4 * size; }
+// How far the heading bar of `size` moves Y down, virtual units.
+inline double SadvBarAdvance(double size) { return 31 + 3 * size; }
 // The black heading bar with Text in white at Y; advances Y.
 void pHPDF_WriteNext_Cat(PdfDoc &doc, HPDF_Font font, double size, DATA &data);
 // The box of one recommendation (eight Texts, five Codes); the bold face is
 // the document's WinAnsi one. Prefixes Texts entry 5 with "Comments: ".
 void pHPDF_write_recommendation(PdfDoc &doc, double scale, double unused, HPDF_Font font,
                                 DATA &data);
-
-// The text without its enclosing double quotes; unchanged when it has none.
-std::string WithoutEnclosingQuotes(const std::string &text);
+// Where the last line of that box lies below its first, virtual units, as
+// pHPDF_write_recommendation draws it (at size 10 x scale).
+double pRecommendationLastLine(PdfDoc &doc, double scale, const DATA &data);
 
 } // namespace qorgen

@@ -8,6 +8,7 @@ namespace {
 constexpr double kWrapWidth = 510; // points, for title and comment
 constexpr std::size_t kTexts = 8;
 constexpr std::size_t kCodes = 5;
+constexpr const char *kCommentsLabel = "Comments: ";
 
 void Line(PdfDoc &doc, HPDF_Font font, double size, const std::string &label,
           const std::string &text, DATA &data) {
@@ -15,7 +16,35 @@ void Line(PdfDoc &doc, HPDF_Font font, double size, const std::string &label,
   data.Text = text;
   pHPDF_WriteNext_line(doc, font, size, data);
 }
+
+// The title and comment lines of a box, wrapped as the box draws them.
+struct BoxLines {
+  DATA title, comment;
+  bool note = false;
+};
+
+BoxLines WrapBox(HPDF_Font bold, double T, const DATA &data) {
+  BoxLines lines;
+  fRecWrap(kWrapWidth, bold, T, data, 0, lines.title);
+  lines.note = !data.Texts[6].empty();
+  fStrWrap(kWrapWidth, bold, T, kCommentsLabel + data.Texts[5], lines.comment);
+  return lines;
+}
+
+// Where the box's last comment line lies below its first line: the note and
+// title lines, the six lines at E and the other comment lines.
+double LastLineOffset(const BoxLines &lines, double T, double E) {
+  const double noteAndTitle = static_cast<double>(lines.title.Texts.size()) + (lines.note ? 1 : 0);
+  const double commentLines = static_cast<double>(lines.comment.Texts.size());
+  return 2.4 * T * (noteAndTitle + commentLines - 1) + 6 * 2.4 * E;
+}
 } // namespace
+
+double pRecommendationLastLine(PdfDoc &doc, double scale, const DATA &data) {
+  if (data.Texts.size() != kTexts)
+    return 0;
+  return LastLineOffset(WrapBox(doc.Bold(), 10 * scale, data), 10 * scale, 8 * scale);
+}
 
 void pHPDF_write_recommendation(PdfDoc &doc, double scale, double, HPDF_Font font, DATA &data) {
   if (data.Texts.size() != kTexts || data.Codes.size() < kCodes)
@@ -25,19 +54,14 @@ void pHPDF_write_recommendation(PdfDoc &doc, double scale, double, HPDF_Font fon
   const HPDF_Font bold = doc.Bold();
   const int source = data.Codes[0];
 
-  DATA title;
-  fRecWrap(kWrapWidth, bold, T, data, 0, title);
-  const bool note = !data.Texts[6].empty();
-  data.Texts[5] = "Comments: " + data.Texts[5];
-  DATA comment;
-  fRecWrap(kWrapWidth, bold, T, data, 5, comment);
+  const BoxLines lines = WrapBox(bold, T, data);
+  const DATA &title = lines.title;
+  const DATA &comment = lines.comment;
+  const bool note = lines.note;
+  data.Texts[5] = kCommentsLabel + data.Texts[5];
 
-  // The whole box on one page: its last comment line lies below Y by the
-  // note and title lines, the six lines at E and the other comment lines.
-  const double noteAndTitle = static_cast<double>(title.Texts.size()) + (note ? 1 : 0);
-  const double commentLines = static_cast<double>(comment.Texts.size());
-  pHPDF_keep_together(doc, font, T, 2.4 * T * (noteAndTitle + commentLines - 1) + 6 * 2.4 * E,
-                      data);
+  // The whole box on one page.
+  pHPDF_keep_together(doc, font, T, LastLineOffset(lines, T, E), data);
   if (note) {
     data.TextColour = {0, 0, 0};
     Line(doc, bold, T, "", data.Texts[6], data);

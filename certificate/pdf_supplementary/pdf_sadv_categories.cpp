@@ -22,6 +22,11 @@ constexpr const char *kNote1 = "(If hot water is provided by the HVAC system, th
 constexpr const char *kNote2 = "(If hot water is provided by the HVAC system, then hot water "
                                "provision is included in the % of CO2 emissions due to HEATING)";
 
+constexpr double kHeadingSize = 13; // the heading bar and the blank lines around it
+constexpr double kNoneSize = 12;    // the line of a category without recommendations
+constexpr double kBoxTitleSize = 10;
+constexpr const char *kNoneText = "There are no recommendations for ";
+
 enum class Kind { Share, Note1, Note2, OverallEnergy, OverallCo2, AverageEnergy, AverageCo2, Chp };
 
 struct Sentence {
@@ -84,48 +89,70 @@ std::string Performance(const char *opening, const std::string &category, const 
   return opening + category + " provision is " + store.Vcod(o, keyword);
 }
 
-void WriteSentence(const PROJECT &project, SadvWork &work, const std::string &c,
-                   const Sentence &s) {
+// One line of a category's statements.
+struct FlowLine {
+  HPDF_Font font;
+  double size;
+  std::string text;
+};
+
+// The line of one sentence; false when the sentence draws nothing.
+bool SentenceLine(const PROJECT &project, const SadvWork &work, const std::string &c,
+                  const Sentence &s, FlowLine &line) {
   const RUVO &store = project.store;
   const int o = project.rec_project.object_index;
   switch (s.kind) {
   case Kind::Share: {
     // A share the engine could not give reads "-" in place of the figure.
     const double share = store.Vnum(o, s.keyword);
-    Write(work, work.bold, 10,
-          c + " accounts for " + (IsMarkerValue(share) ? "-" : num2string(share, 1) + "%") +
-              " of the CO2 emissions");
-    return;
+    line = {work.bold, 10,
+            c + " accounts for " + (IsMarkerValue(share) ? "-" : num2string(share, 1) + "%") +
+                " of the CO2 emissions"};
+    return true;
   }
   case Kind::Note1:
   case Kind::Note2:
-    if (store.Vnum(o, s.keyword) == 0)
-      Write(work, work.regular, 8, s.kind == Kind::Note1 ? kNote1 : kNote2);
-    return;
+    line = {work.regular, 8, s.kind == Kind::Note1 ? kNote1 : kNote2};
+    return store.Vnum(o, s.keyword) == 0;
   case Kind::Chp: {
     const double chp = store.Vnum(o, s.keyword);
-    Write(work, work.bold, 10,
-          chp > 0 ? " CHP plant accounts for " + num2string(chp, 1) + "% of the CO2 emissions"
-                  : std::string(" "));
-    return;
+    line = {work.bold, 10,
+            chp > 0 ? " CHP plant accounts for " + num2string(chp, 1) + "% of the CO2 emissions"
+                    : std::string(" ")};
+    return true;
   }
   case Kind::OverallEnergy:
-    Write(work, work.regular, 10,
-          Performance("The overall energy performance of ", c, store, o, s.keyword));
-    return;
+    line = {work.regular, 10,
+            Performance("The overall energy performance of ", c, store, o, s.keyword)};
+    return true;
   case Kind::OverallCo2:
-    Write(work, work.regular, 10,
-          Performance("The overall CO2 performance of ", c, store, o, s.keyword));
-    return;
+    line = {work.regular, 10,
+            Performance("The overall CO2 performance of ", c, store, o, s.keyword)};
+    return true;
   case Kind::AverageEnergy:
-    Write(work, work.regular, 10,
-          Performance("The average energy efficiency of ", c, store, o, s.keyword));
-    return;
+    line = {work.regular, 10,
+            Performance("The average energy efficiency of ", c, store, o, s.keyword)};
+    return true;
   case Kind::AverageCo2:
-    Write(work, work.regular, 10,
-          Performance("The average CO2 efficiency of ", c, store, o, s.keyword));
-    return;
+    line = {work.regular, 10,
+            Performance("The average CO2 efficiency of ", c, store, o, s.keyword)};
+    return true;
   }
+  return false;
+}
+
+// The lines a category draws under its heading before its recommendations:
+// its sentences and, after them, a blank line.
+std::vector<FlowLine> StatementLines(const PROJECT &project, const SadvWork &work,
+                                     const Category &category) {
+  std::vector<FlowLine> lines;
+  FlowLine line{work.regular, 10, " "};
+  for (const Sentence &s : category.sentences)
+    if (SentenceLine(project, work, category.name, s, line))
+      lines.push_back(line);
+  if (!category.sentences.empty())
+    lines.push_back({work.regular, 10, " "});
+  return lines;
 }
 
 void FillBox(const PROJECT &project, int o, DATA &data) {
@@ -181,7 +208,47 @@ void WriteRecommendations(const PROJECT &project, const std::vector<std::string>
   if (shown > 0)
     return;
   work.data.TextColour = {0, 0, 0};
-  Write(work, work.regular, 12, "There are no recommendations for " + c);
+  Write(work, work.regular, kNoneSize, kNoneText + c);
+}
+
+// The heading goes to a new page unless its first line fits under it: all its
+// statements (so that no pair of them parts), or, without a statement to
+// show, its first recommendation's whole box or the line that there is none.
+// True when it started a page.
+bool KeepHeadingWithFirstLine(const PROJECT &project, const std::vector<std::string> &categories,
+                              SadvWork &work, const std::string &c,
+                              const std::vector<FlowLine> &statements) {
+  // The blank line, the bar and the blank line under it.
+  double offset =
+      SadvLineAdvance(kHeadingSize) + SadvBarAdvance(kHeadingSize) + SadvLineAdvance(kHeadingSize);
+  double last = offset;
+  double size = kNoneSize;
+  bool shown = false;
+  for (const FlowLine &line : statements) {
+    if (line.text != " ") {
+      shown = true;
+      last = offset;
+      size = line.size;
+    }
+    offset += SadvLineAdvance(line.size);
+  }
+  if (!shown) {
+    last = offset;
+    size = kNoneSize;
+    for (std::size_t r = 0; r < categories.size(); ++r) {
+      if (categories[r] != c)
+        continue;
+      FillBox(project, project.recommendations[r].object_index, work.data);
+      last = offset + pRecommendationLastLine(work.doc, 1, work.data);
+      size = kBoxTitleSize;
+      work.data.Texts.clear();
+      work.data.Codes.clear();
+      break;
+    }
+  }
+  const std::size_t pages = work.doc.Pages().size();
+  pHPDF_keep_together(work.doc, work.regular, size, last, work.data);
+  return work.doc.Pages().size() != pages;
 }
 
 } // namespace
@@ -190,16 +257,19 @@ void SadvCategories(const PROJECT &project, SadvWork &work) {
   const std::vector<std::string> categories = RecommendationCategories(project);
   for (const Category &category : Categories()) {
     const std::string c = category.name;
+    const std::vector<FlowLine> statements = StatementLines(project, work, category);
+    // On a page of its own the bar stands at the top, as where the bar
+    // itself starts a page.
+    const bool newPage = KeepHeadingWithFirstLine(project, categories, work, c, statements);
     work.data.TextColour = {0, 0, 0};
-    Write(work, work.regular, 13, " ");
+    if (!newPage)
+      Write(work, work.regular, kHeadingSize, " ");
     work.data.Label.clear();
     work.data.Text = "Recommendations for " + c;
-    pHPDF_WriteNext_Cat(work.doc, work.bold, 13, work.data);
-    Write(work, work.regular, 13, " ");
-    for (const Sentence &s : category.sentences)
-      WriteSentence(project, work, c, s);
-    if (!category.sentences.empty())
-      Write(work, work.regular, 10, " ");
+    pHPDF_WriteNext_Cat(work.doc, work.bold, kHeadingSize, work.data);
+    Write(work, work.regular, kHeadingSize, " ");
+    for (const FlowLine &line : statements)
+      Write(work, line.font, line.size, line.text);
     WriteRecommendations(project, categories, work, c);
   }
 }

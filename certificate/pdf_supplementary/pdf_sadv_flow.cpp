@@ -95,10 +95,4 @@ void pHPDF_keep_together(PdfDoc &doc, HPDF_Font font, double size, double lastLi
   data.Y = kTopY;
 }
 
-std::string WithoutEnclosingQuotes(const std::string &text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-    return text.substr(1, text.size() - 2);
-  return text;
-}
-
 } // namespace qorgen

@@ -98,7 +98,7 @@ double pHPDF_table_C3(const PdfPage &page, double x, double y, double sx, double
   const double baseline = y + (top + 22) * sy;
   const std::string verdict = Entry(data.texts, 1);
   const double percent = data.values.empty() ? 0 : data.values.front();
-  VText(page, bodyFont, fs, x + 10 * sx, baseline, Entry(data.texts, 0));
+  VFittedText(page, bodyFont, fs, x + 10 * sx, baseline, x + 469 * sx, Entry(data.texts, 0));
   const TableCell cell = SolarGainCell(verdict, percent);
   SetFill(page, cell.colour);
   VText(page, bodyFont, fs, x + 479 * sx, baseline, cell.text);
@@ -116,7 +116,7 @@ double pHPDF_table_C3_OH(const PdfPage &page, double x, double y, double sx, dou
                               {{10, "Zone"}, {798, "Risk of overheating"}}, header);
   const double baseline = y + (top + 22) * sy;
   const std::string risk = Entry(data.texts, 1);
-  VText(page, bodyFont, fs, x + 10 * sx, baseline, Entry(data.texts, 0));
+  VFittedText(page, bodyFont, fs, x + 10 * sx, baseline, x + 788 * sx, Entry(data.texts, 0));
   const std::string shown = RiskText(risk);
   SetFill(page, shown == "N/A" ? kBlack : risk == "Low risk" ? kPassGreen : kFailRed);
   VText(page, bodyFont, fs, x + 798 * sx, baseline, shown);

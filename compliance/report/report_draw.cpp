@@ -1,6 +1,7 @@
 #include "report_draw.h"
 
 #include "pdf/markertext.h"
+#include "pdf/pdffittext.h"
 
 #include <cmath>
 
@@ -33,6 +34,13 @@ double VText(const PdfPage &page, HPDF_Font font, double size, double x, double 
   const HPDF_Point end =
       ShowTextAt(page, font, size, static_cast<double>(vX(x)), static_cast<double>(vY(y)), text);
   return Xv(end.x);
+}
+
+double VFittedText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
+                   double right, const std::string &text) {
+  const double room = (right - x - kCellMargin) / 2; // points
+  const PdfFittedText fitted = PdfFitText(font, size, room, text);
+  return VText(page, font, fitted.size, x, y, fitted.text);
 }
 
 void HeadingBar(const PdfPage &page, HPDF_Font bold, double y, const std::string &heading) {

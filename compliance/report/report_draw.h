@@ -33,6 +33,15 @@ void TableTop(const PdfPage &page, double x, double y, double right, double sy);
 double VText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
              const std::string &text);
 
+// Room kept between a cell's text and the rule on its right, virtual units.
+inline constexpr double kCellMargin = 10;
+
+// A user's name in its cell from virtual x to the rule at `right`: VText at
+// a smaller size where it would pass the rule, shortened with a mark where
+// even the least size would (PdfFitText).
+double VFittedText(const PdfPage &page, HPDF_Font font, double size, double x, double y,
+                   double right, const std::string &text);
+
 // A grey section heading bar for a section starting at virtual y, with its
 // white heading; the fill is black again afterwards.
 void HeadingBar(const PdfPage &page, HPDF_Font bold, double y, const std::string &heading);

@@ -7,6 +7,7 @@
 #include "common/auxiliar.h"
 #include "common/fatal.h"
 #include "pdf/pdfdraw.h"
+#include "pdf/pdffittext.h"
 #include "platform/numtext.h"
 #include "report_draw.h"
 #include "report_pdf.h"
@@ -118,6 +119,14 @@ void DrawGlobals(const PdfDoc &doc, const PdfPage &page, const RUVO &store, int 
              "thermal bridging");
 }
 
+// A building type in its row, from x 80 to the grey row's right edge at 285
+// less a margin, points.
+void UseText(const PdfPage &page, HPDF_Font font, double baseline, const std::string &text) {
+  constexpr double kLeft = 80, kRight = 282, kSize = 8;
+  const PdfFittedText fitted = PdfFitText(font, kSize, kRight - kLeft, text);
+  ShowTextAt(page, font, fitted.size, kLeft, baseline, fitted.text);
+}
+
 void DrawBuildingUse(const PdfDoc &doc, const PdfPage &page, const BuildingUseShares &shares) {
   Grey(page, kDarkGrey);
   page.Rectangle(25, 337, 265, 14);
@@ -139,10 +148,10 @@ void DrawBuildingUse(const PdfDoc &doc, const PdfPage &page, const BuildingUseSh
       page.Fill();
       Grey(page, 0);
       ShowTextAt(page, doc.Bold(), 8, 36, baseline, num2string(share, 0));
-      ShowTextAt(page, doc.Bold(), 8, 80, baseline, kBuildingTypeTexts[j]);
+      UseText(page, doc.Bold(), baseline, kBuildingTypeTexts[j]);
     } else {
       Grey(page, kDarkGrey);
-      ShowTextAt(page, doc.Regular(), 8, 80, baseline, kBuildingTypeTexts[j]);
+      UseText(page, doc.Regular(), baseline, kBuildingTypeTexts[j]);
     }
   }
 }

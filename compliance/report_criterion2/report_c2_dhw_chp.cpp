@@ -30,7 +30,7 @@ double DrawTwoColumnTable(const PdfPage &page, double x, double y, double sx, do
   SetFill(page, kBlack);
   SetStroke(page, kBlack);
   page.SetLineWidth(kRuleWidth);
-  VText(page, second, fs, x + 20 * sx, y - 10 * sy, title);
+  VFittedText(page, second, fs, x + 20 * sx, y - 10 * sy, right, title);
   for (const double dy : {0.0, 30.0, 60.0, 90.0})
     pHPDF_draw_line(page, x, y + dy * sy, right, y + dy * sy);
   if (depth > 90)

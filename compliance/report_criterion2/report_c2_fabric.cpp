@@ -25,6 +25,7 @@ constexpr ElementRow kElementRows[] = {
     {"High usage entrance doors", "H-DOOR"},
 };
 constexpr int kElementCount = 8;
+constexpr double kFabricRight = 1012; // the table's right rule
 
 // The legend and footnotes inside the frame under the rows.
 void DrawFabricLegend(const PdfPage &page, double x, double y, double sx, double sy, HPDF_Font body,
@@ -68,8 +69,11 @@ void DrawFabricRow(const PdfPage &page, double x, double baseline, double sx, HP
   }
   if (k < record.values3.size())
     show(543, kBlack, ShownNumber(record.values3[k], 2));
-  if (k < record.texts.size())
-    show(683, kBlack, ShownText(record.texts[k]));
+  if (k < record.texts.size()) {
+    SetFill(page, kBlack);
+    VFittedText(page, body, fs, x + 683 * sx, baseline, x + kFabricRight * sx,
+                ShownText(record.texts[k]));
+  }
 }
 
 } // namespace
@@ -96,7 +100,7 @@ double pHPDF_table_C2_ELEMENTAL(const PdfPage &page, double x, double y, double 
   if (record.values.size() != kElementCount)
     return bottom;
   const double fs = fontSize * sx;
-  const double right = x + 1012 * sx;
+  const double right = x + kFabricRight * sx;
   TableTop(page, x, y, right, sy);
   const double head = y + 23 * sy;
   VText(page, header, fs, x + 10 * sx, head, "Element");

@@ -168,7 +168,8 @@ double pHPDF_table_C2H(const PdfPage &page, double x, double y, double sx, doubl
   SetFill(page, kBlack);
   SetStroke(page, kBlack);
   page.SetLineWidth(kRuleWidth);
-  VText(page, second, fs, x + 20 * sx, y - 10 * sy, std::to_string(number) + "- " + entry(0));
+  VFittedText(page, second, fs, x + 20 * sx, y - 10 * sy, right,
+              std::to_string(number) + "- " + entry(0));
   pHPDF_draw_line(page, x, y, right, y);
   pHPDF_draw_line(page, x, y + 30 * sy, right, y + 30 * sy);
   static const char *const headings[] = {"Heating efficiency", "Cooling efficiency",

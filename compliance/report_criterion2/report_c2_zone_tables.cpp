@@ -1,7 +1,6 @@
 #include "report_c2_zone_tables.h"
 
 #include "common/auxiliar.h"
-#include "pdf/pdffittext.h"
 #include "report/report_draw.h"
 #include "store/sentinels.h"
 
@@ -10,8 +9,6 @@ namespace tolvek {
 namespace {
 
 constexpr int kSystemTypes = 9;
-// Room kept between a cell's text and the rule on its right, virtual units.
-constexpr double kCellMargin = 10;
 
 // One table drawn at (x, y) with the scales: offsets in, virtual units out.
 struct Grid {
@@ -28,10 +25,8 @@ struct Grid {
   // even the least size would.
   void FittedText(HPDF_Font font, double dx, double dy, double right,
                   const std::string &text) const {
-    const double room = (right - dx - kCellMargin) * sx / 2; // points
-    const PdfFittedText fitted = PdfFitText(font, fs, room, text);
     SetFill(page, kBlack);
-    VText(page, font, fitted.size, x + dx * sx, y + dy * sy, fitted.text);
+    VFittedText(page, font, fs, x + dx * sx, y + dy * sy, x + right * sx, text);
   }
   void Rule(double from, double to, double dy) const {
     pHPDF_draw_line(page, x + from * sx, y + dy * sy, x + to * sx, y + dy * sy);

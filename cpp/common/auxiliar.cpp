@@ -86,6 +86,12 @@ std::string StripQuotes(const std::string &text) {
   return out;
 }
 
+std::string WithoutEnclosingQuotes(const std::string &text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    return text.substr(1, text.size() - 2);
+  return text;
+}
+
 double Sum_deque(const std::deque<double> &values) {
   double sum = 0.0;
   for (const double v : values)

@@ -11,6 +11,10 @@ std::string num2string(double x, int n);
 // The text with every double quote removed.
 std::string StripQuotes(const std::string &text);
 
+// The text without its enclosing double quotes (a store text as typed);
+// unchanged when it has none.
+std::string WithoutEnclosingQuotes(const std::string &text);
+
 double Sum_deque(const std::deque<double> &values);
 
 // Code words of heat sources, fuels and hot-water generator types mapped to

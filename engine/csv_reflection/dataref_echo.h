@@ -111,6 +111,7 @@ public:
   // The cell of a system-type flag table at row 1, column = the TYPE id, is 1.
   bool TypeHas(const char *table) const;
   bool Generated() const { return variant_ == EchoVariant::kGenerated; }
+  bool OnPage() const { return output_ == EchoOutput::kPage; }
   const PROJECT &Project() const { return project_; }
   int Object() const { return object_; }
 

@@ -76,3 +76,15 @@ std::string PROJECT::Report_CSVdr_summary_row(const int n, const std::string &la
                                               const std::string &comment) const {
   return RowIndent(n) + label + "," + std::to_string(count) + "," + area + "," + comment;
 }
+
+std::string CsvCell(const std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    return std::string(text);
+  std::string cell = "\"";
+  for (const char c : text) {
+    if (c == '"')
+      cell += '"';
+    cell += c;
+  }
+  return cell + "\"";
+}

@@ -87,7 +87,12 @@ bool OccupancySensing(const EchoSection &s) {
   return s.CodeIdOf("LIGHT-OCC-SENS-T") != kNoOccupancySensor;
 }
 
-std::string ActivityName(const EchoSection &s) { return ZoneActivityName(s.Project(), s.Object()); }
+// The activity's name as typed: quoted on the CSV file only where the cell
+// needs it.
+std::string ActivityName(const EchoSection &s) {
+  const std::string name = ZoneActivityName(s.Project(), s.Object());
+  return s.OnPage() ? name : CsvCell(name);
+}
 
 constexpr EchoRow kZoneGeneral[] = {
     {"General", Subtitle()},

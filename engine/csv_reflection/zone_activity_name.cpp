@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/auxiliar.h"
+
 namespace {
 
 bool Blank(const std::string &text) {
@@ -18,7 +20,8 @@ bool Blank(const std::string &text) {
 std::string ZoneActivityName(const PROJECT &project, const int zone) {
   const RUVO &ruvo = project.ruvo;
   const std::string own = ruvo.Vtext(zone, "ACTIVITY-NAME");
+  // The name's text, without the quotes the store keeps around it.
   if (!Blank(own))
-    return own;
+    return WithoutEnclosingQuotes(own);
   return "Activity " + ruvo.Vtext(zone, "ACTIVITY");
 }

@@ -67,7 +67,8 @@ zone_activity_names)
   [ "$(objects "$example.inp" ACTIVITY)" -eq 2 ] || fail "the model has not two ACTIVITY objects"
   run /F "$example.inp"
   expect_code 0
-  for pair in 'Ground floor office:Activity 1' 'First floor office:"Office"' 'Meeting room:Activity 2'; do
+  # Each shows the text of its name, without the store's quotes.
+  for pair in 'Ground floor office:Activity 1' 'First floor office:Office' 'Meeting room:Activity 2'; do
     zone=${pair%%:*}
     name=${pair#*:}
     zone_page "${example}_dr.pdf" "$zone" | grep -qE "Activity: +$name( |\$)" ||
@@ -78,7 +79,7 @@ zone_activity_names)
   for name in "Activity 1" "Activity 2"; do
     grep -q "$name<o:p>" "${example}_dr.htm" || fail "the HTML page does not name $name"
   done
-  grep -q '>"Office"<o:p>' "${example}_dr.htm" || fail "the HTML page does not name the office activity"
+  grep -q '>Office<o:p>' "${example}_dr.htm" || fail "the HTML page does not name the office activity"
   echo "PASS: $case_name"
   ;;
 area_not_provided)

@@ -106,6 +106,10 @@ def main():
     for r in expected:
         if r[0] == "MPRN":
             r[1] = r[1].strip('"')  # the page shows the meter number without its quotes
+        if r[0] == "Activity" and len(r[1]) >= 2 and r[1][0] == r[1][-1] == '"':
+            # The page shows the activity's name as typed; the CSV cell is
+            # quoted where the name holds a comma or a quote.
+            r[1] = r[1][1:-1].replace('""', '"')
         if MARKERS.match(r[1]):
             r[1] = "-"
     errors = []

@@ -3,6 +3,8 @@
 
     page_flow_check.py supplementary TEXT BOXES
     page_flow_check.py advisory TEXT
+    page_flow_check.py headings TEXT
+    page_flow_check.py opens TEXT LINE
 
 TEXT is `pdftotext -raw` of the whole report, its pages separated by form
 feeds.
@@ -16,6 +18,15 @@ holds BOXES of them. A title of the fixture's long measures runs from
 advisory: on every page of section 3 that holds table rows, the rows follow
 the header row "Recommendation Potential impact" of their table, and a page
 that goes on with a table begins with that table's heading again.
+
+headings (the supplementary report): no page but the last ends with a
+category's heading "Recommendations for X", and no page ends with the first
+line of a two-line statement ("The overall energy performance of X ..." before
+"The overall CO2 performance of X ...", and the same of the average
+efficiency).
+
+opens: LINE is the first line of a page (what a fixture relies on to bring a
+heading to a page's foot).
 """
 
 import re
@@ -110,11 +121,32 @@ def advisory(path):
     return bad
 
 
+CATEGORY_HEADING = re.compile(r"^Recommendations for [A-Z-]+$")
+PAIR_FIRST = re.compile(r"^The (overall energy performance|average energy efficiency) of ")
+
+
+def headings(path):
+    bad = []
+    report = pages(path)
+    for n, page in enumerate(report[:-1], start=1):
+        last = page[-1].strip()
+        if CATEGORY_HEADING.match(last):
+            bad.append("page %d ends with the heading %r" % (n, last))
+        elif PAIR_FIRST.match(last):
+            bad.append("page %d ends with %r, parted from its second line" % (n, last))
+    return bad
+
+
 def main(argv):
     if len(argv) >= 4 and argv[1] == "supplementary":
         bad = supplementary(argv[2], int(argv[3]))
     elif len(argv) >= 3 and argv[1] == "advisory":
         bad = advisory(argv[2])
+    elif len(argv) >= 3 and argv[1] == "headings":
+        bad = headings(argv[2])
+    elif len(argv) >= 4 and argv[1] == "opens":
+        opened = [page[0].strip() for page in pages(argv[2])]
+        bad = [] if argv[3] in opened else ["no page begins with %r" % argv[3]]
     else:
         print(__doc__)
         return 2

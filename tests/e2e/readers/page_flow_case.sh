@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A building with 30 recommendations and a 41-character zone name, through
 # all three programs: on the supplementary report no recommendation box is
-# split over a page, on the advisory report every page that goes on with a
-# table begins with its heading and header row, and on the compliance report
-# the zone's name stays in its column of the fan-power table. No two words
-# overlap on any page of the three.
+# split over a page, no heading stands alone at a page's foot and no
+# two-line statement is parted; on the advisory report every page that goes
+# on with a table begins with its heading and header row; and on the
+# compliance report the zone's name stays in its column of the fan-power
+# table. No two words overlap on any page of the three.
 #
 #   page_flow_case.sh KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
@@ -70,7 +71,27 @@ python3 "$checks/page_flow_check.py" advisory adv.txt >adv.found ||
 [ "$(tr -d '\f' <adv.txt | grep -cx 'd) Other recommendations')" -ge 2 ] ||
   fail "no table of the advisory report goes on over a page"
 
-for pdf in "house_qor[sadv].pdf" "house_qor[adv].pdf" house_tolvek.pdf; do
+# A category's heading goes with its first line, and a two-line statement
+# stays whole. The fixture's flow brings the heading "Recommendations for
+# OTHER" to the foot of a page, and a variant whose tenth measure (a HEATING
+# one) has a comment 13 lines longer brings the pair "The average energy
+# efficiency of COOLING ..." / "The average CO2 efficiency of COOLING ..."
+# across a page: each heading goes to the next page with what follows.
+words=$(printf ' and the works are to be checked again by the assessor on the day%.0s' $(seq 1 13))
+sed "s/^\(  REC-COMMENT *= \"Comment 10: agreed.*begins\)\"/\1$words\"/" house_qor.inp >longer.inp
+grep -q 'assessor on the day"' longer.inp || fail "no longer comment in the variant"
+run "$qorgen" longer.inp
+pdftotext -raw "longer[sadv].pdf" longer.txt || fail "no text in the variant's supplementary report"
+for pair in "sadv.txt:Recommendations for OTHER" "longer.txt:Recommendations for COOLING"; do
+  text=${pair%%:*}
+  python3 "$checks/page_flow_check.py" headings "$text" >"$text.found" ||
+    fail "$text: $(head -n 5 "$text.found")"
+  python3 "$checks/page_flow_check.py" opens "$text" "${pair#*:}" >/dev/null ||
+    fail "$text: the fixture no longer brings \"${pair#*:}\" to the foot of a page"
+done
+
+for pdf in "house_qor[sadv].pdf" "house_qor[adv].pdf" house_tolvek.pdf "longer[sadv].pdf"; do
+  qpdf --check "$pdf" >/dev/null 2>&1 || fail "$pdf fails qpdf --check"
   check_words "$pdf"
 done
 # The zone's row of the fan-power table: its name whole, ending before the

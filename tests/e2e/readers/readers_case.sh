@@ -236,27 +236,35 @@ rrn_pages)
   [ "$code" -eq 0 ] || fail "QORgen: exit code $code"
   message=$(ls -- *.xml | head -n 1)
   [ -n "$message" ] || fail "no register message"
-  # A report number is printed as typed; only one the pages cannot draw (a
-  # control byte, wider than its place) is refused.
-  for form in good short letters control long; do
+  # A report number is printed as typed, marks and quotes too; only one the
+  # pages cannot draw (a control byte, wider than its place) is refused.
+  for form in good short letters marks control long; do
     rm -rf "$form" && mkdir "$form" && cp -- "$message" "$form/message.xml"
     for part in LUMBALib csv settings.ini; do ln -s "$install/$part" "$form/"; done
     case $form in
     good) rrn=1111-2222-3333-4444-5555 ;;
     short) rrn=1111-2222-3333-4444 ;;
     letters) rrn=1111-2222-3333-4444-555X ;;
+    marks) rrn='A&B <c> "d"' ;;
     control) rrn=$'1111-2222\x01-3333' ;;
     long) rrn=1111-2222-3333-4444-5555-6666-7777-8888 ;;
     esac
     (cd "$form" && "$qorgen" /X message.xml "$rrn" >stdout.txt 2>stderr.txt)
     code=$?
     case $form in
-    good | short | letters)
+    good | short | letters | marks)
       [ "$code" -eq 0 ] || fail "/X $rrn: exit code $code"
+      for pdf in "$form/message[adv].pdf" "$form/message[qor].pdf"; do
+        qpdf --check "$pdf" >/dev/null 2>&1 || fail "$pdf fails qpdf --check"
+      done
       grep -qF "QOR Number: $rrn" <(pdftotext -l 1 "$form/message[adv].pdf" -) ||
         fail "the advisory report shows no report number $rrn"
       grep -qxF -- "$rrn" <(pdftotext "$form/message[qor].pdf" -) ||
         fail "the certificate shows no report number $rrn"
+      # The footer of every page of the advisory report.
+      pages=$(pdfinfo "$form/message[adv].pdf" | awk '/^Pages:/ { print $2 }')
+      [ "$(pdftotext "$form/message[adv].pdf" - | tr -d '\f' | grep -cxF -- "QOR: $rrn")" -eq "$pages" ] ||
+        fail "not every page of the advisory report shows QOR: $rrn"
       check_words "$form/message[adv].pdf" 4.4 1 1
       ;;
     *)

@@ -350,6 +350,24 @@ TEST_F(DataReflectionSections, ZoneLampTypeByLightingCaseAndRun) {
   }
 }
 
+// The zone's activity name is its text, without the store's quotes; the CSV
+// cell is quoted (its own quotes doubled) only where a comma or a quote in
+// the name needs it.
+TEST_F(DataReflectionSections, ZoneActivityNameAsTheCsvCellNeedsIt) {
+  const struct {
+    const char *stored, *row;
+  } cases[] = {
+      {"\"Office\"", "Activity,Office, "},
+      {"Office", "Activity,Office, "},
+      {"\"Office, open plan\"", "Activity,\"Office, open plan\", "},
+      {"\"Lab \"B\" store\"", "Activity,\"Lab \"\"B\"\" store\", "},
+  };
+  for (const auto &c : cases) {
+    Set("Open office", "ACTIVITY-NAME", c.stored);
+    EXPECT_EQ(RowOf(Zone(), "Activity"), c.row) << c.stored;
+  }
+}
+
 TEST_F(DataReflectionSections, AirExtractingLuminairesOnlyForAGainFactorOfExactlyOne) {
   const struct {
     const char *factor, *shown;

@@ -211,7 +211,10 @@ TEST_F(PageSections, ZoneEqualsItsCsvTwinUnderEveryConditionTested) {
         EXPECT_EQ(rows[i + 1].label, "Demand-controlled ventilation") << what;
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       }
-    EXPECT_EQ(AsCsvLines(rows, kZoneLabels, {}),
+    // The page shows the activity's name as typed; the CSV cell quotes it
+    // for its comma.
+    EXPECT_EQ(AsCsvLines(rows, kZoneLabels,
+                         {{"Activity=Office, open plan", "\"Office, open plan\""}}),
               CsvRows(project->Report_CSVdr_zone(2, zone, 1, 1, defaults, tables)))
         << what;
   }
@@ -438,7 +441,8 @@ TEST_F(PageSections, ValuesReachThePageEscaped) {
        PageRows(project->Report_HTMdr_dhw_generator(1, Index("Boiler, stored"), defaults, tables)))
     if (r.label == "Fuel type")
       fuel = r.value;
-  EXPECT_EQ(activity, "\"Lab &lt;B&gt; &amp; store\"");
+  // The activity's name without the store's quotes.
+  EXPECT_EQ(activity, "Lab &lt;B&gt; &amp; store");
   EXPECT_EQ(fuel, "Oil &amp; &lt;gas&gt;");
 }
 
