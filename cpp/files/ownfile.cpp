@@ -40,6 +40,8 @@ std::string OwnFileRuleText(OwnFileRule rule, const struct stat &status) {
     return "it has " + std::to_string(status.st_nlink) + " links";
   case OwnFileRule::kOthersWrite:
     return "other users may write it";
+  case OwnFileRule::kNoAccess:
+    return "its mode does not let its user open it";
   }
   return "";
 }
@@ -68,30 +70,33 @@ OwnFile Failed(int error) {
   return found;
 }
 
-OwnFile Judged(const struct stat &status) {
+OwnFile Judged(const struct stat &status, bool othersMayWrite) {
   OwnFile found;
   found.status = status;
   found.rule = BrokenOwnFileRule(status);
+  if (othersMayWrite && found.rule == OwnFileRule::kOthersWrite)
+    found.rule = OwnFileRule::kNone;
   found.result = found.rule == OwnFileRule::kNone ? OwnFile::kOwn : OwnFile::kNotOwn;
   return found;
 }
 
 } // namespace
 
-OwnFile CheckOwnFile(int fd) {
+OwnFile CheckOwnFile(int fd, bool othersMayWrite) {
   struct stat status {};
   if (Examine().fstat(fd, &status) != 0) {
     OwnFile found = Failed(errno);
     found.opened = true;
     return found;
   }
-  OwnFile found = Judged(status);
+  OwnFile found = Judged(status, othersMayWrite);
   if (found.Own())
     found.fd = fd;
   return found;
 }
 
-OwnFile OpenOwnFile(int directory, const std::string &name, int flags, mode_t mode) {
+OwnFile OpenOwnFile(int directory, const std::string &name, int flags, mode_t mode,
+                    bool othersMayWrite) {
   const int fd =
       Examine().openat(directory, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
   if (fd < 0) {
@@ -102,14 +107,21 @@ OwnFile OpenOwnFile(int directory, const std::string &name, int flags, mode_t mo
       return found;
     }
     // Why it cannot be opened, where its status breaks a rule (a link,
-    // another user's file): that is an answer; anything else is not.
+    // another user's file) or its own mode keeps its user out: that is an
+    // answer; anything else is not.
     struct stat status {};
-    if (Examine().fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        BrokenOwnFileRule(status) != OwnFileRule::kNone)
-      return Judged(status);
+    if (Examine().fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+      return Failed(error);
+    OwnFile found = Judged(status, othersMayWrite);
+    if (found.result == OwnFile::kOwn && error == EACCES) {
+      found.result = OwnFile::kNotOwn;
+      found.rule = OwnFileRule::kNoAccess;
+    }
+    if (found.result == OwnFile::kNotOwn)
+      return found;
     return Failed(error);
   }
-  OwnFile found = CheckOwnFile(fd);
+  OwnFile found = CheckOwnFile(fd, othersMayWrite);
   if (!found.Own())
     ::close(fd);
   return found;

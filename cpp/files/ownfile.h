@@ -20,6 +20,7 @@ enum class OwnFileRule {
   kOtherOwner,  // "it belongs to another user (<uid>)"
   kLinks,       // "it has <n> links"
   kOthersWrite, // "other users may write it"
+  kNoAccess,    // "its mode does not let its user open it" (found when an open fails)
 };
 
 // The first rule the status breaks, kNone when it keeps them all.
@@ -48,12 +49,15 @@ struct OwnFile {
 // Opens the name in the open folder with the flags given (O_NOFOLLOW,
 // O_NONBLOCK and O_CLOEXEC added; a mode for O_CREAT) and checks what it
 // opened. A file it cannot open is examined without following, so that a
-// link or another user's file is named as what it is.
-OwnFile OpenOwnFile(int directory, const std::string &name, int flags = O_RDONLY, mode_t mode = 0);
+// link or another user's file is named as what it is. `othersMayWrite`
+// waives the last rule, for a caller that takes those write bits away
+// before it trusts the file (the removal of a set, a lock file).
+OwnFile OpenOwnFile(int directory, const std::string &name, int flags = O_RDONLY, mode_t mode = 0,
+                    bool othersMayWrite = false);
 
 // The check alone, on a descriptor already open (kOwn keeps it open; the
 // caller closes it in every case).
-OwnFile CheckOwnFile(int fd);
+OwnFile CheckOwnFile(int fd, bool othersMayWrite = false);
 
 // A user as the log names them: "<name> (uid <n>)", or "uid <n>" when the
 // user has no name.

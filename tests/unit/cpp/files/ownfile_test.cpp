@@ -55,6 +55,18 @@ TEST(OwnFile, EachRuleIsNamedByItsOwnText) {
     if (found.fd >= 0)
       ::close(found.fd);
   }
+  // A file of the user's whose mode shuts the user out is named so; root
+  // opens it all the same.
+  WriteFile(dir + "closed", "x");
+  ::chmod((dir + "closed").c_str(), 0000);
+  const OwnFile closed = OpenOwnFile(directory, "closed");
+  if (::geteuid() != 0) {
+    EXPECT_EQ(closed.rule, OwnFileRule::kNoAccess);
+    EXPECT_EQ(closed.Fault(), "its mode does not let its user open it");
+  } else {
+    EXPECT_TRUE(closed.Own());
+    ::close(closed.fd);
+  }
   ::close(directory);
 }
 
