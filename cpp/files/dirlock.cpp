@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "lockholder.h"
+#include "ownfile.h"
 #include "pendingfiles.h"
 #include "runfolder.h"
 #include "tempname.h"
@@ -46,22 +47,6 @@ std::string Shown(const std::string &directory) {
   std::string shown(resolved);
   std::free(resolved);
   return shown == "/" ? shown : shown + "/";
-}
-
-// Why the file is not one the running user may take as a lock file and
-// remove; empty when it is one.
-std::string LockFileFault(const struct stat &status) {
-  if (S_ISLNK(status.st_mode))
-    return "it is a link";
-  if (!S_ISREG(status.st_mode))
-    return "it is not a plain file";
-  if (status.st_uid != ::geteuid())
-    return "it belongs to another user";
-  if (status.st_nlink != 1)
-    return "it has " + std::to_string(status.st_nlink) + " links";
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    return "other users may write it";
-  return "";
 }
 
 bool SameFile(const struct stat &a, const struct stat &b) {
@@ -133,35 +118,19 @@ void Drop(int folder, const std::string &name, int fd) {
 // name, it is never named by its text.
 Attempt SharedNameAttempt(int folder, const std::string &path, struct stat &madePrivate) {
   const std::string name = DirectoryLock::kLockFileName;
-  const int fd = ::openat(folder, name.c_str(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    const int openError = errno;
-    if (openError == EINTR)
-      return Again();
-    // What is at the name matters only when it could not be opened.
-    struct stat named {};
-    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-      return errno == ENOENT && (openError == EACCES || openError == EPERM)
-                 ? Again() // it went meanwhile
-                 : Failed(name, errno == ENOENT ? openError : errno);
-    const std::string fault = LockFileFault(named);
-    if (fault.empty() && openError != EACCES && openError != EPERM)
-      return Failed(name, openError);
-    return Held(RefusedLockFileText(path, named,
-                                    fault.empty() ? "the running user may not open it" : fault));
+  const OwnFile found = OpenOwnFile(folder, name, O_RDWR | O_CREAT | O_NOCTTY, 0600);
+  switch (found.result) {
+  case OwnFile::kAbsent: // it went meanwhile
+    return Again();
+  case OwnFile::kCheckFailed:
+    return found.error == EINTR ? Again() : Failed(name, found.error);
+  case OwnFile::kNotOwn:
+    return Held(RefusedLockFileText(path, found.status, found.Fault()));
+  case OwnFile::kOwn:
+    break;
   }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return Failed(name, error);
-  }
-  const std::string fault = LockFileFault(status);
-  if (!fault.empty()) {
-    ::close(fd);
-    return Held(RefusedLockFileText(path, status, fault));
-  }
+  const int fd = found.fd;
+  const struct stat &status = found.status;
   // A lock file that others could read: no one opens it from now on.
   if ((status.st_mode & 07777) != 0600) {
     if ((status.st_mode & 077) != 0)
@@ -213,36 +182,30 @@ struct OtherRuns {
 // cannot be told.
 bool LookAtOwnLock(int folder, const std::string &name, const std::string &path,
                    std::string &holder, int &error) {
+  // Another user's file, or one no run makes (every run's file is 0600 from
+  // its making): no run of this user holds it. It is not opened.
   struct stat named {};
   if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
     error = errno;
     return error == ENOENT; // it went meanwhile
   }
-  // Another user's file, or one no run makes (every run's file is 0600 from
-  // its making): no run of this user holds it.
-  if (!LockFileFault(named).empty() || (named.st_mode & 077) != 0)
+  if (BrokenOwnFileRule(named) != OwnFileRule::kNone || (named.st_mode & 077) != 0)
     return true;
-  const int fd =
-      ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    if (error == ENOENT || error == ELOOP)
-      return true;
-    if (error != EACCES)
-      return false;
-    holder = RefusedLockFileText(path + name, named, "the running user may not open it");
+  const OwnFile found = OpenOwnFile(folder, name, O_RDONLY | O_NOCTTY);
+  switch (found.result) {
+  case OwnFile::kAbsent:
     return true;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    error = errno;
-    ::close(fd);
+  case OwnFile::kCheckFailed:
+    error = found.error;
     return false;
+  case OwnFile::kNotOwn:
+    if (found.rule == OwnFileRule::kNoAccess)
+      holder = RefusedLockFileText(path + name, found.status, found.Fault());
+    return true; // another file took the name meanwhile
+  case OwnFile::kOwn:
+    break;
   }
-  if (!SameFile(status, named)) { // another file took the name meanwhile
-    ::close(fd);
-    return true;
-  }
+  const int fd = found.fd;
   int locked;
   while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
@@ -328,7 +291,7 @@ Attempt OwnNameAttempt(int folder, const std::string &path) {
     Drop(folder, name, fd);
     // Another run of the user looks at it now.
     if (error == EWOULDBLOCK)
-      return Held("another run of the user " + UserName(::geteuid()));
+      return Held("another run of the user " + UserText(::geteuid()));
     return error == EINTR ? Again() : Failed(name, error);
   }
   const int error = WriteLockText(fd);

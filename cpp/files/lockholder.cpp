@@ -1,11 +1,11 @@
 #include "lockholder.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
+#include "ownfile.h"
 #include "tempname.h"
 
 namespace {
@@ -18,16 +18,6 @@ std::string ProcessName(long pid) {
 }
 
 } // namespace
-
-std::string UserName(uid_t uid) {
-  struct passwd entry {};
-  struct passwd *found = nullptr;
-  char buffer[1024];
-  const std::string number = "uid " + std::to_string(uid);
-  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr)
-    return number;
-  return std::string(found->pw_name) + " (" + number + ")";
-}
 
 std::string LockHolderOfText(const std::string &text) {
   const std::size_t at = text.find('@');
@@ -59,7 +49,7 @@ std::string LockHolderOfText(const std::string &text) {
 
 std::string RefusedLockFileText(const std::string &path, const struct stat &status,
                                 const std::string &fault) {
-  const std::string owner = UserName(status.st_uid);
+  const std::string owner = UserText(status.st_uid);
   const std::string fix =
       status.st_uid == ::geteuid()
           ? "it is the running user's own: remove it and run again"

@@ -6,9 +6,6 @@
 
 // The words in which a folder's lock names what holds it.
 
-// "<name> (uid <n>)", or "uid <n>" for a number with no name.
-std::string UserName(uid_t uid);
-
 // The holder named by a lock file's text "<pid>@<host>": "process <pid>
 // (<name>) on <host>"; a text of any other form names no process.
 std::string LockHolderOfText(const std::string &text);

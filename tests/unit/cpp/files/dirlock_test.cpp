@@ -154,7 +154,7 @@ TEST(FolderLockFile, AStrangersFileAtItsNameHoldsTheFolderAndStays) {
          ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
          ::chmod(path.c_str(), 0644);
        },
-       "it belongs to another user", false},
+       "it belongs to another user (65534)", false},
       {"a link",
        [](const std::string &path) {
          WriteFile(path + ".target", "target\n");
@@ -177,7 +177,7 @@ TEST(FolderLockFile, AStrangersFileAtItsNameHoldsTheFolderAndStays) {
       {"a pipe", [](const std::string &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
        "it is not a plain file", true},
       {"a folder", [](const std::string &path) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); },
-       "it is not a plain file", true},
+       "it is a folder", true},
   };
   SetLockWaitNote(nullptr);
   SetLockWaitForTesting(100);
