@@ -1,6 +1,7 @@
 // The message's data blobs: the interface, engine and certificate inputs as
 // base64 text, the file blobs optionally gzip-compressed in memory.
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <string_view>
 
@@ -85,15 +86,35 @@ constexpr FileBlob kEngine = {
     "  \t<!-- The Calculation Engine Input Data is not available. -->\n",
     "  \t<!-- The Calculation Engine Input Data is not available. (Wrong path) -->\n"};
 
-// Every byte of a regular file read as an input; false for a file that is
-// missing or refused. A file that opened and then failed to read is never
-// left out of the message as if it were missing: the run stops on it.
+// True for an open error that means no file is at the path: nothing there,
+// a folder on the way that is none, a link that leads nowhere, a folder.
+bool NoFileAtPath(const FileError &error) {
+  switch (error.SystemNumber()) {
+  case ENOENT:
+  case ENOTDIR:
+  case ELOOP:
+  case ENAMETOOLONG:
+  case EISDIR:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Every byte of a regular file read as an input; false where no file is at
+// the path. A file that is there and cannot be opened or read (no read
+// right, an I/O error, a pipe, one above the input limit) is never left out
+// of the message as if it were missing: the run stops on it.
 bool ReadRegularFile(const std::string &path, std::string &bytes) {
   bool opened = false;
   const FileError error = ReadInput(path, bytes, opened);
-  if (error.Failed() && opened)
+  if (!error.Failed())
+    return true;
+  if (opened)
     StopOnFile("Could not read file", path, error.Code());
-  return !error.Failed();
+  if (!NoFileAtPath(error))
+    StopOnFile("Could not open file", path, error.Code());
+  return false;
 }
 
 // kMissingValueText, or a path of blanks only (the store's default for a path

@@ -1,7 +1,7 @@
 #include "dirlock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
+#include "lockholder.h"
+#include "ownfile.h"
 #include "pendingfiles.h"
 #include "runfolder.h"
 #include "tempname.h"
@@ -30,9 +31,11 @@ long long NowMilliseconds() {
   return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-void Wait(int milliseconds) {
+// Runs that meet at a lock poll out of step, so that none of them keeps
+// meeting another.
+void Wait() {
   struct timespec pause {};
-  pause.tv_nsec = static_cast<long>(milliseconds) * 1000000;
+  pause.tv_nsec = static_cast<long>(kPollMilliseconds + ::getpid() % kPollMilliseconds) * 1000000;
   ::nanosleep(&pause, nullptr);
 }
 
@@ -46,49 +49,16 @@ std::string Shown(const std::string &directory) {
   return shown == "/" ? shown : shown + "/";
 }
 
-std::string UserName(uid_t uid) {
-  struct passwd entry {};
-  struct passwd *found = nullptr;
-  char buffer[1024];
-  const std::string number = "uid " + std::to_string(uid);
-  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr)
-    return number;
-  return std::string(found->pw_name) + " (" + number + ")";
-}
-
-// Why the file at the lock's name is not the running user's lock file; empty
-// when it is one.
-std::string StrangerFault(const struct stat &status) {
-  if (S_ISLNK(status.st_mode))
-    return "it is a link";
-  if (!S_ISREG(status.st_mode))
-    return "it is not a plain file";
-  if (status.st_uid != ::geteuid())
-    return "it belongs to another user";
-  if (status.st_nlink != 1)
-    return "it has " + std::to_string(status.st_nlink) + " links";
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    return "other users may write it";
-  return "";
-}
-
-// The holder of a lock's name that the programs never take as their lock.
-std::string StrangerText(const std::string &path, const struct stat &status,
-                         const std::string &fault) {
-  return "the file " + path + " of the user " + UserName(status.st_uid) +
-         ", which the programs do not take as their lock (" + fault +
-         ": its owner or the folder's owner may remove it)";
-}
-
 bool SameFile(const struct stat &a, const struct stat &b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string ProcessName(long pid) {
-  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  std::getline(comm, name);
-  return name;
+// True while the open file is the one at the name in the folder.
+bool StillAtName(int folder, const std::string &name, int fd) {
+  struct stat held {
+  }, named{};
+  return ::fstat(fd, &held) == 0 &&
+         ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named);
 }
 
 std::string ReadLockText(int fd) {
@@ -107,32 +77,233 @@ int WriteLockText(int fd) {
   return static_cast<std::size_t>(put) == text.size() ? 0 : EIO;
 }
 
-// The holder named by a lock file's text "<pid>@<host>", as Holder() gives
-// it; a text of any other form names no process.
-std::string LockHolderOfText(const std::string &text) {
-  const std::size_t at = text.find('@');
-  const std::size_t end = text.find('\n');
-  const std::string number = text.substr(0, at);
-  if (at == std::string::npos || end == std::string::npos || end != text.size() - 1 ||
-      end == at + 1 || number.empty() || number.size() > 9 || number.front() == '0' ||
-      number.find_first_not_of("0123456789") != std::string::npos)
-    return "a process that has not named itself in the lock file";
-  std::string host = text.substr(at + 1, end - at - 1);
-  for (char &c : host)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      c = '?';
-  const long pid = std::atol(number.c_str());
-  std::string named = "process " + number;
-  if (host == ThisHost()) {
-    const bool alive = ProcessAlive(static_cast<pid_t>(pid));
-    const std::string name = alive ? ProcessName(pid) : "";
-    if (!name.empty())
-      named += " (" + name + ")";
-    else if (!alive)
-      return named + " on " + host +
-             ", which has ended (a process it started still holds the lock)";
+bool NoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP; }
+
+// The outcome of one attempt at a folder's lock.
+struct Attempt {
+  enum class Outcome {
+    kTaken,    // the lock file is held
+    kLockless, // its file system has no locks: the file is kept, unlocked
+    kHeld,     // another holds it: holder says who
+    kFailed,   // error at the file name
+    kAgain,    // the name changed meanwhile (or a signal came): try at once
+  };
+  Outcome outcome;
+  int fd = -1;
+  std::string name;
+  std::string holder;
+  int error = 0;
+};
+
+Attempt TakenAt(int fd, const std::string &name) {
+  return {Attempt::Outcome::kTaken, fd, name, "", 0};
+}
+Attempt Held(const std::string &holder) { return {Attempt::Outcome::kHeld, -1, "", holder, 0}; }
+Attempt Failed(const std::string &name, int error) {
+  return {Attempt::Outcome::kFailed, -1, name, "", error};
+}
+Attempt Again() { return {Attempt::Outcome::kAgain, -1, "", "", 0}; }
+
+// A file of this run's making at the name: it goes (only while it is still
+// the one there) and its descriptor is closed.
+void Drop(int folder, const std::string &name, int fd) {
+  if (StillAtName(folder, name, fd))
+    ::unlinkat(folder, name.c_str(), 0);
+  ::close(fd);
+}
+
+// One attempt at the lock name that all users share, in a folder where
+// users may replace each other's files. `madePrivate` is the lock file
+// this run found open to other users and made 0600: while it stays at the
+// name, it is never named by its text.
+Attempt SharedNameAttempt(int folder, const std::string &path, struct stat &madePrivate) {
+  const std::string name = DirectoryLock::kLockFileName;
+  const OwnFile found = OpenOwnFile(folder, name, O_RDWR | O_CREAT | O_NOCTTY, 0600);
+  switch (found.result) {
+  case OwnFile::kAbsent: // it went meanwhile
+    return Again();
+  case OwnFile::kCheckFailed:
+    return found.error == EINTR ? Again() : Failed(name, found.error);
+  case OwnFile::kNotOwn:
+    return Held(RefusedLockFileText(path, found.status, found.Fault()));
+  case OwnFile::kOwn:
+    break;
   }
-  return named + " on " + host;
+  const int fd = found.fd;
+  const struct stat &status = found.status;
+  // A lock file that others could read: no one opens it from now on.
+  if ((status.st_mode & 07777) != 0600) {
+    if ((status.st_mode & 077) != 0)
+      madePrivate = status;
+    if (::fchmod(fd, 0600) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return Failed(name, error);
+    }
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // The file may have been removed, or another put at the name, since it
+    // was opened: the lock holds only on the file at the name.
+    if (!StillAtName(folder, name, fd)) {
+      ::close(fd);
+      return Again();
+    }
+    const int error = WriteLockText(fd);
+    if (error != 0) {
+      Drop(folder, name, fd);
+      return Failed(name, error);
+    }
+    return TakenAt(fd, name);
+  }
+  const int error = errno;
+  if (NoLocks(error))
+    return {Attempt::Outcome::kLockless, fd, name, "", error};
+  if (error != EWOULDBLOCK) {
+    ::close(fd);
+    return error == EINTR ? Again() : Failed(name, error);
+  }
+  const std::string holder =
+      SameFile(status, madePrivate) ? OpenedLockFileText(path) : LockHolderOfText(ReadLockText(fd));
+  ::close(fd);
+  return Held(holder);
+}
+
+// What the lock files of the running user's other runs in a folder give:
+// an error at one of them, or the holder of the first one that is held.
+struct OtherRuns {
+  std::string failedName;
+  int error = 0;
+  std::string holder;
+};
+
+// One lock file of the running user's name form (not this run's own):
+// its holder when a run holds it, empty when none does (one that a run of
+// this machine left and that has ended goes). False with the error when it
+// cannot be told.
+bool LookAtOwnLock(int folder, const std::string &name, const std::string &path,
+                   std::string &holder, int &error) {
+  // Another user's file, or one no run makes (every run's file is 0600 from
+  // its making): no run of this user holds it. It is not opened.
+  struct stat named {};
+  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    error = errno;
+    return error == ENOENT; // it went meanwhile
+  }
+  if (BrokenOwnFileRule(named) != OwnFileRule::kNone || (named.st_mode & 077) != 0)
+    return true;
+  const OwnFile found = OpenOwnFile(folder, name, O_RDONLY | O_NOCTTY);
+  switch (found.result) {
+  case OwnFile::kAbsent:
+    return true;
+  case OwnFile::kCheckFailed:
+    error = found.error;
+    return false;
+  case OwnFile::kNotOwn:
+    if (found.rule == OwnFileRule::kNoAccess)
+      holder = RefusedLockFileText(path + name, found.status, found.Fault());
+    return true; // another file took the name meanwhile
+  case OwnFile::kOwn:
+    break;
+  }
+  const int fd = found.fd;
+  int locked;
+  while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) {
+    error = errno;
+    if (error == EWOULDBLOCK)
+      holder = LockHolderOfText(ReadLockText(fd));
+    ::close(fd);
+    return error == EWOULDBLOCK;
+  }
+  pid_t pid = 0;
+  std::string host;
+  if (ProcessOfFileName(name, DirectoryLock::kOwnLockEnding, pid, host) && host == ThisHost() &&
+      !ProcessAlive(pid) && StillAtName(folder, name, fd))
+    ::unlinkat(folder, name.c_str(), 0);
+  ::close(fd); // lets go of the look's own lock
+  return true;
+}
+
+OtherRuns LookAtOtherRuns(int folder, const std::string &own, const std::string &path) {
+  OtherRuns found;
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR *const listing = listed < 0 ? nullptr : ::fdopendir(listed);
+  if (listing == nullptr) {
+    found.failedName = ".";
+    found.error = errno;
+    if (listed >= 0)
+      ::close(listed);
+    return found;
+  }
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    const dirent *const entry = ::readdir(listing);
+    if (entry == nullptr)
+      break;
+    pid_t pid = 0;
+    std::string host;
+    if (entry->d_name != own &&
+        ProcessOfFileName(entry->d_name, DirectoryLock::kOwnLockEnding, pid, host))
+      names.emplace_back(entry->d_name);
+  }
+  const int listError = errno;
+  ::closedir(listing);
+  if (listError != 0) {
+    found.failedName = ".";
+    found.error = listError;
+    return found;
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string &name : names) {
+    int error = 0;
+    std::string holder;
+    if (!LookAtOwnLock(folder, name, path, holder, error)) {
+      found.failedName = name;
+      found.error = error;
+      return found;
+    }
+    if (found.holder.empty())
+      found.holder = holder;
+  }
+  return found;
+}
+
+// One attempt at a lock of the running user's own in a sticky folder, where
+// no user may replace another's files: this run's own lock file, under a
+// name no other file has, taken, and then no lock file of another run of
+// the user held. No file another user puts in the folder is ever opened.
+Attempt OwnNameAttempt(int folder, const std::string &path) {
+  std::string name;
+  const int fd = CreateProcessFile(folder, DirectoryLock::kOwnLockEnding, 0600, name);
+  if (fd < 0)
+    return errno == EINTR ? Again() : Failed(name, errno);
+  if (::fchmod(fd, 0600) != 0) {
+    const int error = errno;
+    Drop(folder, name, fd);
+    return Failed(name, error);
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (NoLocks(error))
+      return {Attempt::Outcome::kLockless, fd, name, "", error};
+    Drop(folder, name, fd);
+    // Another run of the user looks at it now.
+    if (error == EWOULDBLOCK)
+      return Held("another run of the user " + UserText(::geteuid()));
+    return error == EINTR ? Again() : Failed(name, error);
+  }
+  const int error = WriteLockText(fd);
+  if (error != 0) {
+    Drop(folder, name, fd);
+    return Failed(name, error);
+  }
+  const OtherRuns others = LookAtOtherRuns(folder, name, path);
+  if (others.error == 0 && others.holder.empty())
+    return TakenAt(fd, name);
+  Drop(folder, name, fd);
+  return others.error != 0 ? Failed(others.failedName, others.error) : Held(others.holder);
 }
 
 } // namespace
@@ -162,95 +333,66 @@ int DirectoryLock::Take(const std::string &directory) {
   const int folder = OpenRunFolder(directory);
   if (folder < 0)
     return 0;
-  const std::string path = Shown(directory) + kLockFileName;
-  const long long deadline = NowMilliseconds() + lockWaitMilliseconds;
-  bool told = false;
-  const auto fail = [&](int error) {
+  const std::string shown = Shown(directory);
+  const auto fail = [&](const std::string &name, int error) {
     ::close(folder);
-    failedFile_ = path;
+    failedFile_ = shown + (name == "." ? "" : name);
     error_ = error;
     return -1;
   };
+  // A folder in which the user may make no file: no run of that user writes
+  // there.
+  if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    if (errno == EACCES || errno == EPERM || errno == EROFS) {
+      ::close(folder);
+      return 0;
+    }
+    return fail(".", errno);
+  }
+  struct stat status {};
+  if (::fstat(folder, &status) != 0)
+    return fail(".", errno);
+  const bool sticky = (status.st_mode & S_ISVTX) != 0;
+  struct stat madePrivate {};
+  const long long deadline = NowMilliseconds() + lockWaitMilliseconds;
+  bool told = false;
   for (;;) {
-    std::string holder;
-    const int fd = ::openat(folder, kLockFileName,
-                            O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    const int openError = errno;
-    if (fd < 0 && openError == EINTR)
+    const Attempt attempt = sticky ? OwnNameAttempt(folder, shown)
+                                   : SharedNameAttempt(folder, shown + kLockFileName, madePrivate);
+    switch (attempt.outcome) {
+    case Attempt::Outcome::kAgain:
       continue;
-    // What is at the name matters only when it could not be opened.
-    struct stat status {
-    }, named{};
-    const bool found = fd < 0 && ::fstatat(folder, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0;
-    if (fd < 0 && !found && (openError == EACCES || openError == EPERM || openError == EROFS)) {
-      ::close(folder); // no file can be made here: no run of this user writes here
-      return 0;
-    }
-    const bool refused = openError == EACCES || openError == EPERM;
-    if (fd < 0 && (!found || (StrangerFault(named).empty() && !refused)))
-      return fail(openError);
-    if (fd >= 0 && ::fstat(fd, &status) != 0) {
-      const int error = errno;
-      ::close(fd);
-      return fail(error);
-    }
-    const std::string fault = StrangerFault(fd < 0 ? named : status);
-    if (fd < 0 || !fault.empty()) {
-      holder = StrangerText(path, fd < 0 ? named : status,
-                            fault.empty() ? "the running user may not open it" : fault);
-      if (fd >= 0)
-        ::close(fd);
-    } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // The file may have been removed, or another put at the name, since
-      // it was opened: the lock holds only on the file at the name.
-      const bool still = ::fstatat(folder, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0;
-      if (!still || !SameFile(status, named)) {
-        ::close(fd);
-        continue;
-      }
-      const int error = WriteLockText(fd);
-      if (error != 0) {
-        ::unlinkat(folder, kLockFileName, 0);
-        ::close(fd);
-        return fail(error);
-      }
-      Keep(folder, fd);
-      return 0;
-    } else if (errno == EINTR) {
-      ::close(fd);
-      continue;
-    } else if (errno == ENOLCK || errno == EOPNOTSUPP) {
-      const int error = errno;
+    case Attempt::Outcome::kFailed:
+      return fail(attempt.name, attempt.error);
+    case Attempt::Outcome::kLockless:
       if (locklessNote != nullptr)
-        locklessNote(Shown(directory), error);
-      Keep(folder, fd); // not locked, its file removed with the rest
+        locklessNote(shown, attempt.error);
+      Keep(folder, attempt.fd, attempt.name); // not locked, its file removed with the rest
       return 0;
-    } else if (errno != EWOULDBLOCK) {
-      const int error = errno;
-      ::close(fd);
-      return fail(error);
-    } else {
-      holder = LockHolderOfText(ReadLockText(fd));
-      ::close(fd);
+    case Attempt::Outcome::kTaken:
+      Keep(folder, attempt.fd, attempt.name);
+      return 0;
+    case Attempt::Outcome::kHeld:
+      break;
     }
     if (!told && waitNote != nullptr)
-      waitNote(Shown(directory), holder, lockWaitMilliseconds);
+      waitNote(shown, attempt.holder, lockWaitMilliseconds);
     told = true;
     if (NowMilliseconds() >= deadline) {
-      heldFolder_ = Shown(directory);
-      holder_ = holder;
+      heldFolder_ = shown;
+      holder_ = attempt.holder;
       ::close(folder);
       return 1;
     }
-    Wait(kPollMilliseconds);
+    Wait();
   }
 }
 
 // A run that ends while it holds the lock (a stop, SIGTERM, SIGINT) takes
 // the file with it, as it does its temporaries.
-void DirectoryLock::Keep(int folder, int fd) {
-  AddPendingFile(folder, kLockFileName);
-  taken_.push_back({folder, fd});
+void DirectoryLock::Keep(int folder, int fd, const std::string &name) {
+  AddPendingFile(folder, name);
+  taken_.push_back({folder, fd, name});
 }
 
 DirectoryLock::~DirectoryLock() { Release(); }
@@ -259,13 +401,9 @@ void DirectoryLock::Release() {
   for (const Taken &taken : taken_) {
     // The file goes while it is still locked, and only when it is still the
     // one at the name.
-    struct stat held {
-    }, named{};
-    if (::fstat(taken.fd, &held) == 0 &&
-        ::fstatat(taken.directory, kLockFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        SameFile(held, named))
-      ::unlinkat(taken.directory, kLockFileName, 0);
-    ForgetPendingFile(taken.directory, kLockFileName);
+    if (StillAtName(taken.directory, taken.name, taken.fd))
+      ::unlinkat(taken.directory, taken.name.c_str(), 0);
+    ForgetPendingFile(taken.directory, taken.name);
     ::close(taken.fd); // releases the lock
     ::close(taken.directory);
   }

@@ -6,10 +6,11 @@
 # (which then holds the message too), held by a python process; and with the
 # log in the folder (left as it was), held by a shell whose flock(1) has
 # ended, so that the process named in the lock file is the shell. Then, in a
-# sticky folder that others may write: a file of another user at the lock's
-# name holds the folder in the same way, named with its owner and left as it
-# was; and a user who may only read the folder takes a flock on the folder
-# itself, which makes no run wait.
+# folder that others may write: a file of another user at the lock's name
+# holds it in the same way when the folder has no sticky bit (named with its
+# owner and how to remove it, and left as it was) and holds nothing when it
+# has one; and a user who may only read the folder takes a flock on the
+# folder itself, which makes no run wait.
 source "$(dirname "$0")/program_case_lib.sh"
 
 dir=$work/held_folder_$program
@@ -111,8 +112,10 @@ diff -u before.txt after.txt || fail "the folder changed (log $place)"
 held_run outside
 held_run inside
 
-# A sticky folder that every user may write, the log outside it.
-rm -rf run logs && cp -R earlier run && mkdir logs && chmod 1777 run || exit 1
+# A folder that every user may write, without the sticky bit, the log
+# outside it: a file of another user at the lock's name holds the folder,
+# named with its owner and how to free the folder of it, and stays.
+rm -rf run logs && cp -R earlier run && mkdir logs && chmod 777 run || exit 1
 printf '%s\r\n%s\r\n%s\r\n' "$install/" "$input" ../logs/ >run/$ini
 folder=$(cd run && pwd -P)/
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
@@ -124,9 +127,21 @@ code=$?
 [ "$code" -eq 1 ] || fail "another user's lock file: exit code $code"
 message="ERROR: The folder $folder is still held by the file $folder.~korval.lock of the user nobody (uid "
 grep -qF "$message" stdout.txt || fail "another user's lock file is not named with its owner"
+grep -F "$message" stdout.txt | grep -qF "once no run of nobody (uid 65534) is going on in the folder, remove it" ||
+  fail "the message does not say how to free the folder"
 tr -d '\r' <"logs/$log" | grep -qF "$message" || fail "the log does not name another user's lock file"
 snapshot >after.txt
 diff -u before.txt after.txt || fail "the folder changed with another user's lock file"
+
+# The same folder made sticky: no user may replace another's files, each
+# run takes a lock of its own, and the other user's file holds nothing.
+chmod 1777 run || exit 1
+(cd run && timeout 60 "$binary" /I "$ini" >../stdout.txt 2>&1 </dev/null)
+code=$?
+[ "$code" -eq 0 ] || fail "another user's file at the lock's name of a sticky folder: exit code $code"
+! grep -qF "is held by" stdout.txt || fail "another user's file held a sticky folder"
+[ "$(stat -c %U run/.~korval.lock)" = nobody ] || fail "another user's file did not stay"
+[ -z "$(find run -name '.~*' ! -name .~korval.lock)" ] || fail "the run left its lock file"
 rm -f run/.~korval.lock
 
 # A user who may only read the folder holds a flock on it: the run goes on.

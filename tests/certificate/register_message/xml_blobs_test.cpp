@@ -1,8 +1,12 @@
 // The data blobs of the register message, checked with base64, gunzip and
 // md5sum.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,4 +238,49 @@ TEST(XmlBlobsDeathTest, EngineCodeWithoutKeyStops) {
   };
   EXPECT_EXIT(blobs(), ::testing::ExitedWithCode(1), "");
   EXPECT_NE(ReadFileText(log).find("CENGINE-VAL code id 9 names no key"), std::string::npos);
+}
+
+// A file blob whose file is there but cannot be opened is never taken as a
+// wrong path: the run stops, naming the file and the cause. A pipe (which
+// the programs never read), a file above the input limit in size, and, as
+// root, a file that the user nobody may not read, read as that user.
+TEST(XmlBlobsDeathTest, AFileThereThatCannotBeOpenedStops) {
+  const std::string dir = WorkDir();
+  const struct {
+    const char *what;
+    std::string name;
+    const char *cause;
+    bool asNobody;
+  } cases[] = {
+      {"a pipe", "engine.fifo", "a pipe, socket or block device", false},
+      {"a file too large", "large.inp", "larger than 256 MiB", false},
+      {"no read right", "closed.inp", "Permission denied", true},
+  };
+  ASSERT_EQ(::mkfifo((dir + "engine.fifo").c_str(), 0600), 0);
+  {
+    std::ofstream large(dir + "large.inp", std::ios::binary);
+    large.seekp((std::streamoff{256} << 20) + 1);
+    large.put('\n');
+  }
+  WriteFileText(dir + "closed.inp", "engine input\n");
+  ASSERT_EQ(::chmod((dir + "closed.inp").c_str(), 0600), 0);
+  for (const auto &c : cases) {
+    if (c.asNobody && ::geteuid() != 0)
+      continue;
+    Blobs b;
+    Prepare(b, dir);
+    b.Path("PATH-FILE-ENGINE", dir + c.name);
+    const auto blobs = [&] {
+      ::dup2(STDERR_FILENO, STDOUT_FILENO);
+      if (c.asNobody && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        std::_Exit(3);
+      b.project.XML_Report_QOR_BLOB();
+      std::_Exit(0);
+    };
+    EXPECT_EXIT(blobs(), ::testing::ExitedWithCode(1),
+                "ERROR: " + dir + c.name + ": " + c.cause + ".*\nCould not open file " + dir +
+                    c.name)
+        << c.what;
+  }
+  std::filesystem::remove(dir + "large.inp");
 }
