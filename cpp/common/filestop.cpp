@@ -1,6 +1,7 @@
 #include "filestop.h"
 
 #include "fatal.h"
+#include "files/ownfile.h"
 #include "files/wholefile.h"
 #include "runlog.h"
 
@@ -17,9 +18,20 @@ std::string HeldNameText(const std::string &path, const std::string &record) {
          "yours left them\n";
 }
 
+// The stop when another user's file, which this user may not replace, is at
+// the final name (its native path).
+std::string TakenNameText(const std::string &native, uid_t owner) {
+  return "ERROR: The file " + native + " belongs to the user " + UserText(owner) +
+         ", and this user may not replace it in its folder; the run stops before any file of "
+         "its set takes its name, so every file there stays as it was. Its owner may remove "
+         "it, or write the files into another folder\n";
+}
+
 [[noreturn]] void StopOnFault(const WholeFile &file) {
   if (file.Fault() == FileFault::kHeld)
     FatalStop(HeldNameText(file.Path(), file.FaultPath()), LogIsOpen());
+  if (file.Fault() == FileFault::kTaken)
+    FatalStop(TakenNameText(file.FaultPath(), file.Owner()), LogIsOpen());
   StopOnFile(file.SetFault()                    ? "Could not write the files"
              : file.Fault() == FileFault::kOpen ? "Could not open file"
                                                 : "Could not write file",

@@ -11,7 +11,9 @@ class WholeFile;
 // by its native path after the system's cause; "Could not write the files
 // %s\n" with the set's files when their commit record could not be written;
 // "ERROR: The commit record %s of an earlier run still holds a file for %s..."
-// when a record holds the name.
+// when a record holds the name; "ERROR: The file %s belongs to the user %s,
+// and this user may not replace it..." when another user's file is at a
+// final name that this user may not replace.
 void assure_committed(WholeFile &file);
 void assure_committed_all(std::initializer_list<WholeFile *> files);
 void assure_committed_all(const std::vector<WholeFile *> &files);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <set>
 
+#include "examinecalls.h"
+#include "ownfile.h"
 #include "pendingfiles.h"
 #include "tempname.h"
 
@@ -60,58 +62,29 @@ bool EntryOfLine(const std::string &line, pid_t pid, const std::string &host, Co
          ownerHost == host && IsOutputName(entry.final);
 }
 
-// A plain file of the running user, of one link, that no one else may
-// write: the empty text, else what it is instead.
-std::string OwnFileFault(const struct stat &status) {
-  if (!S_ISREG(status.st_mode))
-    return S_ISLNK(status.st_mode)   ? "it is a link"
-           : S_ISDIR(status.st_mode) ? "it is a folder"
-                                     : "it is not a plain file";
-  if (status.st_uid != ::geteuid())
-    return "it belongs to another user (" + std::to_string(status.st_uid) + ")";
-  if (status.st_nlink != 1)
-    return "it has " + std::to_string(status.st_nlink) + " links";
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    return "other users may write it";
-  return "";
-}
-
-// Such a file within the size a record can have.
-std::string RecordFileFault(const struct stat &status) {
-  if (const std::string fault = OwnFileFault(status); !fault.empty())
-    return fault;
-  if (status.st_size > static_cast<off_t>(kMaxRecordBytes))
-    return "it is larger than a record can be (" + std::to_string(status.st_size) + " bytes)";
-  return "";
-}
-
-// The whole file, at most kMaxRecordBytes; false with the reason otherwise.
-bool ReadRecordFile(int directory, const std::string &name, std::string &text,
-                    std::string &reason) {
-  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    reason = std::string("it cannot be opened: ") + std::strerror(errno);
-    return false;
-  }
-  struct stat status {};
-  reason = ::fstat(fd, &status) == 0 ? RecordFileFault(status) : std::strerror(errno);
+// The whole of an own plain file open at fd, at most kMaxRecordBytes: 0, or
+// the error number of a read that failed (EFBIG for a larger file).
+int ReadRecordFile(int fd, std::string &text) {
   char buffer[kMaxRecordBytes + 1];
   std::size_t size = 0;
-  while (reason.empty() && size < sizeof buffer) {
-    const ssize_t got = ::read(fd, buffer + size, sizeof buffer - size);
+  while (size < sizeof buffer) {
+    const ssize_t got = Examine().read(fd, buffer + size, sizeof buffer - size);
     if (got < 0 && errno == EINTR)
       continue;
     if (got < 0)
-      reason = std::string("it cannot be read: ") + std::strerror(errno);
-    if (got <= 0)
+      return errno;
+    if (got == 0)
       break;
     size += static_cast<std::size_t>(got);
   }
-  ::close(fd);
-  if (reason.empty() && size > kMaxRecordBytes)
-    reason = "it is larger than a record can be";
+  if (size > kMaxRecordBytes)
+    return EFBIG;
   text.assign(buffer, size);
-  return reason.empty();
+  return 0;
+}
+
+std::string LargerText(off_t size) {
+  return "it is larger than a record can be (" + std::to_string(size) + " bytes)";
 }
 
 // The record's text for this process and host.
@@ -201,21 +174,6 @@ int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, st
   return error;
 }
 
-int OpenOwnFile(int directory, const std::string &name, std::string &fault) {
-  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    fault = errno == ELOOP ? "it is a link"
-                           : std::string("it cannot be opened: ") + std::strerror(errno);
-    return -1;
-  }
-  struct stat status {};
-  fault = ::fstat(fd, &status) == 0 ? OwnFileFault(status) : std::strerror(errno);
-  if (fault.empty())
-    return fd;
-  ::close(fd);
-  return -1;
-}
-
 static mode_t NewFileMode() {
   static const mode_t mode = [] {
     const mode_t mask = ::umask(0);
@@ -225,38 +183,92 @@ static mode_t NewFileMode() {
   return mode;
 }
 
+int MayReplace(int directory, const std::string &name, uid_t &owner) {
+  struct stat status {
+  }, folder{};
+  if (Examine().fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? 0 : errno;
+  const uid_t user = ::geteuid();
+  if (status.st_uid == user || user == 0)
+    return 0;
+  if (Examine().fstat(directory, &folder) != 0)
+    return errno;
+  owner = status.st_uid;
+  return (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != user ? EPERM : 0;
+}
+
+namespace {
+
+// Whether another user's file at a temporary's name can only have been
+// put there after the temporary took its final name (`after`): in a sticky
+// folder no one but the folder's owner (or root) may remove or replace the
+// user's file. 0, or the error number of the folder's stat.
+int PutAfterItsRename(int directory, const struct stat &stranger, bool &after) {
+  struct stat folder {};
+  if (Examine().fstat(directory, &folder) != 0)
+    return errno;
+  after =
+      (folder.st_mode & S_ISVTX) != 0 && stranger.st_uid != folder.st_uid && stranger.st_uid != 0;
+  return 0;
+}
+
+// The step of one temporary before any is renamed, with its descriptor
+// when it is the run's own and its final name free to take.
+CommitStep CheckEntry(int directory, const CommitEntry &entry, int &fd) {
+  CommitStep step{entry.final, CommitStep::kRenamed, 0, ""};
+  const OwnFile temporary = OpenOwnFile(directory, entry.temporary);
+  if (temporary.result == OwnFile::kAbsent) {
+    step.result = CommitStep::kInPlace;
+  } else if (temporary.result == OwnFile::kCheckFailed) {
+    step.result = CommitStep::kFailed;
+    step.error = temporary.error;
+  } else if (temporary.result == OwnFile::kNotOwn) {
+    step.refusal = temporary.Fault();
+    step.stranger = temporary.status.st_uid != ::geteuid();
+    bool after = false;
+    step.error = step.stranger ? PutAfterItsRename(directory, temporary.status, after) : 0;
+    step.result = step.error != 0 ? CommitStep::kFailed
+                  : after         ? CommitStep::kInPlace
+                                  : CommitStep::kRefused;
+  } else if (const int error = MayReplace(directory, entry.final, step.owner); error != 0) {
+    step.result = error == EPERM ? CommitStep::kBlocked : CommitStep::kFailed;
+    step.error = error;
+    ::close(temporary.fd);
+  } else {
+    fd = temporary.fd;
+  }
+  return step;
+}
+
+} // namespace
+
 std::vector<CommitStep> RedoCommit(int directory, const std::vector<CommitEntry> &entries,
                                    CommitRename rename) {
   // Every temporary still there is checked before any is renamed: one that
-  // is not the run's own leaves the whole set as it is.
+  // is the user's yet not the run's own, or that cannot be checked, leaves
+  // the whole set as it is.
   std::vector<CommitStep> steps;
   std::vector<int> files;
-  bool refused = false;
+  bool keep = false;
   for (const CommitEntry &entry : entries) {
-    CommitStep step{entry.final, CommitStep::kRenamed, 0, ""};
     int fd = -1;
-    struct stat status {};
-    if (::fstatat(directory, entry.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-      step.result = errno == ENOENT ? CommitStep::kInPlace : CommitStep::kFailed;
-      step.error = errno == ENOENT ? 0 : errno;
-    } else if (fd = OpenOwnFile(directory, entry.temporary, step.refusal); fd < 0) {
-      step.result = CommitStep::kRefused;
-      refused = true;
-    }
-    steps.push_back(step);
+    steps.push_back(CheckEntry(directory, entry, fd));
     files.push_back(fd);
+    const CommitStep &step = steps.back();
+    keep = keep || step.result == CommitStep::kRefused || step.result == CommitStep::kFailed;
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (files[i] < 0)
       continue;
-    if (refused) {
+    if (keep) {
       steps[i] = {entries[i].final, CommitStep::kKept, 0, ""};
     } else if (rename(directory, entries[i].temporary.c_str(), directory,
                       entries[i].final.c_str()) != 0) {
       steps[i] = {entries[i].final, CommitStep::kFailed, errno, ""};
     } else {
-      // Written under 0600, the file takes the mode a new file of the user has.
-      ::fchmod(files[i], NewFileMode());
+      // Written under 0600, the file takes the mode a new file of the user
+      // has, or the one it had before a removal took it away.
+      ::fchmod(files[i], entries[i].mode != kNewFileMode ? entries[i].mode : NewFileMode());
     }
     ::close(files[i]);
   }
@@ -270,62 +282,112 @@ bool AllInPlace(const std::vector<CommitStep> &steps) {
   return true;
 }
 
+bool HeldByStrangers(const std::vector<CommitStep> &steps) {
+  bool held = false;
+  for (const CommitStep &step : steps) {
+    if (step.result == CommitStep::kFailed ||
+        (step.result == CommitStep::kRefused && !step.stranger))
+      return false;
+    held = held || step.result == CommitStep::kBlocked || step.result == CommitStep::kRefused;
+  }
+  return held;
+}
+
 int SyncFolder(int directory) { return ::fsync(directory) == 0 ? 0 : errno; }
 
 FoundRecord ExamineCommitRecord(int directory, const std::string &name) {
   FoundRecord found;
-  pid_t pid = 0;
-  std::string host;
-  struct stat status {};
-  std::string text;
-  if (!ProcessOfFileName(name, kCommitRecordEnding, pid, host))
+  if (!ProcessOfFileName(name, kCommitRecordEnding, found.pid, found.host)) {
+    found.kind = FoundRecord::kStranger;
     found.reason = "its name is not of the form the programs write";
-  else if (host != ThisHost())
-    found.reason = "it was written on another machine (" + host + ")";
-  else if (::fstatat(directory, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-    found.reason = std::string("it cannot be examined: ") + std::strerror(errno);
-  else if (found.reason = RecordFileFault(status); !found.reason.empty())
-    ;
-  else if (ReadRecordFile(directory, name, text, found.reason) &&
-           ParseCommitRecord(text, pid, host, found.entries, found.reason))
-    found.own = true;
-  if (found.own && pid != ::getpid() && ProcessAlive(pid))
-    found.reason = "its process " + std::to_string(pid) + " is still running";
-  found.settle = found.own && found.reason.empty();
+    return found;
+  }
+  if (found.host != ThisHost()) {
+    found.kind = FoundRecord::kStranger;
+    found.reason = "it was written on another machine (" + found.host + ")";
+    return found;
+  }
+  const OwnFile file = OpenOwnFile(directory, name);
+  found.reason = file.Fault();
+  if (file.result == OwnFile::kAbsent) {
+    found.kind = FoundRecord::kGone;
+    return found;
+  }
+  if (file.result == OwnFile::kCheckFailed)
+    return found;
+  if (file.result == OwnFile::kNotOwn) {
+    found.kind = file.status.st_uid != ::geteuid() ? FoundRecord::kStranger : FoundRecord::kRefused;
+    return found;
+  }
+  found.kind = FoundRecord::kRefused;
+  std::string text;
+  const int error = file.status.st_size > static_cast<off_t>(kMaxRecordBytes)
+                        ? EFBIG
+                        : ReadRecordFile(file.fd, text);
+  if (error == EFBIG) {
+    found.reason = file.status.st_size > static_cast<off_t>(kMaxRecordBytes)
+                       ? LargerText(file.status.st_size)
+                       : "it is larger than a record can be";
+  } else if (error != 0) {
+    found.kind = FoundRecord::kUnreadable;
+    found.reason = std::string("it cannot be read: ") + std::strerror(error);
+  } else if (ParseCommitRecord(text, found.pid, found.host, found.entries, found.reason)) {
+    found.kind = FoundRecord::kSettle;
+  }
+  ::close(file.fd);
   return found;
 }
 
-std::vector<std::string> ProgramFileNames(int directory) {
-  std::vector<std::string> names;
+int ProgramFileNames(int directory, std::vector<std::string> &names) {
+  names.clear();
   const int listed = ::dup(directory);
   if (listed < 0)
-    return names;
+    return errno;
   DIR *const listing = ::fdopendir(listed);
   if (listing == nullptr) {
+    const int error = errno;
     ::close(listed);
-    return names;
+    return error;
   }
   ::rewinddir(listing);
-  while (const dirent *entry = ::readdir(listing))
+  int error = 0;
+  for (;;) {
+    errno = 0;
+    const dirent *const entry = ::readdir(listing);
+    if (entry == nullptr) {
+      error = errno;
+      break;
+    }
     if (std::strncmp(entry->d_name, ".~", 2) == 0)
       names.emplace_back(entry->d_name);
+  }
   ::closedir(listing);
   std::sort(names.begin(), names.end());
-  return names;
+  return error;
 }
 
-std::string RecordHoldingNames(int directory, const std::vector<std::string> &finals) {
-  for (const std::string &name : ProgramFileNames(directory)) {
-    const std::size_t size = std::strlen(kCommitRecordEnding);
+int RecordHoldingNames(int directory, const std::vector<std::string> &finals, std::string &record) {
+  std::vector<std::string> names;
+  record.clear();
+  if (const int error = ProgramFileNames(directory, names))
+    return error;
+  const std::size_t size = std::strlen(kCommitRecordEnding);
+  for (const std::string &name : names) {
     if (name.size() < size || name.compare(name.size() - size, size, kCommitRecordEnding) != 0)
       continue;
+    record = name;
     const FoundRecord found = ExamineCommitRecord(directory, name);
-    for (const CommitEntry &entry : found.own ? found.entries : std::vector<CommitEntry>{}) {
+    if (found.kind == FoundRecord::kUnreadable)
+      return EBUSY;
+    for (const CommitEntry &entry : found.entries) {
       struct stat status {};
       if (std::find(finals.begin(), finals.end(), entry.final) != finals.end() &&
-          ::fstatat(directory, entry.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-        return name;
+          (Examine().fstatat(directory, entry.temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) ==
+               0 ||
+           errno != ENOENT))
+        return EBUSY;
     }
   }
-  return "";
+  record.clear();
+  return 0;
 }

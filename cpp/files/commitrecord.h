@@ -32,17 +32,32 @@
 // a record is whole or absent; nothing is undone.
 //
 // A record is settled only when its name and text have exactly this form,
-// it is a plain file of the running user, of one link, that no one else may
-// write, no larger than kMaxRecordBytes, written on this host by a process
-// that has ended, and it names only its own temporaries and base names that
-// hold no '/' and do not start with ".~". Any other file is left as it was
-// and named in the log. Its temporaries pass the same checks, or none of
-// them is renamed.
+// it is an own plain file (ownfile.h) no larger than kMaxRecordBytes,
+// written on this host, and it names only its own temporaries and base
+// names that hold no '/' and do not start with ".~". It is settled under
+// the folder's lock, which every commit holds from before its record to
+// after the record goes: no run of the user on this host is then
+// mid-commit, whatever process now has the record's number. A record of
+// another user, host or name form is passed over; any other file at a
+// record's name is left as it was and named, and so are the temporaries of
+// its process. A record that cannot be examined (an open, stat or read
+// fails) is no answer: it and its process's temporaries stay, and the run
+// stops before it writes. Its temporaries pass the same checks, and any
+// refusal, or a check that fails, keeps the whole set as it is; but another
+// user's file at a temporary's name in a sticky folder (not that user's)
+// shows the temporary already took its name, as no one else could have
+// removed it: it counts as in place, and the file is left.
+//
+// A final name held by a file the user may not replace (another user's in
+// a sticky folder) is found before the commit point, and the set is not
+// committed. One put there after it keeps only that name back: the record
+// stays, holding it, and the rest take their names.
 //
 // A record that stays (a rename or sync failed, or a temporary was refused)
 // holds its final names: no run commits a file under a name that a record
 // of the user's own still has a temporary for, and a run whose settling
-// leaves a record stops before it writes. A later run's commit does not
+// leaves a record stops before it writes, unless only another user's files
+// keep it back. A later run's commit does not
 // supersede the record: that would need the record voided at the very rename
 // that is the new commit point, and one rename cannot do that for two files;
 // a cut between the two would leave both records, and the older, settled
@@ -51,9 +66,15 @@
 
 // One file of a set: its temporary and its final name, base names in the
 // set's folder.
+// The mode a new file of the user gets (the umask's), for an entry.
+inline constexpr mode_t kNewFileMode = ~mode_t{0};
+
+// A file put back by a set's removal keeps its own mode (`mode`); a file
+// of a commit gets the mode a new file of the user gets.
 struct CommitEntry {
   std::string temporary;
   std::string final;
+  mode_t mode = kNewFileMode;
 };
 
 inline constexpr const char *kCommitRecordEnding = ".commit";
@@ -74,49 +95,69 @@ bool IsOutputName(const std::string &name);
 int WriteCommitRecord(int directory, const std::vector<CommitEntry> &entries, std::string &name);
 
 // What a step did to one file: renamed, found in place (its temporary gone),
-// failed with the error number, refused (its temporary is not the run's
-// own, the refusal says why), or kept as it was because another temporary
-// of the set was refused.
+// failed with the error number (a rename, or a check that could not be
+// made), refused (its temporary is not the run's own, the refusal says why;
+// `stranger` when it is another user's file, also for one found in place
+// beside such a file), blocked (its final name holds
+// a file of the user `owner` that this user may not replace), or kept as it
+// was because another temporary of the set was refused or could not be
+// checked.
 struct CommitStep {
-  enum Result { kRenamed, kInPlace, kFailed, kRefused, kKept };
+  enum Result { kRenamed, kInPlace, kFailed, kRefused, kBlocked, kKept };
   std::string final;
   Result result;
   int error;
   std::string refusal;
+  bool stranger = false;
+  uid_t owner = 0;
 };
 
 // Step 3's renames: each temporary still in the folder takes its final name
-// and the mode a new file of the user gets (they are written under 0600).
-// Each must be a plain file of the running user, opened without following,
-// of one link, that no one else may write; when one is not, none is renamed.
+// and its entry's mode (they are written under 0600). Each must be an own
+// plain file: a refusal, or a check that fails, keeps them all (another
+// user's file at a temporary's name in a sticky folder shows it in place).
+// A final name held by a file the user may not replace keeps that one back.
 using CommitRename = int (*)(int fromDirectory, const char *from, int toDirectory, const char *to);
 std::vector<CommitStep> RedoCommit(int directory, const std::vector<CommitEntry> &entries,
                                    CommitRename rename);
 bool AllInPlace(const std::vector<CommitStep> &steps);
+// True when only other users' files keep the set back (a temporary refused
+// as another user's, a final name blocked, the rest kept for them): no
+// check of the user's own can finish it.
+bool HeldByStrangers(const std::vector<CommitStep> &steps);
 
-// Opens the file in the open folder for reading, without following a link,
-// when it is a plain file of the running user, of one link, that no one
-// else may write: its descriptor; else -1, with what it is instead.
-int OpenOwnFile(int directory, const std::string &name, std::string &fault);
+// Whether the user may put a file under the name in the open folder: 0 when
+// nothing is there, or what is there is the user's, or the folder lets the
+// user replace it; EPERM, with its owner, for a file of another user in a
+// sticky folder that is not the user's; else the error number of a check
+// that failed.
+int MayReplace(int directory, const std::string &name, uid_t &owner);
 
 // fsync of the open folder: 0 or the system's error number.
 int SyncFolder(int directory);
 
-// What a record found in a folder is, by every check above; the entries
-// when it may be settled, else the reason it is left.
-// A record of the user's own (whatever its process) has its entries and
-// `own`; it may be settled when its process has ended too.
+// What a record found in a folder is, by every check above: one to settle,
+// with its entries; another user's, host's or name form's, passed over;
+// a file of the user's that is not such a record, left; one that could not
+// be examined; or gone since the folder was read. The reason for all but
+// the first; the process and host of its name where it has that form.
 struct FoundRecord {
-  bool own = false;
-  bool settle = false;
+  enum Kind { kSettle, kStranger, kRefused, kUnreadable, kGone };
+  Kind kind = kUnreadable;
   std::string reason;
   std::vector<CommitEntry> entries;
+  pid_t pid = 0;
+  std::string host;
 };
 FoundRecord ExamineCommitRecord(int directory, const std::string &name);
 
-// The names in the open folder that start with ".~", sorted.
-std::vector<std::string> ProgramFileNames(int directory);
+// The names in the open folder that start with ".~", sorted: 0, or the
+// error number when the folder could not be read whole.
+int ProgramFileNames(int directory, std::vector<std::string> &names);
 
-// The name of a record of the user's own in the open folder that still has
-// a temporary for one of the final names given, or "" when there is none.
-std::string RecordHoldingNames(int directory, const std::vector<std::string> &finals);
+// Whether a record of the user's own in the open folder still holds one of
+// the final names given, failing closed: 0 when none does; EBUSY with the
+// record's name when one still has a temporary for one of them, or could
+// not be examined; else the error number of a folder that could not be
+// read ("record" then empty).
+int RecordHoldingNames(int directory, const std::vector<std::string> &finals, std::string &record);

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstring>
 
+#include "examinecalls.h"
+
 namespace {
 
 // A host name has at most 64 bytes; each may take three in the name.
@@ -95,7 +97,13 @@ bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid, 
   return true;
 }
 
-bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+bool ProcessAlive(pid_t pid) { return ProcessStateOf(pid) != ProcessState::kEnded; }
+
+ProcessState ProcessStateOf(pid_t pid) {
+  if (Examine().kill(pid, 0) == 0 || errno == EPERM)
+    return ProcessState::kAlive;
+  return errno == ESRCH ? ProcessState::kEnded : ProcessState::kUnknown;
+}
 
 int CreateProcessFile(int directory, const char *ending, int mode, std::string &name) {
   // A taken name is a leftover of an earlier process of this number (or a

@@ -21,8 +21,12 @@ const std::string &ThisHost();
 // false for any other name.
 bool ProcessOfFileName(const std::string &name, const char *ending, pid_t &pid, std::string &host);
 
-// True while a process with this number exists.
+// True while a process with this number exists (or cannot be told not to).
 bool ProcessAlive(pid_t pid);
+// Whether a process with this number exists: kUnknown, with errno set, when
+// the test itself fails (anything but a process found or none there).
+enum class ProcessState { kAlive, kEnded, kUnknown };
+ProcessState ProcessStateOf(pid_t pid);
 
 // Creates a new file "ProcessFileName(ending)" in the open folder with this
 // mode, skipping every name already taken: its descriptor, with its name;

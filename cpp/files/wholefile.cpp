@@ -10,6 +10,7 @@
 
 #include "commitrecord.h"
 #include "dirlock.h"
+#include "examinecalls.h"
 #include "nativepath.h"
 #include "openwrite.h"
 #include "pendingfiles.h"
@@ -166,7 +167,8 @@ bool WholeFile::Rename() {
   }
   const CommitStep step = RedoCommit(directory_, {{temporary_, name_}}, finalRename).front();
   if (step.result != CommitStep::kRenamed) {
-    Fail(FileFault::kOpen, step.error != 0 ? step.error : EPERM);
+    FailOnStep(step);
+    Abandon();
     return false;
   }
   SetCommitted();
@@ -200,13 +202,12 @@ void WholeFile::Abandon() {
   LetGo();
 }
 
-bool TemporaryBeingWritten(int directory, const std::string &name) {
-  const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  ::close(fd);
-  return held;
+WriterState TemporaryWriter(int fd) {
+  if (Examine().flock(fd, LOCK_SH | LOCK_NB) == 0) {
+    ::flock(fd, LOCK_UN);
+    return WriterState::kEnded;
+  }
+  return errno == EWOULDBLOCK ? WriterState::kWriting : WriterState::kUnknown;
 }
 
 void WholeFile::Fail(FileFault fault, int error) {
@@ -223,6 +224,17 @@ void WholeFile::FailOn(const std::string &name, FileFault fault, int error) {
     error_ = error;
     faultPath_ = name;
   }
+}
+
+// The fault of a file whose step did not put it under its name.
+void WholeFile::FailOnStep(const CommitStep &step) {
+  if (step.result == CommitStep::kBlocked) {
+    FailOn(native_, FileFault::kTaken, EPERM);
+    if (fault_ == FileFault::kTaken)
+      owner_ = step.owner;
+    return;
+  }
+  FailOn(native_, FileFault::kOpen, step.error != 0 ? step.error : EPERM);
 }
 
 // The steps of commitrecord.h: the record (the commit point), the renames,
@@ -266,6 +278,8 @@ const WholeFile *WholeFile::CommitSet(const std::vector<WholeFile *> &open) {
       continue;
     }
     open[i]->temporary_.clear(); // the record's now, for the next run
+    // After the commit point: the record stays, and the next run names
+    // what keeps it back.
     if (failed == nullptr) {
       open[i]->FailOn(open[i]->native_, FileFault::kOpen,
                       steps[i].error != 0 ? steps[i].error : EPERM);
@@ -292,11 +306,34 @@ WholeFile *WholeFile::HeldByRecord(const std::vector<WholeFile *> &open) {
   std::vector<std::string> finals;
   for (const WholeFile *file : open)
     finals.push_back(file->name_);
-  const std::string record = RecordHoldingNames(first.directory_, finals);
-  if (record.empty())
+  std::string record;
+  const int error = RecordHoldingNames(first.directory_, finals, record);
+  if (error == 0)
     return nullptr;
-  first.FailOn(first.folder_ + record, FileFault::kHeld, EBUSY);
+  if (error == EBUSY)
+    first.FailOn(first.folder_ + record, FileFault::kHeld, EBUSY);
+  else
+    first.FailOn(first.folder_.empty() ? "./" : first.folder_, FileFault::kOpen, error);
   return &first;
+}
+
+// A final name that holds a file the user may not replace fails the set
+// before its commit point: the first such file, or one whose name could not
+// be checked.
+WholeFile *WholeFile::TakenByStranger(const std::vector<WholeFile *> &open) {
+  for (WholeFile *file : open) {
+    uid_t owner = 0;
+    const int error = MayReplace(file->directory_, file->name_, owner);
+    if (error == EPERM) {
+      file->FailOn(file->native_, FileFault::kTaken, EPERM);
+      file->owner_ = owner;
+    } else if (error != 0) {
+      file->FailOn(file->native_, FileFault::kOpen, error);
+    }
+    if (error != 0)
+      return file;
+  }
+  return nullptr;
 }
 
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
@@ -331,7 +368,8 @@ const WholeFile *CommitAll(const std::vector<WholeFile *> &files) {
         open.push_back(file);
       else
         file->committed_ = true; // a device written in place
-    if (!open.empty() && (failed = WholeFile::HeldByRecord(open)) != nullptr)
+    if (!open.empty() && ((failed = WholeFile::TakenByStranger(open)) != nullptr ||
+                          (failed = WholeFile::HeldByRecord(open)) != nullptr))
       ;
     else if (open.size() == 1 && !open.front()->Rename())
       failed = open.front();

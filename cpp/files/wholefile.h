@@ -4,15 +4,17 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "commitrecord.h"
 
 // What kept a file from its final name: the temporary could not be made or
 // the final name could not be taken (kOpen), a write, flush, sync or close
-// failed (kWrite), or an earlier commit's record still holds the name
-// (kHeld).
-enum class FileFault { kNone, kOpen, kWrite, kHeld };
+// failed (kWrite), an earlier commit's record still holds the name (kHeld),
+// or a file of another user that this user may not replace is at the name
+// (kTaken, with its Owner()).
+enum class FileFault { kNone, kOpen, kWrite, kHeld, kTaken };
 
 // One output file, written under a temporary name in the folder of its
 // final name and renamed to that name only when all of it was written,
@@ -51,6 +53,8 @@ public:
   FileFault Fault() const { return fault_; }
   // The system's error number of the fault (0 when none is known).
   int Error() const { return error_; }
+  // The owner of the file at the final name (kTaken).
+  uid_t Owner() const { return owner_; }
   // The final name as the program gave it.
   const std::string &Path() const { return path_; }
   // The native path of what failed: the file, or the record that holds its
@@ -68,6 +72,8 @@ private:
   void SetCommitted();
   static const WholeFile *CommitSet(const std::vector<WholeFile *> &open);
   static WholeFile *HeldByRecord(const std::vector<WholeFile *> &open);
+  static WholeFile *TakenByStranger(const std::vector<WholeFile *> &open);
+  void FailOnStep(const CommitStep &step);
   friend const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 
   std::string path_;
@@ -83,6 +89,7 @@ private:
   std::unique_ptr<char[]> buffer_; // the stream's, outlives it
   FileFault fault_ = FileFault::kNone;
   int error_ = 0;
+  uid_t owner_ = 0;
   std::string faultPath_;
   bool committed_ = false;
   bool replacesLink_ = false;
@@ -91,7 +98,8 @@ private:
 
 // Finishes every file, then commits them in order, all or none: when one
 // fails before the commit point, every final name holds what it held
-// before and the rest are abandoned; after it, the set's commit record
+// before and the rest are abandoned (a final name that holds a file the user
+// may not replace fails it there, kTaken); after it, the set's commit record
 // stays for the next program in the folder to finish (commitrecord.h), and
 // no name is taken while a record holds one of them (kHeld). The
 // commit holds a lock on the files' folder, so that two runs into one
@@ -103,10 +111,12 @@ private:
 const WholeFile *CommitAll(const std::vector<WholeFile *> &files);
 const WholeFile *CommitAll(std::initializer_list<WholeFile *> files);
 
-// True while a live process, in whatever process-number space (a container
-// sharing the folder), still has the temporary at the name in the open
-// folder before it: the WholeFile that made it holds a flock on it.
-bool TemporaryBeingWritten(int directory, const std::string &name);
+// Whether a live process, in whatever process-number space (a container
+// sharing the folder), still writes the temporary open at the descriptor:
+// the WholeFile that made it holds a flock on it. kUnknown, with errno set,
+// when the test fails.
+enum class WriterState { kWriting, kEnded, kUnknown };
+WriterState TemporaryWriter(int fd);
 
 // The rename that puts a finished file under its final name, and the sync
 // of the folder after a set's renames; tests give ones that fail or are

@@ -56,7 +56,8 @@ void KORVAL::RemoveEarlierHandoffFiles() const {
     SendLog("Removed the earlier run's file " + folder + name + "\n");
   for (const std::string &name : left)
     SendLog("WARNING: Left the file " + folder + name +
-            " as it was: it is not a plain file of this user with one link; remove it by hand "
+            " as it was: it is not a plain file of this user with one link that no one else may "
+            "write; remove it by hand "
             "once you know that no run of yours left it\n");
   WriteLog();
 }

@@ -5,8 +5,9 @@
 # machine, a folder, a pipe and a 1 TiB sparse file at a record's name. After
 # a run of the program there, with its input missing and with a good one,
 # every file outside the folder is unchanged byte for byte, every file of the
-# folder is unchanged (but the leftover temporaries of ended processes of
-# this user and host, which go), and each record is named in the log as left.
+# folder is unchanged (the temporary the user's own refused records name
+# too, though its process has ended), and each record is named in the log
+# as left.
 #
 #   forged_records_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 source "$(dirname "$0")/../program_case_lib.sh"
@@ -80,7 +81,7 @@ for variant in missing good; do
     ini "$input" >f/$ini
   fi
   forge
-  { cat outputs.txt && echo "$t1"; } >leave_out.txt
+  cp outputs.txt leave_out.txt
   snapshot f leave_out.txt >before.txt
   snapshot outside >outside_before.txt
   (cd f && timeout 120 "$binary" /I "$ini" >../run.txt 2>&1 </dev/null)
@@ -92,12 +93,13 @@ for variant in missing good; do
     [ "$code" -eq 0 ] || fail "$variant: exit $code"
   fi
   snapshot outside | cmp -s - outside_before.txt || fail "$variant: a file outside the folder changed"
-  # Every file there before is there as it was, but the temporary of the
-  # ended process; the run's own outputs are new names.
+  # Every file there before is there as it was, the temporary of the ended
+  # process too (the user's refused records name it); the run's own outputs
+  # are new names.
   snapshot f leave_out.txt >after.txt
   missing=$(comm -23 before.txt after.txt)
   [ -z "$missing" ] || fail "$variant: changed or gone: $missing"
-  [ ! -e "f/$t1" ] || fail "$variant: the ended process's temporary stayed"
+  [ -e "f/$t1" ] || fail "$variant: the temporary that refused records name went"
   for name in $(cd f && ls -A | grep '\.commit$'); do
     grep -qF "Left the file ./$name as it was: " run.txt || fail "$variant: $name is not named as left"
   done

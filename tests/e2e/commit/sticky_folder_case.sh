@@ -2,12 +2,13 @@
 # Two users on one sticky folder. The program's run is killed (strace's
 # fault injection) after the first file of its set took its name; another
 # user then puts a file of theirs under that file's temporary name, a
-# record of theirs, and a temporary of theirs of an ended process. The next
-# run of another program renames nothing of the set, names each of those
-# files in its log, and stops before it writes; the other user's file
-# never takes a name of the set. Once that file is removed by hand, the run
-# after finishes the set, whole. Needs root (skips otherwise): the other
-# user's files are made as the user nobody.
+# record of theirs, and a temporary of theirs of an ended process. In a
+# sticky folder of root's no one but its user could have removed that
+# temporary, so the next run of another program takes the first file as in
+# place and finishes the set, whole; it names each of the other user's
+# files in its log and leaves them, none of them ever takes a name of the
+# set, and the run goes on with its own work. Needs root (skips otherwise):
+# the other user's files are made as the user nobody.
 #
 #   sticky_folder_case.sh PROGRAM KORVALIE QORGEN TOLVEK INSTALL_DIR SOURCE_DIR WORK_DIR EXAMPLE
 source "$(dirname "$0")/../program_case_lib.sh"
@@ -56,43 +57,26 @@ printf 'the other user text\n' >"f/$theirs"
 printf 'KORVAL commit record 2\nhost %s\npid %s\n%s -> %s\nend\n' "$host" "$ended" "$theirs" \
   "${set[0]}" >"f/$their_record"
 chown nobody "${strangers[@]/#/f/}" && chmod 600 "${strangers[@]/#/f/}" || fail "no files of nobody"
-# The set's names as the kill left them: some of its files are in place
-# (the renamed one, the earlier run's), some names may be empty.
-mapfile -t present < <(cd f && for name in "${set[@]}"; do [ -e "$name" ] && echo "$name"; done)
-(cd f && md5sum "${present[@]}") >before.txt
 
 (cd f && "$other" /I "$other_ini" >../run.txt 2>&1)
 code=$?
-[ "$code" -eq 1 ] || fail "the run beside the other user's files ended with $code"
-for name in "${set[@]}"; do
-  if [ -e "f/$name" ]; then
-    printf '%s\n' "${present[@]}" | grep -qxF "$name" || fail "$name was written"
-    [ "$(stat -c %u "f/$name")" -eq 0 ] || fail "$name belongs to another user"
-    grep -qF 'the other user text' "f/$name" && fail "$name holds the other user's text"
-  fi
-done
-(cd f && md5sum -c --quiet ../before.txt) || fail "a file of the set changed"
-grep -qF "  ${set[0]}: not renamed: its temporary is left as it was, since it belongs to another user" \
+[ "$code" -eq 0 ] || fail "the run beside the other user's files ended with $code"
+grep -qF "Finished the commit that an ended run left in ./ ($record)" run.txt ||
+  fail "the record is not finished"
+grep -qF "  ${set[0]}: left as it was (already in place: the file now at its temporary's name, left as it was, is not its own, since it belongs to another user" \
   run.txt || fail "the other user's file at the temporary's name is not named"
-for name in "$their_record" "$theirs"; do
+for name in "$their_record" "$theirs" "$renamed"; do
   grep -qF "Left the file ./$name as it was: it belongs to another user" run.txt ||
     fail "$name is not named as left"
 done
-grep -qF "ERROR: The commit record ./$record of an ended run could not be finished" run.txt ||
-  fail "the stop does not name the record"
-for name in "${strangers[@]}"; do
-  [ "$(stat -c %u "f/$name")" -ne 0 ] || fail "$name is not the other user's"
-done
-
-# The other user's file removed by hand: the set is finished, whole.
-rm "f/$renamed"
-(cd f && "$other" /I "$other_ini" >../run.txt 2>&1) || fail "the run after the removal ended with $?"
-grep -qF "Finished the commit that an ended run left in ./ ($record)" run.txt ||
-  fail "the record is not finished"
 for name in "${set[@]}"; do
   case $name in *.xml) continue ;; esac
   [ "f/$name" -nt f/.killed ] || fail "$name is not of the killed run's set"
   [ "$(stat -c %u "f/$name")" -eq 0 ] || fail "$name belongs to another user"
+  grep -qF 'the other user text' "f/$name" && fail "$name holds the other user's text"
 done
 [ ! -e "f/$record" ] || fail "the record stayed"
+for name in "${strangers[@]}"; do
+  [ "$(stat -c %u "f/$name")" -ne 0 ] || fail "$name is not the other user's"
+done
 echo "PASS: sticky_folder $program"

@@ -87,4 +87,53 @@ TEST(SetRemovalDeathTest, ARecordThatCannotBeWrittenLeavesEveryFileAsItWas) {
   EXPECT_EQ(ReadFile(dir + "b.inp"), "b");
 }
 
+// Renames of the files to their temporaries: the one numbered `failAt`
+// fails with EIO.
+int renames = 0;
+int failAt = 0;
+int FailingRename(int from, const char *fromName, int to, const char *toName) {
+  if (++renames == failAt) {
+    errno = EIO;
+    return -1;
+  }
+  return ::renameat(from, fromName, to, toName);
+}
+
+// A removal that fails part way puts every file back under its name with
+// its own mode, the one it failed on too.
+TEST(SetRemoval, AFailurePartWayPutsEachFileBackWithItsMode) {
+  struct File {
+    const char *name;
+    mode_t mode;
+  } const files[] = {{"a.inp", 0640}, {"b.inp", 0444}, {"c.inp", 0664}};
+  for (const int at : {1, 2, 3}) {
+    const std::string dir = test_files::FreshDir("set_removal_put_back");
+    for (const File &file : files) {
+      WriteFile(dir + file.name, file.name);
+      ASSERT_EQ(::chmod((dir + file.name).c_str(), file.mode), 0);
+    }
+    const int directory = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::vector<std::string> removed;
+    std::vector<std::string> left;
+    std::string failed;
+    renames = 0;
+    failAt = at;
+    SetSetRemovalRenameForTesting(FailingRename);
+    const int error = RemoveFileSet(directory, {"a.inp", "b.inp", "c.inp"}, removed, left, failed);
+    SetSetRemovalRenameForTesting(nullptr);
+    ::close(directory);
+    EXPECT_EQ(error, EIO) << at;
+    EXPECT_EQ(failed, files[at - 1].name) << at;
+    EXPECT_TRUE(removed.empty()) << at;
+    for (const File &file : files) {
+      struct stat status {};
+      ASSERT_EQ(::stat((dir + file.name).c_str(), &status), 0) << at << " " << file.name;
+      EXPECT_EQ(status.st_mode & 07777, file.mode) << at << " " << file.name;
+      EXPECT_EQ(ReadFile(dir + file.name), file.name) << at;
+    }
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+      EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
+  }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commit_fixture.h"
 #include "common/folderrecovery.h"
 #include "common/runlog.h"
 #include "files/commitrecord.h"
@@ -31,69 +32,31 @@ std::string FreshDir(const std::string &name) {
   return test_files::FreshDir("commit_holds_" + name);
 }
 
-// Writes a file that only the user may open.
-void WriteOwn(const std::string &path, const std::string &text) {
-  WriteFile(path, text);
-  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-}
-
-// A record of an ended process of this user and host: a.csv and b.pdf from
-// its temporaries 1 and 2, both written; the record's name.
-struct LeftRecord {
-  pid_t pid;
-  std::string name;
-  std::string first;
-  std::string second;
-};
-LeftRecord LeaveRecord(const std::string &dir) {
-  LeftRecord left{EndedProcess(), "", "", ""};
-  left.first = ProcessName(left.pid, 1, ".tmp");
-  left.second = ProcessName(left.pid, 2, ".tmp");
-  left.name = ProcessName(left.pid, 3, ".commit");
-  WriteOwn(dir + "a.csv", "earlier a");
-  WriteOwn(dir + "b.pdf", "earlier b");
-  WriteOwn(dir + left.first, "new a");
-  WriteOwn(dir + left.second, "new b");
-  WriteOwn(dir + left.name, "KORVAL commit record 2\nhost " + ThisHost() + "\npid " +
-                                std::to_string(left.pid) + "\n" + left.first + " -> a.csv\n" +
-                                left.second + " -> b.pdf\nend\n");
-  return left;
-}
-
-// The settling of the folder in a child that has a log file in `logs`:
-// its exit code, and the log it wrote.
-int RecoverInChild(const std::string &dir, const std::string &logs, std::string &log) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    runlog::os.str("");
-    SetFileLog(logs + "run.log");
-    WriteLog();
-    RecoverFolderOf(dir + "a.csv");
-    WriteLog();
-    std::_Exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  log = ReadFile(logs + "run.log");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using commit_fixture::LeaveRecord;
+using commit_fixture::LeftRecord;
+using commit_fixture::RecoverInChild;
+using commit_fixture::WriteOwn;
 
 // A temporary of a record that is not the run's own (another user's file at
 // its name, a second link to it, one others may write, a link): the set is
 // not finished from it, nothing is renamed, the file is named with what it
-// is, and the run stops before it writes. Once the stranger's file is gone,
-// the next run finishes the set from the temporaries that are its own.
+// is, and the run stops before it writes; another user's file (in a folder
+// without the sticky bit, where it may have taken the temporary's place)
+// holds only the record's names, and the run goes on. Once the stranger's
+// file is gone, the next run finishes the set from the temporaries that are
+// its own.
 TEST(CommitHolds, ASetIsNeverFinishedFromATemporaryNotOfItsOwn) {
   struct Case {
     const char *what;
     const char *named;
     bool rootOnly;
+    int code;
   };
   const std::vector<Case> cases = {
-      {"another user's", "it belongs to another user (65534)", true},
-      {"two links", "it has 2 links", false},
-      {"writable by the group", "other users may write it", false},
-      {"a link", "it is a link", false},
+      {"another user's", "it belongs to another user (65534)", true, 0},
+      {"two links", "it has 2 links", false, 1},
+      {"writable by the group", "other users may write it", false, 1},
+      {"a link", "it is a link", false, 1},
   };
   for (const Case &c : cases) {
     if (c.rootOnly && ::geteuid() != 0)
@@ -114,7 +77,7 @@ TEST(CommitHolds, ASetIsNeverFinishedFromATemporaryNotOfItsOwn) {
       ASSERT_EQ(::symlink((logs + "target").c_str(), first.c_str()), 0);
     }
     std::string log;
-    EXPECT_EQ(RecoverInChild(dir, logs, log), 1) << c.what;
+    EXPECT_EQ(RecoverInChild(dir, logs, log), c.code) << c.what;
     EXPECT_EQ(ReadFile(dir + "a.csv"), "earlier a") << c.what;
     EXPECT_EQ(ReadFile(dir + "b.pdf"), "earlier b") << c.what;
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(first))) << c.what;
@@ -123,9 +86,13 @@ TEST(CommitHolds, ASetIsNeverFinishedFromATemporaryNotOfItsOwn) {
                        std::string(c.named)),
               std::string::npos)
         << c.what << ": " << log;
-    EXPECT_NE(log.find("ERROR: The commit record " + dir + left.name +
-                       " of an ended run could not be finished"),
-              std::string::npos)
+    EXPECT_EQ(log.find("ERROR: The commit record " + dir + left.name +
+                       " of an ended run could not be finished") != std::string::npos,
+              c.code == 1)
+        << c.what << ": " << log;
+    EXPECT_EQ(log.find("the record stays and holds its files' names until the other user's "
+                       "files named above are removed") != std::string::npos,
+              c.code == 0)
         << c.what << ": " << log;
     // The stranger's file removed by hand, the set is finished: a.csv was
     // renamed before the stranger's file took its temporary's name.
