@@ -23,7 +23,7 @@ std::string HeldNameText(const std::string &path, const std::string &record) {
   StopOnFile(file.SetFault()                    ? "Could not write the files"
              : file.Fault() == FileFault::kOpen ? "Could not open file"
                                                 : "Could not write file",
-             file.FaultPath(), file.Error());
+             file.FaultPath(), file.Error(), RefusedFolderAdvice(file.FaultPath(), file.Error()));
 }
 
 } // namespace

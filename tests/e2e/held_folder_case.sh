@@ -20,6 +20,8 @@ fail() {
   [ -z "$holder" ] || kill "$holder" 2>/dev/null
   exit 1
 }
+# Every holder this case starts ends with it, whatever way it ends.
+trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null' EXIT
 rm -rf "$dir" && mkdir -p "$dir/run" "$dir/logs" && cd "$dir" || exit 1
 
 # An earlier run of the engine, both codes, leaves the hand-off files.
@@ -130,7 +132,10 @@ diff -u before.txt after.txt || fail "the folder changed with another user's loc
 rm -f run/.~korval.lock
 
 # A user who may only read the folder holds a flock on it: the run goes on.
-as_nobody flock -x run sh -c ': >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
+# The shell takes the flock on its own descriptor and becomes sleep, so the
+# process to end is the one started here (flock(1) with a command would
+# leave its child holding the folder).
+as_nobody sh -c 'exec 9<run && flock -x 9 && : >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
 holder=$!
 for _ in $(seq 100); do [ -e /dev/shm/held_folder_reader_$$ ] && break; sleep 0.1; done
 [ -e /dev/shm/held_folder_reader_$$ ] || fail "the reader's flock was not taken"
