@@ -132,10 +132,11 @@ diff -u before.txt after.txt || fail "the folder changed with another user's loc
 rm -f run/.~korval.lock
 
 # A user who may only read the folder holds a flock on it: the run goes on.
-# The shell takes the flock on its own descriptor and becomes sleep, so the
-# process to end is the one started here (flock(1) with a command would
-# leave its child holding the folder).
-as_nobody sh -c 'exec 9<run && flock -x 9 && : >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
+# setpriv becomes the shell, which takes the flock on its own descriptor and
+# becomes sleep, so the process started here is the holder to end (the
+# function, or flock(1) with a command, would leave a child holding it).
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  sh -c 'exec 9<run && flock -x 9 && : >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
 holder=$!
 for _ in $(seq 100); do [ -e /dev/shm/held_folder_reader_$$ ] && break; sleep 0.1; done
 [ -e /dev/shm/held_folder_reader_$$ ] || fail "the reader's flock was not taken"
