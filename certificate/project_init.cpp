@@ -55,6 +55,11 @@ void PROJECT::Init(const std::string &defaultsLibrary, const std::string &tables
     StopCorrupted("ERROR: Default Tables are corrupted. Please reinstall QORgen ");
   SendLog(EditionText(tables.Value("tVERSION", 1, 1)));
 
+  // The engine writes this file: a missing object is mended by its run.
+  store.writtenInputAdvice =
+      "This file is written by the engine, not by hand: run KORVALIE again on "
+      "the building's own input (with EPC-TYPE = CERTIFICATE) to write it anew, "
+      "and give QORgen the file that run writes";
   store.Init(inputFile, definitionsFile);
   if (!store.IsOriginal())
     StopCorrupted("ERROR: QORgen Matrix is corrupted. Please reinstall QORgen ");

@@ -101,7 +101,13 @@ bool IsBlank(const std::string &number) {
 RunSettings FromMessage(const int argc, char **argv) {
   const std::string message = argv[2];
   RequireExtension(message);
-  if (!XMLcheck(message) || argc - 1 != 3 || IsBlank(argv[3])) {
+  const bool validated = XMLcheck(message);
+  if (!validated)
+    SendLog("\nERROR: The xml message " + message +
+            " failed its check: it is not as QORgen wrote it (changed or cut since, or not a "
+            "register message of QORgen), so no documents are made from it. Give /X the "
+            "message file exactly as QORgen wrote it.");
+  if (!validated || argc - 1 != 3 || IsBlank(argv[3])) {
     SendLog("\n  ERROR: RRN was missing. Please provide RRN to generate non-watermarked PDF "
             "Documents\n");
     ExitProgram(1);

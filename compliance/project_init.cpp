@@ -49,6 +49,11 @@ void PROJECT::Init(const std::string &defaultValuesPath, const std::string &tabl
     Stop("ERROR: Activity Settings are corrupted. Please reinstall TOLVEK ");
   LogStep("OK\n");
 
+  // The engine writes this file: a missing object is mended by its run.
+  store.writtenInputAdvice =
+      "This file is written by the engine, not by hand: run KORVALIE again on "
+      "the building's own input (with BR-TYPE = NEW-BUILDING) to write it anew, "
+      "and give TOLVEK the file that run writes";
   store.Init(inputPath, definitionsPath);
   if (!store.IsOriginal())
     Stop("ERROR: TOLVEK Matrix is corrupted. Please reinstall TOLVEK ");

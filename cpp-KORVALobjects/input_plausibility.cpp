@@ -105,6 +105,22 @@ void CheckChpUnit(const RUVO &ruvo, const int chp) {
   CheckChpBound(ruvo, chp);
 }
 
+// A BR-TYPE other than NONE that runs no compliance pass: the user asked for
+// a regulation assessment the run does not make.
+void WarnNoCompliancePass(RUVO &ruvo, const int compliance) {
+  const int id = ruvo.Vcodid(compliance, "BR-TYPE");
+  if (id == kComplianceRun || id == kNoCompliance || !GivenInInput(ruvo, compliance, "BR-TYPE"))
+    return;
+  const std::string warning =
+      "WARNING: BR-TYPE of " + ObjectText(ruvo, compliance) + " is " +
+      ruvo.Vcod(compliance, "BR-TYPE") +
+      ", which runs no compliance pass: this run writes no compliance input file for TOLVEK. "
+      "Only BR-TYPE " +
+      kComplianceRun.word + " runs it; give that value for a compliance report.";
+  SendLog("\n" + warning + "\n");
+  ruvo.AddListedWarning(warning);
+}
+
 // The thermal capacity of a construction's two faces, inner first. Values
 // after the second are not read: the run goes on with a counted warning.
 void CheckConstruction(RUVO &ruvo, const int construction) {
@@ -127,7 +143,7 @@ void CheckConstruction(RUVO &ruvo, const int construction) {
                                 std::to_string(count) +
                                 " values: the first two are taken, the thermal capacity of the "
                                 "inner and of the outer face, kJ/m2K; the others are left out";
-    SendLog("\n" + warning);
+    SendLog("\n" + warning + ".\n");
     ruvo.AddListedWarning(warning + ".");
   }
 }
@@ -228,6 +244,7 @@ void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
     const int object = static_cast<int>(i);
     const BObject &record = ruvo.objects[i];
     if (record.classindex == kKindCompliance) {
+      WarnNoCompliancePass(ruvo, object);
       CheckRatioPass(ruvo, object);
       if (zoned && floorArea < kLeastFloorArea)
         FatalStop("\nERROR: The floor area of the building, " + FormatNumber(floorArea) +

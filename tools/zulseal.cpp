@@ -52,7 +52,7 @@ int main(int argc, char **argv) {
   const int first = check ? 2 : 1;
   if (first >= argc || (!check && argv[1][0] == '-'))
     return Usage();
-  LoadSettings("");
+  LoadSettingsFile(SettingsPath(""));
   ZULD5::Init();
   const int code =
       check ? CheckFiles(argc - first, argv + first) : SealFiles(argc - first, argv + first);

@@ -18,6 +18,13 @@ void ACTIVITY::Init(PROJECTDefaults &defaults, PROJECTTables &tables, PROJECTTab
     fMODIFY_ACTIVITY_VALUES(defaults, tables, ruvo);
 }
 
+void ACTIVITY::RequireLibraryId(const PROJECTTables &activity, const RUVO &ruvo) const {
+  const int object = ObjectIndex();
+  if (ruvo.Vnum(object, "ACTIVITY") == 0)
+    return;
+  RequireLibraryActivity(ruvo, object, activity, "ACTIVITY [" + ruvo.ObjectAt(object).name + "]");
+}
+
 void ACTIVITY::fGET_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &,
                                     PROJECTTables &activity, RUVO &ruvo) {
   if (TruncateToInt(defaults.Value("dDevelopment_Mode")) != kDevelopmentMode)

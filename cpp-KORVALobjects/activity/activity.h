@@ -23,6 +23,17 @@ public:
   // and monthly gain lists.
   void fMODIFY_ACTIVITY_VALUES(PROJECTDefaults &defaults, PROJECTTables &tables, RUVO &ruvo);
 
+  // Stops the run when the activity library holds no activity of the
+  // object's ACTIVITY id other than 0, naming the object, so that no zone is
+  // calculated with values the library lacks.
+  void RequireLibraryId(const PROJECTTables &activity, const RUVO &ruvo) const;
+
+  // A counted warning (console, log and, with the next listing of late
+  // findings, both files) for each user value given that the overrides leave
+  // out because the standard value it rescales is 0. Once, after Init, for
+  // the user's own building.
+  void WarnUnappliedUserValues(RUVO &ruvo) const;
+
 private:
   // Development mode: an activity id other than 0 fills the undefined
   // keywords; id 0 requires all 54 to be defined.

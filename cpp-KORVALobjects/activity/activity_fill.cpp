@@ -75,6 +75,7 @@ void RequireLibraryActivity(const RUVO &store, const int object, const PROJECTTa
   const std::string id = store.Vtext(object, "ACTIVITY");
   if (!library.NumericTable("A" + id).Found())
     FatalStop("\n\nERROR: Keyword ACTIVITY of " + owner + " is " + id +
-                  ": the activity library holds no activity of that id\n",
+                  ": the activity library holds no activity of that id; give the id of one "
+                  "of its activities\n",
               true);
 }

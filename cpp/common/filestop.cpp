@@ -35,7 +35,7 @@ std::string TakenNameText(const std::string &native, uid_t owner) {
   StopOnFile(file.SetFault()                    ? "Could not write the files"
              : file.Fault() == FileFault::kOpen ? "Could not open file"
                                                 : "Could not write file",
-             file.FaultPath(), file.Error());
+             file.FaultPath(), file.Error(), RefusedFolderAdvice(file.FaultPath(), file.Error()));
 }
 
 } // namespace

@@ -69,7 +69,9 @@ void StopWhenHeld(const DirectoryLock &lock) {
     return;
   // A log in the held folder is left as it was: the console alone says it.
   FatalStop("ERROR: The folder " + lock.HeldFolder() + " is still held by " + lock.Holder() +
-                "; the run stops and leaves the folder as it was\n",
+                "; the run stops and leaves the folder as it was. Start it again once that "
+                "holder has ended (or its file is removed), or copy the input into a folder of "
+                "its own and run it there\n",
             !LogLiesIn(lock.HeldFolder()));
 }
 

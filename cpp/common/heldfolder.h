@@ -10,7 +10,7 @@ class DirectoryLock;
 
 // Ends the run (exit code 1) when the lock found a folder still held after
 // its wait: "ERROR: The folder <full path>/ is still held by <holder>; the
-// run stops and leaves the folder as it was"; or when the lock failed:
+// run stops and leaves the folder as it was", with what to do; or when the lock failed:
 // "ERROR: <lock file>: <cause>" and "ERROR: The folder <full path>/ could
 // not be locked; the run stops and leaves the folder as it was". Nothing
 // otherwise.

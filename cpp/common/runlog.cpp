@@ -81,23 +81,36 @@ std::string FolderOf(const std::string &native) {
 // The line goes to the error stream and, where a log is open and the file is
 // not the log itself, into the log too. A log that cannot be written then
 // stops here again, with the log's own name.
-void StopOnFile(const char *what, const std::string &name, int error) {
+void StopOnFile(const char *what, const std::string &name, int error, const std::string &advice) {
   static bool stopping = false;
+  // On a line of its own, also after a progress text without a line end, on
+  // the console as in the log.
+  const std::string sent = runlog::os.str();
+  const bool midLine = !sent.empty() && sent.back() != '\n';
+  if (midLine)
+    std::cout << '\n';
   std::cout.flush();
   const std::string cause =
       error != 0 ? "ERROR: " + name + ": " + SystemErrorText(error) + "\n" : std::string();
-  std::fprintf(stderr, "%s%s %s\n", cause.c_str(), what, name.c_str());
+  const std::string advised = advice.empty() ? std::string() : advice + "\n";
+  std::fprintf(stderr, "%s%s %s\n%s", cause.c_str(), what, name.c_str(), advised.c_str());
   std::fflush(stderr);
   if (!stopping && LogIsOpen() && name != NativePath(runlog::fileLOG) && name != runlog::fileLOG) {
     stopping = true;
-    // On a line of its own, also after a progress text without a line end.
-    const std::string sent = runlog::os.str();
-    if (!sent.empty() && sent.back() != '\n')
+    if (midLine)
       runlog::os << "\n";
-    runlog::os << cause << what << " " << name << "\n";
+    runlog::os << cause << what << " " << name << "\n" << advised;
     WriteLog();
   }
   std::exit(1);
+}
+
+std::string RefusedFolderAdvice(const std::string &native, const int error) {
+  if (error != EACCES && error != EPERM && error != EROFS)
+    return {};
+  return "The run writes its files in the folder " + FolderOf(native) +
+         ", which refused this one: make that folder and the run's files in it writable for "
+         "you, or copy the input into a folder you may write to and run it there.";
 }
 
 void SendLog(const std::string &text) {

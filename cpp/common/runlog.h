@@ -31,8 +31,15 @@ bool LogIsOpen();
 // Ends the program after a failed file: "<what> <name>" and a line end on the
 // error stream and, where a log is open and the file is not the log itself,
 // in the log as well; exit code 1. A known system error number puts the
-// system's words for it on a line before: "ERROR: <name>: <cause>".
-[[noreturn]] void StopOnFile(const char *what, const std::string &name, int error = 0);
+// system's words for it on a line before: "ERROR: <name>: <cause>". The
+// advice, when given, is the line after, saying what to do. A progress text
+// left without its line end is ended first, on the console and in the log.
+[[noreturn]] void StopOnFile(const char *what, const std::string &name, int error = 0,
+                             const std::string &advice = std::string());
+
+// What to do when the folder refused a file the run writes (native path, the
+// system's error number): the folder and the fix; empty for another cause.
+std::string RefusedFolderAdvice(const std::string &native, int error);
 
 // Local date and time, asctime layout with a zero-padded day, ending in a line end.
 std::string Ahora();

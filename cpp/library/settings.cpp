@@ -19,6 +19,14 @@ SettingValues current;
   FatalStop("ERROR: Settings file " + path + ": " + problem + "\n", LogIsOpen());
 }
 
+// What to do when the settings file of an installation in the current folder
+// is not there: the run was started where the installation is not.
+constexpr const char *kCurrentFolderAdvice =
+    ": this run reads the installation (LUMBALib/, csv/ and settings.ini) from the current "
+    "folder, as /F does: run it in the installation folder, link those three into this folder "
+    "(ln -s INSTALLATION/{LUMBALib,csv,settings.ini} .), or start it with /I and an ini file "
+    "whose first line names the installation folder";
+
 const SettingValues &Current() {
   if (!loaded)
     LoadSettings("");
@@ -50,9 +58,16 @@ std::string SettingsPath(const std::string &installDir) {
   return installDir + "settings.ini";
 }
 
-void LoadSettings(const std::string &installDir) { LoadSettingsFile(SettingsPath(installDir)); }
+void LoadSettings(const std::string &installDir) {
+  const char *fromEnvironment = std::getenv("KORVALIE_SETTINGS");
+  const bool fromCurrentFolder =
+      installDir.empty() && (fromEnvironment == nullptr || *fromEnvironment == '\0');
+  LoadSettingsFile(SettingsPath(installDir), fromCurrentFolder ? kCurrentFolderAdvice : "");
+}
 
-void LoadSettingsFile(const std::string &path) {
+void LoadSettingsFile(const std::string &path) { LoadSettingsFile(path, ""); }
+
+void LoadSettingsFile(const std::string &path, const std::string &missingAdvice) {
   std::string text;
   bool opened = false;
   const FileError error = ReadInput(path, text, opened);
@@ -64,7 +79,7 @@ void LoadSettingsFile(const std::string &path) {
   if (error.SystemNumber() == EISDIR)
     StopOnSettings(path, "is a directory, not a file");
   if (error.Failed())
-    StopOnSettings(path, opened ? "could not be read" : "could not be opened");
+    StopOnSettings(path, opened ? "could not be read" : "could not be opened" + missingAdvice);
   SettingValues values;
   std::string problem;
   if (!ReadSettingsText(text, values, problem))

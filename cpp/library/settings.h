@@ -17,8 +17,10 @@ std::string SettingsPath(const std::string &installDir);
 // Loads the settings file found from the installation directory prefix.
 void LoadSettings(const std::string &installDir);
 
-// Loads the given settings file, replacing any settings loaded before.
+// Loads the given settings file, replacing any settings loaded before. The
+// advice, when given, follows the stop of a file that could not be opened.
 void LoadSettingsFile(const std::string &path);
+void LoadSettingsFile(const std::string &path, const std::string &missingAdvice);
 
 // The accessors below load the settings with an empty prefix when nothing was
 // loaded yet; the programs call LoadSettings first.

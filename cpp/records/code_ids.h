@@ -18,6 +18,7 @@ struct CodeWord {
 inline constexpr CodeWord kNoCertificate{"COMPLIANCE", "EPC-TYPE", "NONE", 1};
 inline constexpr CodeWord kCertificateRun{"COMPLIANCE", "EPC-TYPE", "CERTIFICATE", 6};
 inline constexpr CodeWord kComplianceRun{"COMPLIANCE", "BR-TYPE", "NEW-BUILDING", 5};
+inline constexpr CodeWord kNoCompliance{"COMPLIANCE", "BR-TYPE", "NONE", 1};
 // A shell whose services are assumed: SHELL-AND-CORE "YES" with EPC-TYPE
 // kNoCertificate at stage "AS-BUILT", for a zone whose SHELL-ASSUMED is "YES".
 inline constexpr CodeWord kShellAndCore{"COMPLIANCE", "SHELL-AND-CORE", "YES", 1};
@@ -47,7 +48,7 @@ inline constexpr CodeWord kRunCodeIds[] = {
     kCoolNormal,          kCoolOverheating,    kCoolMixedMode,
     kHeatModeCalc,        kIntermittentCalc,   kHtmlReports,
     kInterfaceValidation, kOtherRenewables,    kStandardActivityValues,
-    kBuildingNotTurned};
+    kNoCompliance,        kBuildingNotTurned};
 
 // ------------------------------------------- WALL, WINDOW, DOOR, CONSTRUCTION
 inline constexpr CodeWord kSurfaceWall{"WALL", "TYPE-ENV", "Wall", 1};

@@ -33,6 +33,10 @@ public:
   std::string bdlfile = "default.bdl";
   std::string errfile;
   bool sealok = false; // definitions file passed its seal check
+  // What to do about a class with too few objects in a file that another
+  // program writes (run that program again); empty for a user's own input,
+  // who is told what to add.
+  std::string writtenInputAdvice;
 
   RUVO() = default;
 

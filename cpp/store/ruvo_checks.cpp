@@ -293,10 +293,12 @@ void RUVO::Require() {
         keywords += (keywords.empty() ? "" : ", ") + keyword->name;
       const std::string what = definition.maxcount == 1 ? "the one " + definition.name + " object"
                                                         : definition.name + " objects";
-      error.info = "Add " + what + ": a line \"its name\" = " + definition.name +
-                   ", its keywords one a line" +
-                   (keywords.empty() ? std::string() : " (" + keywords + " required)") +
-                   " and a line \"..\"";
+      error.info = !writtenInputAdvice.empty()
+                       ? writtenInputAdvice
+                       : "Add " + what + ": a line \"its name\" = " + definition.name +
+                             ", its keywords one a line" +
+                             (keywords.empty() ? std::string() : " (" + keywords + " required)") +
+                             " and a line \"..\"";
       errors.errors.push_back(error);
     }
     if (definition.maxcount != kNotGiven && counts[c] > definition.maxcount) {

@@ -1,4 +1,5 @@
 #include "inputfindings.h"
+#include "nearestname.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,6 +20,29 @@ std::string_view ClassWordAbove(const std::vector<SLINE> &lines, int place) {
     if (lines[static_cast<std::size_t>(j)].kind == kLineHeader)
       return lines[static_cast<std::size_t>(j)].classword;
   return {};
+}
+
+// "; did you mean NAME?" for the known name nearest to the word; empty when
+// none is near.
+std::string DidYouMean(const std::string_view word, const std::vector<std::string_view> &names) {
+  const std::string nearest = NearestName(word, names);
+  return nearest.empty() ? std::string() : "; did you mean " + nearest + "?";
+}
+
+std::string NearestClassText(const RUVO &store, const std::string_view word) {
+  std::vector<std::string_view> names;
+  for (const Objeto &known : store.classes)
+    names.push_back(known.name);
+  return DidYouMean(word, names);
+}
+
+std::string NearestKeywordText(const RUVO &store, const int position, const std::string_view word) {
+  if (position < 0 || static_cast<std::size_t>(position) >= store.classes.size())
+    return {};
+  std::vector<std::string_view> names;
+  for (const Propiedad &known : store.classes[static_cast<std::size_t>(position)].props)
+    names.push_back(known.name);
+  return DidYouMean(word, names);
 }
 
 std::string LimitsText(const Propiedad &definition) {
@@ -46,14 +70,16 @@ std::string CodeWordsText(const Propiedad &definition) {
 std::string Expected(const RUVO &store, const Serror &record, const SLINE &line) {
   const std::string keyword(line.keyword);
   if (record.code == -3)
-    return std::string(line.classword) + " is not an object class of the definitions file";
+    return std::string(line.classword) + " is not an object class of the definitions file" +
+           NearestClassText(store, line.classword);
   const std::string_view classword = ClassWordAbove(store.lines, record.place);
   if (classword.empty())
     return {};
   const std::string owner = std::string(classword);
-  if (record.code == -4)
-    return keyword + " is not a keyword of class " + owner;
   const DefinitionIndex &index = store.classes.Index();
+  if (record.code == -4)
+    return keyword + " is not a keyword of class " + owner +
+           NearestKeywordText(store, index.ClassPosition(classword), keyword);
   const DefinitionIndex::Keyword *known = index.Find(index.ClassPosition(classword), keyword);
   if (known == nullptr || known->rows.empty())
     return {};

@@ -105,6 +105,7 @@ private:
   // Steps of Init.
   void ReadCommandLine(int argc, char **argv);
   void RewriteIniFile() const;
+  bool ReplaceableIniFile() const;
   void ReadIniFile();
   void SetPaths();
 

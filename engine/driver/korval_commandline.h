@@ -21,6 +21,12 @@ int OptionIndex(const std::string &option);
 // again, each line ended by CR LF.
 std::string IniRewriteText(const std::string &currentDirectory, const std::string &inputFile);
 
+// Whether a "KORVALIE.ini" text is of the form IniRewriteText writes (three
+// CR LF lines: a directory ending in a backslash, that directory and a name,
+// the directory again), the only form a "/F" run replaces: any other is the
+// user's own file.
+bool IsRewrittenIniText(const std::string &text);
+
 // The input name with its last four characters replaced by the suffix; the
 // name must have them (HasExtension).
 std::string DerivedFileName(const std::string &inputFile, const std::string &suffix);

@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <system_error>
+
 #include "common/commandline_fault.h"
 #include "common/fatal.h"
 #include "common/heldfolder.h"
 #include "common/runlog.h"
+#include "files/openread.h"
 #include "korval.h"
 #include "korval_commandline.h"
 #include "platform/console.h"
@@ -126,7 +130,41 @@ void KORVAL::RewriteIniFile() const {
     FatalStop("\nERROR: The current directory could not be read for " + std::string(kIniName) +
                   "\n",
               false);
+  if (!ReplaceableIniFile())
+    return;
   WriteFileText(kIniName, IniRewriteText(directory, inputFile_));
+}
+
+// Only a "KORVALIE.ini" that a "/F" run wrote is replaced; none there is
+// written. Any other (the user's own ini file, a link, a folder) is left as
+// it was, with a warning; one that cannot be looked at stops the run.
+bool KORVAL::ReplaceableIniFile() const {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(kIniName, error);
+  if (status.type() == std::filesystem::file_type::not_found)
+    return true;
+  std::string text;
+  bool opened = false;
+  if (!error && std::filesystem::is_regular_file(status)) {
+    if (ReadInput(kIniName, text, opened).Failed())
+      FatalStop("\nERROR: " + std::string(kIniName) +
+                    " in the current folder could not be read, so it is not known whether a /F "
+                    "run wrote it: the run stops and leaves it as it was. Make it readable, or "
+                    "remove it if it is not your own ini file\n",
+                false);
+    if (IsRewrittenIniText(text))
+      return true;
+  } else if (error) {
+    FatalStop("\nERROR: " + std::string(kIniName) +
+                  " in the current folder could not be looked at (" + error.message() +
+                  "): the run stops and leaves it as it was\n",
+              false);
+  }
+  SendLog("\nWARNING: " + std::string(kIniName) +
+          " in the current folder is not one that a /F run wrote (your own ini file, it seems): "
+          "it is left as it was, and this run writes no ini file. Remove or rename it for a /F "
+          "run to write its own.\n");
+  return false;
 }
 
 void KORVAL::ReadIniFile() {

@@ -278,6 +278,8 @@ void TreeBuilder::AddChpGenerator(const int object) {
 
 void TreeBuilder::AddActivity(const int object) {
   ACTIVITY record = NewRecord<ACTIVITY>(object, project_.activities.size());
+  if (runKind_.empty()) // the user's id, checked where it is given
+    record.RequireLibraryId(libraries_.activity, ruvo_);
   record.Init(libraries_.defaults, libraries_.tables, libraries_.activity, ruvo_);
   project_.activities.push_back(record);
 }
@@ -409,8 +411,11 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   }
 
   generals.front().pos[kCompliance] = complianceIndex;
-  if (runKind.empty())
+  if (runKind.empty()) {
     WarnGivenAddressOverwritten(ruvo, generals.front().ObjectIndex());
+    for (const ACTIVITY &record : activities)
+      record.WarnUnappliedUserValues(ruvo);
+  }
   generals.front().Init(tables, ruvo);
   compliances.front().Init(tables, ruvo);
   if (ruvo.Vcodid(complianceIndex, "EPC-TYPE") != kNoCertificate)

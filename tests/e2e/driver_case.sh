@@ -89,7 +89,7 @@ directory_ini)
   expect_no_log
   ;;
 usage_help)
-  run /? house.inp
+  run "/?" house.inp
   expect_code 1
   expect_usage
   expect_no_log
@@ -153,13 +153,31 @@ file_rewrites_ini)
   # Libraries, definitions, settings and log all relative to this directory.
   sample_install .
   copy_example
-  echo "old line" >KORVALIE.ini
+  # An earlier /F run's file, written in another folder, is replaced.
+  printf '%s\r\n%s\r\n%s\r\n' 'C:\old\' 'C:\old\house.inp' 'C:\old\' >KORVALIE.ini
   run /F "$example.inp"
   expect_code 0
   here=$(pwd -P)
   printf '%s\\\r\n%s\\%s\r\n%s\\\r\n' "$here" "$here" "$example.inp" "$here" >expected.ini
   cmp -s KORVALIE.ini expected.ini || fail "KORVALIE.ini is not the three lines expected"
   expect_file_has KORVALIE.log "Please, wait..."
+  ;;
+file_keeps_users_ini)
+  # The user's own ini files (none of the form a /F run writes) are left as
+  # they were, each with one warning, and the run goes on.
+  sample_install .
+  copy_example
+  for own in "old line" "$(printf '%s\r\n%s\r\n\r\n' "$install/" "$example.inp")" \
+    "$(printf 'D\\\r\nE\\house.inp\r\nD\\\r\n')"; do
+    printf '%s' "$own" >KORVALIE.ini
+    cp KORVALIE.ini own.ini
+    run /F "$example.inp"
+    expect_code 0
+    cmp -s KORVALIE.ini own.ini || fail "the user's KORVALIE.ini ($own) was changed"
+    [ "$(grep -c "^WARNING: KORVALIE.ini in the current folder is not one that a /F run wrote (your own ini file, it seems): it is left as it was, and this run writes no ini file. Remove or rename it for a /F run to write its own.$" stdout.txt)" = 1 ] ||
+      fail "no one warning for the user's KORVALIE.ini ($own)"
+    expect_file_has KORVALIE.log "Please, wait..."
+  done
   ;;
 file_rewrites_ini_first)
   # The rewrite comes before the libraries: with none here the run stops at

@@ -21,6 +21,8 @@ fail() {
   [ -z "$holder" ] || kill "$holder" 2>/dev/null
   exit 1
 }
+# Every holder this case starts ends with it, whatever way it ends.
+trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null' EXIT
 rm -rf "$dir" && mkdir -p "$dir/run" "$dir/logs" && cd "$dir" || exit 1
 
 # An earlier run of the engine, both codes, leaves the hand-off files.
@@ -145,7 +147,11 @@ code=$?
 rm -f run/.~korval.lock
 
 # A user who may only read the folder holds a flock on it: the run goes on.
-as_nobody flock -x run sh -c ': >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
+# setpriv becomes the shell, which takes the flock on its own descriptor and
+# becomes sleep, so the process started here is the holder to end (the
+# function, or flock(1) with a command, would leave a child holding it).
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  sh -c 'exec 9<run && flock -x 9 && : >/dev/shm/held_folder_reader_'$$' && exec sleep 120' &
 holder=$!
 for _ in $(seq 100); do [ -e /dev/shm/held_folder_reader_$$ ] && break; sleep 0.1; done
 [ -e /dev/shm/held_folder_reader_$$ ] || fail "the reader's flock was not taken"

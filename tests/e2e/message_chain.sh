@@ -43,6 +43,18 @@ grep -q "  Validation OK..." verify/out.txt || fail "/V did not validate the mes
 sed -i 's/<Primary-Energy>/<Primary-Energy>1/' verify/msg.xml
 (cd verify && "$qorgen" /V msg.xml >out.txt 2>&1)
 grep -q "  XML file has not been validated." verify/out.txt || fail "/V validated a changed message"
+# /X on that changed message with a valid report number: the failed check is
+# said on its own line first, then the fixed stop; nothing is written.
+run_in damaged
+cp verify/msg.xml damaged/msg.xml
+(cd damaged && "$qorgen" /X msg.xml 1111-2222-3333-4444-5555 >out.txt 2>&1; echo $? >rc)
+[ "$(cat damaged/rc)" = 1 ] || fail "/X on a changed message ended with $(cat damaged/rc)"
+checked="ERROR: The xml message msg.xml failed its check: it is not as QORgen wrote it (changed or cut since, or not a register message of QORgen), so no documents are made from it. Give /X the message file exactly as QORgen wrote it."
+[ "$(grep -n -x -F "$checked" damaged/out.txt | cut -d: -f1)" = \
+  "$(($(grep -n -F "ERROR: RRN was missing." damaged/out.txt | cut -d: -f1) - 1))" ] ||
+  fail "/X on a changed message: no line of the failed check just before RRN was missing"
+[ "$(LC_ALL=C ls damaged | tr '\n' ' ')" = "LUMBALib csv msg.xml out.txt rc settings.ini " ] ||
+  fail "/X on a changed message wrote files: $(LC_ALL=C ls damaged | tr '\n' ' ')"
 
 run_in extract
 rrn=1111-2222-3333-4444-5555
@@ -57,6 +69,7 @@ cmp -s expected.inp extract/msg.inp || fail "the re-created input differs from t
 (cd extract && "$qorgen" /X msg.xml >out2.txt 2>&1; echo $? >rc)
 [ "$(cat extract/rc)" = 1 ] && grep -q "RRN was missing" extract/out2.txt ||
   fail "/X without a report number did not stop"
+! grep -q "failed its check" extract/out2.txt || fail "/X without a report number blamed the message"
 # A report number that is empty or only blanks is missing too: the same stop,
 # and nothing written beside the message.
 for blank in "" "   " $' \t '; do

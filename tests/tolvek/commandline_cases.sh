@@ -46,7 +46,7 @@ fault_usage() { # name line
 }
 
 # The usage text as the program shows it for the help option alone.
-(cd "$work" && "$tolvek" /? >usage.txt 2>/dev/null)
+(cd "$work" && "$tolvek" "/?" >usage.txt 2>/dev/null)
 head -c 6 "$work/usage.txt" | grep -q '^TOLVEK' || fail "no usage text"
 [ "$(grep -c '' "$work/usage.txt")" = 16 ] || fail "usage text is not 16 lines"
 
@@ -60,7 +60,7 @@ for option in /X /FF -F F/; do
   run "$name" 1 - "$option" some.inp
   fault_usage "$name" "ERROR: \"$option\" is not an option of TOLVEK: $options"
 done
-run option_help 1 - /? some.inp
+run option_help 1 - "/?" some.inp
 usage_only option_help
 
 run ini_missing 1 - /I none.ini

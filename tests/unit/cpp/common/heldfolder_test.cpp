@@ -152,7 +152,9 @@ TEST(HeldFolderStop, TheStopNamesTheFolderAndTheHolder) {
               ": waiting up to 0.2 seconds\n") +
           ".*" +
           Literal("ERROR: The folder " + folder + " is still held by " + holder.Named() +
-                  "; the run stops and leaves the folder as it was"));
+                  "; the run stops and leaves the folder as it was. Start it again once that "
+                  "holder has ended (or its file is removed), or copy the input into a folder "
+                  "of its own and run it there\n"));
   const std::string log = ReadFile(logs + "run.log");
   EXPECT_NE(log.find("waiting up to 0.2 seconds\r\nERROR: The folder " + folder), std::string::npos)
       << log;

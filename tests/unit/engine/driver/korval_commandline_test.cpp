@@ -66,6 +66,31 @@ TEST(KorvalIniFile, RewriteJoinsTheDirectoryAndTheNameAsTyped) {
             "/tmp/run\\\r\n/tmp/run\\inp\\house.inp\r\n/tmp/run\\\r\n");
 }
 
+// Only a file of the form a "/F" run writes is one the next "/F" run replaces;
+// every other text is the user's own ini file.
+TEST(KorvalIniFile, OnlyTheRewrittenFormIsReplaced) {
+  const struct {
+    const char *text;
+    bool rewritten;
+  } cases[] = {
+      {"C:\\runs\\\r\nC:\\runs\\house.inp\r\nC:\\runs\\\r\n", true},
+      {"/tmp/run\\\r\n/tmp/run\\inp\\house.inp\r\n/tmp/run\\\r\n", true},
+      {"old line\n", false},
+      {"", false},
+      // An ini file a user writes: the installation, the input, the log folder.
+      {"/opt/install/\r\nhouse.inp\r\n\r\n", false},
+      {"D\\\r\nE\\house.inp\r\nD\\\r\n", false},         // input in another folder
+      {"D\\\r\nD\\house.inp\r\nE\\\r\n", false},         // log elsewhere
+      {"D\\\r\nD\\\r\nD\\\r\n", false},                  // no input name
+      {"D\\\r\nD\\house.inp\r\nD\\\r\nmore\r\n", false}, // a fourth line
+      {"D\\\nD\\house.inp\nD\\\n", false},               // not CR LF
+      {"D/\r\nD/house.inp\r\nD/\r\n", false},            // no backslash
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(IsRewrittenIniText(c.text), c.rewritten) << c.text;
+  EXPECT_TRUE(IsRewrittenIniText(IniRewriteText("/home/a b", "x.inp")));
+}
+
 TEST(KorvalDerivedNames, ReplaceTheLastFourCharactersWhateverTheExtension) {
   const struct {
     const char *input;
