@@ -47,13 +47,16 @@ void CheckGivenForKind(const RUVO &ruvo, const int object, const char *keyword,
 // Each efficiency of a bivalent heat source that carries a load divides its
 // share: from kLeastEfficiency within the bound of its kind, and within the
 // range of the object's single efficiency `single`.
+// A list the set-up replaces (`byKind` false) takes the single's range only.
 void CheckBivalentKinds(const RUVO &ruvo, const int object, const char *keyword, const char *single,
-                        const BivalentSources &lists, const std::deque<double> &entries) {
+                        const BivalentSources &lists, const std::deque<double> &entries,
+                        const bool byKind = true) {
   const double high = LargestAllowed(ruvo, object, single);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!WeightedEntry(lists, k))
       continue;
-    const SourceKind source = EntrySourceKind(ruvo, object, lists, k);
+    const SourceKind source =
+        byKind ? EntrySourceKind(ruvo, object, lists, k) : SourceKind{nullptr, std::string()};
     const std::string entry = " in entry " + std::to_string(k + 1);
     const double value = entries[k];
     if (source.kind != nullptr) {
@@ -117,6 +120,13 @@ void CheckChpThroughSystem(const RUVO &ruvo, const int system, const int unit) {
                   FormatNumber(perFuel) + ", at most 1 is allowed");
 }
 
+// "tSYS_COOL" of a system type that cools.
+constexpr double kTypeCools = 1;
+
+bool TypeCools(const RUVO &ruvo, const int system, const PROJECTTables &tables) {
+  return tables.Value("tSYS_COOL", 1, ruvo.Vcodid(system, "TYPE")) == kTypeCools;
+}
+
 // A ratio `over` the system's ratio `under`, 1 when `under` is 0, as the
 // zones' step takes it.
 double SystemRatio(const RUVO &ruvo, const int system, const char *over, const char *under) {
@@ -127,8 +137,10 @@ double SystemRatio(const RUVO &ruvo, const int system, const char *over, const c
 // The cold that a trigeneration unit's heat gives the zones of a system per
 // unit of its fuel, HEAT-SEER x HEAT-SSEFF / HEAT-GEN-SEFF x COOL-SEER x
 // COOL-SSEER / COOL-GEN-SEER, within MostChpColdPerFuel.
-void CheckChpColdThroughSystem(const RUVO &ruvo, const int system, const int unit) {
-  if (unit < 0 || CodeWordOf(ruvo, system, "CHP") != kSystemChp.word ||
+void CheckChpColdThroughSystem(const RUVO &ruvo, const int system, const int unit,
+                               const PROJECTTables &tables) {
+  if (unit < 0 || !TypeCools(ruvo, system, tables) ||
+      CodeWordOf(ruvo, system, "CHP") != kSystemChp.word ||
       CodeWordOf(ruvo, unit, "TRIGENERATION") != kChpTrigeneration.word ||
       ruvo.Vnum(unit, "BUILD-CHP-SCOOL") <= 0)
     return;
@@ -162,8 +174,8 @@ void CheckCooling(const RUVO &ruvo, const int system, const PROJECTTables &table
   CheckGivenForKind(ruvo, system, "COOL-GEN-SEER", *generator.kind, generator.described);
   const PlantKind asSystem{generator.kind->what, 0, MostSystemCoolingRatio(*generator.kind, free)};
   CheckGivenForKind(ruvo, system, "COOL-SSEER", asSystem, described);
-  if (tables.Value("tSYS_COOL", 1, ruvo.Vcodid(system, "TYPE")) != 1 ||
-      !GivenInInput(ruvo, system, "COOL-SSEER") || !GivenInInput(ruvo, system, "COOL-GEN-SEER"))
+  if (!TypeCools(ruvo, system, tables) || !GivenInInput(ruvo, system, "COOL-SSEER") ||
+      !GivenInInput(ruvo, system, "COOL-GEN-SEER"))
     return;
   const double sseer = ruvo.Vnum(system, "COOL-SSEER");
   const double seer = ruvo.Vnum(system, "COOL-GEN-SEER");
@@ -188,7 +200,7 @@ void CheckHvacSystem(const RUVO &ruvo, const int system, const int chpUnit,
                      lists.generatorEfficiencies);
   CheckCooling(ruvo, system, tables);
   CheckChpThroughSystem(ruvo, system, chpUnit);
-  CheckChpColdThroughSystem(ruvo, system, chpUnit);
+  CheckChpColdThroughSystem(ruvo, system, chpUnit, tables);
 }
 
 // A store loses heat from the water it holds: none without water, and no
@@ -221,10 +233,14 @@ void CheckDhwGenerator(const RUVO &ruvo, const int generator) {
     CheckSingleKind(ruvo, generator, lists, {"HVAC-SYSTEM-EFF"});
     CheckBivalentKinds(ruvo, generator, "BH-HVAC-SYSTEM-EFF", "HVAC-SYSTEM-EFF", lists,
                        lists.systemEfficiencies);
+    CheckBivalentKinds(ruvo, generator, "BH-DHW-GEN-SEFF", "DHW-GEN-SEFF", lists,
+                       lists.dhwEfficiencies, false);
   } else {
     CheckSingleKind(ruvo, generator, lists, {"DHW-GEN-SEFF"});
     CheckBivalentKinds(ruvo, generator, "BH-DHW-GEN-SEFF", "DHW-GEN-SEFF", lists,
                        lists.dhwEfficiencies);
+    CheckBivalentKinds(ruvo, generator, "BH-HVAC-SYSTEM-EFF", "HVAC-SYSTEM-EFF", lists,
+                       lists.systemEfficiencies, false);
   }
   CheckStore(ruvo, generator);
 }

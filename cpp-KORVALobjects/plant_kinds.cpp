@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/auxiliar.h"
+#include "input_plausibility.h"
 #include "object_kinds.h"
 #include "platform/numtext.h"
 #include "records/code_ids.h"
@@ -28,11 +29,11 @@ const PlantKind kElectricPlantKind{"heating on electricity, a heat pump or not",
 // and air conditioners (EN 14825) lie from 3 to about 10 for the best split
 // units: 12 is beyond them. An absorption chiller's coefficient is at most
 // 1.7 (triple effect); an engine-driven chiller's cold per unit of fuel is
-// of the same order.
+// at most its engine's 45 % times a compressor's seasonal ratio of 6 to 7.
 const PlantKind kVapourCompressionKind{"a vapour-compression chiller or heat pump on electricity",
                                        0, 12};
 const PlantKind kAbsorptionChillerKind{"an absorption chiller", 0, 2};
-const PlantKind kFuelChillerKind{"a chiller driven by burning its fuel", 0, 2};
+const PlantKind kFuelChillerKind{"a chiller driven by burning its fuel", 0, 3};
 
 namespace {
 
@@ -81,15 +82,9 @@ bool HasKeyword(const RUVO &ruvo, const int object, const char *keyword) {
   return keys.find(keyword) != keys.end();
 }
 
-bool Given(const RUVO &ruvo, const int object, const char *keyword) {
-  const auto &keys = ruvo.ObjectAt(object).keys;
-  const auto found = keys.find(keyword);
-  return found != keys.end() && found->second.Given();
-}
-
 // The code word the input gives, or empty.
 std::string GivenWord(const RUVO &ruvo, const int object, const char *keyword) {
-  return Given(ruvo, object, keyword) ? ruvo.Vcod(object, keyword) : std::string();
+  return GivenInInput(ruvo, object, keyword) ? ruvo.Vcod(object, keyword) : std::string();
 }
 
 // The default text of a keyword in the definitions.
@@ -108,7 +103,7 @@ std::string DefaultWord(const RUVO &ruvo, const int object, const char *keyword)
 std::string EntryWord(const RUVO &ruvo, const int object, const char *ownKeyword,
                       const std::deque<std::string> &entries, const std::size_t k) {
   const std::string word = EntryOr(entries, k, std::string());
-  if (!Given(ruvo, object, ownKeyword) && word == DefaultWord(ruvo, object, ownKeyword))
+  if (!GivenInInput(ruvo, object, ownKeyword) && word == DefaultWord(ruvo, object, ownKeyword))
     return std::string();
   return word;
 }

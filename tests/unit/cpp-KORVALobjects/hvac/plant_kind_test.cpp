@@ -91,7 +91,7 @@ TEST(PlantKind, BoundsOfTheKinds) {
   } cases[] = {
       {kBurnerKind, 0, 1.11},          {kElectricHeaterKind, 0, 1},    {kHeatNetworkKind, 0, 1},
       {kElectricHeatPumpKind, 1, 8},   {kFuelHeatPumpKind, 0, 2.5},    {kElectricPlantKind, 0, 8},
-      {kVapourCompressionKind, 0, 12}, {kAbsorptionChillerKind, 0, 2}, {kFuelChillerKind, 0, 2},
+      {kVapourCompressionKind, 0, 12}, {kAbsorptionChillerKind, 0, 2}, {kFuelChillerKind, 0, 3},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(c.kind.least, c.least) << c.kind.what;
