@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <deque>
 
 #include "common/fatal.h"
 #include "common/runlog.h"
@@ -148,52 +147,6 @@ void CheckConstruction(RUVO &ruvo, const int construction) {
   }
 }
 
-// The efficiency lists of the bivalent heat sources with the single keyword
-// whose range each entry takes.
-struct BivalentEfficiency {
-  const char *list;
-  const char *single;
-};
-constexpr BivalentEfficiency kHvacBivalentEfficiencies[] = {{"BH-HEAT-SSEFF", "HEAT-SSEFF"},
-                                                            {"BH-HEAT-GEN-SEFF", "HEAT-GEN-SEFF"}};
-constexpr BivalentEfficiency kDhwBivalentEfficiencies[] = {
-    {"BH-DHW-GEN-SEFF", "DHW-GEN-SEFF"}, {"BH-HVAC-SYSTEM-EFF", "HVAC-SYSTEM-EFF"}};
-
-// Entry k of a number list the input gives, or the list's not-given marker.
-double EntryOrNotGiven(const std::deque<double> &entries, const std::size_t k) {
-  return k < entries.size() ? entries[k] : kMissingValue;
-}
-
-// Each efficiency a user gives for a bivalent heat source divides the
-// source's share of the load: within the range of the system's own
-// efficiency. A source the input gives no load (BH-LOAD entry 0) is not
-// weighted and may keep any value.
-template <std::size_t N>
-void CheckSourceEfficiencies(const RUVO &ruvo, const int object,
-                             const BivalentEfficiency (&lists)[N]) {
-  const std::deque<double> loads =
-      GivenInInput(ruvo, object, "BH-LOAD") ? ruvo.Vlnum(object, "BH-LOAD") : std::deque<double>();
-  for (const BivalentEfficiency &keywords : lists) {
-    if (!GivenInInput(ruvo, object, keywords.list))
-      continue;
-    const std::deque<double> entries = ruvo.Vlnum(object, keywords.list);
-    if (entries.size() == 1 && entries.front() == kMissingValue)
-      continue;
-    const double high = LargestAllowed(ruvo, object, keywords.single);
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-      const double efficiency = entries[k];
-      if (EntryOrNotGiven(loads, k) == 0 ||
-          (efficiency >= kLeastEfficiency && (high == kNotGiven || efficiency <= high)))
-        continue;
-      RefuseValue(ObjectText(ruvo, object), keywords.list, FormatNumber(efficiency),
-                  " in entry " + std::to_string(k + 1) +
-                      ": the efficiency of a bivalent heat source takes " +
-                      AllowedRangeText(ruvo, object, keywords.single, kLeastEfficiency) + ", as " +
-                      keywords.single + " does");
-    }
-  }
-}
-
 } // namespace
 
 std::string ObjectText(const RUVO &ruvo, const int object) {
@@ -264,15 +217,5 @@ void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
     } else {
       CheckEnvelopeDivisors(ruvo, object);
     }
-  }
-}
-
-void CheckBivalentEfficiencies(const RUVO &ruvo) {
-  for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
-    const int object = static_cast<int>(i);
-    if (ruvo.objects[i].classindex == kKindHvac)
-      CheckSourceEfficiencies(ruvo, object, kHvacBivalentEfficiencies);
-    else if (ruvo.objects[i].classindex == kKindDhwGenerator)
-      CheckSourceEfficiencies(ruvo, object, kDhwBivalentEfficiencies);
   }
 }

@@ -55,11 +55,3 @@ bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
 // - a floor area (`floorArea`, m2) of at least kLeastFloorArea and, on a
 //   certificate run, within what the certificate program takes.
 void CheckUsersBuilding(RUVO &ruvo, double floorArea);
-
-// Every efficiency a user gives for a bivalent heat source of an HVAC system
-// (BH-HEAT-SSEFF, BH-HEAT-GEN-SEFF) or a hot-water generator
-// (BH-DHW-GEN-SEFF, BH-HVAC-SYSTEM-EFF) within the range of the single
-// efficiency, from kLeastEfficiency on; a source whose BH-LOAD entry is 0 is
-// not weighted. Runs on the lists as read, before the set-up of the systems
-// appends the primary source's entries to them.
-void CheckBivalentEfficiencies(const RUVO &ruvo);

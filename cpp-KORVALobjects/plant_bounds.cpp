@@ -9,41 +9,12 @@
 #include "common/fatal.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
+#include "plant_kinds.h"
 #include "platform/numtext.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 
 namespace {
-
-// Heat delivered per unit of what the plant takes in, by kind. A burner gives
-// at most the gross calorific value of its fuel; an efficiency stated on the
-// net value reaches at most the ratio of gross to net, 1.11 for natural gas,
-// the largest of the fuels burnt here. Electric heating and a heat exchanger
-// on a network pass on no more than they take. Seasonal coefficients of
-// performance of electric heat pumps lie from 2 to 6: below 1 a heat pump
-// gives less than a resistance heater, 8 is beyond the best ground-source
-// units. Fuel-driven heat pumps (absorption, engine-driven) reach a gas
-// utilisation of about 1.7. An absorption chiller's coefficient is at most
-// 1.7 (triple effect).
-constexpr PlantKind kBurner{"a heat source that burns its fuel", 0, kMostBurnerEfficiency};
-constexpr PlantKind kElectricHeater{"direct electric heating", 0, 1};
-constexpr PlantKind kHeatNetwork{"heat taken from a network or waste heat", 0, 1};
-constexpr PlantKind kElectricHeatPump{"an electric heat pump", 1, 8};
-constexpr PlantKind kFuelHeatPump{"a fuel-driven heat pump", 0, 2.5};
-constexpr PlantKind kAbsorptionChiller{"an absorption chiller", 0, 2};
-
-// Code words of the heat sources and fuels that name a kind; the same texts
-// in the HVAC systems', the hot-water generators' and the bivalent lists.
-constexpr char kElectricity[] = "Grid Supplied Electricity";
-constexpr const char *kDisplacedElectricity = kFuelDisplacedElectricity.word;
-constexpr char kElectricHeatPumpPrefix[] = "Heat pump (electric)";
-constexpr char kFuelHeatPumpPrefix[] = "Heat pump (gas/oil)";
-constexpr const char *kUnboundedSources[] = {kHeatSourceSolar.word, kHeatSourceOther.word};
-constexpr char kDirectElectric[] = "Direct or storage electric heater";
-constexpr const char *kNetworkSources[] = {kHeatSourceDistrict.word};
-constexpr const char *kNetworkFuels[] = {kFuelDistrict.word, "Waste Heat"};
-constexpr const char *kHeatPumpGenerator = kDhwHeatPumpType.word;
-constexpr char kAbsorption[] = "ABSORPTION";
 
 // The code word of a keyword the object's class declares; empty otherwise.
 std::string CodeWordOf(const RUVO &ruvo, const int object, const char *keyword) {
@@ -51,113 +22,68 @@ std::string CodeWordOf(const RUVO &ruvo, const int object, const char *keyword) 
   return keys.find(keyword) != keys.end() ? ruvo.Vcod(object, keyword) : std::string();
 }
 
-bool StartsWith(const std::string &text, const char *prefix) { return text.rfind(prefix, 0) == 0; }
-
-template <std::size_t N> bool OneOf(const std::string &text, const char *const (&words)[N]) {
-  return std::find(std::begin(words), std::end(words), text) != std::end(words);
-}
-
-std::string KindRangeText(const PlantKind &kind) {
-  return kind.least > 0 ? "from " + FormatNumber(kind.least) + " to " + FormatNumber(kind.most)
-                        : "at most " + FormatNumber(kind.most);
-}
-
 // 0 keeps the meaning the calculation gives it (no share, no ratio).
 bool WithinKind(const PlantKind &kind, const double value) {
   return value == 0 || (value >= kind.least && value <= kind.most);
 }
 
-[[noreturn]] void RefuseForKind(const RUVO &ruvo, const int object, const char *keyword,
-                                const double value, const std::string &entry, const PlantKind &kind,
-                                const std::string &described) {
+void RefuseForKind(const RUVO &ruvo, const int object, const char *keyword, const double value,
+                   const std::string &entry, const PlantKind &kind, const std::string &described,
+                   const double least) {
   RefuseValue(ObjectText(ruvo, object), keyword, FormatNumber(value),
-              entry + ": " + kind.what + " (" + described + ") takes " + KindRangeText(kind));
+              entry + ": " + kind.what + " (" + described + ") takes " +
+                  KindRangeText(kind, least));
 }
 
 void CheckGivenForKind(const RUVO &ruvo, const int object, const char *keyword,
-                       const PlantKind *kind, const std::string &described) {
-  if (kind == nullptr || !GivenInInput(ruvo, object, keyword))
+                       const PlantKind &kind, const std::string &described) {
+  if (!GivenInInput(ruvo, object, keyword))
     return;
   const double value = ruvo.Vnum(object, keyword);
-  if (!WithinKind(*kind, value))
-    RefuseForKind(ruvo, object, keyword, value, "", *kind, described);
+  if (!WithinKind(kind, value))
+    RefuseForKind(ruvo, object, keyword, value, "", kind, described, 0);
 }
 
-std::string Described(const std::string &source, const std::string &fuel) {
-  return source.empty() ? fuel : fuel.empty() ? source : source + " on " + fuel;
-}
-
-std::deque<std::string> GivenTexts(const RUVO &ruvo, const int object, const char *keyword) {
-  if (!GivenInInput(ruvo, object, keyword))
-    return {};
-  std::deque<std::string> texts = ruvo.Vltext(object, keyword);
-  if (texts.size() == 1 && texts.front() == kMissingValueText)
-    texts.clear();
-  return texts;
-}
-
-std::string EntryOrEmpty(const std::deque<std::string> &texts, const std::size_t k) {
-  return k < texts.size() ? texts[k] : std::string();
-}
-
-// The bivalent heat sources of an object as its input gives them.
-struct BivalentSources {
-  std::deque<double> loads;
-  std::deque<std::string> sources, fuels, types;
-
-  BivalentSources(const RUVO &ruvo, const int object, const char *generatorTypes)
-      : sources(GivenTexts(ruvo, object, "BH-HEAT-SOURCE")),
-        fuels(GivenTexts(ruvo, object, "BH-FUEL-TYPE")) {
-    if (GivenInInput(ruvo, object, "BH-LOAD"))
-      loads = ruvo.Vlnum(object, "BH-LOAD");
-    if (generatorTypes != nullptr)
-      types = GivenTexts(ruvo, object, generatorTypes);
-  }
-  std::size_t Count() const { return std::max({sources.size(), fuels.size(), types.size()}); }
-  // A source the input gives no load is not weighted.
-  bool Weighted(const std::size_t k) const { return k >= loads.size() || loads[k] != 0; }
-  const PlantKind *Kind(const std::size_t k) const {
-    return HeatSourceKind(EntryOrEmpty(sources, k), EntryOrEmpty(fuels, k),
-                          EntryOrEmpty(types, k) == kHeatPumpGenerator);
-  }
-};
-
-// The bivalent list `keyword` of an object: each entry with a load, by the
-// kind of the entry's heat source, fuel and (hot water) generator type.
-void CheckBivalentKinds(const RUVO &ruvo, const int object, const char *keyword,
-                        const BivalentSources &bivalent) {
-  if (!GivenInInput(ruvo, object, keyword))
-    return;
-  const std::deque<double> entries = ruvo.Vlnum(object, keyword);
-  if (entries.size() == 1 && entries.front() == kMissingValue)
-    return;
+// Each efficiency of a bivalent heat source that carries a load divides its
+// share: from kLeastEfficiency within the bound of its kind, and within the
+// range of the object's single efficiency `single`.
+// A list the set-up replaces (`byKind` false) takes the single's range only.
+void CheckBivalentKinds(const RUVO &ruvo, const int object, const char *keyword, const char *single,
+                        const BivalentSources &lists, const std::deque<double> &entries,
+                        const bool byKind = true) {
+  const double high = LargestAllowed(ruvo, object, single);
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    const PlantKind *kind = bivalent.Kind(k);
-    if (bivalent.Weighted(k) && kind != nullptr && !WithinKind(*kind, entries[k]))
-      RefuseForKind(ruvo, object, keyword, entries[k], " in entry " + std::to_string(k + 1), *kind,
-                    Described(EntryOrEmpty(bivalent.sources, k), EntryOrEmpty(bivalent.fuels, k)));
+    if (!WeightedEntry(lists, k))
+      continue;
+    const SourceKind source =
+        byKind ? EntrySourceKind(ruvo, object, lists, k) : SourceKind{nullptr, std::string()};
+    const std::string entry = " in entry " + std::to_string(k + 1);
+    const double value = entries[k];
+    if (source.kind != nullptr) {
+      PlantKind kind = *source.kind;
+      if (high != kNotGiven)
+        kind.most = std::min(kind.most, high);
+      if (!(value >= std::max(kind.least, kLeastEfficiency) && value <= kind.most))
+        RefuseForKind(ruvo, object, keyword, value, entry, kind, source.described,
+                      kLeastEfficiency);
+    } else if (!(value >= kLeastEfficiency && (high == kNotGiven || value <= high))) {
+      RefuseValue(ObjectText(ruvo, object), keyword, FormatNumber(value),
+                  entry + ": the efficiency of a bivalent heat source takes " +
+                      AllowedRangeText(ruvo, object, single, kLeastEfficiency) + ", as " + single +
+                      " does");
+    }
   }
 }
 
-// The bound of an object's single efficiency: its own kind's, or with
-// bivalent sources (whose weighted mean a processed model holds there) the
-// largest of theirs and its own; none when one of them has none.
-bool SingleKind(const PlantKind *own, const BivalentSources &bivalent, PlantKind &kind) {
-  if (own == nullptr)
-    return false;
-  kind = *own;
-  if (bivalent.Count() == 0)
-    return true;
-  kind = PlantKind{"a plant of several heat sources, the largest bound of theirs", 0, own->most};
-  for (std::size_t k = 0; k < bivalent.Count(); ++k) {
-    const PlantKind *source = bivalent.Kind(k);
-    if (!bivalent.Weighted(k))
-      continue;
-    if (source == nullptr)
-      return false;
-    kind.most = std::max(kind.most, source->most);
-  }
-  return true;
+// The object's single efficiencies by the kind of its sources together.
+void CheckSingleKind(const RUVO &ruvo, const int object, const BivalentSources &lists,
+                     const std::initializer_list<const char *> keywords) {
+  PlantKind kind{};
+  if (!CombinedHeatKind(ruvo, object, lists, kind))
+    return;
+  const std::string described = OwnSourceKind(ruvo, object).described;
+  for (const char *keyword : keywords)
+    CheckGivenForKind(ruvo, object, keyword, kind, described);
 }
 
 // The CHP unit the systems find: the last one of the input.
@@ -185,82 +111,141 @@ void CheckChpThroughSystem(const RUVO &ruvo, const int system, const int unit) {
   const double perFuel = E * (e / g + 1 / R);
   if (perFuel <= 1)
     return;
-  FatalStop("\nERROR: Keywords HEAT-SSEFF (" + FormatNumber(e) + ") and HEAT-GEN-SEFF (" +
-                FormatNumber(g) + ") of " + ObjectText(ruvo, system) + " give the heat of " +
-                ObjectText(ruvo, unit) + " (HEAT-SEER " + FormatNumber(E) + ", HEAT-POWER-RATIO " +
-                FormatNumber(R) +
-                ") more heat and electricity than its fuel holds: HEAT-SEER x (HEAT-SSEFF / "
-                "HEAT-GEN-SEFF + 1 / HEAT-POWER-RATIO) is " +
-                FormatNumber(perFuel) + ", at most 1 is allowed\n",
-            true);
+  RefuseValue(ObjectText(ruvo, system), "HEAT-GEN-SEFF", FormatNumber(g),
+              ": with HEAT-SSEFF " + FormatNumber(e) + " it gives the heat of " +
+                  ObjectText(ruvo, unit) + " (HEAT-SEER " + FormatNumber(E) +
+                  ", HEAT-POWER-RATIO " + FormatNumber(R) +
+                  ") more heat and electricity than its fuel holds: HEAT-SEER x (HEAT-SSEFF / "
+                  "HEAT-GEN-SEFF + 1 / HEAT-POWER-RATIO) is " +
+                  FormatNumber(perFuel) + ", at most 1 is allowed");
 }
 
-void CheckHvacSystem(const RUVO &ruvo, const int system, const int chpUnit) {
-  const std::string source = CodeWordOf(ruvo, system, "HEAT-SOURCE");
-  const std::string fuel = CodeWordOf(ruvo, system, "FUEL-TYPE");
-  const BivalentSources bivalent(ruvo, system, nullptr);
-  PlantKind kind{};
-  if (SingleKind(HeatSourceKind(source, fuel, false), bivalent, kind))
-    for (const char *keyword : {"HEAT-SSEFF", "HEAT-GEN-SEFF"})
-      CheckGivenForKind(ruvo, system, keyword, &kind, Described(source, fuel));
-  for (const char *keyword : {"BH-HEAT-SSEFF", "BH-HEAT-GEN-SEFF"})
-    CheckBivalentKinds(ruvo, system, keyword, bivalent);
-  if (CodeWordOf(ruvo, system, "CHILLER-TYPE") == kAbsorption)
-    for (const char *keyword : {"COOL-SSEER", "COOL-GEN-SEER"})
-      CheckGivenForKind(ruvo, system, keyword, &kAbsorptionChiller, "CHILLER-TYPE ABSORPTION");
+// "tSYS_COOL" of a system type that cools.
+constexpr double kTypeCools = 1;
+
+bool TypeCools(const RUVO &ruvo, const int system, const PROJECTTables &tables) {
+  return tables.Value("tSYS_COOL", 1, ruvo.Vcodid(system, "TYPE")) == kTypeCools;
+}
+
+// A ratio `over` the system's ratio `under`, 1 when `under` is 0, as the
+// zones' step takes it.
+double SystemRatio(const RUVO &ruvo, const int system, const char *over, const char *under) {
+  const double u = ruvo.Vnum(system, under);
+  return u != 0 ? ruvo.Vnum(system, over) / u : 1;
+}
+
+// The cold that a trigeneration unit's heat gives the zones of a system per
+// unit of its fuel, HEAT-SEER x HEAT-SSEFF / HEAT-GEN-SEFF x COOL-SEER x
+// COOL-SSEER / COOL-GEN-SEER, within MostChpColdPerFuel.
+void CheckChpColdThroughSystem(const RUVO &ruvo, const int system, const int unit,
+                               const PROJECTTables &tables) {
+  if (unit < 0 || !TypeCools(ruvo, system, tables) ||
+      CodeWordOf(ruvo, system, "CHP") != kSystemChp.word ||
+      CodeWordOf(ruvo, unit, "TRIGENERATION") != kChpTrigeneration.word ||
+      ruvo.Vnum(unit, "BUILD-CHP-SCOOL") <= 0)
+    return;
+  const double E = ruvo.Vnum(unit, "HEAT-SEER");
+  const double C = ruvo.Vnum(unit, "COOL-SEER");
+  const double heat = E * SystemRatio(ruvo, system, "HEAT-SSEFF", "HEAT-GEN-SEFF");
+  const double cold = heat * C * SystemRatio(ruvo, system, "COOL-SSEER", "COOL-GEN-SEER");
+  const bool free = HasFreeCooling(ruvo, system);
+  const double most = MostChpColdPerFuel(E, ruvo.Vnum(unit, "HEAT-POWER-RATIO"), free);
+  if (!(heat > 0) || !(C > 0) || cold <= most)
+    return;
+  RefuseValue(ObjectText(ruvo, unit), "COOL-SEER", FormatNumber(C),
+              ": through " + ObjectText(ruvo, system) + " (HEAT-SSEFF " +
+                  FormatNumber(ruvo.Vnum(system, "HEAT-SSEFF")) + ", HEAT-GEN-SEFF " +
+                  FormatNumber(ruvo.Vnum(system, "HEAT-GEN-SEFF")) + ", COOL-SSEER " +
+                  FormatNumber(ruvo.Vnum(system, "COOL-SSEER")) + ", COOL-GEN-SEER " +
+                  FormatNumber(ruvo.Vnum(system, "COOL-GEN-SEER")) + ") its heat (HEAT-SEER " +
+                  FormatNumber(E) + ") gives " + FormatNumber(cold) +
+                  " units of cold per unit of fuel: at most " + FormatNumber(most) +
+                  ", the heat its electricity leaves through " + kAbsorptionChillerKind.what +
+                  (free ? " with FREE-COOLING" : ""));
+}
+
+// The cold generator's ratio and the system's within the generator's kind,
+// and for a system of a type that cools, the system's within its generator's
+// as given.
+void CheckCooling(const RUVO &ruvo, const int system, const PROJECTTables &tables) {
+  const SourceKind generator = CoolingKind(ruvo, system);
+  const bool free = HasFreeCooling(ruvo, system);
+  const std::string described = generator.described + (free ? ", FREE-COOLING" : "");
+  CheckGivenForKind(ruvo, system, "COOL-GEN-SEER", *generator.kind, generator.described);
+  const PlantKind asSystem{generator.kind->what, 0, MostSystemCoolingRatio(*generator.kind, free)};
+  CheckGivenForKind(ruvo, system, "COOL-SSEER", asSystem, described);
+  if (!TypeCools(ruvo, system, tables) || !GivenInInput(ruvo, system, "COOL-SSEER") ||
+      !GivenInInput(ruvo, system, "COOL-GEN-SEER"))
+    return;
+  const double sseer = ruvo.Vnum(system, "COOL-SSEER");
+  const double seer = ruvo.Vnum(system, "COOL-GEN-SEER");
+  const double most = seer * MostSystemOverGeneratorRatio(free);
+  if (seer > 0 && sseer > most)
+    RefuseValue(ObjectText(ruvo, system), "COOL-SSEER", FormatNumber(sseer),
+                " with a COOL-GEN-SEER of " + FormatNumber(seer) +
+                    (free ? ": with FREE-COOLING a system delivers at most " +
+                                FormatNumber(kFreeCoolingGain) +
+                                " times its generator's cold per unit of energy"
+                          : ": without FREE-COOLING a system delivers at most its generator's "
+                            "cold per unit of energy") +
+                    "; allowed: at most " + FormatNumber(most));
+}
+
+void CheckHvacSystem(const RUVO &ruvo, const int system, const int chpUnit,
+                     const PROJECTTables &tables) {
+  const BivalentSources lists = ReadGivenSources(ruvo, system);
+  CheckSingleKind(ruvo, system, lists, {"HEAT-SSEFF", "HEAT-GEN-SEFF"});
+  CheckBivalentKinds(ruvo, system, "BH-HEAT-SSEFF", "HEAT-SSEFF", lists, lists.efficiencies);
+  CheckBivalentKinds(ruvo, system, "BH-HEAT-GEN-SEFF", "HEAT-GEN-SEFF", lists,
+                     lists.generatorEfficiencies);
+  CheckCooling(ruvo, system, tables);
   CheckChpThroughSystem(ruvo, system, chpUnit);
+  CheckChpColdThroughSystem(ruvo, system, chpUnit, tables);
 }
 
-// A store of 0 litres holds no water to lose heat from.
+// A store loses heat from the water it holds: none without water, and no
+// more than MostStoreLoss of its volume.
 void CheckStore(const RUVO &ruvo, const int generator) {
-  if (!GivenInInput(ruvo, generator, "STORE-VOL") || ruvo.Vnum(generator, "STORE-VOL") != 0 ||
-      !GivenInInput(ruvo, generator, "STORE-LOSS") || !(ruvo.Vnum(generator, "STORE-LOSS") > 0) ||
+  if (!GivenInInput(ruvo, generator, "STORE-VOL") || !GivenInInput(ruvo, generator, "STORE-LOSS") ||
       CodeWordOf(ruvo, generator, "STORE-SYSTEM") != kDhwStorage.word)
     return;
-  RefuseValue(ObjectText(ruvo, generator), "STORE-LOSS",
-              GivenValueText(ruvo, generator, "STORE-LOSS"),
-              " MJ a month with a STORE-VOL of 0 litres: a store without water loses no heat; "
-              "allowed: 0, or a STORE-VOL above 0");
+  const double volume = ruvo.Vnum(generator, "STORE-VOL");
+  const double loss = ruvo.Vnum(generator, "STORE-LOSS");
+  if (volume == 0 && loss > 0)
+    RefuseValue(ObjectText(ruvo, generator), "STORE-LOSS",
+                GivenValueText(ruvo, generator, "STORE-LOSS"),
+                " MJ a month with a STORE-VOL of 0 litres: a store without water loses no heat; "
+                "allowed: 0, or a STORE-VOL above 0");
+  else if (volume > 0 && loss > MostStoreLoss(volume))
+    RefuseValue(
+        ObjectText(ruvo, generator), "STORE-LOSS", GivenValueText(ruvo, generator, "STORE-LOSS"),
+        " MJ a month with a STORE-VOL of " + FormatNumber(volume) +
+            " l: a store of that volume loses at most " + FormatNumber(MostStoreLoss(volume)) +
+            " MJ a month (water at 100 C through a bare metal surface)");
 }
 
 void CheckDhwGenerator(const RUVO &ruvo, const int generator) {
-  const std::string source = CodeWordOf(ruvo, generator, "HEAT-SOURCE");
-  const std::string fuel = CodeWordOf(ruvo, generator, "FUEL-TYPE");
-  const bool heatPump = CodeWordOf(ruvo, generator, "HEAT-GEN-TYPE") == kDhwHeatPumpType.word;
-  const BivalentSources bivalent(ruvo, generator, "BH-HEAT-GEN-TYPE");
-  PlantKind kind{};
-  const bool bounded = SingleKind(HeatSourceKind(source, fuel, heatPump), bivalent, kind);
-  const std::string described =
-      Described(source, fuel) +
-      (heatPump ? std::string(", HEAT-GEN-TYPE ") + kHeatPumpGenerator : std::string());
+  const BivalentSources lists = ReadGivenSources(ruvo, generator);
   // The pair the generator's type takes: the space-heating generator's, or
   // its own as a dedicated hot-water generator.
-  const bool fromHeating =
-      CodeWordOf(ruvo, generator, "HEAT-GEN-TYPE") == kDhwFromSpaceHeatingBoiler.word;
-  CheckGivenForKind(ruvo, generator, fromHeating ? "HVAC-SYSTEM-EFF" : "DHW-GEN-SEFF",
-                    bounded ? &kind : nullptr, described);
-  CheckBivalentKinds(ruvo, generator, fromHeating ? "BH-HVAC-SYSTEM-EFF" : "BH-DHW-GEN-SEFF",
-                     bivalent);
+  const bool fromHeating = ruvo.Vcodid(generator, "HEAT-GEN-TYPE") == kDhwFromSpaceHeatingBoiler;
+  if (fromHeating) {
+    CheckSingleKind(ruvo, generator, lists, {"HVAC-SYSTEM-EFF"});
+    CheckBivalentKinds(ruvo, generator, "BH-HVAC-SYSTEM-EFF", "HVAC-SYSTEM-EFF", lists,
+                       lists.systemEfficiencies);
+    CheckBivalentKinds(ruvo, generator, "BH-DHW-GEN-SEFF", "DHW-GEN-SEFF", lists,
+                       lists.dhwEfficiencies, false);
+  } else {
+    CheckSingleKind(ruvo, generator, lists, {"DHW-GEN-SEFF"});
+    CheckBivalentKinds(ruvo, generator, "BH-DHW-GEN-SEFF", "DHW-GEN-SEFF", lists,
+                       lists.dhwEfficiencies);
+    CheckBivalentKinds(ruvo, generator, "BH-HVAC-SYSTEM-EFF", "HVAC-SYSTEM-EFF", lists,
+                       lists.systemEfficiencies, false);
+  }
   CheckStore(ruvo, generator);
 }
 
 } // namespace
-
-const PlantKind *HeatSourceKind(const std::string &source, const std::string &fuel,
-                                const bool heatPumpGenerator) {
-  const bool electric = fuel == kElectricity;
-  if (StartsWith(source, kElectricHeatPumpPrefix) || (heatPumpGenerator && electric))
-    return &kElectricHeatPump;
-  if (StartsWith(source, kFuelHeatPumpPrefix) || heatPumpGenerator)
-    return &kFuelHeatPump;
-  if (OneOf(source, kUnboundedSources) || fuel == kDisplacedElectricity)
-    return nullptr;
-  if (source == kDirectElectric || electric)
-    return &kElectricHeater;
-  if (OneOf(source, kNetworkSources) || OneOf(fuel, kNetworkFuels))
-    return &kHeatNetwork;
-  return &kBurner;
-}
 
 void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults & /*defaults*/,
                       const PROJECTTables & /*tables*/) {
@@ -269,13 +254,13 @@ void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults & /*defaults*/,
     const int object = static_cast<int>(i);
     switch (ruvo.objects[i].classindex) {
     case kKindHvac:
-      CheckHvacSystem(ruvo, object, chpUnit);
+      CheckHvacSystem(ruvo, object, chpUnit, tables);
       break;
     case kKindDhwGenerator:
       CheckDhwGenerator(ruvo, object);
       break;
     case kKindChpGenerator:
-      CheckGivenForKind(ruvo, object, "COOL-SEER", &kAbsorptionChiller,
+      CheckGivenForKind(ruvo, object, "COOL-SEER", kAbsorptionChillerKind,
                         "the chiller that the unit's heat drives");
       break;
     default:

@@ -18,20 +18,35 @@ bool Undefined(const RUVO &ruvo, const int object, const std::string &keyword) {
   return ruvo.Vtext(object, keyword) == kBlankText;
 }
 
-// The list, or the system's own entry alone when the list is not given.
-std::deque<std::string> TextsOr(const RUVO &ruvo, const int system, const std::string &keyword,
-                                const std::string &own) {
-  std::deque<std::string> entries = TextEntries(ruvo, system, keyword);
-  if (entries.empty() || entries.front() == kMissingValueText)
-    return {own};
+// The list as given: a list not given (first entry -5555) has no entries.
+template <typename Entry>
+std::deque<Entry> Given(std::deque<Entry> entries, const Entry &notGiven) {
+  if (!entries.empty() && entries.front() == notGiven)
+    entries.clear();
   return entries;
 }
 
-std::deque<double> NumbersOr(const RUVO &ruvo, const int system, const std::string &keyword,
-                             const double own) {
-  std::deque<double> entries = NumberEntries(ruvo, system, keyword);
-  if (entries.empty() || entries.front() == kMissingValue)
-    return {own};
+bool HasKeyword(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  return keys.find(keyword) != keys.end();
+}
+
+std::deque<std::string> GivenTexts(const RUVO &ruvo, const int object, const char *keyword) {
+  if (!HasKeyword(ruvo, object, keyword))
+    return {};
+  return Given(TextEntries(ruvo, object, keyword), std::string(kMissingValueText));
+}
+
+std::deque<double> GivenNumbers(const RUVO &ruvo, const int object, const char *keyword) {
+  if (!HasKeyword(ruvo, object, keyword))
+    return {};
+  return Given(NumberEntries(ruvo, object, keyword), static_cast<double>(kMissingValue));
+}
+
+// The list, or the system's own entry alone when the list is not given.
+template <typename Entry> std::deque<Entry> Or(std::deque<Entry> entries, const Entry &own) {
+  if (entries.empty())
+    entries.push_back(own);
   return entries;
 }
 
@@ -50,14 +65,26 @@ std::deque<double> NumberEntries(const RUVO &ruvo, const int object, const std::
   return ruvo.Vlnum(object, keyword);
 }
 
-BivalentSources ReadSystemSources(const RUVO &ruvo, const int system) {
+BivalentSources ReadGivenSources(const RUVO &ruvo, const int object) {
   BivalentSources lists;
-  lists.sources = TextsOr(ruvo, system, "BH-HEAT-SOURCE", ruvo.Vcod(system, "HEAT-SOURCE"));
-  lists.fuels = TextsOr(ruvo, system, "BH-FUEL-TYPE", ruvo.Vcod(system, "FUEL-TYPE"));
-  lists.efficiencies = NumbersOr(ruvo, system, "BH-HEAT-SSEFF", ruvo.Vnum(system, "HEAT-SSEFF"));
-  lists.generatorEfficiencies =
-      NumbersOr(ruvo, system, "BH-HEAT-GEN-SEFF", ruvo.Vnum(system, "HEAT-GEN-SEFF"));
-  lists.loads = NumbersOr(ruvo, system, "BH-LOAD", kWholeLoad);
+  lists.sources = GivenTexts(ruvo, object, "BH-HEAT-SOURCE");
+  lists.types = GivenTexts(ruvo, object, "BH-HEAT-GEN-TYPE");
+  lists.fuels = GivenTexts(ruvo, object, "BH-FUEL-TYPE");
+  lists.efficiencies = GivenNumbers(ruvo, object, "BH-HEAT-SSEFF");
+  lists.generatorEfficiencies = GivenNumbers(ruvo, object, "BH-HEAT-GEN-SEFF");
+  lists.dhwEfficiencies = GivenNumbers(ruvo, object, "BH-DHW-GEN-SEFF");
+  lists.systemEfficiencies = GivenNumbers(ruvo, object, "BH-HVAC-SYSTEM-EFF");
+  lists.loads = GivenNumbers(ruvo, object, "BH-LOAD");
+  return lists;
+}
+
+BivalentSources ReadSystemSources(const RUVO &ruvo, const int system) {
+  BivalentSources lists = ReadGivenSources(ruvo, system);
+  lists.sources = Or(lists.sources, ruvo.Vcod(system, "HEAT-SOURCE"));
+  lists.fuels = Or(lists.fuels, ruvo.Vcod(system, "FUEL-TYPE"));
+  lists.efficiencies = Or(lists.efficiencies, ruvo.Vnum(system, "HEAT-SSEFF"));
+  lists.generatorEfficiencies = Or(lists.generatorEfficiencies, ruvo.Vnum(system, "HEAT-GEN-SEFF"));
+  lists.loads = Or(lists.loads, kWholeLoad);
   return lists;
 }
 

@@ -13,6 +13,8 @@ struct BivalentSources {
   std::deque<std::string> fuels;            // BH-FUEL-TYPE
   std::deque<double> efficiencies;          // BH-HEAT-SSEFF: HVAC systems only
   std::deque<double> generatorEfficiencies; // BH-HEAT-GEN-SEFF: HVAC systems only
+  std::deque<double> dhwEfficiencies;       // BH-DHW-GEN-SEFF: hot-water generators only
+  std::deque<double> systemEfficiencies;    // BH-HVAC-SYSTEM-EFF: hot-water generators only
   std::deque<double> loads;                 // BH-LOAD
 };
 
@@ -21,11 +23,16 @@ struct BivalentSources {
 std::deque<std::string> TextEntries(const RUVO &ruvo, int object, const std::string &keyword);
 std::deque<double> NumberEntries(const RUVO &ruvo, int object, const std::string &keyword);
 
+// The lists of an object as its store holds them, each list its class has: a
+// list not given (undefined, or first entry -5555) has no entries. Before the
+// set-up these are the input's lists; after it, every source, the primary last.
+BivalentSources ReadGivenSources(const RUVO &ruvo, int object);
+
 // A load share of 1: the whole load of the system or generator.
 constexpr double kWholeLoad = 1;
 
 // The heat sources of an HVAC system as its zones and its generated versions
-// read them. A list without entries or not given (first entry -5555) reads
+// read them, from ReadGivenSources. A list without entries or not given (first entry -5555) reads
 // as the system's own source alone: HEAT-SOURCE, FUEL-TYPE, HEAT-SSEFF,
 // HEAT-GEN-SEFF and the whole load, 1.
 BivalentSources ReadSystemSources(const RUVO &ruvo, int system);

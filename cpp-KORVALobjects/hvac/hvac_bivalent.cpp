@@ -20,27 +20,6 @@ namespace {
 
 [[noreturn]] void Stop(const std::string &message) { FatalStop("\n\n" + message + "\n", true); }
 
-// The lists as given: a list not given (first entry -5555) has no entries.
-template <typename Entry>
-std::deque<Entry> Given(std::deque<Entry> entries, const Entry &notGiven) {
-  if (!entries.empty() && entries.front() == notGiven)
-    entries.clear();
-  return entries;
-}
-
-BivalentSources ReadGivenSources(const RUVO &ruvo, const int system) {
-  BivalentSources lists;
-  const std::string missing = kMissingValueText;
-  const double missingNumber = kMissingValue;
-  lists.sources = Given(TextEntries(ruvo, system, "BH-HEAT-SOURCE"), missing);
-  lists.fuels = Given(TextEntries(ruvo, system, "BH-FUEL-TYPE"), missing);
-  lists.efficiencies = Given(NumberEntries(ruvo, system, "BH-HEAT-SSEFF"), missingNumber);
-  lists.generatorEfficiencies =
-      Given(NumberEntries(ruvo, system, "BH-HEAT-GEN-SEFF"), missingNumber);
-  lists.loads = Given(NumberEntries(ruvo, system, "BH-LOAD"), missingNumber);
-  return lists;
-}
-
 std::string CountText(const char *keyword, const std::size_t count) {
   if (count == 0)
     return std::string(keyword) + " is not given";

@@ -13,6 +13,7 @@
 #include "input_plausibility.h"
 #include "library/libraryline.h"
 #include "object_kinds.h"
+#include "plant_kinds.h"
 #include "records/code_ids.h"
 #include "store/sentinels.h"
 
@@ -75,10 +76,14 @@ int ServingChpGenerator(const RUVO &ruvo, const int system, const int general) {
 void CheckEfficiencies(const RUVO &ruvo, const int system, const char *seasonal,
                        const char *generator, const std::string &note) {
   const std::string owner = "HVAC-SYSTEM [" + ruvo.ObjectAt(system).name + "]";
-  if (ruvo.Vnum(system, seasonal) < kLeastEfficiency)
-    RefuseValue(owner, seasonal, GivenValueText(ruvo, system, seasonal),
-                ": a system of its TYPE takes " +
-                    AllowedRangeText(ruvo, system, seasonal, kLeastEfficiency) + note);
+  if (ruvo.Vnum(system, seasonal) < kLeastEfficiency) {
+    const std::string range = SystemRangeText(ruvo, system, seasonal, kLeastEfficiency);
+    RefuseValue(
+        owner, seasonal, GivenValueText(ruvo, system, seasonal),
+        ": a system of its TYPE takes " +
+            (range.empty() ? AllowedRangeText(ruvo, system, seasonal, kLeastEfficiency) : range) +
+            note);
+  }
   if (!GivenInInput(ruvo, system, generator))
     FatalStop("\n\nERROR: Keyword " + std::string(generator) + " of " + owner +
                   " is required: a system of its TYPE hands over its generator's seasonal "

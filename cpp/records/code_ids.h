@@ -316,6 +316,30 @@ inline constexpr CodeWord kHeatPumpElectricGround{
 
 inline constexpr CodeWord kHeatPumpCodeIds[] = {kHeatPumpGasAir, kHeatPumpGasGround,
                                                 kHeatPumpElectricAir, kHeatPumpElectricGround};
+// ------------------------------------------------------------- plant kinds
+// The words that tell a plant's kind: what it draws (fuel ids 1 to 9 are
+// burnt, kFuelElectricity draws electricity, ids from kFuelWasteHeat on are
+// bought or waste heat), the system and generator types that are heat pumps
+// or boilers, the chiller that is heat driven, and free cooling.
+inline constexpr CodeWord kFuelLastBurnt{"HVAC-SYSTEM", "FUEL-TYPE", "Biomass", 9};
+inline constexpr CodeWord kFuelElectricity{"HVAC-SYSTEM", "FUEL-TYPE", "Grid Supplied Electricity",
+                                           10};
+inline constexpr CodeWord kFuelWasteHeat{"HVAC-SYSTEM", "FUEL-TYPE", "Waste Heat", 12};
+inline constexpr CodeWord kTypeWaterLoopHeatPump{"HVAC-SYSTEM", "TYPE", "Water loop heat pump", 24};
+inline constexpr CodeWord kDhwDedicatedBoiler{"DHW-GENERATOR", "HEAT-GEN-TYPE",
+                                              "Dedicated hot water boiler", 2};
+inline constexpr CodeWord kDhwInstantaneous{"DHW-GENERATOR", "HEAT-GEN-TYPE",
+                                            "Instantaneous hot water only", 4};
+inline constexpr CodeWord kDhwInstantaneousCombi{"DHW-GENERATOR", "HEAT-GEN-TYPE",
+                                                 "Instantaneous combi", 5};
+inline constexpr CodeWord kAbsorptionChiller{"HVAC-SYSTEM", "CHILLER-TYPE", "ABSORPTION", 3};
+inline constexpr CodeWord kSystemFreeCooling{"HVAC-SYSTEM", "FREE-COOLING", "YES", 1};
+inline constexpr CodeWord kChpTrigeneration{"CCHP-GENERATOR", "TRIGENERATION", "YES", 1};
+
+inline constexpr CodeWord kPlantKindCodeIds[] = {
+    kFuelLastBurnt,      kFuelElectricity,  kFuelWasteHeat,         kTypeWaterLoopHeatPump,
+    kDhwDedicatedBoiler, kDhwInstantaneous, kDhwInstantaneousCombi, kAbsorptionChiller,
+    kSystemFreeCooling,  kChpTrigeneration};
 // ------------------------------------------------- HVAC recommendations
 // A control that is not fitted, one keyword each.
 inline constexpr CodeWord kNoCentralTimeControl{"HVAC-SYSTEM", "CEN-TIME-CTRL", "NO", 2};

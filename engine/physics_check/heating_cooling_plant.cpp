@@ -34,12 +34,13 @@ void CheckHeatingAndCoolingPlant(const PROJECT &project, Breaches &found) {
   for (const HVAC &hvac : project.hvacs) {
     const int s = hvac.ObjectIndex();
     const double heatBound = MostHeatPerEnergyOfSystem(store, s);
+    const double coldBound = MostColdPerEnergyOfSystem(store, s);
     for (const ZONE &zone : hvac.zones) {
       const int z = zone.ObjectIndex();
       PerEnergy(store, z, s, "Q-DEM-HEAT", "KWH-HEAT", heatBound,
                 "HEAT-SSEFF, HEAT-GEN-SEFF, HEAT-SOURCE and the BH- lists of the system", found);
-      PerEnergy(store, z, s, "Q-DEM-COOL", "KWH-COOL", kMostCoolingEer,
-                "COOL-SSEER and COOL-GEN-SEER of the system", found);
+      PerEnergy(store, z, s, "Q-DEM-COOL", "KWH-COOL", coldBound,
+                "COOL-SSEER, COOL-GEN-SEER, CHILLER-TYPE and FREE-COOLING of the system", found);
     }
   }
 }

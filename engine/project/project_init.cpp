@@ -388,7 +388,6 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   SendLog("+OK\nCreating KORVAL Objects...");
 
   if (runKind.empty()) { // the values as the user gave them, before the set-up changes them
-    CheckBivalentEfficiencies(ruvo);
     CheckPlantBounds(ruvo, defaults, tables);
     CheckRenewableBounds(ruvo, defaults, tables);
   }

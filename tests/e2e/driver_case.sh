@@ -240,6 +240,32 @@ processed_models_run)
     cd ..
   done
   ;;
+processed_models_read_back)
+  # Every example and two generated buildings: the processed model that /W
+  # writes (its lists and efficiencies as the set-up leaves them) reads back
+  # and runs to its end without an error.
+  for building in "$source_dir"/examples/*.inp generated1 generated4; do
+    name=$(basename "$building" .inp)
+    mkdir "$name" && cd "$name" || fail "no directory $name"
+    sample_install .
+    case $name in
+    generated*)
+      python3 "$source_dir/tools/make-building.py" 24 "$name.inp" \
+        "$source_dir/examples/building${name#generated}.inp" >/dev/null ||
+        fail "make-building.py did not write $name.inp"
+      ;;
+    *) cp "$building" . ;;
+    esac
+    run /W "$name.inp"
+    expect_code 1
+    [ -s "${name}_BDL.inp" ] || fail "${name}_BDL.inp was not written"
+    run /F "${name}_BDL.inp"
+    [ "$code" -eq 0 ] || fail "${name}_BDL.inp: exit code $code: $(grep -m 1 -A 2 ERROR stdout.txt)"
+    grep -qxF "Done!" <(lf_text stdout.txt) || fail "the run of ${name}_BDL.inp did not end"
+    grep -qF "Number of errors:    0" "${name}_BDL.err" || fail "${name}_BDL.err lists errors"
+    cd ..
+  done
+  ;;
 first_pass_golden_log)
   # Neither run code: the first pass only, its log as the golden file, the
   # date masked.

@@ -40,6 +40,24 @@ heat_pump() { # seasonal system efficiency, generator efficiency
   set_key $office "$hvac" HEAT-GEN-SEFF "$2"
 }
 
+# The radiator system as another heat source: source word (empty: left
+# out), fuel, seasonal system and generator efficiency; no CHP.
+heat_source() { # source fuel sseff gen-seff
+  set_key $office "$hvac" HEAT-SOURCE "$1"
+  set_key $office "$hvac" FUEL-TYPE "$2"
+  set_key $office "$hvac" CHP NO
+  set_key $office "$hvac" HEAT-SSEFF "$3"
+  set_key $office "$hvac" HEAT-GEN-SEFF "$4"
+}
+
+# The radiator system as a fan-coil system that cools: system and generator
+# seasonal energy efficiency ratios.
+fan_coils() { # sseer gen-seer
+  set_key $office "$hvac" TYPE "Fan coil systems"
+  set_key $office "$hvac" COOL-SSEER "$1"
+  set_key $office "$hvac" COOL-GEN-SEER "$2"
+}
+
 # Refused cases: the object, the keyword, the value as the error gives it and
 # the bound's words.
 object= keyword= value= bound=
@@ -57,7 +75,7 @@ chp_through_ratio)
   # of heat and power per unit of fuel.
   set_key $office "$hvac" HEAT-SSEFF 0.85
   set_key $office "$hvac" HEAT-GEN-SEFF 0.01
-  object="HVAC-SYSTEM [$hvac]" keyword="HEAT-GEN-SEFF (0.01)" value="" bound="is 42.8125, at most 1"
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-GEN-SEFF value=0.01 bound="is 42.8125, at most 1"
   ;;
 heat_pump_below_one)
   heat_pump 0.35 3.8
@@ -98,6 +116,73 @@ empty_store_loss)
   set_key $office "$dhw" STORE-LOSS 100000
   object="DHW-GENERATOR [$dhw]" keyword=STORE-LOSS value=100000 bound="STORE-VOL of 0 litres"
   ;;
+heat_pump_name_on_gas)
+  # A heat pump's name on a burnt fuel: a fuel-driven heat pump.
+  heat_source "Heat pump (electric): air source" "Natural Gas" 4 4
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=4 bound="a fuel-driven heat pump (Heat pump (electric): air source on Natural Gas) takes at most 2.5"
+  ;;
+heat_pump_name_on_waste_heat)
+  heat_source "Heat pump (electric): air source" "Waste Heat" 6 6
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=6 bound="heat taken from a network or waste heat (Heat pump (electric): air source on Waste Heat) takes at most 1"
+  ;;
+other_source_on_gas_20)
+  heat_source "Other heat source" "Natural Gas" 20 20
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=20 bound="a heat source that burns its fuel (Other heat source on Natural Gas) takes at most 1.11"
+  ;;
+solar_source_on_gas_20)
+  heat_source "Solar thermal" "Natural Gas" 20 20
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=20 bound="a heat source that burns its fuel (Solar thermal on Natural Gas) takes at most 1.11"
+  ;;
+bivalent_other_on_gas_20)
+  set_key $office "$hvac" CHP NO
+  set_key $office "$hvac" BH-HEAT-SOURCE '{ "Other heat source" }'
+  set_key $office "$hvac" BH-FUEL-TYPE '{ "Natural Gas" }'
+  set_key $office "$hvac" BH-HEAT-SSEFF '{ 20 }'
+  set_key $office "$hvac" BH-HEAT-GEN-SEFF '{ 20 }'
+  set_key $office "$hvac" BH-LOAD '{ 0.9 }'
+  object="HVAC-SYSTEM [$hvac]" keyword=BH-HEAT-SSEFF value=20 bound="in entry 1: a heat source that burns its fuel (Other heat source on Natural Gas) takes from 0.01 to 1.11"
+  ;;
+boiler_at_zero)
+  # The message gives the kind's range, not the keyword's.
+  set_key $office "$hvac" HEAT-SSEFF 0
+  object="HVAC-SYSTEM [$hvac]" keyword=HEAT-SSEFF value=0 bound="takes from 0.01 to 1.11 for a heat source that burns its fuel"
+  ;;
+chiller_eer_30)
+  fan_coils 30 5
+  object="HVAC-SYSTEM [$hvac]" keyword=COOL-SSEER value=30 bound="a vapour-compression chiller or heat pump on electricity (Grid Supplied Electricity) takes at most 12"
+  ;;
+system_above_its_chiller)
+  # Without free cooling the distribution only loses cold.
+  fan_coils 4 3.5
+  object="HVAC-SYSTEM [$hvac]" keyword=COOL-SSEER value=4 bound="at most its generator's cold per unit of energy; allowed: at most 3.5"
+  ;;
+absorption_without_free_cooling)
+  set_key $office "$hvac" TYPE "Active chilled beams"
+  set_key $office "$hvac" CHILLER-TYPE ABSORPTION
+  set_key $office "$hvac" FUEL-TYPE-COOL "Natural Gas"
+  set_key $office "$hvac" COOL-SSEER 2.1
+  set_key $office "$hvac" COOL-GEN-SEER 2.1
+  object="HVAC-SYSTEM [$hvac]" keyword=COOL-GEN-SEER value=2.1 bound="an absorption chiller (CHILLER-TYPE ABSORPTION) takes at most 2"
+  ;;
+chp_cold_through_system)
+  # HEAT-SEER 0.5 x 0.849 / 0.0003 (2830) x COOL-SEER 2 x 3.5 / 3.5: 2830
+  # units of cold per unit of fuel; the heat its electricity leaves,
+  # 1 - 0.5 / 1.6 = 0.6875, through an absorption chiller of 2 gives 1.375.
+  fan_coils 3.5 3.5
+  set_key $office "$hvac" HEAT-SSEFF 0.849
+  set_key $office "$hvac" HEAT-GEN-SEFF 0.0003
+  set_key $office "Gas CHP" BUILD-CHP-SHEAT 0
+  set_key $office "Gas CHP" TRIGENERATION YES
+  set_key $office "Gas CHP" BUILD-CHP-SCOOL 0.5
+  set_key $office "Gas CHP" COOL-SEER 2
+  object="CCHP-GENERATOR [Gas CHP]" keyword=COOL-SEER value=2 bound="gives 2830 units of cold per unit of fuel: at most 1.375"
+  ;;
+store_one_litre)
+  # 10 W/m2K x 100 K x 10 x (0.001 m3)^(2/3) m2 = 100 W: 262.8 MJ a month.
+  set_key $office "$dhw" STORE-VOL 1
+  set_key $office "$dhw" STORE-LOSS 100000
+  object="DHW-GENERATOR [$dhw]" keyword=STORE-LOSS value=100000 bound="loses at most 262.8 MJ a month"
+  ;;
 # Plausible plant: runs to the hand-off files.
 condensing_boiler) set_key $office "$hvac" HEAT-SSEFF 0.91 ;;
 heat_pump_3_5) heat_pump 3.5 3.8 ;;
@@ -108,6 +193,40 @@ pv_20_kwp_on_130)
 corner_bridge) corner_bridge -0.05 3 ;;
 small_turbine) turbine 3.1 1.5 ;;
 store_with_loss) set_key $office "$dhw" STORE-LOSS 20 ;;
+condensing_boiler_0_95) set_key $office "$hvac" HEAT-SSEFF 0.95 ;;
+ground_source_4_8) heat_source "Heat pump (electric): ground or water source" \
+  "Grid Supplied Electricity" 4.8 5 ;;
+gas_absorption_heat_pump) heat_source "Heat pump (gas/oil): air source" "Natural Gas" 1.4 1.5 ;;
+split_without_heat_source)
+  # Its TYPE makes it a heat pump: not the default LTHW boiler's bound.
+  heat_source "" "Grid Supplied Electricity" 2.6 2.9
+  set_key $office "$hvac" TYPE "Split or multi-split system"
+  set_key $office "$hvac" COOL-SSEER 3.1
+  set_key $office "$hvac" COOL-GEN-SEER 3.5
+  ;;
+hot_water_from_heat_pump)
+  set_key $office "$dhw" HEAT-GEN-TYPE "Using Central Heating boiler"
+  set_key $office "$dhw" FUEL-TYPE "Grid Supplied Electricity"
+  set_key $office "$dhw" HVAC-SYSTEM-EFF 2.8
+  ;;
+chiller_eer_5) fan_coils 5 5.5 ;;
+store_200_l_100_mj) set_key $office "$dhw" STORE-LOSS 100 ;;
+absorption_free_cooling)
+  # Chilled beams: free cooling meets part of the cold, so the system's
+  # ratio is above its absorption chiller's.
+  set_key $office "$hvac" TYPE "Active chilled beams"
+  set_key $office "$hvac" FREE-COOLING YES
+  set_key $office "$hvac" CHILLER-TYPE ABSORPTION
+  set_key $office "$hvac" FUEL-TYPE-COOL "Natural Gas"
+  set_key $office "$hvac" COOL-SSEER 2.1
+  set_key $office "$hvac" COOL-GEN-SEER 0.7
+  ;;
+chp_cold_plausible)
+  fan_coils 3.2 3.6
+  set_key $office "Gas CHP" TRIGENERATION YES
+  set_key $office "Gas CHP" BUILD-CHP-SCOOL 0.3
+  set_key $office "Gas CHP" COOL-SEER 0.7
+  ;;
 capacity_three_values)
   # The first two values are the faces' capacities: the run is the one with
   # two values, with one counted warning.

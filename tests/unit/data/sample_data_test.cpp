@@ -172,7 +172,7 @@ TEST(SampleData, CodeIdsAreThoseTheEngineCompares) {
        {CodeTable(kRunCodeIds), CodeTable(kEnvelopeCodeIds), CodeTable(kServiceCodeIds),
         CodeTable(kZoneCodeIds), CodeTable(kLightingCodeIds), CodeTable(kEnergyCodeIds),
         CodeTable(kSolarCodeIds), CodeTable(kHandoffCodeIds), CodeTable(kDataReflectionCodeIds),
-        CodeTable(kHvacRecommendationCodeIds)})
+        CodeTable(kHvacRecommendationCodeIds), CodeTable(kPlantKindCodeIds)})
     for (const CodeWord &c : table)
       EXPECT_EQ(classes.CodeId(c.classword, c.keyword, c.word), c.id)
           << c.classword << " " << c.keyword << " " << c.word;

@@ -336,8 +336,8 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0 }\n   BH-LOAD = { 0.3 }\n"),
-       "ERROR: Keyword BH-HEAT-GEN-SEFF of HVAC-SYSTEM [S] is 0 in entry 1: the efficiency of a "
-       "bivalent heat source takes from 0.01 to 20, as HEAT-GEN-SEFF does"},
+       "ERROR: Keyword BH-HEAT-GEN-SEFF of HVAC-SYSTEM [S] is 0 in entry 1: a heat source that "
+       "burns its fuel (Warm air heater on Oil) takes from 0.01 to 1.11"},
       {"the primary source with a generator efficiency of 0 while it takes load",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n   HEAT-GEN-SEFF = 0\n") +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
@@ -356,7 +356,7 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
       {"a heating type with a seasonal efficiency of 0",
        Building(kVav + std::string("   HEAT-SSEFF = 0\n   HEAT-GEN-SEFF = 0.9\n")),
        "ERROR: Keyword HEAT-SSEFF of HVAC-SYSTEM [S] is 0: a system of its TYPE takes from 0.01 "
-       "to 20"},
+       "to 1.11 for a heat source that burns its fuel (Natural Gas)"},
       {"no GENERAL object before the system",
        Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) +
            Object("Project", "GENERAL", kGeneral) + Object("Checks", "COMPLIANCE"),

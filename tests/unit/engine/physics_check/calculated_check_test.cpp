@@ -72,6 +72,13 @@ void ConsoleOnStderr() { dup2(STDERR_FILENO, STDOUT_FILENO); }
 // Object indices of the example's first wall and zone.
 int FirstWall(PROJECT &p) { return p.hvacs.front().zones.front().walls.front().ObjectIndex(); }
 int FirstZone(PROJECT &p) { return p.hvacs.front().zones.front().ObjectIndex(); }
+// A zone of the example's second system: an electric chiller (CHILLER-TYPE
+// AIR-COOLED), no free cooling.
+int CooledZone(PROJECT &p) { return p.hvacs.at(1).zones.front().ObjectIndex(); }
+// The zone's energy for its cooling demand at a cold-per-energy ratio, kWh.
+std::string CoolingEnergyAt(const RUVO &store, const int zone, const double ratio) {
+  return NumberText(store.Vnum(zone, "Q-DEM-COOL") / 3.6 / ratio);
+}
 
 TEST_F(CalculatedCheck, TheExampleAsCalculatedHasNoBreach) {
   for (const Breach &breach : FindBreaches(Actual(), CheckedBuilding::kActual))
@@ -107,6 +114,10 @@ TEST_F(CalculatedCheck, EachInjectedBreachIsFoundOnItsObjectAndQuantity) {
       {"a radiator system giving 20 times its gas", zone, "KWH-HEAT",
        NumberText(store.Vnum(zone, "Q-DEM-HEAT") / 3.6 / 20), "HVAC-SYSTEM [", "Q-DEM-HEAT"},
       {"a negative audit figure", p.generalIndex, "KWH-LI", "-1", "GENERAL [", "KWH-LI"},
+      // A vapour-compression chiller gives at most 12 units of cold per unit
+      // of electricity, the reading's bound of its kind.
+      {"a chiller giving 12.5 times its electricity", CooledZone(p), "KWH-COOL",
+       CoolingEnergyAt(store, CooledZone(p), 12.5), "HVAC-SYSTEM [", "Q-DEM-COOL"},
   };
   for (const Case &c : cases) {
     const std::string before = store.Vtext(c.object, c.keyword);
@@ -123,8 +134,8 @@ TEST_F(CalculatedCheck, EachInjectedBreachIsFoundOnItsObjectAndQuantity) {
   }
 }
 
-// The values at their bounds are no breach: a hot-water burner at the
-// reading's bound by kind, an array just below the sun.
+// The values at their bounds are no breach: a hot-water burner and a chiller
+// at the reading's bounds by kind, an array just below the sun.
 TEST_F(CalculatedCheck, ValuesAtTheirBoundsPass) {
   PROJECT &p = Actual();
   RUVO &store = p.ruvo;
@@ -133,6 +144,7 @@ TEST_F(CalculatedCheck, ValuesAtTheirBoundsPass) {
   store.ModKey(pv, "KWH-DISP", "240100");
   store.ModKey(dhw, "HEAT-GEN-EFF", "1.11");
   store.ModKey(FirstWall(p), "H-TR", "0");
+  store.ModKey(CooledZone(p), "KWH-COOL", CoolingEnergyAt(store, CooledZone(p), 11.99));
   for (const Breach &breach : FindBreaches(p, CheckedBuilding::kActual))
     ADD_FAILURE() << BreachLine(breach);
 }
