@@ -67,9 +67,8 @@ bool WithinKind(const PlantKind &kind, const double value) {
   return value == 0 || (value >= kind.least && value <= kind.most);
 }
 
-[[noreturn]] void RefuseForKind(const RUVO &ruvo, const int object, const char *keyword,
-                                const double value, const std::string &entry, const PlantKind &kind,
-                                const std::string &described) {
+void RefuseForKind(const RUVO &ruvo, const int object, const char *keyword, const double value,
+                   const std::string &entry, const PlantKind &kind, const std::string &described) {
   RefuseValue(ObjectText(ruvo, object), keyword, FormatNumber(value),
               entry + ": " + kind.what + " (" + described + ") takes " + KindRangeText(kind));
 }

@@ -6,6 +6,7 @@
 #include "PROJECT.h"
 #include "building/given_address.h"
 #include "common/fatal.h"
+#include "common/refusals.h"
 #include "common/runlog.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
@@ -400,6 +401,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   RequireTopRecords(*this);
   if (runKind.empty()) // a user's building, not one the engine generated
     CheckUsersBuilding(ruvo, ServedFloorArea());
+  // Every refusal of the reading, listed at once, before anything is set up.
+  StopOnRecordedRefusals();
 
   generals.front().pos[kCompliance] = complianceIndex;
   if (runKind.empty())
@@ -413,6 +416,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   SetUpFuels(defaults, tables, unloaded, guide);
   // What the set-up left out or replaced, in the listing and the error file.
   ruvo.ListLateFindings();
+  // And those the set-up's own checks found.
+  StopOnRecordedRefusals();
 
   if (writeProcessedModel) {
     ruvo.Write_INP_MOD(processedModelFile);
