@@ -62,15 +62,17 @@ protected:
       ++n;
     return n;
   }
-  // The run of the input stops with the message, logged and in the log file.
-  void ExpectStop(const std::string &input, const std::string &message) {
+  // The run of the input stops with the message, logged and in the log file;
+  // `after` is what follows it (the count of the reading's refusals, say).
+  void ExpectStop(const std::string &input, const std::string &message,
+                  const std::string &after = "") {
     EXPECT_EXIT(
         {
           ConsoleOnStderr();
           PROJECT project;
           Build(project, input);
         },
-        testing::ExitedWithCode(1), Literal("\n\n" + message + "\n") + "$");
+        testing::ExitedWithCode(1), Literal("\n\n" + message + "\n" + after) + "$");
     EXPECT_NE(LogFile().find(message + "\r\n"), std::string::npos) << message;
   }
   int system = 0;
@@ -298,10 +300,16 @@ TEST_F(HvacInitTest, ReplacedTypeIsTheOneTheChecksRead) {
 
 TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
   const std::string radiators = "   TYPE = Central heating using water: radiators\n";
+  // A refusal is recorded and the reading stops after its checks, counting
+  // the refusals.
+  const std::string refused =
+      "\nERROR: 1 value of the input is refused, named above: correct it and run the building "
+      "again\n";
   const struct {
     const char *what;
     std::string input;
     const char *message;
+    std::string after;
   } cases[] = {
       {"cooling type without COOL-SSEER",
        Building("   TYPE = Single-duct VAV\n" + std::string(kBoiler)),
@@ -337,7 +345,10 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Keyword BH-HEAT-GEN-SEFF of HVAC-SYSTEM [S] is 0 in entry 1: the efficiency of a "
-       "bivalent heat source takes from 0.01 to 20, as HEAT-GEN-SEFF does"},
+       "bivalent heat source takes from 0.01 to 20, as HEAT-GEN-SEFF does",
+       // the set-up of the sources, which the refusal no longer ends before, stops on it too
+       "\n\nERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [Warm air heater] with "
+       "load 0.3 the efficiency 0\n"},
       {"the primary source with a generator efficiency of 0 while it takes load",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n   HEAT-GEN-SEFF = 0\n") +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
@@ -348,15 +359,18 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
       {"a heating type without a generator efficiency",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n")),
        "ERROR: Keyword HEAT-GEN-SEFF of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
-       "over its generator's seasonal efficiency (from 0 to 20)"},
+       "over its generator's seasonal efficiency (from 0 to 20)",
+       refused},
       {"a cooling type without a generator ratio",
        Building("   TYPE = Single-duct VAV\n   COOL-SSEER = 3.2\n" + std::string(kBoiler)),
        "ERROR: Keyword COOL-GEN-SEER of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
-       "over its generator's seasonal efficiency (from 0 to 30)"},
+       "over its generator's seasonal efficiency (from 0 to 30)",
+       refused},
       {"a heating type with a seasonal efficiency of 0",
        Building(kVav + std::string("   HEAT-SSEFF = 0\n   HEAT-GEN-SEFF = 0.9\n")),
        "ERROR: Keyword HEAT-SSEFF of HVAC-SYSTEM [S] is 0: a system of its TYPE takes from 0.01 "
-       "to 20"},
+       "to 20",
+       refused},
       {"no GENERAL object before the system",
        Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) +
            Object("Project", "GENERAL", kGeneral) + Object("Checks", "COMPLIANCE"),
@@ -376,7 +390,7 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    ExpectStop(c.input, c.message);
+    ExpectStop(c.input, c.message, c.after);
   }
 }
 
