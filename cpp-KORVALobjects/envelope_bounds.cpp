@@ -22,6 +22,10 @@ struct EnvelopeOwners {
 
 double Multiplier(const RUVO &ruvo, const int object) { return ruvo.Vnum(object, "MULTIPLIER"); }
 
+std::string WithMultiplier(const RUVO &ruvo, const int object) {
+  return "with its MULTIPLIER of " + FormatNumber(Multiplier(ruvo, object));
+}
+
 // A wall, roof, floor, window or door: AREA times `multipliers` within its zone.
 void CheckSurface(const RUVO &ruvo, const int object, const int zone, const double multipliers,
                   const std::string &countedWith) {
@@ -59,16 +63,11 @@ void CheckBridge(const RUVO &ruvo, const int bridge, const int owner) {
   if (length <= most)
     return;
   RefuseValue(ObjectText(ruvo, bridge), "L", GivenValueText(ruvo, bridge, "L"),
-              ": with its MULTIPLIER of " + FormatNumber(Multiplier(ruvo, bridge)) + ", " +
-                  FormatNumber(length) + " m along " + ObjectText(ruvo, owner) + " of " +
-                  FormatNumber(ownerArea) + " m2 (AREA times MULTIPLIER), which takes at most " +
-                  FormatNumber(most) + " m of bridges (" +
-                  FormatNumber(kBridgeMetresPerSquareMetre) +
+              ": " + WithMultiplier(ruvo, bridge) + ", " + FormatNumber(length) + " m along " +
+                  ObjectText(ruvo, owner) + " of " + FormatNumber(ownerArea) +
+                  " m2 (AREA times MULTIPLIER), which takes at most " + FormatNumber(most) +
+                  " m of bridges (" + FormatNumber(kBridgeMetresPerSquareMetre) +
                   " m per m2 of its area and the edge of a square of that area)");
-}
-
-std::string WithMultiplier(const RUVO &ruvo, const int object) {
-  return "with its MULTIPLIER of " + FormatNumber(Multiplier(ruvo, object)) + ", ";
 }
 
 } // namespace
@@ -93,14 +92,15 @@ void CheckEnvelopeGeometry(const RUVO &ruvo) {
       at.wall = object;
       at.window = at.door = -1;
       if (at.zone >= 0)
-        CheckSurface(ruvo, object, at.zone, Multiplier(ruvo, object), WithMultiplier(ruvo, object));
+        CheckSurface(ruvo, object, at.zone, Multiplier(ruvo, object),
+                     WithMultiplier(ruvo, object) + ", ");
       break;
     case kKindWindow:
     case kKindDoor:
       (ruvo.objects[i].classindex == kKindWindow ? at.window : at.door) = object;
       if (at.zone >= 0 && at.wall >= 0)
         CheckSurface(ruvo, object, at.zone, Multiplier(ruvo, object) * Multiplier(ruvo, at.wall),
-                     WithMultiplier(ruvo, object) + "and its WALL's of " +
+                     WithMultiplier(ruvo, object) + " and its WALL's of " +
                          FormatNumber(Multiplier(ruvo, at.wall)) + ", ");
       break;
     case kKindWallBridge:

@@ -17,14 +17,6 @@ cp "$here/limits/onezone.inp" $office
 dhw="Boiler hot water"
 hvac="Radiator system"
 
-# Adds TEXT (whole object lines) after the end line of the object NAME.
-add_after() { # name text
-  awk -v name="\"$1\" = " -v text="$2" '
-    index($0, name) == 1 { on = 1 }
-    { print }
-    on && /^ *\.\. *$/ { print text; on = 0 }' $office >$office.tmp && mv $office.tmp $office
-}
-
 # The zone's activity through an ACTIVITY object holding one override.
 activity_override() { # keyword value
   add_after "Double glazing" "$(printf '"Office activity" = ACTIVITY\n   ACTIVITY = 1\n   %s = %s\n   ..' "$1" "$2")"

@@ -16,14 +16,6 @@ fresh_dir
 office=onezone.inp
 cp "$here/limits/onezone.inp" $office
 
-# Adds TEXT (whole object lines) after the end line of the object NAME.
-add_after() { # name text
-  awk -v name="\"$1\" = " -v text="$2" '
-    index($0, name) == 1 { on = 1 }
-    { print }
-    on && /^ *\.\. *$/ { print text; on = 0 }' $office >$office.tmp && mv $office.tmp $office
-}
-
 bridge() { # class after psi length
   add_after "$2" "$(printf '"Junction" = %s\n   PSI = %s\n   L = %s\n   ..' "$1" "$3" "$4")"
 }

@@ -34,6 +34,15 @@ set_key() { # file name keyword value
     { print }' "$1" >"$1.tmp" && mv "$1.tmp" "$1"
 }
 
+# Adds TEXT (whole object lines) after the end line of the object NAME in
+# the input file $office.
+add_after() { # name text
+  awk -v name="\"$1\" = " -v text="$2" '
+    index($0, name) == 1 { on = 1 }
+    { print }
+    on && /^ *\.\. *$/ { print text; on = 0 }' $office >$office.tmp && mv $office.tmp $office
+}
+
 # The engine on the input in the current directory; exit code to $code.
 engine_run() { # input-file
   printf '%s\r\n%s\r\n%s\r\n' "$install/" "$1" "" >KORVALIE.ini
