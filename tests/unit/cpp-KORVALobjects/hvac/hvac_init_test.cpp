@@ -313,33 +313,36 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
   } cases[] = {
       {"cooling type without COOL-SSEER",
        Building("   TYPE = Single-duct VAV\n" + std::string(kBoiler)),
-       "ERROR: Keyword COOL-SSEER has not been defined in HVAC [S]"},
+       "ERROR: Keyword COOL-SSEER has not been defined in HVAC [S]", ""},
       {"heating type without HEAT-SSEFF", Building(radiators),
-       "ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [S]"},
+       "ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [S]", ""},
       {"mixed mode on radiators", Building(radiators + kBoiler + "   MIXED-MODE = YES\n"),
-       "ERROR: HVAC [S] cannot have MIXED-MODE operation"},
+       "ERROR: HVAC [S] cannot have MIXED-MODE operation", ""},
       {"free cooling on radiators", Building(radiators + kBoiler + "   FREE-COOLING = YES\n"),
-       "ERROR: HVAC [S] cannot have FREE-COOLING operation"},
+       "ERROR: HVAC [S] cannot have FREE-COOLING operation", ""},
       {"bivalent lists of unequal length",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\", \"Room heater\" }\n"
                 "   BH-FUEL-TYPE = { \"Oil\", \"Oil\" }\n   BH-HEAT-SSEFF = { 0.8, 0.8 }\n"
                 "   BH-HEAT-GEN-SEFF = { 0.8, 0.8 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Bivalent lists of different length in HVAC [S]: BH-HEAT-SOURCE has 2 entries, "
-       "BH-LOAD has 1 entry"},
+       "BH-LOAD has 1 entry",
+       ""},
       {"a list not given beside given ones",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Bivalent lists of different length in HVAC [S]: BH-HEAT-SOURCE has 1 entry, "
-       "BH-HEAT-GEN-SEFF is not given"},
+       "BH-HEAT-GEN-SEFF is not given",
+       ""},
       {"secondary loads above 1 in sum",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\", \"Room heater\" }\n"
                 "   BH-FUEL-TYPE = { \"Oil\", \"Oil\" }\n   BH-HEAT-SSEFF = { 0.8, 0.8 }\n"
                 "   BH-HEAT-GEN-SEFF = { 0.8, 0.8 }\n   BH-LOAD = { 0.6, 0.7 }\n"),
        "ERROR: Keyword BH-LOAD in HVAC [S] adds up to 1.3: the secondary heat sources take more "
-       "than the whole load"},
+       "than the whole load",
+       ""},
       {"a zero efficiency with load",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
@@ -355,7 +358,8 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0.8 }\n"
                 "   BH-LOAD = { 0.3 }\n"),
        "ERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [LTHW boiler] with load 0.7 "
-       "the efficiency 0"},
+       "the efficiency 0",
+       ""},
       {"a heating type without a generator efficiency",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n")),
        "ERROR: Keyword HEAT-GEN-SEFF of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
@@ -375,18 +379,20 @@ TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
        Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) +
            Object("Project", "GENERAL", kGeneral) + Object("Checks", "COMPLIANCE"),
        "ERROR: HVAC-SYSTEM [S] comes before any GENERAL object in the input file; the GENERAL "
-       "object must come first"},
+       "object must come first",
+       ""},
       {"no COMPLIANCE object before the system",
        Object("Project", "GENERAL", kGeneral) +
            Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) + Object("Checks", "COMPLIANCE"),
        "ERROR: HVAC-SYSTEM [S] comes before any COMPLIANCE object in the input file; the "
-       "COMPLIANCE object must come first"},
+       "COMPLIANCE object must come first",
+       ""},
       {"CHP without a CHP generator",
        Building(kVav + std::string(kBoiler) + "   FUEL-TYPE = Oil\n   CHP = YES\n"),
-       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object"},
+       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object", ""},
       {"CHP on natural gas without a CHP generator",
        Building(kVav + std::string(kBoiler) + "   CHP = YES\n"),
-       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object"},
+       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object", ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
