@@ -4,18 +4,17 @@
 #include <deque>
 
 #include "common/auxiliar.h"
-#include "common/fatal.h"
+#include "common/refusals.h"
 #include "records/code_ids.h"
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string &owner, const char *keyword) {
-  FatalStop(std::string("\n\nERROR: Keyword ") + keyword + " of " + owner + " is \"" +
+void Refuse(const std::string &owner, const char *keyword) {
+  RecordRefusal(std::string("ERROR: Keyword ") + keyword + " of " + owner + " is \"" +
                 kFuelDisplacedElectricity.word +
                 "\", the electricity the building exports, which no system can take as its "
                 "fuel. Give the fuel the system is supplied with (\"Grid Supplied "
-                "Electricity\" for electricity from the grid)\n",
-            true);
+                "Electricity\" for electricity from the grid)");
 }
 
 } // namespace
@@ -26,5 +25,5 @@ void RefuseExportedElectricity(const RUVO &ruvo, const int object, const std::st
   const std::deque<std::string> fuels = ruvo.Vltext(object, "BH-FUEL-TYPE");
   for (const std::string &fuel : fuels)
     if (FuelTypeId(fuel) == kFuelDisplacedElectricity)
-      Refuse(owner, "BH-FUEL-TYPE");
+      return Refuse(owner, "BH-FUEL-TYPE");
 }

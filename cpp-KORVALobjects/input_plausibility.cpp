@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "common/fatal.h"
+#include "common/refusals.h"
 #include "common/runlog.h"
+#include "envelope_bounds.h"
 #include "object_kinds.h"
 #include "platform/numtext.h"
 #include "records/code_ids.h"
@@ -25,21 +26,19 @@ std::string WholeText(const double x) {
 constexpr const char *kWrittenRatioFigures[] = {"RER-KWH-DENOMIN", "RER-KWH-NUMERAT", "RER-IR",
                                                 "RER-ITEMS-KWH-IR"};
 
-[[noreturn]] void RefuseWritten(const RUVO &ruvo, const int object, const char *keyword) {
-  FatalStop("\nERROR: Keyword " + std::string(keyword) + " of " + ObjectText(ruvo, object) +
+void RefuseWritten(const RUVO &ruvo, const int object, const char *keyword) {
+  RecordRefusal("ERROR: Keyword " + std::string(keyword) + " of " + ObjectText(ruvo, object) +
                 " is given in the input: the calculation writes it in its renewable energy "
-                "ratio passes. Leave it out of the input\n",
-            true);
+                "ratio passes. Leave it out of the input");
 }
 
 void CheckRatioPass(const RUVO &ruvo, const int compliance) {
   if (GivenInInput(ruvo, compliance, "RER-RUN") &&
       ruvo.Vcodid(compliance, "RER-RUN") != kFirstRatioPass)
-    FatalStop("\nERROR: Keyword RER-RUN of " + ObjectText(ruvo, compliance) + " is " +
+    RecordRefusal("ERROR: Keyword RER-RUN of " + ObjectText(ruvo, compliance) + " is " +
                   ruvo.Vcod(compliance, "RER-RUN") +
                   ": the calculation sets the later pass itself; an input takes " +
-                  kFirstRatioPass.word + " alone, or leaves the keyword out\n",
-              true);
+                  kFirstRatioPass.word + " alone, or leaves the keyword out");
   for (const char *keyword : kWrittenRatioFigures)
     if (GivenInInput(ruvo, compliance, keyword))
       RefuseWritten(ruvo, compliance, keyword);
@@ -84,13 +83,12 @@ void CheckChpBound(const RUVO &ruvo, const int chp) {
   const double R = ruvo.Vnum(chp, "HEAT-POWER-RATIO");
   if (E == 0 || R <= 0 || E * (1 + 1 / R) <= 1)
     return;
-  FatalStop("\nERROR: Keywords HEAT-SEER (" + GivenValueText(ruvo, chp, "HEAT-SEER") +
+  RecordRefusal("ERROR: Keywords HEAT-SEER (" + GivenValueText(ruvo, chp, "HEAT-SEER") +
                 ") and HEAT-POWER-RATIO (" + GivenValueText(ruvo, chp, "HEAT-POWER-RATIO") +
                 ") of " + ObjectText(ruvo, chp) +
                 " give more heat and electricity than the fuel holds: HEAT-SEER x (1 + 1 / "
                 "HEAT-POWER-RATIO) is " +
-                FormatNumber(E * (1 + 1 / R)) + ", at most 1 is allowed\n",
-            true);
+                FormatNumber(E * (1 + 1 / R)) + ", at most 1 is allowed");
 }
 
 void CheckChpUnit(const RUVO &ruvo, const int chp) {
@@ -125,18 +123,16 @@ void WarnNoCompliancePass(RUVO &ruvo, const int compliance) {
 void CheckConstruction(RUVO &ruvo, const int construction) {
   const std::string owner = ObjectText(ruvo, construction);
   if (!GivenInInput(ruvo, construction, "CM"))
-    FatalStop("\nERROR: Keyword CM of " + owner +
-                  " is required: the thermal capacity of its two faces, kJ/m2K, as ( inner, "
-                  "outer ), each " +
-                  AllowedRangeText(ruvo, construction, "CM", 0) + "\n",
-              true);
+    return RecordRefusal("ERROR: Keyword CM of " + owner +
+                         " is required: the thermal capacity of its two faces, kJ/m2K, as ( "
+                         "inner, outer ), each " +
+                         AllowedRangeText(ruvo, construction, "CM", 0));
   const std::size_t count = ruvo.Vlnum(construction, "CM").size();
   if (count < 2)
-    FatalStop("\nERROR: Keyword CM of " + owner + " holds " + std::to_string(count) +
+    RecordRefusal("ERROR: Keyword CM of " + owner + " holds " + std::to_string(count) +
                   (count == 1 ? " value" : " values") +
                   ": it takes two, the thermal capacity of the inner and of the outer face, "
-                  "kJ/m2K\n",
-              true);
+                  "kJ/m2K");
   if (count > 2) {
     const std::string warning = "WARNING: Keyword CM of " + owner + " holds " +
                                 std::to_string(count) +
@@ -183,9 +179,7 @@ std::string AllowedRangeText(const RUVO &ruvo, const int object, const char *key
 
 void RefuseValue(const std::string &owner, const char *keyword, const std::string &value,
                  const std::string &why) {
-  FatalStop("\n\nERROR: Keyword " + std::string(keyword) + " of " + owner + " is " + value + why +
-                "\n",
-            true);
+  RecordRefusal("ERROR: Keyword " + std::string(keyword) + " of " + owner + " is " + value + why);
 }
 
 void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
@@ -200,16 +194,14 @@ void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
       WarnNoCompliancePass(ruvo, object);
       CheckRatioPass(ruvo, object);
       if (zoned && floorArea < kLeastFloorArea)
-        FatalStop("\nERROR: The floor area of the building, " + FormatNumber(floorArea) +
+        RecordRefusal("ERROR: The floor area of the building, " + FormatNumber(floorArea) +
                       " m2 (the zones' AREA times their MULTIPLIER), is below the " +
-                      WholeText(kLeastFloorArea) + " m2 that its figures per m2 are divided by\n",
-                  true);
+                      WholeText(kLeastFloorArea) + " m2 that its figures per m2 are divided by");
       if (ruvo.Vcodid(object, "EPC-TYPE") == kCertificateRun && floorArea > kLargestCertificateArea)
-        FatalStop("\nERROR: The floor area of the building, " + WholeText(floorArea) +
+        RecordRefusal("ERROR: The floor area of the building, " + WholeText(floorArea) +
                       " m2 (the zones' AREA times their MULTIPLIER), is above the " +
                       WholeText(kLargestCertificateArea) +
-                      " m2 the certificate program takes (EPC-TYPE " + kCertificateRun.word + ")\n",
-                  true);
+                      " m2 the certificate program takes (EPC-TYPE " + kCertificateRun.word + ")");
     } else if (record.classindex == kKindConstruction) {
       CheckConstruction(ruvo, object);
     } else if (record.classindex == kKindChpGenerator) {
@@ -218,4 +210,5 @@ void CheckUsersBuilding(RUVO &ruvo, const double floorArea) {
       CheckEnvelopeDivisors(ruvo, object);
     }
   }
+  CheckEnvelopeGeometry(ruvo);
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+#include "common/refusals.h"
 #include "store/ruvo.h"
 
 // Checks of a user's building that its keywords' limits alone cannot make:
-// each stops the run with exit code 1 before anything is calculated,
-// naming the object, the keyword, the value given and what is allowed.
+// each records a refusal naming the object, the keyword, the value given and
+// what is allowed, and the reading goes on; once its checks are made the
+// reading stops with exit code 1, before anything is calculated, listing
+// every refusal (common/refusals.h).
 
 // The least efficiency or efficiency ratio the calculation divides by: a
 // smaller one would make a fuel of the heat or cold it delivers near
@@ -35,10 +38,11 @@ double LargestAllowed(const RUVO &ruvo, int object, const char *keyword);
 // one raised to `least`.
 std::string AllowedRangeText(const RUVO &ruvo, int object, const char *keyword, double least);
 
-// Stops the run: keyword `keyword` of `owner` (such as "HVAC-SYSTEM [Radiators]")
-// is `value`, followed by `why`.
-[[noreturn]] void RefuseValue(const std::string &owner, const char *keyword,
-                              const std::string &value, const std::string &why);
+// Records the refusal "ERROR: Keyword `keyword` of `owner` is `value``why`"
+// (owner such as "HVAC-SYSTEM [Radiators]") and returns: the run stops after
+// the reading's checks. A refusal of another form: RecordRefusal.
+void RefuseValue(const std::string &owner, const char *keyword, const std::string &value,
+                 const std::string &why);
 
 // True when the user's input gives the keyword on the object.
 bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
@@ -53,5 +57,6 @@ bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
 // - a zone's HEIGHT, a wall's LENGTH and a window's ASPECT-RATIO 0 or at
 //   least kLeastDivisor;
 // - a floor area (`floorArea`, m2) of at least kLeastFloorArea and, on a
-//   certificate run, within what the certificate program takes.
+//   certificate run, within what the certificate program takes;
+// - the envelope within its zones' geometry (CheckEnvelopeGeometry).
 void CheckUsersBuilding(RUVO &ruvo, double floorArea);

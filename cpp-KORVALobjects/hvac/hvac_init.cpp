@@ -85,11 +85,10 @@ void CheckEfficiencies(const RUVO &ruvo, const int system, const char *seasonal,
             note);
   }
   if (!GivenInInput(ruvo, system, generator))
-    FatalStop("\n\nERROR: Keyword " + std::string(generator) + " of " + owner +
+    RecordRefusal("ERROR: Keyword " + std::string(generator) + " of " + owner +
                   " is required: a system of its TYPE hands over its generator's seasonal "
                   "efficiency (" +
-                  AllowedRangeText(ruvo, system, generator, 0) + ")" + note + "\n",
-              true);
+                  AllowedRangeText(ruvo, system, generator, 0) + ")" + note);
 }
 
 } // namespace

@@ -81,9 +81,10 @@ public:
   void WriteErr() const;
   void Parar() const;
   // An error file's text with a stop's lines after its store findings and its
-  // error count raised by one; a text without the counts gets the stop at its
-  // end.
-  static std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop);
+  // error count raised by `errors`, the errors the stop names; a text without
+  // the counts gets the stop at its end.
+  static std::string ErrorFileWithStop(const std::string &errorFile, const std::string &stop,
+                                       std::size_t errors = 1);
   // A warning found after the listing was written (an object the set-up
   // leaves out, a value it replaces): added to the store's warnings at once
   // and to both files, counted, by the next ListLateFindings.

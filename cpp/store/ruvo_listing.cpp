@@ -335,18 +335,20 @@ void RUVO::TEST() {
   BDL();
 }
 
-std::string RUVO::ErrorFileWithStop(const std::string &errorFile, const std::string &stop) {
-  // The stop's lines without the line ends around them, each ended by CR LF.
+std::string RUVO::ErrorFileWithStop(const std::string &errorFile, const std::string &stop,
+                                    const std::size_t errors) {
+  // The stop's lines without the line ends around them, each ended by CR LF;
+  // the empty lines that part its errors on the console are left out.
   std::string lines;
   const std::size_t first = stop.find_first_not_of('\n');
   const std::size_t last = stop.find_last_not_of('\n');
   const std::string text =
       first == std::string::npos ? std::string() : stop.substr(first, last - first + 1);
   for (const char c : text) {
-    if (c == '\n')
-      lines.append(kCrLf);
-    else
+    if (c != '\n')
       lines.push_back(c);
+    else if (lines.back() != '\n')
+      lines.append(kCrLf);
   }
   lines += kCrLf;
   // The three empty lines before the counts close the store findings.
@@ -357,6 +359,7 @@ std::string RUVO::ErrorFileWithStop(const std::string &errorFile, const std::str
   const std::size_t number = at + counts.size();
   const std::size_t end = errorFile.find(kCrLf, number);
   const int count = ParseInt(std::string_view(errorFile).substr(number, end - number));
-  return errorFile.substr(0, at) + lines + counts + std::to_string(count + 1) +
+  return errorFile.substr(0, at) + lines + counts +
+         std::to_string(static_cast<std::size_t>(count) + errors) +
          (end == std::string::npos ? std::string() : errorFile.substr(end));
 }

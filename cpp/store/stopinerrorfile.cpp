@@ -15,20 +15,20 @@ RUVO *listedStore = nullptr; // the store that wrote them
 
 // Within the stop itself: a file that cannot be read or written stays as it
 // was and the log says so; the stop goes on.
-void AddStopTo(const std::string &path, const std::string &message) {
+void AddStopTo(const std::string &path, const std::string &message, const std::size_t errors) {
   std::string text;
   bool opened = false;
   const bool read = !ReadInput(path, text, opened).Failed();
-  if (!read || !TryWriteFileText(path, RUVO::ErrorFileWithStop(text, message)))
+  if (!read || !TryWriteFileText(path, RUVO::ErrorFileWithStop(text, message, errors)))
     SendLog("ERROR: The stop could not be added to " + path + "\n");
 }
 
-void AddStopToErrorFile(const std::string &message) {
+void AddStopToErrorFile(const std::string &message, const std::size_t errors) {
   // The warnings found before the stop stand before it.
   if (listedStore != nullptr)
     listedStore->ListLateFindings();
-  AddStopTo(errorFilePath, message);
-  AddStopTo(listingPath, message);
+  AddStopTo(errorFilePath, message, errors);
+  AddStopTo(listingPath, message, errors);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void ForgetKeptStops() {
 void KeepStop(const std::string &message) {
   if (errorFilePath.empty())
     return;
-  AddStopToErrorFile(message);
+  AddStopToErrorFile(message, 1);
   // A later fatal stop of the same run adds nothing more.
   ForgetKeptStops();
 }

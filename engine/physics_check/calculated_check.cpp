@@ -1,6 +1,7 @@
 #include "calculated_check.h"
 
-#include "common/fatal.h"
+#include "common/fatalnote.h"
+#include "common/refusals.h"
 
 namespace {
 
@@ -29,18 +30,30 @@ Breaches FindBreaches(const PROJECT &project, const CheckedBuilding building) {
   return found;
 }
 
+std::string BreachStopText(const Breaches &found, const CheckedBuilding building) {
+  std::string text = "ERROR: The calculation of " + std::string(BuildingName(building)) +
+                     " gives a value that no building can have";
+  if (found.size() == 1) {
+    text += ": " + BreachLine(found.front()) + ". ";
+  } else {
+    text += ", " + std::to_string(found.size()) + " in all:\n";
+    for (const Breach &breach : found)
+      text += "  " + BreachLine(breach) + ".\n";
+  }
+  if (building == CheckedBuilding::kActual)
+    text += "Check those inputs; no report of the run is written.";
+  else
+    text += "The engine generated this building from the input: this is a fault of the "
+            "engine, not of the input; no report of the run is written.";
+  return text;
+}
+
 void CheckCalculatedBuilding(const PROJECT &project, const CheckedBuilding building) {
+  // A refusal recorded after the reading still stops the run before its documents.
+  StopOnRecordedRefusals();
   const Breaches found = FindBreaches(project, building);
   if (found.empty())
     return;
-  std::string text = "\nERROR: The calculation of " + std::string(BuildingName(building)) +
-                     " gives a value that no building can have: " + BreachLine(found.front()) + ".";
-  if (building == CheckedBuilding::kActual)
-    text += " Check those inputs; no report of the run is written.";
-  else
-    text += " The engine generated this building from the input: this is a fault of the "
-            "engine, not of the input; no report of the run is written.";
-  if (found.size() > 1)
-    text += " (" + std::to_string(found.size() - 1) + " more)";
-  FatalStop(text + "\n", true);
+  // Each breach counts as an error of the run's error file.
+  StopCountingErrors("\n" + BreachStopText(found, building) + "\n", found.size(), true);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "breach.h"
 #include "project/PROJECT.h"
 
@@ -10,9 +12,14 @@
 // Every breach of the calculated building, in the order of the checks.
 Breaches FindBreaches(const PROJECT &project, CheckedBuilding building);
 
-// Stops the run with exit code 1 on the first breach, naming the object, the
-// quantity and the keywords that drive it; a breach of a generated building
-// is named as the engine's fault. Nothing is written before the stop.
+// The stop's text for the breaches found (at least one): each breach on a
+// line of its own, naming the object, the quantity and the keywords that
+// drive it; a breach of a generated building is named as the engine's fault.
+std::string BreachStopText(const Breaches &found, CheckedBuilding building);
+
+// Stops the run with exit code 1 when a breach is found, listing every one;
+// nothing is written before the stop. A refusal recorded and not yet listed
+// stops it first.
 void CheckCalculatedBuilding(const PROJECT &project, CheckedBuilding building);
 
 // The checks, one concern each; each adds what it finds.

@@ -6,6 +6,7 @@
 #include "PROJECT.h"
 #include "building/given_address.h"
 #include "common/fatal.h"
+#include "common/refusals.h"
 #include "common/runlog.h"
 #include "input_plausibility.h"
 #include "object_kinds.h"
@@ -408,6 +409,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
     for (const WIND_GENERATOR &turbine : windGenerators)
       turbine.WarnBeyondRating(defaults, tables, ruvo);
   }
+  // Every refusal of the reading, listed at once, before anything is set up.
+  StopOnRecordedRefusals();
 
   generals.front().pos[kCompliance] = complianceIndex;
   if (runKind.empty()) {
@@ -424,6 +427,8 @@ void PROJECT::Init(const std::string &definitions, const std::string &input, int
   SetUpFuels(defaults, tables, unloaded, guide);
   // What the set-up left out or replaced, in the listing and the error file.
   ruvo.ListLateFindings();
+  // And those the set-up's own checks found.
+  StopOnRecordedRefusals();
 
   if (writeProcessedModel) {
     ruvo.Write_INP_MOD(processedModelFile);

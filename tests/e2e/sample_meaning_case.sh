@@ -17,8 +17,9 @@
 #   fuels_cover_uses   every example's fuel totals hold its end uses
 #   dataref_no_overlap no two words touch on any page of the examples' data
 #                      reflection PDFs (pdftotext -bbox)
-#   input_limits       building1 with surfaces at the largest area and zones
-#                      at the largest multiplier the definitions allow, the
+#   input_limits       building1 with surfaces at the largest area their zone
+#                      holds and zones at the largest multiplier the
+#                      definitions allow, the
 #                      floor area at the certificate program's largest: the
 #                      engine reads back every building it generates and ends
 #                      with Done!
@@ -173,12 +174,12 @@ fuels_cover_uses)
   ;;
 input_limits | zones_3000)
   if [ "$case_name" = input_limits ]; then
-    # Every surface at its greatest area, every zone 10000 times, the
-    # building just within the certificate program's 1000000 m2 (three
-    # zones of 33 m2).
+    # Every surface at the greatest area its zone holds (10 x (2 x 33 + 4 x
+    # 3.2 x sqrt(33)) = 1395.3 m2), every zone 10000 times, the building
+    # just within the certificate program's 1000000 m2 (three zones of 33 m2).
     awk '/^"[^"]*" = / { cls = $NF }
       cls == "ZONE" && /^   AREA = / { print "   AREA = 33"; print "   MULTIPLIER = 10000"; next }
-      cls == "WALL" && /^   AREA = / { print "   AREA = 1000000"; next }
+      cls == "WALL" && /^   AREA = / { print "   AREA = 1395"; next }
       { print }' "$source_dir/examples/building1.inp" >limits.inp
     input=limits
   else

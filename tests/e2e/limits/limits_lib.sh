@@ -35,7 +35,7 @@ set_key() { # file name keyword value
 }
 
 # Adds TEXT (whole object lines) after the end line of the object NAME in
-# the file $office.
+# the input file $office.
 add_after() { # name text
   awk -v name="\"$1\" = " -v text="$2" '
     index($0, name) == 1 { on = 1 }

@@ -49,9 +49,6 @@ KNOWN_STOPS = {
     ("WALL", "AREA", SMALLEST): "the air collector on the wall gets a short AIR-FLOW-RATE list",
     ("WALL", "SC-AREA", "0"): "the air collector on the wall gets a short AIR-FLOW-RATE list",
     ("WALL", "PITCH", SMALLEST): "the air collector's wall turns horizontal (ORIENTATION 9)",
-    ("WINDOW", "MULTIPLIER", "10000"):
-        "the windows fill the collector's wall: a short AIR-FLOW-RATE list",
-    ("ZONE", "AREA", SMALLEST): "U-INF-TOT-ZONE-H divides by the zone's area: not finite",
 }
 
 

@@ -159,7 +159,9 @@ for case_name in split_type thermal_wheel given_address no_general limit_line \
     expect_code 1
     expect_in "WARNING: HVAC SYSTEM type [Split system] has been chosen for HVAC system [Radiator system]. This system is no longer used and has been replaced by HVAC system 'Split or multi-split system'" house.err house.bdl
     expect_in "HVAC [Radiator system] was given TYPE Split system, which is no longer offered: it was replaced by 'Split or multi-split system', which makes it a cooling system. Give COOL-SSEER and COOL-GEN-SEER in HVAC [Radiator system], or choose a TYPE that is offered." stdout.txt house.err house.bdl
-    expect_counts house.err 1 1
+    # Both slips of the replaced type at once: its COOL-SSEER of 0 and no COOL-GEN-SEER.
+    expect_in "ERROR: Keyword COOL-GEN-SEER of HVAC-SYSTEM [Radiator system] is required" stdout.txt house.err house.bdl
+    expect_counts house.err 2 1
     ;;
   thermal_wheel)
     engine_case building1 -e "${wheel[0]}"

@@ -62,15 +62,17 @@ protected:
       ++n;
     return n;
   }
-  // The run of the input stops with the message, logged and in the log file.
-  void ExpectStop(const std::string &input, const std::string &message) {
+  // The run of the input stops with the message, logged and in the log file;
+  // `after` is what follows it (the count of the reading's refusals, say).
+  void ExpectStop(const std::string &input, const std::string &message,
+                  const std::string &after = "") {
     EXPECT_EXIT(
         {
           ConsoleOnStderr();
           PROJECT project;
           Build(project, input);
         },
-        testing::ExitedWithCode(1), Literal("\n\n" + message + "\n") + "$");
+        testing::ExitedWithCode(1), Literal("\n\n" + message + "\n" + after) + "$");
     EXPECT_NE(LogFile().find(message + "\r\n"), std::string::npos) << message;
   }
   int system = 0;
@@ -298,85 +300,103 @@ TEST_F(HvacInitTest, ReplacedTypeIsTheOneTheChecksRead) {
 
 TEST_F(HvacInitTest, InputsTheCalculationCannotHandleStopNamingTheSystem) {
   const std::string radiators = "   TYPE = Central heating using water: radiators\n";
+  // A refusal is recorded and the reading stops after its checks, counting
+  // the refusals.
+  const std::string refused =
+      "\nERROR: 1 value of the input is refused, named above: correct it and run the building "
+      "again\n";
   const struct {
     const char *what;
     std::string input;
     const char *message;
+    std::string after;
   } cases[] = {
       {"cooling type without COOL-SSEER",
        Building("   TYPE = Single-duct VAV\n" + std::string(kBoiler)),
-       "ERROR: Keyword COOL-SSEER has not been defined in HVAC [S]"},
+       "ERROR: Keyword COOL-SSEER has not been defined in HVAC [S]", ""},
       {"heating type without HEAT-SSEFF", Building(radiators),
-       "ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [S]"},
+       "ERROR: Keyword HEAT-SSEFF has not been defined in HVAC [S]", ""},
       {"mixed mode on radiators", Building(radiators + kBoiler + "   MIXED-MODE = YES\n"),
-       "ERROR: HVAC [S] cannot have MIXED-MODE operation"},
+       "ERROR: HVAC [S] cannot have MIXED-MODE operation", ""},
       {"free cooling on radiators", Building(radiators + kBoiler + "   FREE-COOLING = YES\n"),
-       "ERROR: HVAC [S] cannot have FREE-COOLING operation"},
+       "ERROR: HVAC [S] cannot have FREE-COOLING operation", ""},
       {"bivalent lists of unequal length",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\", \"Room heater\" }\n"
                 "   BH-FUEL-TYPE = { \"Oil\", \"Oil\" }\n   BH-HEAT-SSEFF = { 0.8, 0.8 }\n"
                 "   BH-HEAT-GEN-SEFF = { 0.8, 0.8 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Bivalent lists of different length in HVAC [S]: BH-HEAT-SOURCE has 2 entries, "
-       "BH-LOAD has 1 entry"},
+       "BH-LOAD has 1 entry",
+       ""},
       {"a list not given beside given ones",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Bivalent lists of different length in HVAC [S]: BH-HEAT-SOURCE has 1 entry, "
-       "BH-HEAT-GEN-SEFF is not given"},
+       "BH-HEAT-GEN-SEFF is not given",
+       ""},
       {"secondary loads above 1 in sum",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\", \"Room heater\" }\n"
                 "   BH-FUEL-TYPE = { \"Oil\", \"Oil\" }\n   BH-HEAT-SSEFF = { 0.8, 0.8 }\n"
                 "   BH-HEAT-GEN-SEFF = { 0.8, 0.8 }\n   BH-LOAD = { 0.6, 0.7 }\n"),
        "ERROR: Keyword BH-LOAD in HVAC [S] adds up to 1.3: the secondary heat sources take more "
-       "than the whole load"},
+       "than the whole load",
+       ""},
       {"a zero efficiency with load",
        Building(kVav + std::string(kBoiler) +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0 }\n   BH-LOAD = { 0.3 }\n"),
        "ERROR: Keyword BH-HEAT-GEN-SEFF of HVAC-SYSTEM [S] is 0 in entry 1: a heat source that "
-       "burns its fuel (Warm air heater on Oil) takes from 0.01 to 1.11"},
+       "burns its fuel (Warm air heater on Oil) takes from 0.01 to 1.11",
+       // the set-up of the sources, which the refusal no longer ends before, stops on it too
+       "\n\nERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [Warm air heater] with "
+       "load 0.3 the efficiency 0\n"},
       {"the primary source with a generator efficiency of 0 while it takes load",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n   HEAT-GEN-SEFF = 0\n") +
                 "   BH-HEAT-SOURCE = { \"Warm air heater\" }\n   BH-FUEL-TYPE = { \"Oil\" }\n"
                 "   BH-HEAT-SSEFF = { 0.8 }\n   BH-HEAT-GEN-SEFF = { 0.8 }\n"
                 "   BH-LOAD = { 0.3 }\n"),
        "ERROR: Keyword BH-HEAT-GEN-SEFF in HVAC [S] gives heat source [LTHW boiler] with load 0.7 "
-       "the efficiency 0"},
+       "the efficiency 0",
+       ""},
       {"a heating type without a generator efficiency",
        Building(kVav + std::string("   HEAT-SSEFF = 0.86\n")),
        "ERROR: Keyword HEAT-GEN-SEFF of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
-       "over its generator's seasonal efficiency (from 0 to 20)"},
+       "over its generator's seasonal efficiency (from 0 to 20)",
+       refused},
       {"a cooling type without a generator ratio",
        Building("   TYPE = Single-duct VAV\n   COOL-SSEER = 3.2\n" + std::string(kBoiler)),
        "ERROR: Keyword COOL-GEN-SEER of HVAC-SYSTEM [S] is required: a system of its TYPE hands "
-       "over its generator's seasonal efficiency (from 0 to 30)"},
+       "over its generator's seasonal efficiency (from 0 to 30)",
+       refused},
       {"a heating type with a seasonal efficiency of 0",
        Building(kVav + std::string("   HEAT-SSEFF = 0\n   HEAT-GEN-SEFF = 0.9\n")),
        "ERROR: Keyword HEAT-SSEFF of HVAC-SYSTEM [S] is 0: a system of its TYPE takes from 0.01 "
-       "to 1.11 for a heat source that burns its fuel (Natural Gas)"},
+       "to 1.11 for a heat source that burns its fuel (Natural Gas)",
+       refused},
       {"no GENERAL object before the system",
        Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) +
            Object("Project", "GENERAL", kGeneral) + Object("Checks", "COMPLIANCE"),
        "ERROR: HVAC-SYSTEM [S] comes before any GENERAL object in the input file; the GENERAL "
-       "object must come first"},
+       "object must come first",
+       ""},
       {"no COMPLIANCE object before the system",
        Object("Project", "GENERAL", kGeneral) +
            Object("S", "HVAC-SYSTEM", kVav + std::string(kBoiler)) + Object("Checks", "COMPLIANCE"),
        "ERROR: HVAC-SYSTEM [S] comes before any COMPLIANCE object in the input file; the "
-       "COMPLIANCE object must come first"},
+       "COMPLIANCE object must come first",
+       ""},
       {"CHP without a CHP generator",
        Building(kVav + std::string(kBoiler) + "   FUEL-TYPE = Oil\n   CHP = YES\n"),
-       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object"},
+       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object", ""},
       {"CHP on natural gas without a CHP generator",
        Building(kVav + std::string(kBoiler) + "   CHP = YES\n"),
-       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object"},
+       "ERROR: HVAC [S] has CHP YES but the input file has no CCHP-GENERATOR object", ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    ExpectStop(c.input, c.message);
+    ExpectStop(c.input, c.message, c.after);
   }
 }
 

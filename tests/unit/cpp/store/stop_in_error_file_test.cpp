@@ -5,6 +5,7 @@
 #include "ruvo_test_support.h"
 
 #include "common/fatal.h"
+#include "common/refusals.h"
 #include "store/stopinerrorfile.h"
 
 namespace {
@@ -42,6 +43,16 @@ TEST(StopInErrorFile, TheStopFollowsTheStoreFindingsAndCountsAsAnError) {
     EXPECT_EQ(RUVO::ErrorFileWithStop(c.file, c.stop), c.expected) << c.what;
 }
 
+// A stop naming several errors raises the count by all of them; the empty
+// lines that part them on the console are left out.
+TEST(StopInErrorFile, AStopOfSeveralErrorsCountsEach) {
+  const std::string gap = "\r\n\r\n\r\n";
+  const std::string finding = "       *** ERROR *** At least 1 ZONE needed\r\n";
+  EXPECT_EQ(RUVO::ErrorFileWithStop(gap + finding + gap + Counts("1"),
+                                    "\n\nERROR: one\n\n\nERROR: two\n\nERROR: 2 refused\n", 2),
+            gap + finding + "ERROR: one\r\nERROR: two\r\nERROR: 2 refused\r\n" + gap + Counts("3"));
+}
+
 class StopInErrorFileRun : public store_test::StoreTest {};
 
 // In the child of each death test: the reading asked, or not, to keep the stops.
@@ -72,6 +83,43 @@ TEST_F(StopInErrorFileRun, OnlyTheReadingThatAskedKeepsTheStop) {
       },
       testing::ExitedWithCode(1), "");
   EXPECT_EQ(ReadFile(WorkPath("plain.err")), golden);
+}
+
+// The refusals recorded after a kept reading stand in its error file, each
+// counted, before a stop met later and before the line that closes their list.
+TEST_F(StopInErrorFileRun, RecordedRefusalsStandBeforeTheStopAndCountEach) {
+  const std::string golden = ReadFile(FixturePath("golden/sample.err"));
+  const std::string counts = "\r\n\r\n\r\n  *** ERRORS     *** Number of errors:    ";
+  const struct {
+    const char *what;
+    bool laterStop;
+    std::string listed, count;
+  } cases[] = {
+      {"listed by the reading's one stop", false,
+       "ERROR: first refusal\r\nERROR: second refusal\r\nERROR: 2 values of the input are "
+       "refused, each named above: correct them and run the building again\r\n",
+       "2"},
+      {"listed before a later stop", true,
+       "ERROR: first refusal\r\nERROR: second refusal\r\nERROR: a stop of its own\r\n", "3"},
+  };
+  for (const auto &c : cases) {
+    const std::string input = CopyToWork(FixturePath("sample.inp"), "refused.inp");
+    EXPECT_EXIT(
+        {
+          KeepStopsOfNextReading();
+          RUVO store;
+          store.Init(input, FixturePath("sample.csv"));
+          RecordRefusal("ERROR: first refusal");
+          RecordRefusal("ERROR: second refusal");
+          if (c.laterStop)
+            FatalStop("\nERROR: a stop of its own\n", false);
+          StopOnRecordedRefusals();
+        },
+        testing::ExitedWithCode(1), "");
+    std::string expected = golden;
+    expected.replace(expected.find(counts + "0"), counts.size() + 1, c.listed + counts + c.count);
+    EXPECT_EQ(ReadFile(WorkPath("refused.err")), expected) << c.what;
+  }
 }
 
 } // namespace

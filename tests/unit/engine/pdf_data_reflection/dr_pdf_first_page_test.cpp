@@ -121,10 +121,12 @@ TEST_F(DrFirstPage, SummaryCountsAndAreas) {
         {"PV systems", "1", "40"},
         {"Wind generators", "1", "-"},
         {"CHP generators", "0", "-"}}},
-      // 50000 m2 x 50 is two and a half million; the window 2 x 50.
+      // 50000 m2 x 50 is two and a half million, in a zone of 125000 m2 that holds it;
+      // the window 2 x 50.
       {"large area",
        [] {
          Input in = Building();
+         in.Set("Zone 1", "AREA", "125000");
          in.Set("Wall 1", "AREA", "50000").Set("Wall 1", "MULTIPLIER", "50");
          return in;
        }(),

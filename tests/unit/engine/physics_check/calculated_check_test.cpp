@@ -169,6 +169,60 @@ TEST_F(CalculatedCheck, ABreachStopsTheRunBeforeAnyDocument) {
   EXPECT_FALSE(Documents().empty());
 }
 
+// Every breach is listed, each on a line of its own, never "(N more)"; one
+// breach stays on the stop's line.
+TEST(BreachStop, EveryBreachHasALineOfItsOwn) {
+  const Breach wall{"WALL [South]", "H-TR", "is -5 W/K", "below 0", "its AREA"};
+  const Breach zone{"ZONE [Office]", "KWH-EQUP", "is -3 kWh", "below 0", "its ACTIVITY"};
+  const struct {
+    const char *what;
+    Breaches found;
+    CheckedBuilding building;
+    std::string text;
+  } cases[] = {
+      {"one breach",
+       {wall},
+       CheckedBuilding::kActual,
+       "ERROR: The calculation of the building gives a value that no building can have: WALL "
+       "[South] H-TR is -5 W/K, below 0; it comes from its AREA. Check those inputs; no report "
+       "of the run is written."},
+      {"two breaches",
+       {wall, zone},
+       CheckedBuilding::kActual,
+       "ERROR: The calculation of the building gives a value that no building can have, 2 in "
+       "all:\n  WALL [South] H-TR is -5 W/K, below 0; it comes from its AREA.\n  ZONE [Office] "
+       "KWH-EQUP is -3 kWh, below 0; it comes from its ACTIVITY.\nCheck those inputs; no report "
+       "of the run is written."},
+      {"two breaches of a generated building",
+       {zone, wall},
+       CheckedBuilding::kReference2017,
+       "ERROR: The calculation of the 2017 reference building gives a value that no building "
+       "can have, 2 in all:\n  ZONE [Office] KWH-EQUP is -3 kWh, below 0; it comes from its "
+       "ACTIVITY.\n  WALL [South] H-TR is -5 W/K, below 0; it comes from its AREA.\nThe engine "
+       "generated this building from the input: this is a fault of the engine, not of the "
+       "input; no report of the run is written."},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(BreachStopText(c.found, c.building), c.text) << c.what;
+}
+
+// Two breaches of the calculated example: both in the stop, none written.
+TEST_F(CalculatedCheck, TwoBreachesAreBothNamed) {
+  PROJECT &p = Actual();
+  p.ruvo.ModKey(FirstWall(p), "H-TR", "-5");
+  p.ruvo.ModKey(FirstZone(p), "KWH-EQUP", "-29120");
+  EXPECT_EXIT(
+      {
+        ConsoleOnStderr();
+        CheckCalculatedBuilding(Actual(), CheckedBuilding::kActual);
+        driver->WriteActualReports();
+      },
+      ::testing::ExitedWithCode(1),
+      "2 in all:\n  WALL \\[[^\n]*\\] H-TR is -5 W/K[^\n]*\n  ZONE \\[[^\n]*\\] KWH-EQUP is "
+      "-29120");
+  EXPECT_TRUE(Documents().empty()) << Documents().front();
+}
+
 // A breach of a generated building is named as the engine's own fault.
 TEST_F(CalculatedCheck, ABreachOfAGeneratedBuildingIsTheEnginesFault) {
   PROJECT &p = Actual();
