@@ -248,7 +248,7 @@ void CheckDhwGenerator(const RUVO &ruvo, const int generator) {
 } // namespace
 
 void CheckPlantBounds(const RUVO &ruvo, const PROJECTDefaults & /*defaults*/,
-                      const PROJECTTables & /*tables*/) {
+                      const PROJECTTables &tables) {
   const int chpUnit = LastChpUnit(ruvo);
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int object = static_cast<int>(i);
