@@ -156,6 +156,11 @@ bool GivenInInput(const RUVO &ruvo, const int object, const char *keyword) {
   return found != keys.end() && found->second.Given();
 }
 
+bool DeclaresKeyword(const RUVO &ruvo, const int object, const char *keyword) {
+  const auto &keys = ruvo.ObjectAt(object).keys;
+  return keys.find(keyword) != keys.end();
+}
+
 std::string GivenValueText(const RUVO &ruvo, const int object, const char *keyword) {
   return FormatNumber(ruvo.Vnum(object, keyword));
 }

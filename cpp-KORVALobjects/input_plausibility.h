@@ -47,6 +47,10 @@ void RefuseValue(const std::string &owner, const char *keyword, const std::strin
 // True when the user's input gives the keyword on the object.
 bool GivenInInput(const RUVO &ruvo, int object, const char *keyword);
 
+// True when the object's class declares the keyword: a definitions file of
+// fewer classes or keywords has nothing there to judge.
+bool DeclaresKeyword(const RUVO &ruvo, int object, const char *keyword);
+
 // The checks of the whole building read from a user's input:
 // - no keyword that the calculation writes (the renewable ratio's pass and
 //   its figures);

@@ -79,7 +79,8 @@ std::map<int, double> LargestCollectorAreas(const RUVO &ruvo) {
     const int object = static_cast<int>(i);
     if (ruvo.objects[i].classindex == kKindZone)
       zoneMultiplier = ruvo.Vnum(object, "MULTIPLIER");
-    if (ruvo.objects[i].classindex != kKindWall || ruvo.Vcod(object, "SC-SYSTEM") != "YES")
+    if (ruvo.objects[i].classindex != kKindWall || !DeclaresKeyword(ruvo, object, "SC-SYSTEM") ||
+        ruvo.Vcod(object, "SC-SYSTEM") != "YES")
       continue;
     const auto found = collectors.find(ruvo.Vref(object, "SC"));
     if (found != collectors.end())
@@ -89,6 +90,11 @@ std::map<int, double> LargestCollectorAreas(const RUVO &ruvo) {
   return areas;
 }
 
+// The keywords the collector's bound reads.
+constexpr const char *kAirCollectorKeywords[] = {"TYPE-COLLECTOR", "AIR-TEMP-COEFF",
+                                                 "AIR-FLOW-RATE-DES", "COLLECTOR-HEIGHT",
+                                                 "AIR-FLOW-RATE-COEFF"};
+
 // A non-transpired collector's rise e = A (1 - exp(-H B / f)) per W/m2 of
 // sun: within its kind's, and its heat rho c f e per W/m2 on its area
 // within kMostAirCollectorEfficiency. With the largest area its walls give,
@@ -96,6 +102,9 @@ std::map<int, double> LargestCollectorAreas(const RUVO &ruvo) {
 // A transpired collector does not read the coefficients.
 void CheckAirCollector(const RUVO &ruvo, const int collector, const double largestArea,
                        const PROJECTDefaults &defaults) {
+  for (const char *keyword : kAirCollectorKeywords)
+    if (!DeclaresKeyword(ruvo, collector, keyword))
+      return;
   if (ruvo.Vcodid(collector, "TYPE-COLLECTOR") == kCollectorTranspired)
     return;
   const std::string owner = ObjectText(ruvo, collector);

@@ -15,27 +15,20 @@
 
 namespace {
 
-// Whether the object's class declares the keyword: a definitions file of
-// fewer classes or keywords has nothing there to judge.
-bool Declares(const RUVO &ruvo, const int object, const char *keyword) {
-  const auto &keys = ruvo.ObjectAt(object).keys;
-  return keys.find(keyword) != keys.end();
-}
-
 // The code of a keyword the class declares is `code`.
 bool HasCode(const RUVO &ruvo, const int object, const char *keyword, const int code) {
-  return Declares(ruvo, object, keyword) && ruvo.Vcodid(object, keyword) == code;
+  return DeclaresKeyword(ruvo, object, keyword) && ruvo.Vcodid(object, keyword) == code;
 }
 
 // A number the class declares, or 0.
 double NumberOr0(const RUVO &ruvo, const int object, const char *keyword) {
-  return Declares(ruvo, object, keyword) ? ruvo.Vnum(object, keyword) : 0;
+  return DeclaresKeyword(ruvo, object, keyword) ? ruvo.Vnum(object, keyword) : 0;
 }
 
 // A system type that moves its air through ducts has fans: an SFP of 0
 // would give it none. Other types keep 0, no fan of the system.
 void CheckDuctedFans(const RUVO &ruvo, const PROJECTTables &tables, const int system) {
-  if (!GivenInInput(ruvo, system, "SFP") || !Declares(ruvo, system, "TYPE") ||
+  if (!GivenInInput(ruvo, system, "SFP") || !DeclaresKeyword(ruvo, system, "TYPE") ||
       !SystemTypeHas(tables, "tSYS_VENT", ruvo.Vcodid(system, "TYPE")) ||
       ruvo.Vnum(system, "SFP") >= kLeastDuctedSfp)
     return;
@@ -96,7 +89,7 @@ std::vector<double> ServedFloors(const RUVO &ruvo) {
   std::vector<double> floors(ruvo.objects.size(), 0.0);
   for (std::size_t i = 0; i < ruvo.objects.size(); ++i) {
     const int zone = static_cast<int>(i);
-    if (ruvo.objects[i].classindex != kKindZone || !Declares(ruvo, zone, "DHW-GENERATOR"))
+    if (ruvo.objects[i].classindex != kKindZone || !DeclaresKeyword(ruvo, zone, "DHW-GENERATOR"))
       continue;
     const int generator = ruvo.Vrefid(zone, "DHW-GENERATOR");
     if (generator > 0 && static_cast<std::size_t>(generator) < floors.size())

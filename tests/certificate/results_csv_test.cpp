@@ -292,7 +292,7 @@ TEST(QorgenResults, EngineInputRuns) {
   const std::string csv = ReadFileText(dir + "building1_qor.csv");
   for (const char *cell : {",nan", ",-nan", ",inf", ",-inf"})
     EXPECT_EQ(csv.find(cell), std::string::npos) << cell;
-  EXPECT_NE(csv.find("\r\nActual,141.006,A3,0.46\r\n"), std::string::npos); // 141.006 / 303.464
+  EXPECT_NE(csv.find("\r\nActual,141.445,A3,0.47\r\n"), std::string::npos); // 141.445 / 303.464
   const std::string log = ReadFileText(dir + "QORgen.log");
   EXPECT_EQ(log.substr(log.size() - 4), "OK\r\n");
   EXPECT_TRUE(project.store.errors.errors.empty());

@@ -21,10 +21,13 @@ keyword() { lf "$1" | sed -n "s|^ *$2 *= *||p" | head -n 1 | sed 's/^"\(.*\)"$/\
 # The text of the first element of that name in the register message.
 element() { grep -o "<$2>[^<]*</$2>" "$1" | head -n 1 | sed "s/<[^>]*>//g"; }
 # Two numbers equal to the decimals of the second: 223.872 against 224 or 223.87.
+# The input holds six significant digits of the program's own value, so one
+# that stands half-way (141.445) may be rounded either way.
 same_rounded() {
   awk -v a="$1" -v b="$2" 'BEGIN {
     d = index(b, ".") ? length(b) - index(b, ".") : 0
-    exit !(b != "" && sprintf("%." d "f", a) + 0 == b + 0) }'
+    diff = a - b; if (diff < 0) diff = -diff
+    exit !(b != "" && diff <= 0.5 * 10 ^ -d + 1e-9) }'
 }
 # The band of a rating, from the band limits of the rating scale.
 band_of() {

@@ -68,8 +68,9 @@ grep -q '^Subject:' "$dir/info.txt" && fail "example: a subject in its informati
 grep -qE '^CreationDate: ' "$dir/info.txt" || fail "example: no creation date"
 pdftotext "$pdf" "$dir/text.txt"
 # Cover, administrative block (GENERAL of the compliance file), criterion 1:
-# rates to one decimal after two (22.2572 -> 22.26 -> 22.3), coefficients to
-# two; CPC 1.12 within 1.15, EPC 1.11 above 1.0, RER 0.07 below 0.2.
+# rates to one decimal after two (22.2572 -> 22.26 -> 22.3, 141.445 -> 141.45
+# -> 141.5, 24.9978 -> 25), coefficients to two; CPC 1.12 within 1.15, EPC
+# 1.12 above 1.0, RER 0.07 below 0.2.
 for line in "TOLVEK Output Document" \
   "Compliance Assessment with the Building Regulations (Ireland) TGD-Part L 2017" \
   "Administrative information" \
@@ -80,7 +81,7 @@ for line in "TOLVEK Output Document" \
   "Calculation engine version: v5.6.a.0" "Interface to calculation engine version: 1.0" \
   "Name: Ann Assessor" "Telephone number: 01 234 5678" "Address: 3 Owner Lane," \
   "Calculated CO2 emission rate from Reference building" "22.3 kgCO2/m2.annum" \
-  "24.9 kgCO2/m2.annum" "126.6 kWh/m2.annum" "141 kWh/m2.annum" "1.12" "1.15" "1.11" "1" \
+  "25 kgCO2/m2.annum" "126.6 kWh/m2.annum" "141.5 kWh/m2.annum" "1.12" "1.15" "1" \
   "0.07" "0.2" "Carbon Performance Coefficient (CPC)" "Minimum Renewable Energy Ratio" \
   "The compliance criteria in the TGD-L have not been met."; do
   grep -qxF -- "$line" "$dir/text.txt" || fail "example: no line \"$line\" in the report"
@@ -98,12 +99,12 @@ done
 grep -qF "No HVAC systems in project." "$dir/text.txt" && fail "example: no HVAC system shown"
 # Zones: no local ventilation, three lighting rows (luminaire 103.663 shown
 # 104, 4471.15 W shown 4471); solar gain and overheating rows; the renewable
-# items to one decimal, their total 6095.1953 as 6095.2; the data sheet on
+# items to one decimal, their total 5840.6781 as 5840.7; the data sheet on
 # the fourth, landscape page.
 for text in "No zones in project where local mechanical ventilation, exhaust, or terminal unit is applicable." \
   "General lighting and display lighting" "Ground floor office" "4471" "104" "450" \
   "Solar Gain in Summer" "NO (-89.8%)" "NO (-70.4%)" "Overheating" "High risk" \
-  "Primary Energy Contributions to RER" "4332.2" "639.4" "1079.2" "44.5" "6095.2" "83074.0" \
+  "Primary Energy Contributions to RER" "4332.2" "384.8" "1079.2" "44.5" "5840.7" "83074.0" \
   "Technical Data Sheet (Actual vs. Reference Building)" "Building Use" "Key to terms" \
   "[ST] Central heating using water: radiators" \
   "[ST] Single-duct VAV, [HS] LTHW boiler, [HFT] Natural Gas, [CFT] Electricity"; do

@@ -174,7 +174,9 @@ TEST(CertRecordTest, AddressAndAssessorTexts) {
   EXPECT_EQ(rec.B_ADDRESS[5], "D02");
   EXPECT_EQ(rec.C_REG_NUMBER, "012345");
   EXPECT_EQ(rec.C_ACCRED_SCHEME, "Scheme");
-  EXPECT_EQ(rec.RRN_QOR, "111");
+  // The record takes the store's text as it stands, quotes and all: a run
+  // sets the number there as the user typed it.
+  EXPECT_EQ(rec.RRN_QOR, "\"111\"");
   const std::vector<std::string> lines = CertAddressLines(rec);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "D02");

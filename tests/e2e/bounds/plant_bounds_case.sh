@@ -7,13 +7,13 @@
 #   plant_bounds_case.sh CASE KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/limits/limits_lib.sh"
+. "$here/../limits/limits_lib.sh"
 case_arguments "$@"
 dir=$work/plant_bounds_$case_name
 fresh_dir
 
 office=onezone.inp
-cp "$here/limits/onezone.inp" $office
+cp "$here/../limits/onezone.inp" $office
 dhw="Boiler hot water"
 hvac="Radiator system"
 
@@ -233,7 +233,7 @@ capacity_three_values)
   set_key $office "External wall" CM "( 60, 60, 100 )"
   engine_run $office
   [ "$code" -eq 0 ] || fail "exit code $code: $(tail -n 5 engine.txt)"
-  mkdir two && cp "$here/limits/onezone.inp" two/ && (cd two && engine_run onezone.inp) || exit 1
+  mkdir two && cp "$here/../limits/onezone.inp" two/ && (cd two && engine_run onezone.inp) || exit 1
   for out in .sim _sim.csv _tolvek.inp; do # the hand-off file's date masked
     cmp -s <(grep -v '^\$ Created on' onezone$out) <(grep -v '^\$ Created on' two/onezone$out) ||
       fail "onezone$out differs from the run with two values"

@@ -8,13 +8,13 @@
 #   services_bounds_case.sh CASE KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/limits/limits_lib.sh"
+. "$here/../limits/limits_lib.sh"
 case_arguments "$@"
 dir=$work/services_bounds_$case_name
 fresh_dir
 
 office=onezone.inp
-cp "$here/limits/onezone.inp" $office
+cp "$here/../limits/onezone.inp" $office
 dhw="Boiler hot water"
 hvac="Radiator system"
 

@@ -7,13 +7,13 @@
 #   renewable_bounds_case.sh CASE KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/limits/limits_lib.sh"
+. "$here/../limits/limits_lib.sh"
 case_arguments "$@"
 dir=$work/renewable_bounds_$case_name
 fresh_dir
 
 base=onezone
-cp "$here/limits/onezone.inp" $base.inp
+cp "$here/../limits/onezone.inp" $base.inp
 general="One-zone office"
 
 # A turbine after the photovoltaic array: swept area, rated power, hub height

@@ -8,13 +8,13 @@
 #   reading_slips_case.sh CASE KORVALIE QORGEN INSTALL_DIR SOURCE_DIR WORK_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/limits/limits_lib.sh"
+. "$here/../limits/limits_lib.sh"
 case_arguments "$@"
 dir=$work/reading_slips_$case_name
 fresh_dir
 
 office=onezone.inp
-cp "$here/limits/onezone.inp" $office
+cp "$here/../limits/onezone.inp" $office
 
 bridge() { # class after psi length
   add_after "$2" "$(printf '"Junction" = %s\n   PSI = %s\n   L = %s\n   ..' "$1" "$3" "$4")"
