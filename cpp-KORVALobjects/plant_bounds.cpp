@@ -18,8 +18,7 @@ namespace {
 
 // The code word of a keyword the object's class declares; empty otherwise.
 std::string CodeWordOf(const RUVO &ruvo, const int object, const char *keyword) {
-  const auto &keys = ruvo.ObjectAt(object).keys;
-  return keys.find(keyword) != keys.end() ? ruvo.Vcod(object, keyword) : std::string();
+  return DeclaresKeyword(ruvo, object, keyword) ? ruvo.Vcod(object, keyword) : std::string();
 }
 
 // 0 keeps the meaning the calculation gives it (no share, no ratio).

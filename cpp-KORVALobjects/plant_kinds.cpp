@@ -77,11 +77,6 @@ Says SourceSays(const HeatSourceWords &words) {
   return type != Says::kNothing ? type : WordSays(words.heatSource);
 }
 
-bool HasKeyword(const RUVO &ruvo, const int object, const char *keyword) {
-  const auto &keys = ruvo.ObjectAt(object).keys;
-  return keys.find(keyword) != keys.end();
-}
-
 // The code word the input gives, or empty.
 std::string GivenWord(const RUVO &ruvo, const int object, const char *keyword) {
   return GivenInInput(ruvo, object, keyword) ? ruvo.Vcod(object, keyword) : std::string();
@@ -223,7 +218,7 @@ bool CombinedHeatKind(const RUVO &ruvo, const int object, const BivalentSources 
 SourceKind CoolingKind(const RUVO &ruvo, const int system) {
   const std::string chiller = GivenWord(ruvo, system, "CHILLER-TYPE");
   const std::string fuel =
-      HasKeyword(ruvo, system, "FUEL-TYPE-COOL") ? ruvo.Vcod(system, "FUEL-TYPE-COOL") : "";
+      DeclaresKeyword(ruvo, system, "FUEL-TYPE-COOL") ? ruvo.Vcod(system, "FUEL-TYPE-COOL") : "";
   if (chiller == kAbsorptionChiller.word)
     return {&kAbsorptionChillerKind, "CHILLER-TYPE " + chiller};
   const std::string described = (chiller.empty() ? "" : "CHILLER-TYPE " + chiller + " on ") + fuel;
@@ -241,7 +236,7 @@ double MostSystemOverGeneratorRatio(const bool freeCooling) {
 }
 
 bool HasFreeCooling(const RUVO &ruvo, const int system) {
-  return HasKeyword(ruvo, system, "FREE-COOLING") &&
+  return DeclaresKeyword(ruvo, system, "FREE-COOLING") &&
          ruvo.Vcod(system, "FREE-COOLING") == kSystemFreeCooling.word;
 }
 
